@@ -1,0 +1,49 @@
+# The two set-up commands: `make play` and `make test`. Both install the Debian
+# packages that are missing, then configure and build.
+
+PACKAGES := g++ make cmake ninja-build pkg-config clang libclang-rt-14-dev \
+	libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev \
+	fonts-terminus-otb fonts-liberation2 fonts-dejavu-core \
+	libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps
+
+JOBS ?= $(shell nproc 2>/dev/null || echo 4)
+ASAN_DIR := build/asan
+RELEASE_DIR := build/release
+FUZZ_DIR := build/fuzz
+FUZZ_SECONDS ?= 30
+
+.PHONY: play test deps build-release build-asan build-fuzz bench fuzz clean
+
+play: deps build-release
+	mkdir -p scenarios/save
+	cd scenarios && ../$(RELEASE_DIR)/launcher/kelvo
+
+test: deps build-asan
+	ctest --test-dir $(ASAN_DIR) -j $(JOBS) --output-on-failure
+	$(MAKE) --no-print-directory bench
+	$(MAKE) --no-print-directory fuzz
+
+deps:
+	@sh scripts/install_deps.sh $(PACKAGES)
+
+build-release:
+	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(RELEASE_DIR) -j $(JOBS)
+
+build-asan:
+	cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVO_SANITIZE=ON
+	cmake --build $(ASAN_DIR) -j $(JOBS)
+
+build-fuzz:
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVO_FUZZ=ON
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+
+# Benchmarks build in the Release tree; a short run shows each one works.
+bench: build-release
+	sh tests/run_benchmarks.sh $(RELEASE_DIR)/bench
+
+fuzz: build-fuzz
+	sh tests/fuzz/run_fuzzers.sh $(FUZZ_DIR)/tests/fuzz $(FUZZ_SECONDS)
+
+clean:
+	rm -rf build

@@ -1,0 +1,44 @@
+// Scripted input of the headless backend, for tests and for scripted sessions from the shell.
+//
+// Each step is an input event or a check. The next step is taken only when the engine
+// waits for a message with nothing queued, no timer due and no timed pause running; while
+// a timed pause runs, the virtual clock jumps to the next timer instead. When the script
+// runs out a close is posted; if the engine still waits after that, the run is stuck: a
+// message goes to standard error and the process exits with status 3 (or, when
+// SetExitOnStuck(false), every later wait gets the quit message and IsStuck() says so).
+#pragma once
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+enum KeyModifier : int { kModNone = 0, kModShift = 1, kModCtrl = 2 };
+
+// Key down and key up (the character comes from TranslateMessage), with Shift and/or Ctrl
+// pressed before and released after when asked.
+void ScriptKey(int virtualKey, int modifiers = kModNone);
+void ScriptText(std::string_view text);  // each character typed as its keys
+void ScriptAdvance(unsigned ms);          // let the virtual clock run for ms
+void ScriptClose();                       // a close request for the input window
+void ScriptCheck(std::function<void()> check);
+void ScriptShot(const std::string& pngPath);
+void ScriptDump(const std::string& txtPath);
+std::size_t ScriptStepsLeft();
+
+// Script file: one step per line: key NAME [shift] [ctrl], text WORDS, wait MS, close,
+// shot FILE.png, dump FILE.txt; blank lines and lines starting with # are skipped.
+// 0 with *error = "LINE N: ..." for an unreadable file or an unknown line.
+int LoadScriptFile(const char* path, std::string* error);
+
+// Posts at once (not as a script step): to show that keys typed during a pause are dropped.
+void PostKeyNow(int virtualKey, int modifiers = kModNone);
+
+void SetExitOnStuck(bool exitOnStuck);
+bool IsStuck();
+
+// Screen size reported by the headless backend (default 1280 x 1024).
+void SetHeadlessScreenSize(int width, int height);
+
+}  // namespace plat

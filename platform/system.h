@@ -1,0 +1,29 @@
+// Services beside windows: clipboard, message box, local time, blocking sleep, error texts.
+#pragma once
+#include <string>
+
+namespace plat {
+
+// 1 with the clipboard's text; 0 when it holds none.
+int GetClipboardText(std::string* out);
+void SetClipboardText(const std::string& text);
+
+// Blocks until dismissed on a real display; without one (headless, or no display at all)
+// the text goes to standard error and the call returns at once.
+void MessageBox(const char* text, const char* caption);
+
+struct LocalTime {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, millisecond = 0;
+};
+LocalTime GetLocalTime();  // always the real clock
+
+// Sleeps without serving messages (on the virtual clock in headless: no real time passes).
+void SleepBlocking(unsigned ms);
+
+// The code of the last failed platform call (an errno value, 0 for none), and its text.
+int GetLastError();
+void SetLastError(int code);
+// The system's text for a code into buffer; 0 when there is none.
+int FormatErrorText(int code, char* buffer, int size);
+
+}  // namespace plat
