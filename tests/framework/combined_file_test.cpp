@@ -60,6 +60,7 @@ TEST_F(CombinedFileTest, AllSubDirsRoundTripAndVerify) {
   EXPECT_EQ(CFVerifyAllSubDirs("saves", "cf"), 1);
   EXPECT_FALSE(fs::exists("cf/_TMP_one"));
 
+  fs::create_directory("back");
   ASSERT_EQ(CFUncombineAllSubDirs("cf", "back"), 1);
   EXPECT_EQ(CompareDirs("saves/one", "back/one"), 1);
   EXPECT_EQ(CompareDirs("saves/two", "back/two"), 1);
@@ -159,6 +160,7 @@ TEST_F(CombinedFileTest, UncombineAllTakesOnlyCfFiles) {
   WriteTextFile("cf/game.cf", kHeader + Member("a", "1"));
   WriteTextFile("cf/notes.CF", kHeader + Member("a", "2"));
   WriteTextFile("cf/other.txt", "text");
+  fs::create_directory("out");
   ASSERT_EQ(CFUncombineAllSubDirs("cf", "out"), 1);
   EXPECT_EQ(ReadTextFile("out/game/a"), "1");
   EXPECT_FALSE(fs::exists("out/notes"));
