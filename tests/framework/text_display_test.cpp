@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,8 @@ struct WriteCase {
   std::vector<std::string> rows;  // first visible rows, trailing blanks removed
   int ringRow, col;               // cursor afterwards
 };
+
+void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
 
 class TextDisplayWriteTest : public TextDisplayTest, public ::testing::WithParamInterface<WriteCase> {};
 
@@ -362,6 +365,17 @@ TEST_F(TextDisplayTest, LineEditingAcrossRowBoundary) {
   d->EraseBack(10);
   EXPECT_EQ(d->GetCursorCol(), 2) << "not before the margin";
   EXPECT_EQ(d->GetRowText(0), "01        ");
+}
+
+TEST_F(TextDisplayTest, MoveBackOnAFullScreenKeepsTheCursorRow) {
+  CTextDisplay* d = Make(10, 3, 10);
+  PrintRows(d, 0, 4);
+  ASSERT_EQ(d->GetCursorRow(), 2);
+  d->MoveBack(1, 1);
+  EXPECT_EQ(d->GetRingRow(), 4);
+  EXPECT_EQ(d->GetCursorRow(), 2) << "the view moves up instead";
+  EXPECT_EQ(d->GetCursorCol(), 9);
+  EXPECT_EQ(Visible(d), (std::vector<std::string>{"L2", "L3", "L4"}));
 }
 
 TEST_F(TextDisplayTest, AutoTextSizeFitsTheClientArea) {
