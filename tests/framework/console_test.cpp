@@ -41,10 +41,10 @@ TEST_F(ConsoleLayerTest, FormattedOutputMayQuoteTheMessageBuffer) {
 }
 
 TEST_F(ConsoleLayerTest, OutputFunctions) {
-  const char* noFormat = nullptr;
+  int (*printWithoutFormatCheck)(const char*, ...) = PrintMessage;
   PrintPrompt("CMD: ");
   PrintMessage("%s %d", "go", 3);
-  PrintMessage(noFormat);  // an empty line
+  printWithoutFormatCheck(nullptr);  // an empty line
   PrintText("100% sure");
   PrintLines("A\n\nB");
   PrintChar('!');
