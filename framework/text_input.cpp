@@ -41,7 +41,7 @@ class LineEdit {
   int b = 0;
 
   // Returns 1 when the line is finished (Enter).
-  int ApplyChar(int c, bool ctrl);
+  int ApplyChar(int c);
   void ApplyVirtual(int vk, bool ctrl);
 
  private:
@@ -79,7 +79,7 @@ class LineEdit {
   bool insert;
 };
 
-int LineEdit::ApplyChar(int c, bool /*ctrl*/) {
+int LineEdit::ApplyChar(int c) {
   if (c == kCharEnter) {
     if (b > 0 && d) {
       d->BlankAhead(b);
@@ -348,7 +348,7 @@ int CTextInput::EditLine(char* buffer, int max, const CLineEditOptions* options)
     if (echo) echo->ResetPauseCount();
     if (!NextKey(2)) break;
     if (keyIsChar) {
-      if (edit.ApplyChar(static_cast<int>(key), ctrlDown)) break;
+      if (edit.ApplyChar(static_cast<int>(key))) break;
     } else {
       edit.ApplyVirtual(static_cast<int>(key), ctrlDown);
     }
