@@ -1,14 +1,146 @@
-// Placeholder until the FreeType text drawing lands: no fonts.
+// Fonts and text drawing into a window's surface: stock and created fonts, metrics,
+// character widths and TextOut. The same code serves every backend.
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/detail/font_face.h"
 #include "platform/detail/platform_state.h"
 
 namespace plat {
 
-FontHandle GetStockFont(int) { return nullptr; }
-FontHandle CreateFont(int, int, const char*) { return nullptr; }
-void DeleteFont(FontHandle) {}
-int GetTextMetrics(DcHandle, TextMetrics*) { return 0; }
-int GetCharWidth(DcHandle, unsigned, unsigned, int*) { return 0; }
-int TextOut(DcHandle, int, int, const char*, int) { return 0; }
-void ShutdownFonts() {}
+namespace {
+
+// Every font the platform holds: stock fonts for the life of the backend, created ones
+// until DeleteFont. ShutdownFonts frees what the caller left.
+struct FontRegistry {
+  std::map<int, std::unique_ptr<Font>> stock;
+  std::vector<std::unique_ptr<Font>> created;
+};
+
+FontRegistry& Registry() {
+  static FontRegistry registry;
+  return registry;
+}
+
+std::uint32_t PackColor(Color c) {
+  return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+}
+
+// Antialiased edges mix the text colour into what is already there.
+std::uint32_t Blend(std::uint32_t dst, std::uint32_t text, unsigned coverage) {
+  if (coverage >= 255) return text;
+  unsigned inverse = 255 - coverage;
+  std::uint32_t out = 0;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    unsigned d = (dst >> shift) & 0xFF;
+    unsigned t = (text >> shift) & 0xFF;
+    out |= ((t * coverage + d * inverse + 127) / 255) << shift;
+  }
+  return out;
+}
+
+Window* DrawableWindow(DcHandle dc) {
+  if (!dc || !dc->window || dc->window->destroyed) return nullptr;
+  Window* window = dc->window;
+  if (window->width <= 0 || window->height <= 0) return nullptr;
+  if (window->surface.size() < static_cast<size_t>(window->width) * window->height) return nullptr;
+  return window;
+}
+
+}  // namespace
+
+FontHandle GetStockFont(int index) {
+  FontRegistry& registry = Registry();
+  auto it = registry.stock.find(index);
+  if (it != registry.stock.end()) return it->second.get();
+  std::unique_ptr<Font> font = LoadStockFont(index);
+  if (!font) return nullptr;
+  font->stock = true;
+  FontHandle handle = font.get();
+  registry.stock.emplace(index, std::move(font));
+  return handle;
+}
+
+FontHandle CreateFont(int height, int weight, const char* face) {
+  std::unique_ptr<Font> font = LoadFont(height, weight, face);
+  if (!font) return nullptr;
+  FontHandle handle = font.get();
+  Registry().created.push_back(std::move(font));
+  return handle;
+}
+
+void DeleteFont(FontHandle font) {
+  if (!font || font->stock) return;
+  auto& created = Registry().created;
+  auto it = std::find_if(created.begin(), created.end(), [font](const auto& f) { return f.get() == font; });
+  if (it != created.end()) created.erase(it);
+}
+
+int GetTextMetrics(DcHandle dc, TextMetrics* out) {
+  if (!dc || !dc->font || !out) return 0;
+  *out = dc->font->metrics;
+  return 1;
+}
+
+int GetCharWidth(DcHandle dc, unsigned first, unsigned last, int* widths) {
+  if (!dc || !dc->font || !widths || last < first) return 0;
+  for (unsigned c = first;; ++c) {
+    widths[c - first] = dc->font->Advance(c);
+    if (c == last) break;
+  }
+  return 1;
+}
+
+int TextOut(DcHandle dc, int x, int y, const char* text, int n) {
+  Window* window = DrawableWindow(dc);
+  if (!window || !dc->font || n < 0 || (n > 0 && !text)) return 0;
+  Font& font = *dc->font;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+  long extent = 0;
+  for (int i = 0; i < n; ++i) extent += font.GlyphFor(bytes[i]).advance;
+
+  // The text's cell extent, clipped to the surface: the background fills it and no
+  // glyph draws outside it.
+  long left = std::max<long>(x, 0);
+  long top = std::max<long>(y, 0);
+  long right = std::min<long>(static_cast<long>(x) + extent, window->width);
+  long bottom = std::min<long>(static_cast<long>(y) + font.metrics.height, window->height);
+  if (left >= right || top >= bottom) return 1;
+
+  std::uint32_t* surface = window->surface.data();
+  const int stride = window->width;
+  const std::uint32_t back = PackColor(dc->back);
+  const std::uint32_t fore = PackColor(dc->text);
+  for (long row = top; row < bottom; ++row) std::fill(surface + row * stride + left, surface + row * stride + right, back);
+
+  long pen = x;
+  const long baseline = static_cast<long>(y) + font.metrics.ascent;
+  for (int i = 0; i < n; ++i) {
+    const Glyph& glyph = font.GlyphFor(bytes[i]);
+    long gx = pen + glyph.left;
+    long gy = baseline - glyph.top;
+    long r0 = std::max(top, gy), r1 = std::min(bottom, gy + glyph.rows);
+    long c0 = std::max(left, gx), c1 = std::min(right, gx + glyph.width);
+    for (long row = r0; row < r1; ++row) {
+      const std::uint8_t* src = &glyph.coverage[static_cast<size_t>(row - gy) * glyph.width];
+      std::uint32_t* dst = surface + row * stride;
+      for (long col = c0; col < c1; ++col) {
+        unsigned coverage = src[col - gx];
+        if (coverage) dst[col] = Blend(dst[col], fore, coverage);
+      }
+    }
+    pen += glyph.advance;
+  }
+  return 1;
+}
+
+void ShutdownFonts() {
+  FontRegistry& registry = Registry();
+  registry.created.clear();
+  registry.stock.clear();
+  ReleaseFontLibraries();
+}
 
 }  // namespace plat

@@ -31,7 +31,8 @@ void InvalidateWindow(WindowHandle window);  // a paint message is due
 void ValidateWindow(WindowHandle window);    // no paint is due
 
 // The surface: width x height pixels, top row first; each pixel is the bytes
-// blue, green, red, 0 (as a little-endian word, 0x00RRGGBB).
+// blue, green, red, 0 (as a little-endian word, 0x00RRGGBB). A destroyed window keeps its
+// last frame until ShutdownBackend, so a test can still read it (and save it).
 std::uint32_t* GetSurface(WindowHandle window, int* width, int* height);
 // Writes the surface (without the caret) as an RGB PNG; 1/0.
 int SaveSurfacePng(WindowHandle window, const char* path);

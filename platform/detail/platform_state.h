@@ -64,12 +64,18 @@ struct BackendOps {
   void (*messageBox)(const char* text, const char* caption) = nullptr;
 };
 
+// Pixels of the surface are 0x00RRGGBB words.
+inline std::uint32_t PackColor(Color c) {
+  return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | std::uint32_t{c.b};
+}
+
 struct PlatformState {
   bool started = false;
   BackendKind kind = BackendKind::kSdl;
   const BackendOps* ops = nullptr;
   std::vector<WindowClass> classes;
-  std::vector<std::unique_ptr<Window>> windows;
+  std::vector<std::unique_ptr<Window>> windows;  // destroyed ones too, until shutdown
+  std::vector<std::unique_ptr<DeviceContext>> dcs;  // handed out by GetDC, not yet released
   std::deque<Message> queue;
   bool quitPosted = false;
   int quitCode = 0;
@@ -79,18 +85,44 @@ struct PlatformState {
   CaretState caret;
   TextDumpProvider dumpProvider = nullptr;
   int lastError = 0;
+  // Headless: the script ran out and the engine still waited; GetMessage returns quit from now on.
+  bool stuck = false;
+  // Called with the new time each time the virtual clock moves forward (script advances, jumps
+  // to a timer during a timed pause, SleepBlocking). The real clock never calls them.
+  std::vector<void (*)(std::uint64_t nowMs)> clockListeners;
+  // Each returns its next deadline in ms of the platform clock (UINT64_MAX for none). While the
+  // virtual clock jumps (timed pause, advance step) the earliest one counts like a timer
+  // deadline, so the clock stops there and the listeners see that moment. Deadlines that are
+  // not in the future are ignored. Both lists are cleared by ShutdownBackend.
+  std::vector<std::uint64_t (*)()> deadlineSources;
 };
 
 PlatformState& State();
 
-// Input events of a backend go to the back of the queue.
+// The window behind a handle, or nullptr when the handle is not one of ours (destroyed windows
+// are still found; LiveWindow also refuses those).
+Window* KnownWindow(WindowHandle window);
+Window* LiveWindow(WindowHandle window);
+// The live window a DC draws into; nullptr for a released DC or a destroyed window.
+Window* DcWindow(DcHandle dc);
+
+// Input events of a backend go to the back of the queue (dropped for a window that is gone).
 void PostInput(const Message& msg);
+// lParam of key messages: repeat count 1; key up also has the previous-state and transition bits.
+constexpr LParam kKeyDownLParam = 1;
+constexpr LParam kKeyUpLParam = LParam{1} | (LParam{1} << 30) | (LParam{1} << 31);
 // The earliest timer deadline, UINT64_MAX without timers.
 std::uint64_t NextTimerDeadline();
 // Frees the fonts (stock and created) and FreeType; called by ShutdownBackend.
 void ShutdownFonts();
 // Resets the headless script and its flags; called by ShutdownBackend.
 void ResetHeadless();
+
+// The earliest future deadline of the deadline sources, UINT64_MAX without one.
+std::uint64_t NextSourceDeadline(std::uint64_t now);
+// Milliseconds of the steady clock (the real backends' now) and a real sleep.
+std::uint64_t RealNowMs();
+void RealSleepMs(unsigned ms);
 
 const BackendOps& SdlBackendOps();
 const BackendOps& HeadlessBackendOps();

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/messages.h"
+#include "platform/window.h"
 
 class HeadlessTest : public ::testing::Test {
  protected:

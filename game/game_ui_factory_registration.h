@@ -1,0 +1,4 @@
+// Registers CGameUI as the application object the shell makes.
+#pragma once
+
+void RegisterGameUIFactory();

@@ -1,0 +1,394 @@
+// The headless backend: an in-memory surface, the virtual clock and scripted input.
+#include "platform/headless.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "platform/detail/platform_state.h"
+#include "platform/keys.h"
+#include "platform/system.h"
+
+namespace plat {
+
+namespace {
+
+enum class StepKind { kKey, kAdvance, kClose, kCheck, kShot, kDump };
+
+struct Step {
+  StepKind kind = StepKind::kKey;
+  int key = 0;
+  int modifiers = kModNone;
+  unsigned ms = 0;
+  std::function<void()> check;
+  std::string path;
+};
+
+constexpr int kDefaultScreenWidth = 1280;
+constexpr int kDefaultScreenHeight = 1024;
+
+struct HeadlessState {
+  std::deque<Step> steps;
+  std::uint64_t now = 0;
+  bool advancing = false;
+  std::uint64_t advanceTarget = 0;
+  bool closePosted = false;
+  bool exitOnStuck = true;
+  int screenWidth = kDefaultScreenWidth;
+  int screenHeight = kDefaultScreenHeight;
+  std::string clipboard;
+};
+
+HeadlessState& Headless() {
+  static HeadlessState state;
+  return state;
+}
+
+void MoveClockTo(std::uint64_t t) {
+  HeadlessState& h = Headless();
+  if (t <= h.now) return;
+  h.now = t;
+  // A listener may register or drop listeners; walk a copy.
+  auto listeners = State().clockListeners;
+  for (auto listener : listeners) listener(t);
+}
+
+// The next moment the clock may stop at: a timer or a deadline source.
+std::uint64_t NextStop(std::uint64_t nextTimer) {
+  return std::min(nextTimer, NextSourceDeadline(Headless().now));
+}
+
+void PostKeyEvents(int key, int modifiers) {
+  WindowHandle window = GetInputWindow();
+  if (window == nullptr) return;
+  if (modifiers & kModShift) PostInput(Message{window, kMsgKeyDown, kVkShift, kKeyDownLParam});
+  if (modifiers & kModCtrl) PostInput(Message{window, kMsgKeyDown, kVkControl, kKeyDownLParam});
+  PostInput(Message{window, kMsgKeyDown, static_cast<WParam>(key), kKeyDownLParam});
+  PostInput(Message{window, kMsgKeyUp, static_cast<WParam>(key), kKeyUpLParam});
+  if (modifiers & kModCtrl) PostInput(Message{window, kMsgKeyUp, kVkControl, kKeyUpLParam});
+  if (modifiers & kModShift) PostInput(Message{window, kMsgKeyUp, kVkShift, kKeyUpLParam});
+}
+
+void RunStep(Step& step) {
+  HeadlessState& h = Headless();
+  switch (step.kind) {
+    case StepKind::kKey:
+      PostKeyEvents(step.key, step.modifiers);
+      break;
+    case StepKind::kAdvance:
+      h.advancing = true;
+      h.advanceTarget = h.now + step.ms;
+      break;
+    case StepKind::kClose:
+      if (WindowHandle window = GetInputWindow()) PostInput(Message{window, kMsgClose, 0, 0});
+      break;
+    case StepKind::kCheck:
+      if (step.check) step.check();
+      break;
+    case StepKind::kShot:
+      if (!SaveSurfacePng(GetInputWindow(), step.path.c_str())) {
+        std::fprintf(stderr, "headless: could not write the screen shot %s\n", step.path.c_str());
+      }
+      break;
+    case StepKind::kDump: {
+      std::ofstream out(step.path, std::ios::binary);
+      out << DumpTextDisplays();
+      if (!out) std::fprintf(stderr, "headless: could not write the text dump %s\n", step.path.c_str());
+      break;
+    }
+  }
+}
+
+// Called with nothing queued and nothing due.
+void HeadlessIdle(std::uint64_t nextTimer) {
+  HeadlessState& h = Headless();
+  PlatformState& s = State();
+  if (h.advancing) {
+    std::uint64_t stop = NextStop(nextTimer);
+    if (stop <= h.advanceTarget) {
+      MoveClockTo(stop);
+      return;
+    }
+    MoveClockTo(h.advanceTarget);
+    h.advancing = false;
+    return;
+  }
+  if (s.timedPauseDepth > 0) {
+    std::uint64_t stop = NextStop(nextTimer);
+    if (stop != UINT64_MAX) {
+      MoveClockTo(stop);
+      return;
+    }
+    // A pause with nothing to wake it would wait for ever: let the script go on.
+  }
+  if (!h.steps.empty()) {
+    Step step = std::move(h.steps.front());
+    h.steps.pop_front();
+    RunStep(step);
+    return;
+  }
+  if (!h.closePosted) {
+    h.closePosted = true;
+    if (WindowHandle window = GetInputWindow()) PostInput(Message{window, kMsgClose, 0, 0});
+    return;
+  }
+  if (h.exitOnStuck) {
+    std::fprintf(stderr, "headless: the script has run out and the program still waits for input\n");
+    std::fflush(stderr);
+    std::_Exit(3);
+  }
+  s.stuck = true;
+}
+
+int HeadlessStart() { return 1; }
+
+int HeadlessCreateWindow(Window&, int) { return 1; }
+
+void HeadlessDestroyWindow(Window&) {}
+
+void HeadlessPollInput() {}
+
+std::uint64_t HeadlessNow() { return Headless().now; }
+
+void HeadlessSleep(unsigned ms) { MoveClockTo(Headless().now + ms); }
+
+int HeadlessScreenSize(int* width, int* height) {
+  *width = Headless().screenWidth;
+  *height = Headless().screenHeight;
+  return 1;
+}
+
+int HeadlessGetClipboard(std::string* out) {
+  *out = Headless().clipboard;
+  return 1;
+}
+
+void HeadlessSetClipboard(const std::string& text) { Headless().clipboard = text; }
+
+void HeadlessMessageBox(const char* text, const char* caption) {
+  std::fprintf(stderr, "%s: %s\n", caption != nullptr ? caption : "", text != nullptr ? text : "");
+}
+
+void AddStep(Step step) { Headless().steps.push_back(std::move(step)); }
+
+Step KeyStep(int key, int modifiers) {
+  Step step;
+  step.kind = StepKind::kKey;
+  step.key = key;
+  step.modifiers = modifiers;
+  return step;
+}
+
+// Appends the key steps that type text; false at the first character no key types.
+bool TextSteps(std::string_view text, std::vector<Step>* out, char* bad) {
+  for (char c : text) {
+    bool shift = false;
+    int key = KeyForCharacter(c, &shift);
+    if (key == 0) {
+      if (bad != nullptr) *bad = c;
+      return false;
+    }
+    out->push_back(KeyStep(key, shift ? kModShift : kModNone));
+  }
+  return true;
+}
+
+std::string Trim(const std::string& text) {
+  std::size_t begin = text.find_first_not_of(" \t");
+  if (begin == std::string::npos) return std::string();
+  std::size_t end = text.find_last_not_of(" \t");
+  return text.substr(begin, end - begin + 1);
+}
+
+std::string LineError(int line, const std::string& what) { return "LINE " + std::to_string(line) + ": " + what; }
+
+// One line of a script file into steps; false with *error set.
+bool ParseLine(const std::string& raw, int lineNo, std::vector<Step>* steps, std::string* error) {
+  std::string line = Trim(raw);
+  if (line.empty() || line[0] == '#') return true;
+  std::size_t space = line.find_first_of(" \t");
+  std::string word = line.substr(0, space);
+  std::string rest = space == std::string::npos ? std::string() : line.substr(space + 1);
+  if (word == "key") {
+    std::istringstream in(rest);
+    std::string name, modifier;
+    in >> name;
+    if (name.empty()) {
+      *error = LineError(lineNo, "key needs a key name");
+      return false;
+    }
+    int key = KeyCodeFromName(name.c_str());
+    if (key == 0) {
+      *error = LineError(lineNo, "unknown key '" + name + "'");
+      return false;
+    }
+    int modifiers = kModNone;
+    while (in >> modifier) {
+      if (modifier == "shift") {
+        modifiers |= kModShift;
+      } else if (modifier == "ctrl") {
+        modifiers |= kModCtrl;
+      } else {
+        *error = LineError(lineNo, "unknown modifier '" + modifier + "'");
+        return false;
+      }
+    }
+    steps->push_back(KeyStep(key, modifiers));
+    return true;
+  }
+  if (word == "text") {
+    // The rest of the line as written, inner and trailing blanks included.
+    std::string text = raw.substr(raw.find("text") + 4);
+    if (!text.empty() && (text[0] == ' ' || text[0] == '\t')) text.erase(0, 1);
+    char bad = 0;
+    if (!TextSteps(text, steps, &bad)) {
+      char shown[8];
+      std::snprintf(shown, sizeof shown, "\\x%02X", static_cast<unsigned char>(bad));
+      *error = LineError(lineNo, std::string("no key types '") + shown + "'");
+      return false;
+    }
+    return true;
+  }
+  if (word == "wait") {
+    std::string ms = Trim(rest);
+    char* end = nullptr;
+    errno = 0;
+    unsigned long value = ms.empty() || ms[0] == '-' ? 0 : std::strtoul(ms.c_str(), &end, 10);
+    if (end == nullptr || *end != '\0' || errno == ERANGE || value > 0xFFFFFFFFul) {
+      *error = LineError(lineNo, "wait needs a number of milliseconds, not '" + ms + "'");
+      return false;
+    }
+    Step step;
+    step.kind = StepKind::kAdvance;
+    step.ms = static_cast<unsigned>(value);
+    steps->push_back(std::move(step));
+    return true;
+  }
+  if (word == "close" && Trim(rest).empty()) {
+    Step step;
+    step.kind = StepKind::kClose;
+    steps->push_back(std::move(step));
+    return true;
+  }
+  if (word == "shot" || word == "dump") {
+    std::string path = Trim(rest);
+    if (path.empty()) {
+      *error = LineError(lineNo, word + " needs a file name");
+      return false;
+    }
+    Step step;
+    step.kind = word == "shot" ? StepKind::kShot : StepKind::kDump;
+    step.path = path;
+    steps->push_back(std::move(step));
+    return true;
+  }
+  *error = LineError(lineNo, "unknown step '" + (word == "close" ? line : word) + "'");
+  return false;
+}
+
+}  // namespace
+
+const BackendOps& HeadlessBackendOps() {
+  static const BackendOps ops = [] {
+    BackendOps o;
+    o.start = HeadlessStart;
+    o.createWindow = HeadlessCreateWindow;
+    o.destroyWindow = HeadlessDestroyWindow;
+    o.pollInput = HeadlessPollInput;
+    o.idle = HeadlessIdle;
+    o.now = HeadlessNow;
+    o.sleepBlocking = HeadlessSleep;
+    o.screenSize = HeadlessScreenSize;
+    o.getClipboard = HeadlessGetClipboard;
+    o.setClipboard = HeadlessSetClipboard;
+    o.messageBox = HeadlessMessageBox;
+    return o;
+  }();
+  return ops;
+}
+
+void ResetHeadless() { Headless() = HeadlessState{}; }
+
+void ScriptKey(int virtualKey, int modifiers) { AddStep(KeyStep(virtualKey, modifiers)); }
+
+void ScriptText(std::string_view text) {
+  std::vector<Step> steps;
+  // Characters no key types are skipped; the file parser refuses them instead.
+  for (char c : text) TextSteps(std::string_view(&c, 1), &steps, nullptr);
+  for (auto& step : steps) AddStep(std::move(step));
+}
+
+void ScriptAdvance(unsigned ms) {
+  Step step;
+  step.kind = StepKind::kAdvance;
+  step.ms = ms;
+  AddStep(std::move(step));
+}
+
+void ScriptClose() {
+  Step step;
+  step.kind = StepKind::kClose;
+  AddStep(std::move(step));
+}
+
+void ScriptCheck(std::function<void()> check) {
+  Step step;
+  step.kind = StepKind::kCheck;
+  step.check = std::move(check);
+  AddStep(std::move(step));
+}
+
+void ScriptShot(const std::string& pngPath) {
+  Step step;
+  step.kind = StepKind::kShot;
+  step.path = pngPath;
+  AddStep(std::move(step));
+}
+
+void ScriptDump(const std::string& txtPath) {
+  Step step;
+  step.kind = StepKind::kDump;
+  step.path = txtPath;
+  AddStep(std::move(step));
+}
+
+std::size_t ScriptStepsLeft() { return Headless().steps.size(); }
+
+int LoadScriptFile(const char* path, std::string* error) {
+  std::string ignored;
+  std::string& message = error != nullptr ? *error : ignored;
+  std::ifstream in(path != nullptr ? path : "", std::ios::binary);
+  if (!in) {
+    message = std::string("cannot read the script file: ") + std::strerror(errno);
+    return 0;
+  }
+  std::vector<Step> steps;
+  std::string line;
+  int lineNo = 0;
+  while (std::getline(in, line)) {
+    ++lineNo;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!ParseLine(line, lineNo, &steps, &message)) return 0;
+  }
+  // Only a whole file is taken: a bad line leaves the script as it was.
+  for (auto& step : steps) AddStep(std::move(step));
+  return 1;
+}
+
+void PostKeyNow(int virtualKey, int modifiers) { PostKeyEvents(virtualKey, modifiers); }
+
+void SetExitOnStuck(bool exitOnStuck) { Headless().exitOnStuck = exitOnStuck; }
+
+bool IsStuck() { return State().stuck; }
+
+void SetHeadlessScreenSize(int width, int height) {
+  Headless().screenWidth = width;
+  Headless().screenHeight = height;
+}
+
+}  // namespace plat

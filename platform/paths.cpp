@@ -1,0 +1,125 @@
+#include "platform/paths.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+namespace plat {
+
+namespace {
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+bool IsDirectory(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool SameIgnoringCase(const std::string& a, const char* b) {
+  std::size_t i = 0;
+  for (; i < a.size() && b[i] != '\0'; ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  }
+  return i == a.size() && b[i] == '\0';
+}
+
+// The entry of dir whose name equals component but for case; the first in sorted order
+// when several do, so the answer does not depend on the directory's order. Components
+// followed by more of the path must be directories.
+bool FindIgnoringCase(const std::string& dir, const std::string& component, bool wantDirectory,
+                      std::string* found) {
+  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+  if (!d) return false;
+  std::vector<std::string> matches;
+  while (struct dirent* entry = ::readdir(d)) {
+    if (SameIgnoringCase(component, entry->d_name)) matches.emplace_back(entry->d_name);
+  }
+  ::closedir(d);
+  std::sort(matches.begin(), matches.end());
+  for (const std::string& name : matches) {
+    const std::string full = dir.empty() ? name : (dir.back() == '/' ? dir + name : dir + "/" + name);
+    if (!wantDirectory || IsDirectory(full)) {
+      *found = name;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool IsSeparator(char c) { return c == '/' || c == '\\'; }
+
+}  // namespace
+
+std::string ResolvePath(const char* path) {
+  if (!path) return std::string();
+  std::string written(path);
+  std::replace(written.begin(), written.end(), '\\', '/');
+  if (written.empty() || Exists(written)) return written;
+
+  // Walk the components; once one has no match the rest cannot exist either and is kept
+  // as written, so a file can still be created in a directory found by its case.
+  std::string result;
+  std::size_t pos = 0;
+  if (written[0] == '/') {
+    result = "/";
+    pos = 1;
+  }
+  bool matching = true;
+  while (pos <= written.size()) {
+    std::size_t slash = written.find('/', pos);
+    const bool last = slash == std::string::npos;
+    if (last) slash = written.size();
+    const std::string component = written.substr(pos, slash - pos);
+    std::string candidate = result + component;
+    if (matching && !component.empty() && !Exists(candidate)) {
+      std::string found;
+      if (FindIgnoringCase(result, component, !last, &found)) {
+        candidate = result + found;
+      } else {
+        matching = false;
+      }
+    }
+    result = candidate;
+    if (last) break;
+    result += '/';
+    pos = slash + 1;
+  }
+  return result;
+}
+
+int IsContainedName(const char* name) {
+  if (!name || name[0] == '\0') return 0;
+  if (IsSeparator(name[0])) return 0;
+  if (std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':') return 0;
+  const char* start = name;
+  for (const char* p = name;; ++p) {
+    if (*p == '\0' || IsSeparator(*p)) {
+      if (p - start == 2 && start[0] == '.' && start[1] == '.') return 0;
+      if (*p == '\0') break;
+      start = p + 1;
+    }
+  }
+  return 1;
+}
+
+int JoinContainedPath(const char* base, const char* name, std::string* out) {
+  if (!out || !IsContainedName(name)) return 0;
+  if (!base || base[0] == '\0') {
+    *out = name;
+    return 1;
+  }
+  std::string joined(base);
+  if (!IsSeparator(joined.back())) joined += '/';
+  joined += name;
+  *out = joined;
+  return 1;
+}
+
+}  // namespace plat

@@ -1,0 +1,73 @@
+// Writes a window's surface as an 8-bit RGB PNG (the caret is never part of the surface).
+#include <png.h>
+
+#include <cerrno>
+#include <csetjmp>
+#include <cstdio>
+#include <vector>
+
+#include "platform/detail/platform_state.h"
+#include "platform/window.h"
+
+namespace plat {
+
+namespace {
+
+// Kept apart from SaveSurfacePng so nothing with a destructor lives between setjmp and longjmp.
+bool WritePng(std::FILE* file, const Window& window, std::vector<png_byte>& row) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (png == nullptr) return false;
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr) {
+    png_destroy_write_struct(&png, nullptr);
+    return false;
+  }
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_init_io(png, file);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(window.width), static_cast<png_uint_32>(window.height), 8,
+               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (int y = 0; y < window.height; ++y) {
+    const std::uint32_t* in = window.surface.data() + static_cast<std::size_t>(y) * window.width;
+    for (int x = 0; x < window.width; ++x) {
+      row[3 * x] = static_cast<png_byte>(in[x] >> 16);
+      row[3 * x + 1] = static_cast<png_byte>(in[x] >> 8);
+      row[3 * x + 2] = static_cast<png_byte>(in[x]);
+    }
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+}  // namespace
+
+int SaveSurfacePng(WindowHandle handle, const char* path) {
+  PlatformState& s = State();
+  const Window* window = KnownWindow(handle);
+  if (window == nullptr || window->surface.empty() || path == nullptr || *path == '\0') {
+    s.lastError = EINVAL;
+    return 0;
+  }
+  std::FILE* file = std::fopen(path, "wb");
+  if (file == nullptr) {
+    s.lastError = errno;
+    return 0;
+  }
+  std::vector<png_byte> row(static_cast<std::size_t>(window->width) * 3);
+  errno = 0;
+  bool ok = WritePng(file, *window, row);
+  if (std::fclose(file) != 0) ok = false;
+  if (!ok) {
+    s.lastError = errno != 0 ? errno : EIO;
+    std::remove(path);
+    return 0;
+  }
+  return 1;
+}
+
+}  // namespace plat

@@ -1,0 +1,467 @@
+#include "framework/text_display.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "framework/font_spec.h"
+#include "framework/text_display_registry.h"
+#include "platform/backend.h"
+#include "platform/caret.h"
+#include "platform/window.h"
+#include "support/headless_test.h"
+
+namespace {
+
+std::string Trim(std::string s) {
+  s.erase(s.find_last_not_of(' ') + 1);
+  return s;
+}
+
+int g_pauseCalls = 0;
+int g_pauseResult = 1;
+int CountingPause(CTextDisplay*) {
+  ++g_pauseCalls;
+  return g_pauseResult;
+}
+
+class TextDisplayTest : public HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    window_ = MakeWindow(640, 480);
+    ASSERT_NE(window_, nullptr);
+    g_pauseCalls = 0;
+    g_pauseResult = 1;
+  }
+  // Displays hold platform fonts: they go before the backend shuts down.
+  void TearDown() override {
+    displays_.clear();
+    HeadlessTest::TearDown();
+  }
+
+  CTextDisplay* Make(int columns, int rows, int ringRows) {
+    displays_.push_back(std::make_unique<CTextDisplay>());
+    CTextDisplay* d = displays_.back().get();
+    d->SetWindow(window_, 0, 0);
+    d->SetTextSize(columns, rows);
+    EXPECT_EQ(d->InitBuffer(ringRows), 1);
+    EXPECT_EQ(d->ApplyDefaultFont(1, nullptr), 1);
+    return d;
+  }
+
+  std::vector<std::string> Visible(CTextDisplay* d) {
+    std::vector<std::string> out;
+    for (int i = 0; i < d->GetRows(); ++i) out.push_back(Trim(d->GetVisibleRowText(i)));
+    return out;
+  }
+
+  void PrintRows(CTextDisplay* d, int from, int to) {
+    for (int i = from; i <= to; ++i) d->Print(("L" + std::to_string(i)).c_str(), 1);
+  }
+
+  plat::WindowHandle window_ = nullptr;
+  std::vector<std::unique_ptr<CTextDisplay>> displays_;
+};
+
+enum class Call { kPrint, kNoWrap, kLines, kClipped, kAtHalf };
+
+struct WriteCase {
+  const char* name;
+  int columns;
+  Call call;
+  const char* text;
+  int newline;
+  std::vector<std::string> rows;  // first visible rows, trailing blanks removed
+  int ringRow, col;               // cursor afterwards
+};
+
+void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
+
+class TextDisplayWriteTest : public TextDisplayTest, public ::testing::WithParamInterface<WriteCase> {};
+
+TEST_P(TextDisplayWriteTest, LaysOutText) {
+  const WriteCase& c = GetParam();
+  CTextDisplay* d = Make(c.columns, 5, 20);
+  switch (c.call) {
+    case Call::kPrint: EXPECT_EQ(d->Print(c.text, c.newline), 1); break;
+    case Call::kNoWrap: EXPECT_EQ(d->PrintNoWrap(c.text, c.newline), 1); break;
+    case Call::kLines: EXPECT_EQ(d->PrintLines(c.text), 1); break;
+    case Call::kClipped: EXPECT_EQ(d->PrintClipped(c.text, c.newline), 1); break;
+    case Call::kAtHalf: EXPECT_EQ(d->PrintAtFraction(0.5f, c.text, c.newline), 1); break;
+  }
+  std::vector<std::string> shown = Visible(d);
+  shown.resize(c.rows.size());
+  EXPECT_EQ(shown, c.rows);
+  std::int16_t ringRow = -1, col = -1;
+  d->GetCursor(&ringRow, &col);
+  EXPECT_EQ(ringRow, c.ringRow);
+  EXPECT_EQ(col, c.col);
+}
+
+const std::string k30 = std::string(30, 'y');
+const std::string kBlankAt6 = "abcdef " + k30;  // the blank is the 24th character back from the edge
+const std::string kBlankAt5 = "abcde " + k30;   // one further: out of reach
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextDisplayWriteTest,
+    ::testing::Values(
+        WriteCase{"ExactFitThenNewlineGivesEmptyLine", 10, Call::kPrint, "abcdefghij", 1, {"abcdefghij", "", ""}, 2, 0},
+        WriteCase{"ExactFitWithoutNewlineEndsTheLine", 10, Call::kPrint, "abcdefghij", 0, {"abcdefghij", ""}, 1, 0},
+        WriteCase{"ShortWordMovesWhole", 10, Call::kPrint, "hello world", 0, {"hello", "world"}, 1, 5},
+        WriteCase{"BlankAtLookBackLimitIsFound", 30, Call::kPrint, kBlankAt6.c_str(), 0,
+                  {"abcdef", k30.substr(0, 30)}, 2, 0},
+        WriteCase{"LongWordBeyondLookBackIsBroken", 30, Call::kPrint, kBlankAt5.c_str(), 0,
+                  {"abcde " + k30.substr(0, 24), k30.substr(0, 6)}, 1, 6},
+        WriteCase{"NoWrapBreaksAtTheEdge", 10, Call::kNoWrap, "hello world", 0, {"hello worl", "d"}, 1, 1},
+        WriteCase{"LinesKeepsEmptyPiece", 10, Call::kLines, "A\n\nB", 0, {"A", "", "B"}, 2, 1},
+        WriteCase{"ClippedStopsAtTheEdge", 10, Call::kClipped, "0123456789abc", 0, {"0123456789", ""}, 0, 10},
+        WriteCase{"FractionHalfCentres", 10, Call::kAtHalf, "abcd", 0, {"   abcd"}, 0, 7}),
+    [](const ::testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.name); });
+
+TEST_F(TextDisplayTest, WrappedLineKeepsItsBlankAtTheEnd) {
+  CTextDisplay* d = Make(10, 5, 20);
+  d->Print("hello world");
+  EXPECT_EQ(d->GetRowText(0), "hello     ");
+  // The blank is part of the first line's write: the next line starts with the word.
+  EXPECT_EQ(d->GetRowText(1).substr(0, 5), "world");
+}
+
+TEST_F(TextDisplayTest, RingReuseBlanksRowsAndScrollbackStopsAtOldest) {
+  CTextDisplay* d = Make(10, 3, 5);
+  ASSERT_EQ(d->SetCaretEnabled(1), 1);
+  ASSERT_EQ(d->CreateCaret(), 1);
+  PrintRows(d, 0, 6);  // seven lines through a five-row ring
+  EXPECT_EQ(d->GetRingRow(), 2);
+  EXPECT_EQ(d->GetLinesUsed(), 5);
+  EXPECT_EQ(d->GetRowText(2), std::string(10, ' ')) << "L2's row is blanked when entered again";
+  EXPECT_EQ(Visible(d), (std::vector<std::string>{"L5", "L6", ""}));
+
+  EXPECT_EQ(d->Scroll(-100), 1);
+  EXPECT_EQ(d->GetScrollOffset(), -2);
+  EXPECT_EQ(Visible(d), (std::vector<std::string>{"L3", "L4", "L5"}));
+  EXPECT_FALSE(plat::GetCaretState().Visible());
+  d->Scroll(-1);
+  EXPECT_EQ(d->GetScrollOffset(), -2);
+
+  // Output returns to the live rows first.
+  d->Print("x");
+  EXPECT_EQ(d->GetScrollOffset(), 0);
+  EXPECT_EQ(Visible(d), (std::vector<std::string>{"L5", "L6", "x"}));
+  EXPECT_TRUE(plat::GetCaretState().Visible());
+}
+
+TEST_F(TextDisplayTest, NoClearKeepsTheReusedRow) {
+  CTextDisplay* d = Make(10, 3, 3);
+  PrintRows(d, 0, 2);  // row 0 is entered again, blank
+  d->Print("abc");
+  d->SetNoClear(1);
+  d->NewLine();
+  EXPECT_EQ(Trim(d->GetRowText(1)), "L1");
+}
+
+TEST_F(TextDisplayTest, ScrollWithinUnwrappedRing) {
+  CTextDisplay* d = Make(10, 3, 10);
+  PrintRows(d, 0, 4);  // cursor on the sixth row
+  EXPECT_EQ(d->ScrollToTop(), 1);
+  EXPECT_EQ(Visible(d), (std::vector<std::string>{"L0", "L1", "L2"}));
+  d->Scroll(1);
+  EXPECT_EQ(Visible(d), (std::vector<std::string>{"L1", "L2", "L3"}));
+  d->ScrollPages(1);
+  EXPECT_EQ(d->GetScrollOffset(), 0);
+  EXPECT_EQ(Visible(d), (std::vector<std::string>{"L3", "L4", ""}));
+}
+
+TEST_F(TextDisplayTest, SetRingRowBackLetsTheViewScrollForwardToHighWater) {
+  CTextDisplay* d = Make(10, 3, 10);
+  PrintRows(d, 0, 4);
+  EXPECT_EQ(d->SetRingRow(1), 1);
+  EXPECT_EQ(d->GetCursorRow(), 1);
+  EXPECT_EQ(d->GetLinesUsed(), 2);
+  EXPECT_EQ(Visible(d), (std::vector<std::string>{"L0", "L1", "L2"}));
+  EXPECT_EQ(d->Scroll(-1), 1);
+  EXPECT_EQ(d->GetScrollOffset(), 0) << "nothing above the first screen";
+  d->Scroll(10);
+  EXPECT_EQ(d->GetScrollOffset(), 3);
+  EXPECT_EQ(Visible(d), (std::vector<std::string>{"L3", "L4", ""}));
+  EXPECT_EQ(d->SetRingRow(12), 0);
+}
+
+TEST_F(TextDisplayTest, PagePauseEveryPageAndSuspension) {
+  CTextDisplay* d = Make(20, 24, 100);
+  d->SetPauseCallback(CountingPause, 0);
+  d->SetPauseLinesFromRows();
+  EXPECT_EQ(d->GetLinesPerPage(), 23);
+  d->SetAutoPause(5);
+  EXPECT_EQ(d->GetAutoPause(), 1);
+  EXPECT_EQ(d->IsPageFresh(), 1);
+
+  PrintRows(d, 1, 22);
+  EXPECT_EQ(g_pauseCalls, 0);
+  d->Print("no newline");
+  EXPECT_EQ(g_pauseCalls, 0);
+  d->NewLine();
+  EXPECT_EQ(g_pauseCalls, 1);
+  EXPECT_EQ(d->GetPauseCount(), 0);
+
+  g_pauseResult = 2;
+  PrintRows(d, 1, 23);
+  EXPECT_EQ(g_pauseCalls, 2);
+  EXPECT_EQ(d->GetAutoPause(), 2);
+  PrintRows(d, 1, 50);
+  EXPECT_EQ(g_pauseCalls, 2) << "suspended until the next key wait";
+  EXPECT_EQ(d->IsPageFresh(), 0);
+
+  d->ResetPauseCount();
+  EXPECT_EQ(d->GetAutoPause(), 1);
+  d->CountPauseLine();
+  EXPECT_EQ(d->GetPauseCount(), 1);
+  EXPECT_EQ(d->IsPageFresh(), 0);
+
+  d->Resize(0, 1);
+  d->SetPauseLinesFromRows();
+  EXPECT_EQ(d->GetLinesPerPage(), 1);
+}
+
+TEST_F(TextDisplayTest, PagePauseWithoutCallbackPrintsOnceAndRestarts) {
+  CTextDisplay* d = Make(60, 10, 50);
+  d->SetPauseCallback(nullptr, 2);
+  d->SetAutoPause(1);
+  PrintRows(d, 1, 2);
+  int errors = 0;
+  for (int i = 0; i < d->GetRingRows(); ++i)
+    if (Trim(d->GetRowText(i)) == "ERROR (CheckAutoPause): TextDisplayPause undefined") ++errors;
+  EXPECT_EQ(errors, 1);
+  EXPECT_EQ(d->GetPauseCount(), 0);
+  EXPECT_EQ(d->GetAutoPause(), 1);
+}
+
+TEST_F(TextDisplayTest, ReverseVideoMarksSwapAndRestoreColours) {
+  CTextDisplay* d = Make(20, 5, 10);
+  EXPECT_EQ(d->MarkAttribute(1), 0) << "no attribute buffer yet";
+  ASSERT_EQ(d->InitAttributes(), 1);
+  d->Print("ab");
+  EXPECT_EQ(d->MarkAttribute(1), 1);
+  EXPECT_EQ(d->GetTextColor().r, 0);
+  EXPECT_EQ(d->GetBackColor().g, 255);
+  d->Print("cd");
+  d->MarkAttribute(1);
+  const plat::Color text = d->GetTextColor(), back = d->GetBackColor();
+  EXPECT_EQ((std::vector<int>{text.r, text.g, text.b, back.r, back.g, back.b}),
+            (std::vector<int>{255, 255, 255, 0, 0, 0}));
+  EXPECT_EQ(d->GetAttribute(0, 2), 1);
+  EXPECT_EQ(d->GetAttribute(0, 4), 1);
+  EXPECT_EQ(d->GetAttribute(0, 3), 0);
+  d->Clear();
+  EXPECT_EQ(d->GetAttribute(0, 2), 0);
+}
+
+TEST_F(TextDisplayTest, SetColumnRefusesOutsideTheRow) {
+  CTextDisplay* d = Make(10, 5, 10);
+  d->Print("abc");
+  EXPECT_EQ(d->SetColumn(10), 0);
+  EXPECT_EQ(d->SetColumn(-1), 0);
+  EXPECT_EQ(d->GetCursorCol(), 3);
+  EXPECT_EQ(d->SetColumn(9), 1);
+  EXPECT_EQ(d->GetCursorCol(), 9);
+}
+
+TEST_F(TextDisplayTest, FontPresetChain) {
+  CTextDisplay* d = Make(10, 5, 10);
+  int preset = -1;
+  EXPECT_EQ(d->ApplyUserFont(nullptr, 1, &preset), 0);
+
+  char proportional[] = "DejaVu Sans";
+  CFontSpec spec;
+  spec.face = proportional;
+  spec.height = 15;
+  EXPECT_EQ(d->ApplyUserFont(&spec, 1, &preset), 1);
+  EXPECT_EQ(preset, 1) << "a face that is not fixed pitch falls to the first preset";
+
+  spec.flags = kFontAnyPitch;
+  EXPECT_EQ(d->ApplyUserFont(&spec, 1, &preset), 1);
+  EXPECT_EQ(preset, 0);
+
+  char mono[] = "DejaVu Sans Mono";
+  spec.face = mono;
+  spec.flags = 0;
+  EXPECT_EQ(d->ApplyUserFont(&spec, 2, &preset), 1);
+  EXPECT_EQ(preset, 0);
+  int w = 0, h = 0;
+  d->GetCellSize(&w, &h);
+  EXPECT_GT(w, 0);
+  EXPECT_GE(h, 30) << "height 15 at scale 2";
+
+  EXPECT_EQ(d->ApplyDefaultFont(0, &preset), 1);
+  EXPECT_EQ(preset, 1);
+  EXPECT_EQ(d->ApplyFontPreset(4, 1), 1);
+}
+
+TEST_F(TextDisplayTest, ResizeKeepsRowsAcrossWidthChange) {
+  CTextDisplay* d = Make(10, 3, 5);
+  d->InitAttributes();
+  d->Print("0123456789", 0);  // fills row 0, cursor on row 1
+  d->Print("row1", 1);
+  d->Print("ab");
+  d->MarkAttribute(1);
+  d->MarkAttribute(1);
+
+  // Narrower: fits the old ring's bytes, but the rows must still be re-laid.
+  ASSERT_EQ(d->Resize(6, 0), 1);
+  EXPECT_EQ(d->GetRowText(0), "012345");
+  EXPECT_EQ(d->GetRowText(1), "row1  ");
+  EXPECT_EQ(d->GetRowText(2), "ab    ");
+  EXPECT_EQ(d->GetAttribute(2, 2), 1);
+
+  ASSERT_EQ(d->Resize(12, 8), 1);
+  EXPECT_EQ(d->GetRingRows(), 8);
+  EXPECT_EQ(d->GetRowText(0), "012345      ");
+  EXPECT_EQ(d->GetRowText(1), "row1        ");
+  EXPECT_EQ(d->GetAttribute(2, 2), 1);
+  d->Print("cd");
+  EXPECT_EQ(Trim(d->GetRowText(2)), "abcd");
+
+  EXPECT_EQ(d->Resize(400, 100), 0) << "ring above 32767 bytes";
+  EXPECT_EQ(d->GetColumns(), 12);
+  CTextDisplay* big = Make(400, 10, 10);
+  EXPECT_EQ(big->InitBuffer(100), 0);
+  EXPECT_EQ(big->GetRingRows(), 10);
+}
+
+TEST_F(TextDisplayTest, ResizeRowsMovesCursorIntoView) {
+  CTextDisplay* d = Make(10, 5, 20);
+  PrintRows(d, 0, 9);
+  EXPECT_EQ(d->GetCursorRow(), 4);
+  d->Resize(0, 3);
+  EXPECT_EQ(d->GetCursorRow(), 2);
+  EXPECT_EQ(Visible(d), (std::vector<std::string>{"L8", "L9", ""}));
+  d->Resize(0, 8);
+  EXPECT_EQ(d->GetCursorRow(), 7);
+}
+
+TEST_F(TextDisplayTest, LineEditingAcrossRowBoundary) {
+  CTextDisplay* d = Make(10, 5, 10);
+  d->PrintNoWrap("0123456789ab");
+  std::int16_t row = 0, col = 0;
+
+  d->MoveBack(3, 1);
+  d->GetCursor(&row, &col);
+  EXPECT_EQ(row, 0);
+  EXPECT_EQ(col, 9);
+  EXPECT_EQ(d->GetCursorRow(), 0);
+  EXPECT_EQ(Trim(d->GetRowText(1)), "ab") << "keepText leaves what it passes";
+
+  d->StoreAhead("XYZW", 4);
+  EXPECT_EQ(d->GetRowText(0), "012345678X");
+  EXPECT_EQ(Trim(d->GetRowText(1)), "YZW");
+  EXPECT_EQ(d->RedrawAhead(4), 1);
+  d->BlankAhead(3);
+  EXPECT_EQ(d->GetRowText(0), "012345678 ");
+  EXPECT_EQ(Trim(d->GetRowText(1)), "  W");
+
+  d->SetRingRowColumn(1, 3);
+  d->MoveBack(5, 0);
+  d->GetCursor(&row, &col);
+  EXPECT_EQ(row, 0);
+  EXPECT_EQ(col, 8);
+  EXPECT_EQ(d->GetRowText(0), "01234567  ");
+  EXPECT_EQ(d->GetRowText(1), std::string(10, ' '));
+
+  d->EraseBack(3);
+  d->GetCursor(&row, &col);
+  EXPECT_EQ(col, 5);
+  EXPECT_EQ(d->GetRowText(0), "01234     ");
+  d->SetColumnMargin(2);
+  d->SetColumn(5);
+  d->EraseBack(10);
+  EXPECT_EQ(d->GetCursorCol(), 2) << "not before the margin";
+  EXPECT_EQ(d->GetRowText(0), "01        ");
+}
+
+TEST_F(TextDisplayTest, MoveBackOnAFullScreenKeepsTheCursorRow) {
+  CTextDisplay* d = Make(10, 3, 10);
+  PrintRows(d, 0, 4);
+  ASSERT_EQ(d->GetCursorRow(), 2);
+  d->MoveBack(1, 1);
+  EXPECT_EQ(d->GetRingRow(), 4);
+  EXPECT_EQ(d->GetCursorRow(), 2) << "the view moves up instead";
+  EXPECT_EQ(d->GetCursorCol(), 9);
+  EXPECT_EQ(Visible(d), (std::vector<std::string>{"L2", "L3", "L4"}));
+}
+
+TEST_F(TextDisplayTest, AutoTextSizeFitsTheClientArea) {
+  CTextDisplay* d = Make(200, 100, 100);
+  int w = 0, h = 0;
+  d->GetCellSize(&w, &h);
+  ASSERT_GT(w, 0);
+  ASSERT_GT(h, 0);
+  EXPECT_EQ(d->AutoTextSize(-1, 0), 0);
+  EXPECT_EQ(d->AutoTextSize(0, 0), 1);
+  EXPECT_EQ(d->GetColumns(), 640 / w);
+  EXPECT_EQ(d->GetRows(), 480 / h);
+  d->SetOrigin(0, 100);
+  EXPECT_EQ(d->AutoTextSize(320, 0), 1);
+  EXPECT_EQ(d->GetColumns(), 320 / w);
+  EXPECT_EQ(d->GetRows(), 380 / h);
+
+  CTextDisplay* noFont = displays_.emplace_back(std::make_unique<CTextDisplay>()).get();
+  noFont->SetWindow(window_, 0, 0);
+  noFont->SetTextSize(60, 5);
+  noFont->InitBuffer(10);
+  EXPECT_EQ(noFont->AutoTextSize(0, 0), 0);
+  EXPECT_EQ(Trim(noFont->GetRowText(0)), "ERROR (AutoTextSize): Font size is 0");
+  EXPECT_EQ(noFont->GetColumns(), 60);
+}
+
+TEST_F(TextDisplayTest, DumpListsRegisteredDisplays) {
+  CTextDisplay* main = Make(10, 2, 10);
+  CTextDisplay* side = Make(8, 1, 1);
+  RegisterTextDisplay(main, "main");
+  RegisterTextDisplay(side, "sidebar");
+  main->Print("hello", 1);
+  side->Print("HP 7");
+  EXPECT_EQ(plat::DumpTextDisplays(), "== main ==\nhello\n\n== sidebar ==\nHP 7\n");
+  displays_.pop_back();
+  EXPECT_EQ(DumpAllTextDisplays(), "== main ==\nhello\n\n");
+}
+
+// The cell's pixels, top row first.
+std::vector<std::uint32_t> Cell(plat::WindowHandle window, int x, int y, int w, int h) {
+  int sw = 0, sh = 0;
+  const std::uint32_t* surface = plat::GetSurface(window, &sw, &sh);
+  std::vector<std::uint32_t> out;
+  for (int row = y; row < y + h && row < sh; ++row)
+    for (int col = x; col < x + w && col < sw; ++col) out.push_back(surface[row * sw + col]);
+  return out;
+}
+
+TEST_F(TextDisplayTest, PrintedCharacterShowsInItsCell) {
+  CTextDisplay* d = Make(20, 5, 10);
+  d->InitAttributes();
+  int w = 0, h = 0;
+  d->GetCellSize(&w, &h);
+  d->Clear();
+  const auto neighbour = Cell(window_, 0, h, w * 3, h);
+  EXPECT_EQ(d->Print("X"), 1);
+  const auto after = Cell(window_, 0, 0, w, h);
+  EXPECT_NE(after, Cell(window_, w, 0, w, h)) << "the X cell differs from the blank one beside it";
+  EXPECT_EQ(Cell(window_, 0, h, w * 3, h), neighbour);
+  bool lit = false;
+  for (std::uint32_t px : after) lit = lit || px == 0x00FFFFFF;
+  EXPECT_TRUE(lit) << "white text on black";
+
+  // A reverse run paints its cells with the text colour as background.
+  d->MarkAttribute(1);
+  d->Print(" ");
+  d->MarkAttribute(1);
+  for (std::uint32_t px : Cell(window_, w, 0, w, h)) ASSERT_EQ(px, 0x00FFFFFFu);
+  EXPECT_EQ(d->Redraw(), 1);
+  for (std::uint32_t px : Cell(window_, w, 0, w, h)) ASSERT_EQ(px, 0x00FFFFFFu);
+  for (std::uint32_t px : Cell(window_, 2 * w, 0, w, h)) ASSERT_EQ(px, 0u);
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+#include "platform/paths.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A game directory with mixed-case names, as the working directory.
+class PathsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    oldDir_ = fs::current_path();
+    char pattern[] = "/tmp/kelvo-paths-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    fs::current_path(dir_);
+    fs::create_directories("Data1/Maps");
+    std::ofstream("Data1/Maps/Town.MAP") << "x";
+    std::ofstream("Data1/objdefs.dat") << "x";
+  }
+  void TearDown() override {
+    fs::current_path(oldDir_);
+    fs::remove_all(dir_);
+  }
+  fs::path oldDir_;
+  fs::path dir_;
+};
+
+TEST_F(PathsTest, ResolvesSeparatorsAndCase) {
+  struct Case {
+    const char* written;
+    const char* resolved;
+  };
+  const Case cases[] = {
+      {"Data1/Maps/Town.MAP", "Data1/Maps/Town.MAP"},
+      {"Data1\\Maps\\Town.MAP", "Data1/Maps/Town.MAP"},
+      {"DATA1\\maps\\town.map", "Data1/Maps/Town.MAP"},
+      {"data1/OBJDEFS.DAT", "Data1/objdefs.dat"},
+      {"data1\\maps\\", "Data1/Maps/"},
+      {"DATA1/new.dat", "Data1/new.dat"},           // created in the existing directory
+      {"Nowhere\\Else.dat", "Nowhere/Else.dat"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(plat::ResolvePath(c.written), c.resolved) << c.written;
+  EXPECT_EQ(plat::ResolvePath(nullptr), "");
+  const std::string absolute = dir_.string() + "/DATA1/MAPS/town.map";
+  EXPECT_EQ(plat::ResolvePath(absolute.c_str()), dir_.string() + "/Data1/Maps/Town.MAP");
+}
+
+TEST_F(PathsTest, PrefersDirectoryForInnerComponentsAndSortedFirstMatch) {
+  std::ofstream("SAVES") << "a file, not the directory";
+  fs::create_directories("Saves");
+  std::ofstream("Saves/game.dat") << "x";
+  EXPECT_EQ(plat::ResolvePath("saves/GAME.DAT"), "Saves/game.dat");
+  std::ofstream("Saves/Game.dat") << "x";
+  EXPECT_EQ(plat::ResolvePath("saves/GAME.DAT"), "Saves/Game.dat");
+}
+
+TEST(ContainedNameTest, RefusesNamesThatLeaveTheBase) {
+  struct Case {
+    const char* name;
+    int contained;
+  };
+  const Case cases[] = {
+      {"maps\\town.map", 1}, {"a/b/c.dat", 1}, {"..hidden", 1},    {"x..", 1},        {"./a", 1},
+      {"", 0},               {"/etc/passwd", 0}, {"\\x", 0},       {"C:\\data", 0},   {"c:x", 0},
+      {"..", 0},             {"../x", 0},        {"a\\..\\..\\b", 0}, {"a/..", 0},    {"a/../b", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(plat::IsContainedName(c.name), c.contained) << c.name;
+  EXPECT_EQ(plat::IsContainedName(nullptr), 0);
+}
+
+TEST(ContainedNameTest, JoinRefusesAndLeavesOutUntouched) {
+  std::string out = "untouched";
+  EXPECT_EQ(plat::JoinContainedPath("save", "..\\main.cfg", &out), 0);
+  EXPECT_EQ(out, "untouched");
+  EXPECT_EQ(plat::JoinContainedPath("save", "/tmp/x", &out), 0);
+  EXPECT_EQ(out, "untouched");
+  EXPECT_EQ(plat::JoinContainedPath("save", "game1\\save.dat", &out), 1);
+  EXPECT_EQ(out, "save/game1\\save.dat");
+  EXPECT_EQ(plat::JoinContainedPath("save/", "a.dat", &out), 1);
+  EXPECT_EQ(out, "save/a.dat");
+  EXPECT_EQ(plat::JoinContainedPath("", "a.dat", &out), 1);
+  EXPECT_EQ(out, "a.dat");
+}
+
+}  // namespace
