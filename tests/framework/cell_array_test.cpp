@@ -11,6 +11,7 @@
 #include "framework/file_utils.h"
 #include "framework/pixel.h"
 #include "framework/shared_buffers.h"
+#include "support/console_test.h"
 #include "support/headless_test.h"
 
 namespace {
@@ -572,4 +573,18 @@ TEST(CellArrayRoutines, MakeAndSplitPixel) {
   EXPECT_EQ(r, 10);
   EXPECT_EQ(b, 30);
   EXPECT_EQ(SplitPixel(nullptr, &r, nullptr, &b), 0);
+}
+
+class CellArrayConsole : public ConsoleTest {};
+
+TEST_F(CellArrayConsole, OnlyParseStringArgPrintsAndLoadLeavesItsTextToTheCaller) {
+  CBArray a;
+  EXPECT_EQ(a.Load("absent.til"), 0);
+  EXPECT_EQ(a.Mirror(9), 0);
+  EXPECT_EQ(AllText(), "");
+  const char* cursor = "word";
+  char out[8];
+  EXPECT_EQ(ParseStringArg(nullptr, out, sizeof out), 0);
+  EXPECT_EQ(ParseStringArg(&cursor, nullptr, 8), 0);
+  EXPECT_TRUE(ShowsLine("ERROR (ParseStringArg): Missing param(s)")) << AllText();
 }
