@@ -40,8 +40,13 @@ void CBArray::PutClipped(int x, int y, const void* value) {
   if (Inside(x, y)) PutCell(x, y, value);
 }
 
+// A held buffer may be seen with other dimensions, never with more bytes than it has.
 int CBArray::SetSize(int width, int height, int cellSize) {
   if (width <= 0 || height <= 0 || cellSize <= 0) return 0;
+  if (data_ && static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
+                       static_cast<std::size_t>(cellSize) !=
+                   ByteSize())
+    return 0;
   width_ = width;
   height_ = height;
   cellSize_ = cellSize;

@@ -58,6 +58,9 @@ TEST(CellArray, SizesMustBePositiveAndAllocOnlyIntoAnEmptyArray) {
   ASSERT_EQ(a.Create(3, 2, 4), 1);
   EXPECT_EQ(a.Alloc(), 0);
   EXPECT_EQ(a.SetSize(0, 2, 4), 0);
+  EXPECT_EQ(a.SetSize(4, 2, 4), 0) << "more bytes than the buffer holds";
+  ASSERT_EQ(a.SetSize(2, 3, 4), 1) << "the same bytes seen otherwise";
+  ASSERT_EQ(a.SetSize(3, 2, 4), 1);
   int w = 0, h = 0, cs = 0;
   a.GetSize(&w, &h, &cs);
   EXPECT_EQ((std::vector{w, h, cs}), (std::vector{3, 2, 4}));
