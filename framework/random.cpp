@@ -7,7 +7,7 @@
 
 #include "framework/console.h"
 #include "framework/debug_output.h"
-#include "platform/system.h"
+#include "framework/shell.h"
 
 namespace {
 
@@ -47,10 +47,7 @@ int ScriptedResult(int min, int max) {
 
 }  // namespace
 
-void SeedRandom() {
-  const plat::LocalTime now = plat::GetLocalTime();
-  SeedRandomWith(static_cast<unsigned>(now.second * now.millisecond));
-}
+void SeedRandom() { SeedRandomWith(static_cast<unsigned>(ALocalTimeSeed())); }
 
 void SeedRandomWith(unsigned seed) { State().next = seed; }
 

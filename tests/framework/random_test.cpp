@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/debug_output.h"
+#include "support/console_test.h"
+
 #include <set>
 #include <vector>
 
@@ -67,6 +70,41 @@ TEST_F(RandomTest, ScriptedResultOutsideTheCallsRangeIsReported) {
   ResetRandom();
   EXPECT_EQ(GetRandomScriptErrors(), "");
   EXPECT_TRUE(GetRandomLog().empty());
+}
+
+}  // namespace
+
+namespace {
+
+class RandomPrintTest : public ConsoleTest {
+ protected:
+  void SetUp() override {
+    ConsoleTest::SetUp();
+    ResetRandom();
+    ResetDebugOutput();
+  }
+  void TearDown() override {
+    ResetDebugOutput();
+    ResetRandom();
+    ConsoleTest::TearDown();
+  }
+};
+
+TEST_F(RandomPrintTest, MinAboveMaxPrintsAndGivesZeroWithoutDrawing) {
+  SetRandomScript({3});
+  EXPECT_EQ(RandomInt(6, 1), 0);
+  EXPECT_EQ(AllText(), "ERROR (RandomInt): Min 6 > Max 1\n");
+  EXPECT_TRUE(GetRandomLog().empty());
+  EXPECT_EQ(RandomInt(1, 6), 3);
+}
+
+TEST_F(RandomPrintTest, EveryResultIsADebugMessage) {
+  RandomInt(5, 5);
+  EXPECT_EQ(AllText(), "");
+  ToggleDebugOutput();
+  RandomInt(5, 5);
+  RandomInt(-3, -3);
+  EXPECT_EQ(AllText(), "DBG: Modified random number = 5\nDBG: Modified random number = 4294967293\n");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/console_test.h"
+
 #include <cstring>
 #include <string>
 
@@ -112,6 +114,22 @@ TEST(TextUtilsTest, GetFileExtensionAfterLastDot) {
   EXPECT_STREQ(GetFileExtension("name."), "");
   EXPECT_EQ(GetFileExtension("README"), nullptr);
   EXPECT_EQ(GetFileExtension(nullptr), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using TextUtilsPrintTest = ConsoleTest;
+
+TEST_F(TextUtilsPrintTest, UpdateAllocStringNeedsBothParameters) {
+  char* text = nullptr;
+  EXPECT_EQ(UpdateAllocString(&text, nullptr), 0);
+  EXPECT_EQ(UpdateAllocString(nullptr, "x"), 0);
+  EXPECT_EQ(text, nullptr);
+  EXPECT_EQ(AllText(),
+            "ERROR (UpdateAllocString): Missing parameter(s)\n"
+            "ERROR (UpdateAllocString): Missing parameter(s)\n");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/console_test.h"
+
 #include <vector>
 
 namespace {
@@ -104,6 +106,22 @@ TEST(VPLinkedListTest, FreeNodesEmptiesTheList) {
   EXPECT_EQ(list.GetAt(0), nullptr);
   EXPECT_EQ(list.AddHead(&a), 1);
   EXPECT_EQ(Items(list), (std::vector<void*>{&a}));
+}
+
+}  // namespace
+
+namespace {
+
+using VPLinkedListPrintTest = ConsoleTest;
+
+TEST_F(VPLinkedListPrintTest, AddPosWarnsWhenAfterNodeIsNotTheTail) {
+  CVPLinkedList list;
+  Fill(list);
+  list.AddPos(&d, list.GetTail());
+  EXPECT_EQ(AllText(), "");
+  list.AddPos(&d, list.head);
+  EXPECT_EQ(AllText(), "WARNING (CVPLinkedList::AddPos): Next exists\n");
+  EXPECT_EQ(Items(list).size(), 5u);
 }
 
 }  // namespace

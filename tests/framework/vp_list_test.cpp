@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/console_test.h"
+
 namespace {
 
 int a, b, c;
@@ -72,6 +74,22 @@ TEST(VPListTest, EmptyListHasNoSlots) {
   int pos = 0;
   EXPECT_EQ(list.Add(&pos, &a, 1), 1);
   EXPECT_EQ(pos, 1);
+}
+
+}  // namespace
+
+namespace {
+
+using VPListPrintTest = ConsoleTest;
+
+TEST_F(VPListPrintTest, GetOutsidePrintsZeroBasedIndex) {
+  CVPList list;
+  ASSERT_EQ(list.Init(2), 1);
+  EXPECT_EQ(list.Get(0), nullptr);
+  EXPECT_EQ(list.Get(3), nullptr);
+  EXPECT_EQ(AllText(),
+            "ERROR (CVPList::Get): Position out of range: -1\n"
+            "ERROR (CVPList::Get): Position out of range: 2\n");
 }
 
 }  // namespace

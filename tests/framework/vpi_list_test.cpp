@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/shared_buffers.h"
+#include "support/console_test.h"
+
 namespace {
 
 int a, b, c, d, e;
@@ -114,6 +117,33 @@ TEST(VPIListTest, GrowKeepsContentsRingAndCache) {
   EXPECT_EQ(list.next, 0);
   EXPECT_EQ(list.cachedId, 2);
   EXPECT_EQ(list.Get(2), &b);
+}
+
+}  // namespace
+
+namespace {
+
+using VPIListPrintTest = ConsoleTest;
+
+TEST_F(VPIListPrintTest, ForwardSearchOutsideTheTablePrintsItsStart) {
+  CVPIList list;
+  ASSERT_EQ(list.Init(2, 0), 1);
+  int slot = -1;
+  EXPECT_EQ(list.GetPosLSForward(0, &slot, 2), 0);
+  EXPECT_EQ(list.GetPosLSForward(0, &slot, -1), 0);
+  EXPECT_EQ(slot, -1);
+  EXPECT_EQ(list.FindPos(1, &slot), 0);
+  EXPECT_EQ(AllText(),
+            "DBG (CVPIList::GetPosLSForward): Invalid start position 2\n"
+            "DBG (CVPIList::GetPosLSForward): Invalid start position -1\n");
+}
+
+TEST_F(VPIListPrintTest, InitFailureLeavesItsLine) {
+  ResetSharedBuffers();
+  CVPIList list;
+  EXPECT_EQ(list.Init(-1, 0), 0);
+  EXPECT_STREQ(GetLastErrorText(), "CVPIList::Init: Failed to create container list");
+  EXPECT_EQ(AllText(), "");
 }
 
 }  // namespace

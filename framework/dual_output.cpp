@@ -1,0 +1,47 @@
+#include "framework/dual_output.h"
+
+#include <cstdarg>
+
+#include "framework/file_utils.h"
+#include "framework/shared_buffers.h"
+#include "framework/text_display.h"
+
+int CDualOutput::OpenFile(const char* path) {
+  CloseFile();
+  file = OpenFileChecked(path, "wb");
+  return file ? 1 : 0;
+}
+
+void CDualOutput::CloseFile() {
+  if (file) std::fclose(file);
+  file = nullptr;
+}
+
+int CDualOutput::Print(const char* format, ...) {
+  if (!format) return 0;
+  char* text = GetMessageBuffer();
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, kMessageBufferSize, format, args);
+  va_end(args);
+  int result = 1;
+  if (display) result = display->Print(text, 1, 0);
+  if (file) {
+    std::fputs(text, file);
+    std::fputc('\n', file);
+  }
+  return result;
+}
+
+void CDualOutput::NewLine() {
+  DisplayNewLine();
+  FileNewLine();
+}
+
+void CDualOutput::DisplayNewLine() {
+  if (display) display->NewLine();
+}
+
+void CDualOutput::FileNewLine() {
+  if (file) std::fputc('\n', file);
+}
