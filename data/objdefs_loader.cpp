@@ -991,7 +991,21 @@ const KindTable* FindKind(char kind) {
 int ApplyKeyword(LoadState& st, const KeywordRule& rule, DefScanner& scan) {
   switch (rule.needs) {
     case Needs::kRecord:
-      return st.current ? rule.apply(st, scan) : 1;
+      if (st.current) return rule.apply(st, scan);
+      // The record was dropped: what it would have made still counts as made, and the
+      // keywords that edit it go nowhere.
+      if (st.sawRecord) {
+        if (rule.apply == CPower) {
+          st.sawPower = true;
+          st.lastPower = nullptr;
+        } else if (rule.apply == ISpell) {
+          st.sawSpell = true;
+          st.lastSpell = nullptr;
+        } else if (rule.apply == NOffer) {
+          st.lastOffer = nullptr;
+        }
+      }
+      return 1;
     case Needs::kRecordOrAbort:
       if (!st.sawRecord) return 0;
       return st.current ? rule.apply(st, scan) : 1;
