@@ -10,6 +10,5 @@ class CMessageHandler {
   virtual int HandleMessage(plat::WindowHandle window, std::uint32_t message, plat::WParam wParam,
                             plat::LParam lParam, plat::LResult* result) = 0;
 
- protected:
-  ~CMessageHandler() = default;  // destroyed through its factory, never through this interface
+  virtual ~CMessageHandler() = default;
 };

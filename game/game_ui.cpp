@@ -1,8 +1,10 @@
 #include "game/game_ui.h"
 
+#include "framework/console.h"
 #include "framework/shell.h"
 #include "framework/text_display.h"
 #include "framework/text_display_registry.h"
+#include "framework/text_input.h"
 #include "platform/keys.h"
 
 namespace {
@@ -15,6 +17,9 @@ CGameUI::CGameUI() = default;
 
 CGameUI::~CGameUI() {
   ASetMessageHandler(nullptr);
+  SetConsoleInput(nullptr);
+  SetConsoleDisplay(nullptr);
+  input_.reset();
   mainDisplay_.reset();
 }
 
@@ -37,14 +42,20 @@ int CGameUI::Start() {
   display->CreateCaret();
   RegisterTextDisplay(display.get(), "main");
   mainDisplay_ = std::move(display);
+  input_ = std::make_unique<CTextInput>(mainDisplay_.get());
+  SetConsoleInput(input_.get());
   ASetMessageHandler(this);
-  mainDisplay_->Print(kMainWindowTitle, 1);
+  PrintText(kMainWindowTitle);
+  PrintText("Press Enter to type a line, Esc to quit.");
   return 1;
 }
 
 int CGameUI::HandleMessage(plat::WindowHandle /*window*/, std::uint32_t message, plat::WParam wParam,
                            plat::LParam /*lParam*/, plat::LResult* result) {
   *result = 0;
+  if (message != plat::kMsgDestroy && message != plat::kMsgClose && AGetSleepDepth() == 0 && input_ &&
+      input_->HandleMessage(message, wParam))
+    return 1;
   switch (message) {
     case plat::kMsgDestroy:
       AQuit();
@@ -61,6 +72,12 @@ int CGameUI::HandleMessage(plat::WindowHandle /*window*/, std::uint32_t message,
       if (AGetSleepDepth() > 0) return 1;
       if (message == plat::kMsgKeyDown && wParam == plat::kVkEscape) {
         AQuit();
+        return 1;
+      }
+      if (message == plat::kMsgKeyDown && wParam == plat::kVkReturn) {
+        PrintPrompt("> ");
+        const char* line = InputLine(0);
+        if (!AIsQuitting()) PrintMessage("You typed: %s", line);
         return 1;
       }
       return 0;

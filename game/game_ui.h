@@ -1,5 +1,5 @@
 // CGameUI, the application object: for now a small one that opens the main window with its
-// text display, shows the title and closes on Esc. The full object (configuration, menus,
+// text display and input object, shows the title, reads a line on Enter and closes on Esc. The full object (configuration, menus,
 // modes) replaces it.
 #pragma once
 #include <memory>
@@ -8,6 +8,7 @@
 #include "framework/message_handler.h"
 
 class CTextDisplay;
+class CTextInput;
 
 class CGameUI : public CMessageHandler {
  public:
@@ -27,4 +28,5 @@ class CGameUI : public CMessageHandler {
  private:
   std::string configPath_;
   std::unique_ptr<CTextDisplay> mainDisplay_;
+  std::unique_ptr<CTextInput> input_;
 };

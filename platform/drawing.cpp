@@ -60,7 +60,7 @@ int FillRect(DcHandle dc, int x, int y, int width, int height, Color color) {
   int x0 = std::max(x, 0), y0 = std::max(y, 0);
   int x1 = static_cast<int>(std::min<long long>(static_cast<long long>(x) + width, window->width));
   int y1 = static_cast<int>(std::min<long long>(static_cast<long long>(y) + height, window->height));
-  std::uint32_t pixel = PackColor(color);
+  std::uint32_t pixel = PixelOfColor(color);
   for (int row = y0; row < y1; ++row) {
     std::uint32_t* line = window->surface.data() + static_cast<std::size_t>(row) * window->width;
     std::fill(line + std::max(x0, 0), line + std::max(x1, x0), pixel);

@@ -62,7 +62,10 @@ int FillRect(DcHandle dc, int x, int y, int width, int height, Color color);
 constexpr int kGdiError = -1;
 // Copies the source rectangle of a 32-bit bitmap (bmpHeight > 0: bottom-up rows; < 0:
 // top-down) onto the destination rectangle, scaled by nearest neighbour and clipped to
-// the surface. Returns the number of source rows, or kGdiError.
+// the surface. In a bottom-up bitmap srcY counts rows from its bottom row; either way the
+// top of the source rectangle lands on the top of the destination. Parts of the source
+// rectangle outside the bitmap draw nothing. Returns the number of source rows that lie in
+// the bitmap, or kGdiError (no DC or window, no pixels, an empty bitmap, a negative size).
 int StretchBits(DcHandle dc, int dstX, int dstY, int dstWidth, int dstHeight, int srcX, int srcY,
                 int srcWidth, int srcHeight, const void* pixels, int bmpWidth, int bmpHeight);
 

@@ -51,7 +51,7 @@ void PostMessage(WindowHandle window, std::uint32_t message, WParam wParam, LPar
 void PostQuitMessage(int exitCode);
 
 // Timers by (window, id): a timer message every period ms, delivered by GetMessage.
-// Setting an existing (window, id) restarts it with the new period. 1/0.
+// Setting an existing (window, id) restarts it with the new period (0 counts as 1 ms). 1/0.
 int SetTimer(WindowHandle window, std::uintptr_t id, std::uint32_t periodMs);
 int KillTimer(WindowHandle window, std::uintptr_t id);  // 0 when there is no such timer
 

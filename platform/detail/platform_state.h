@@ -65,7 +65,7 @@ struct BackendOps {
 };
 
 // Pixels of the surface are 0x00RRGGBB words.
-inline std::uint32_t PackColor(Color c) {
+inline std::uint32_t PixelOfColor(Color c) {
   return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | std::uint32_t{c.b};
 }
 

@@ -176,6 +176,21 @@ TEST_F(TextDisplayTest, ScrollWithinUnwrappedRing) {
   EXPECT_EQ(Visible(d), (std::vector<std::string>{"L3", "L4", ""}));
 }
 
+TEST_F(TextDisplayTest, SetRingRowBackLetsTheViewScrollForwardToHighWater) {
+  CTextDisplay* d = Make(10, 3, 10);
+  PrintRows(d, 0, 4);
+  EXPECT_EQ(d->SetRingRow(1), 1);
+  EXPECT_EQ(d->GetCursorRow(), 1);
+  EXPECT_EQ(d->GetLinesUsed(), 2);
+  EXPECT_EQ(Visible(d), (std::vector<std::string>{"L0", "L1", "L2"}));
+  EXPECT_EQ(d->Scroll(-1), 1);
+  EXPECT_EQ(d->GetScrollOffset(), 0) << "nothing above the first screen";
+  d->Scroll(10);
+  EXPECT_EQ(d->GetScrollOffset(), 3);
+  EXPECT_EQ(Visible(d), (std::vector<std::string>{"L3", "L4", ""}));
+  EXPECT_EQ(d->SetRingRow(12), 0);
+}
+
 TEST_F(TextDisplayTest, PagePauseEveryPageAndSuspension) {
   CTextDisplay* d = Make(20, 24, 100);
   d->SetPauseCallback(CountingPause, 0);

@@ -36,6 +36,17 @@ TEST_F(GameUITest, ShowsTheTitleAndEscEndsTheProgram) {
   EXPECT_FALSE(plat::IsStuck());
 }
 
+TEST_F(GameUITest, ReadsATypedLineAndPrintsItBack) {
+  std::string shown;
+  plat::ScriptKey(plat::kVkReturn);
+  plat::ScriptText("Hello, Kelvo!");
+  plat::ScriptKey(plat::kVkReturn);
+  plat::ScriptCheck([&] { shown = plat::DumpTextDisplays(); });
+  plat::ScriptKey(plat::kVkEscape);
+  EXPECT_EQ(ExeMain(nullptr, nullptr, ""), 1);
+  EXPECT_NE(shown.find("\n> Hello, Kelvo!\nYou typed: Hello, Kelvo!\n"), std::string::npos) << shown;
+}
+
 TEST_F(GameUITest, ClosingTheWindowQuits) {
   plat::ScriptClose();
   EXPECT_EQ(ExeMain(nullptr, nullptr, ""), 1);

@@ -1,6 +1,8 @@
 #include "support/console_test.h"
 
 #include "framework/console.h"
+#include "platform/headless.h"
+#include "platform/keys.h"
 #include "framework/message_handler.h"
 #include "framework/shell.h"
 #include "framework/text_display.h"
@@ -36,6 +38,30 @@ ConsoleTestHandler& Handler() {
 }
 
 }  // namespace
+
+void ScriptKeys(const std::string& keys) {
+  std::size_t i = 0;
+  while (i < keys.size()) {
+    std::size_t close = keys[i] == '{' ? keys.find('}', i) : std::string::npos;
+    if (close == std::string::npos) {
+      std::size_t next = keys.find('{', i + 1);
+      if (next == std::string::npos) next = keys.size();
+      plat::ScriptText(std::string_view(keys).substr(i, next - i));
+      i = next;
+      continue;
+    }
+    std::string name = keys.substr(i + 1, close - i - 1);
+    int mods = plat::kModNone;
+    if (!name.empty() && name[0] == '^') {
+      mods = plat::kModCtrl;
+      name.erase(0, 1);
+    }
+    int vk = plat::KeyCodeFromName(name.c_str());
+    EXPECT_NE(vk, 0) << "unknown key name " << name;
+    plat::ScriptKey(vk, mods);
+    i = close + 1;
+  }
+}
 
 void ConsoleTest::SetUp() {
   HeadlessTest::SetUp();

@@ -9,6 +9,10 @@
 class CTextDisplay;
 class CTextInput;
 
+// Scripts keys for the headless backend: characters are typed as they are; {NAME} presses a
+// named key (plat::KeyCodeFromName: {HOME}, {RETURN}, {F5} ...) and {^NAME} presses it with Ctrl.
+void ScriptKeys(const std::string& keys);
+
 // A headless window with a text display of 80 columns, 25 rows and a ring of 400 rows,
 // bound to the console layer with a CTextInput; auto-pause off.
 class ConsoleTest : public HeadlessTest {

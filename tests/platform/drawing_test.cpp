@@ -1,0 +1,152 @@
+#include "platform/drawing.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/window.h"
+#include "support/headless_test.h"
+
+namespace {
+
+constexpr std::uint32_t kBackground = 0x00000000u;
+
+// A bottom-up bitmap whose pixel at (column, row from the top) says where it came from.
+std::vector<std::uint32_t> BottomUpBitmap(int width, int height) {
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+  for (int top = 0; top < height; ++top) {
+    for (int x = 0; x < width; ++x) {
+      pixels[static_cast<std::size_t>(height - 1 - top) * width + x] = 0x00010000u | (top << 8) | x;
+    }
+  }
+  return pixels;
+}
+
+class DrawingTest : public HeadlessTest {
+ protected:
+  std::uint32_t* Surface(plat::WindowHandle window) { return plat::GetSurface(window, &width_, &height_); }
+  int width_ = 0, height_ = 0;
+};
+
+TEST_F(DrawingTest, ScaledBlitCoversExactlyItsRectangle) {
+  plat::WindowHandle window = MakeWindow(800, 420);
+  std::vector<std::uint32_t> bitmap = BottomUpBitmap(256, 128);
+  plat::DcHandle dc = plat::GetDC(window);
+  ASSERT_NE(dc, nullptr);
+  EXPECT_EQ(plat::StretchBits(dc, 10, 20, 768, 384, 0, 0, 256, 128, bitmap.data(), 256, 128), 128);
+  plat::ReleaseDC(window, dc);
+
+  const std::uint32_t* surface = Surface(window);
+  int wrong = 0;
+  for (int y = 0; y < height_; ++y) {
+    for (int x = 0; x < width_; ++x) {
+      bool inside = x >= 10 && x < 10 + 768 && y >= 20 && y < 20 + 384;
+      std::uint32_t expected = inside ? 0x00010000u | (((y - 20) / 3) << 8) | ((x - 10) / 3) : kBackground;
+      if (surface[static_cast<std::size_t>(y) * width_ + x] != expected) ++wrong;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+  // The bitmap's top row (stored last) lands on the first row of the rectangle.
+  EXPECT_EQ(surface[20 * width_ + 10], 0x00010000u);
+}
+
+TEST_F(DrawingTest, TopDownBitmapIsNotFlipped) {
+  plat::WindowHandle window = MakeWindow(4, 2);
+  const std::uint32_t pixels[] = {1, 2, 3, 4};  // top row 1 2, bottom row 3 4
+  plat::DcHandle dc = plat::GetDC(window);
+  EXPECT_EQ(plat::StretchBits(dc, 0, 0, 4, 2, 0, 0, 2, 2, pixels, 2, -2), 2);
+  plat::ReleaseDC(window, dc);
+  const std::uint32_t* s = Surface(window);
+  EXPECT_EQ(std::vector<std::uint32_t>(s, s + 8), (std::vector<std::uint32_t>{1, 1, 2, 2, 3, 3, 4, 4}));
+}
+
+struct ClipCase {
+  const char* name;
+  int dstX, dstY, dstW, dstH, srcX, srcY, srcW, srcH;
+};
+
+// Blits a 4 x 3 bitmap onto an 8 x 6 surface and compares with a per-pixel model:
+// destination pixel (x, y) shows the source pixel at srcX + (x - dstX) * srcW / dstW and
+// (rows counted from the bitmap's bottom for srcY) when both land inside surface and bitmap.
+TEST_F(DrawingTest, BlitClipsAtEveryEdge) {
+  const ClipCase cases[] = {
+      {"inside", 1, 1, 8, 6, 0, 0, 4, 3},       {"negative origin", -3, -2, 8, 6, 0, 0, 4, 3},
+      {"off right and bottom", 5, 4, 8, 6, 0, 0, 4, 3}, {"wholly left", -20, 0, 8, 6, 0, 0, 4, 3},
+      {"wholly below", 0, 6, 8, 6, 0, 0, 4, 3},  {"wholly right", 8, 0, 4, 3, 0, 0, 4, 3},
+      {"source wider than bitmap", 0, 0, 8, 3, 2, 0, 4, 3}, {"source below bitmap", 0, 0, 4, 6, 0, -1, 4, 4},
+      {"source part", 0, 0, 4, 4, 1, 1, 2, 2},   {"shrunk", 0, 0, 2, 1, 0, 0, 4, 3},
+  };
+  const int bw = 4, bh = 3;
+  std::vector<std::uint32_t> bitmap = BottomUpBitmap(bw, bh);
+  plat::WindowHandle window = MakeWindow(8, 6);
+  for (const auto& c : cases) {
+    plat::DcHandle dc = plat::GetDC(window);
+    plat::FillRect(dc, 0, 0, 8, 6, plat::Color{});
+    int rows = plat::StretchBits(dc, c.dstX, c.dstY, c.dstW, c.dstH, c.srcX, c.srcY, c.srcW, c.srcH,
+                                 bitmap.data(), bw, bh);
+    plat::ReleaseDC(window, dc);
+    EXPECT_GE(rows, 0) << c.name;
+    const std::uint32_t* surface = Surface(window);
+    for (int y = 0; y < 6; ++y) {
+      for (int x = 0; x < 8; ++x) {
+        std::uint32_t expected = kBackground;
+        if (x >= c.dstX && x < c.dstX + c.dstW && y >= c.dstY && y < c.dstY + c.dstH) {
+          int sx = c.srcX + (x - c.dstX) * c.srcW / c.dstW;
+          int fromTopOfRect = (y - c.dstY) * c.srcH / c.dstH;
+          int top = bh - (c.srcY + c.srcH) + fromTopOfRect;
+          if (sx >= 0 && sx < bw && top >= 0 && top < bh) expected = 0x00010000u | (top << 8) | sx;
+        }
+        EXPECT_EQ(surface[y * 8 + x], expected) << c.name << " at " << x << "," << y;
+      }
+    }
+  }
+}
+
+TEST_F(DrawingTest, BlitRefusesBadArguments) {
+  plat::WindowHandle window = MakeWindow(8, 8);
+  std::uint32_t pixel = 0x00FFFFFFu;
+  plat::DcHandle dc = plat::GetDC(window);
+  EXPECT_EQ(plat::StretchBits(dc, 0, 0, 1, 1, 0, 0, 1, 1, nullptr, 1, 1), plat::kGdiError);
+  EXPECT_EQ(plat::StretchBits(dc, 0, 0, 1, 1, 0, 0, 1, 1, &pixel, 0, 1), plat::kGdiError);
+  EXPECT_EQ(plat::StretchBits(dc, 0, 0, 1, 1, 0, 0, 1, 1, &pixel, 1, 0), plat::kGdiError);
+  EXPECT_EQ(plat::StretchBits(dc, 0, 0, 0, 1, 0, 0, 1, 1, &pixel, 1, 1), 1);  // nothing to draw
+  plat::ReleaseDC(window, dc);
+  EXPECT_EQ(plat::StretchBits(dc, 0, 0, 1, 1, 0, 0, 1, 1, &pixel, 1, 1), plat::kGdiError);
+  EXPECT_EQ(plat::FillRect(dc, 0, 0, 1, 1, plat::Color{}), 0);
+  plat::DestroyWindow(window);
+  EXPECT_EQ(plat::GetDC(window), nullptr);
+}
+
+TEST_F(DrawingTest, DrawingIntoADestroyedWindowFails) {
+  plat::WindowHandle window = MakeWindow(8, 8);
+  plat::DcHandle dc = plat::GetDC(window);
+  plat::DestroyWindow(window);
+  EXPECT_EQ(plat::FillRect(dc, 0, 0, 8, 8, plat::Color{255, 255, 255}), 0);
+  plat::ReleaseDC(window, dc);
+  int w = 0, h = 0;
+  const std::uint32_t* surface = plat::GetSurface(window, &w, &h);  // the last frame stays readable
+  ASSERT_NE(surface, nullptr);
+  EXPECT_EQ(surface[0], kBackground);
+}
+
+TEST_F(DrawingTest, FillRectIsClippedAndDcKeepsItsState) {
+  plat::WindowHandle window = MakeWindow(4, 3);
+  plat::DcHandle dc = plat::GetDC(window);
+  EXPECT_EQ(plat::FillRect(dc, -2, 1, 4, 10, plat::Color{0x12, 0x34, 0x56}), 1);
+  EXPECT_EQ(plat::FillRect(dc, 10, 10, 2, 2, plat::Color{255, 0, 0}), 1);
+  const std::uint32_t* s = Surface(window);
+  EXPECT_EQ(std::vector<std::uint32_t>(s, s + 12),
+            (std::vector<std::uint32_t>{0, 0, 0, 0, 0x123456, 0x123456, 0, 0, 0x123456, 0x123456, 0, 0}));
+
+  plat::Color red{255, 0, 0};
+  plat::Color old = plat::SetTextColor(dc, red);
+  EXPECT_EQ(old.r, 255);  // white text, black background at first
+  EXPECT_EQ(plat::SetTextColor(dc, old).r, 255);
+  EXPECT_EQ(plat::SetBkColor(dc, red).r, 0);
+  EXPECT_EQ(plat::SetBkColor(dc, red).r, 255);
+  EXPECT_EQ(plat::SelectFont(dc, nullptr), nullptr);
+  plat::ReleaseDC(window, dc);
+}
+
+}  // namespace
