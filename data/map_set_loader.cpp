@@ -10,6 +10,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/map.h"
@@ -31,10 +32,12 @@ std::string DataSetDir(int dataSet) {
   return dir;
 }
 
-// The rest of a keyword's line, read as blank-separated values.
+// The rest of a keyword's line (its own copy), read as blank-separated values.
 class LineCursor {
  public:
-  explicit LineCursor(const std::string& text) : p_(text.c_str()) {}
+  explicit LineCursor(std::string text) : text_(std::move(text)), p_(text_.c_str()) {}
+  LineCursor(const LineCursor&) = delete;
+  LineCursor& operator=(const LineCursor&) = delete;
 
   void SkipBlanks() {
     while (*p_ == ' ' || *p_ == '\t') ++p_;
@@ -82,6 +85,7 @@ class LineCursor {
   }
 
  private:
+  std::string text_;
   const char* p_;
 };
 
