@@ -142,7 +142,7 @@ void SetUDSlots(CMap* map, CMapUDBorder* border, bool up, bool down) {
 
 class MapSetReader {
  public:
-  MapSetReader(CMap* map, int dataSet) : map_(map), dataSet_(dataSet), dir_(DataSetDir(dataSet)) {}
+  MapSetReader(CMap* map, int dataSet) : map_(map), dir_(DataSetDir(dataSet)) {}
 
   // One keyword of the map's entry; 0 fails the load.
   int Apply(const std::string& key, const std::string& rest);
@@ -158,7 +158,6 @@ class MapSetReader {
   CMapUDBorder* LastUDBorder(const char* keyword);
 
   CMap* map_;
-  int dataSet_;
   std::string dir_;
   CMapBorder* lastBorder_ = nullptr;      // owned by the map's slots
   CMapUDBorder* lastUDBorder_ = nullptr;  // owned by the map's slots
