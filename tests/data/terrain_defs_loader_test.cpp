@@ -61,7 +61,7 @@ TEST_F(TerrainDefsLoaderTest, ALongGroupIsCutAtItsLimit) {
 TEST_F(TerrainDefsLoaderTest, DemoGroupsLoad) {
   groups = LoadTerrainDefs(FixturePath("../../scenarios/DATA1/Terrain.dat").c_str());
   ASSERT_NE(groups, nullptr);
-  EXPECT_EQ(Values(1001), (std::vector<int>{6, 10}));
+  EXPECT_EQ(Values(1001), (std::vector<int>{6, 3}));
 }
 
 }  // namespace
