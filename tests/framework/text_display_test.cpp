@@ -61,7 +61,12 @@ class TextDisplayTest : public HeadlessTest {
   }
 
   void PrintRows(CTextDisplay* d, int from, int to) {
-    for (int i = from; i <= to; ++i) d->Print(("L" + std::to_string(i)).c_str(), 1);
+    // Appended rather than "L" + to_string: g++ 12 warns falsely (-Wrestrict) on that form.
+    for (int i = from; i <= to; ++i) {
+      std::string row = "L";
+      row += std::to_string(i);
+      d->Print(row.c_str(), 1);
+    }
   }
 
   plat::WindowHandle window_ = nullptr;
