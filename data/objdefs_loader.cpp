@@ -18,7 +18,7 @@
 #include "data/pc_resistances.h"
 #include "data/power.h"
 #include "data/vehicle_def.h"
-#include "display/tile_words.h"
+#include "data/tile_words.h"
 #include "framework/console.h"
 #include "framework/debug_output.h"
 #include "framework/file_utils.h"
