@@ -150,13 +150,11 @@ bool HandleEvent(const SDL_Event& event) {
       Window* window = FindWindow(event.key.windowID);
       int vk = VirtualKeyFor(event.key.keysym.sym, event.key.keysym.mod);
       if (!window || vk == 0) return false;
-      // Repeat count 1; bit 30 the previous key state, bit 31 the transition, as the design reads them.
-      LParam lParam = 1;
       if (event.type == SDL_KEYUP) {
-        lParam |= LParam{3} << 30;
-        Post(window, kMsgKeyUp, static_cast<WParam>(vk), lParam);
+        Post(window, kMsgKeyUp, static_cast<WParam>(vk), kKeyUpLParam);
       } else {
-        if (event.key.repeat) lParam |= LParam{1} << 30;
+        // A repeat has the key down already: bit 30 holds that previous state.
+        LParam lParam = kKeyDownLParam | (event.key.repeat ? LParam{1} << 30 : 0);
         Post(window, kMsgKeyDown, static_cast<WParam>(vk), lParam);
       }
       return true;
@@ -193,7 +191,7 @@ void PollInput() {
   while (SDL_PollEvent(&event)) HandleEvent(event);
 }
 
-std::uint64_t Now() { return SDL_GetTicks64(); }
+std::uint64_t Now() { return RealNowMs(); }
 
 void Idle(std::uint64_t deadline) {
   PresentAll();
@@ -216,7 +214,7 @@ void Idle(std::uint64_t deadline) {
   }
 }
 
-void SleepBlocking(unsigned ms) { SDL_Delay(ms); }
+void SleepBlocking(unsigned ms) { RealSleepMs(ms); }
 
 int Start() {
   // Ctrl+C and kill end the program as usual instead of turning into a quit event.

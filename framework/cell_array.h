@@ -1,0 +1,94 @@
+// CBArray: the program's one two-dimensional grid of fixed-size opaque cells (pixels, tile
+// IDs, flags), stored row after row, with drawing, copies, mirroring and its own file format.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+class CBArraySet;
+
+// Every routine returns 1 on success and 0 on failure unless it says otherwise. A value is a
+// pointer to one cell's bytes (cellSize of them), so one routine serves every cell type.
+// Buffers are allocated with std::malloc and freed with std::free; a buffer handed to Attach
+// must come from std::malloc too.
+class CBArray {
+ public:
+  CBArray();
+  ~CBArray();
+  CBArray(const CBArray&) = delete;
+  CBArray& operator=(const CBArray&) = delete;
+
+  // Size and data.
+  int SetSize(int width, int height, int cellSize);
+  int Alloc();
+  int Create(int width, int height, int cellSize);
+  int GetSize(int* width, int* height, int* cellSize) const;
+  int SetData(const void* src);
+  int CopyFrom(const CBArray* other);
+  int Attach(void* data);
+  int Detach();
+  int GetDataOut(std::uint8_t** data) const;
+  int Fill(std::uint8_t byte);
+  int FillPattern(const void* pattern, int length);
+  int SetCell(const void* value, int x, int y);
+  int GetCell(void* out, int x, int y) const;
+
+  // Drawing: every coordinate given must lie inside the array, else nothing is drawn.
+  int DrawLine(const void* value, int x1, int y1, int x2, int y2);
+  int DrawLineEx(const void* value, int x1, int y1, int x2, int y2, int truncate);
+  int DrawLineOffset(const void* value, int x1, int y1, int x2, int y2, int truncate, float offset);
+  int HLine(const void* value, int x1, int x2, int y);
+  int VLine(const void* value, int x, int y1, int y2);
+  int FillBox(const void* value, int x1, int y1, int x2, int y2);
+  // From each cell of the line towards row 0 (up) or the last row, until the next cell
+  // equals stop.
+  int VFillFromLine(const void* value, const void* stop, int x1, int y1, int x2, int y2, int up, int truncate);
+  // From each cell of the line towards column 0 (left) or the last column.
+  int HFillFromLine(const void* value, const void* stop, int x1, int y1, int x2, int y2, int left, int truncate);
+  // mode 0 to the right, 1 to the left, 2 right over all rows and then left over all rows.
+  int HFillFromColumn(const void* value, const void* stop, int x, int y1, int y2, int mode);
+  int DotPatternBox(int x, int y, int w, int h, const void* value, std::uint8_t colStep, std::uint8_t rowStep,
+                    std::uint8_t colSkip, std::uint8_t rowSkip);
+  int DotPatternBoxScaled(int x, int y, int w, int h, const void* value, std::uint8_t colStep,
+                          std::uint8_t rowStep, std::uint8_t colSkip, std::uint8_t rowSkip, float scaleX,
+                          float scaleY);
+
+  // Copies and transforms. The copies clip to this array and to the source.
+  int ScaledBlit(const CBArray* src, int x, int y, float scaleX, float scaleY, const void* key);
+  int ScaledBlitEx(const CBArray* src, int x, int y, float scaleX, float scaleY, const void* key, int mirror);
+  int CopyNonKey(const void* srcData, const void* key);  // srcData has this array's size
+  int CopyRegion(const CBArray* src, int dx, int dy, int sx1, int sy1, int sx2, int sy2);
+  int ReplaceValue(const void* oldValue, const void* newValue);
+  // 1 transpose, 2 flip left-right, 3 quarter turn, 4 flip top-bottom, 5 quarter turn the
+  // other way, 6 half turn, 7 anti-transpose; 1, 3, 5 and 7 need a square array.
+  int Mirror(int type);
+
+  // The array file. A failure leaves its reason in the last-error text.
+  int Save(const char* path) const;
+  int Load(const char* path);
+
+ private:
+  friend class CBArraySet;  // lends its buffers to arrays that must not free them
+
+  std::size_t ByteSize() const;
+  std::uint8_t* CellAt(int x, int y) const;
+  bool Inside(int x, int y) const;
+  bool SameCell(const std::uint8_t* cell, const void* value) const;
+  void PutCell(int x, int y, const void* value);
+  void PutClipped(int x, int y, const void* value);
+  void FreeData();
+  int PlotLine(const void* value, int x1, int y1, int x2, int y2, int truncate, float offset);
+
+  std::uint8_t* data_;
+  std::int32_t width_;
+  std::int32_t height_;
+  std::int32_t cellSize_;
+  bool lent_;  // data_ belongs to a CBArraySet: never freed or replaced here
+};
+
+// 1 when cell (x, y) of a raw grid of width x height cells equals pattern; 0 outside the grid.
+int MatchGridCell(int x, int y, const void* pattern, const void* grid, int width, int height, int cellSize);
+
+// Skips blanks, copies one word (ended by a NUL, a line break or a blank) into out and
+// advances *cursor past what was read. Blanks and word count at most 4096 characters, and
+// the word is cut to outSize - 1; both cuts leave the cursor where reading stopped.
+int ParseStringArg(const char** cursor, char* out, std::size_t outSize);
