@@ -295,7 +295,7 @@ int CTextDisplay::WriteText(const char* text, int newline, int n) {
   if (text == nullptr || n < 0) n = 0;
   n = std::min(n, std::max(0, columns - cursorCol));
   char* cell = ring + ringRow * columns + cursorCol;
-  if (n > 0) std::memcpy(cell, text, n);
+  if (n > 0 && text) std::memcpy(cell, text, static_cast<size_t>(n));
 
   int result = 1;
   if (newline && cursorRow == rows - 1) {

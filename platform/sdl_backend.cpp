@@ -6,6 +6,8 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include "platform/detail/platform_state.h"
 #include "platform/keys.h"
@@ -22,6 +24,13 @@ struct SdlWindow {
   int textureHeight = 0;
   Uint32 id = 0;
 };
+
+// Held here rather than by the window alone: the program may end with its main window
+// open, and the record must not read as a leak then.
+std::vector<std::unique_ptr<SdlWindow>>& SdlWindows() {
+  static std::vector<std::unique_ptr<SdlWindow>> windows;
+  return windows;
+}
 
 SdlWindow* DataOf(Window& window) { return static_cast<SdlWindow*>(window.backendData); }
 
@@ -252,8 +261,9 @@ void FreeWindow(Window& window) {
   if (data->texture) SDL_DestroyTexture(data->texture);
   if (data->renderer) SDL_DestroyRenderer(data->renderer);
   if (data->window) SDL_DestroyWindow(data->window);
-  delete data;
   window.backendData = nullptr;
+  auto& all = SdlWindows();
+  all.erase(std::remove_if(all.begin(), all.end(), [data](const auto& w) { return w.get() == data; }), all.end());
 }
 
 void Shutdown() {
@@ -273,7 +283,7 @@ int CreateSdlWindow(Window& window, int fullScreen) {
     flags |= SDL_WINDOW_RESIZABLE;
   }
   if (window.width < 1 || window.height < 1) return 0;
-  auto* data = new SdlWindow;
+  SdlWindow* data = SdlWindows().emplace_back(std::make_unique<SdlWindow>()).get();
   window.backendData = data;
   data->window = SDL_CreateWindow(window.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                   window.width, window.height, flags);

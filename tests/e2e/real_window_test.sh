@@ -58,7 +58,13 @@ mkdir "$work/game"
 ) >"$work/app.log" 2>&1 &
 app_pid=$!
 
-window=$(timeout "$wait_seconds" xdotool search --sync --name "Kelvo" 2>/dev/null | head -n 1)
+# Short synced searches, so that a program that dies before its window shows fails at once.
+window=
+for _ in $(seq $((wait_seconds * 2))); do
+  window=$(timeout 0.5 xdotool search --sync --name "Kelvo" 2>/dev/null | head -n 1)
+  [ -n "$window" ] && break
+  kill -0 "$app_pid" 2>/dev/null || fail "the program ended before its window showed"
+done
 [ -n "$window" ] || fail "no window named Kelvo within ${wait_seconds}s"
 
 # The first frame is presented once the program waits for input: look until it shows.

@@ -6,6 +6,7 @@
 #include "framework/console.h"
 #include "framework/shell.h"
 #include "framework/text_display.h"
+#include "platform/caret.h"
 #include "platform/headless.h"
 #include "platform/keys.h"
 #include "platform/system.h"
@@ -84,6 +85,15 @@ TEST_F(TextInputTest, MessagesWithNothingPendingGoOnToTheModeHandler) {
   for (const Case& c : cases) EXPECT_EQ(input->HandleMessage(c.message, c.wParam), c.handled) << c.message << " " << c.wParam;
 }
 
+TEST_F(TextInputTest, FocusMakesAndDestroysTheCaret) {
+  EXPECT_EQ(input->HandleMessage(plat::kMsgKillFocus, 0), 1);
+  EXPECT_EQ(plat::GetCaretState().window, nullptr);
+  EXPECT_EQ(input->HandleMessage(plat::kMsgKillFocus, 0), 1);  // nothing to destroy is no failure
+  EXPECT_EQ(input->HandleMessage(plat::kMsgSetFocus, 0), 1);
+  EXPECT_EQ(plat::GetCaretState().window, window);
+  EXPECT_EQ(AllText(), "");
+}
+
 TEST_F(TextInputTest, ModifierStateFollowsKeyDownAndUp) {
   EXPECT_EQ(input->HandleMessage(plat::kMsgKeyDown, plat::kVkShift), 1);
   EXPECT_EQ(input->HandleMessage(plat::kMsgKeyDown, plat::kVkControl), 1);
@@ -146,6 +156,28 @@ TEST_F(TextInputTest, SimpleEntry) {
     EXPECT_TRUE(ShowsLine(c.shown)) << c.keys << "\n" << AllText();
     EXPECT_EQ(input->GetMode(), 0);
     PrintNewLine();  // a fresh row for the next case (the max case leaves the cursor on its row)
+    while (plat::ScriptStepsLeft() > 0) APumpMessage();
+  }
+}
+
+TEST_F(TextInputTest, SimpleEntryAcrossARowBoundary) {
+  struct Case {
+    const char* keys;
+    const char* expected;
+  } cases[] = {
+      {"abcd{RETURN}", "abcd"},
+      {"abcd{BACK}{BACK}{BACK}x{RETURN}", "ax"},
+      {"abcd{ESCAPE}xyz{RETURN}", "xyz"},
+  };
+  const std::string prompt(78, '-');
+  for (const Case& c : cases) {
+    display->Clear();
+    PrintPrompt("%s", prompt.c_str());
+    ScriptKeys(c.keys);
+    char buffer[16] = "";
+    input->GetLine(buffer, 15, 0);
+    EXPECT_STREQ(buffer, c.expected);
+    EXPECT_EQ(AllText(), RowsAfterEnter(prompt + c.expected)) << c.keys;
     while (plat::ScriptStepsLeft() > 0) APumpMessage();
   }
 }

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Runs every fuzz target for a bounded time, in parallel, each from its seed corpus
 # (tests/fuzz/corpus/NAME) copied into a scratch directory.
-dir="$1"; seconds="${2:-30}"
+dir="$(cd "$1" 2>/dev/null && pwd)"; seconds="${2:-30}"
 here="$(cd "$(dirname "$0")" && pwd)"
 [ -d "$dir" ] || { echo "no fuzz targets in $dir"; exit 0; }
 scratch="$(mktemp -d)"

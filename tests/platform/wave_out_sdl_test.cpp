@@ -30,6 +30,7 @@ class SdlWaveOutTest : public ::testing::Test {
     std::ofstream(dir_ / "SSET.dat") << "SS: 2\nS: 1\n";
   }
   void TearDown() override {
+    plat::ShutdownBackend();
     std::error_code ec;
     fs::remove_all(dir_, ec);
   }
@@ -39,6 +40,7 @@ class SdlWaveOutTest : public ::testing::Test {
 TEST_F(SdlWaveOutTest, PlaysAndStopsUnderTheDummyDriver) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   setenv("SDL_VIDEODRIVER", "dummy", 1);
+  ASSERT_EQ(plat::StartBackend(plat::BackendKind::kSdl), 1);
   CWaveSound sound;
   ASSERT_EQ(sound.Load((dir_ / "1.wav").string().c_str()), 1);
   ASSERT_EQ(sound.Open(), 1);
