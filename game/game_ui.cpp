@@ -33,7 +33,7 @@ CGameUI::~CGameUI() {
   delete[] title;
   title = nullptr;
   // The console layer borrows the input object and the displays.
-  SetConsoleInput(nullptr);
+  if (input && GetTextInput() == input) SetConsoleInput(nullptr);
   delete input;
   input = nullptr;
   delete textDisplay;
