@@ -1,7 +1,16 @@
-// The game object's routines that this build does not have yet.
+// The game object's life cycle, and the routines of modules this build does not have yet
+// (each answers through the marker).
 #include "game/game.h"
 
 #include "framework/not_built_yet.h"
+#include "framework/vp_list.h"
+#include "script/plugin_manager.h"
+
+CGame::~CGame() {
+  delete pluginManager;
+  delete invOrder;  // holds IDs, no objects
+  UnloadScenarioData();
+}
 
 int CGame::Init(CGameUIControl*, CMDisplay*, std::uint16_t) {
   return NotBuiltYet("CGame::Init");

@@ -1,19 +1,26 @@
-// CGame, the game object of a running game. This build has its shell only: the routines the
-// application object calls, each answering that it is not available yet.
+// CGame, the game object of a running game: the scenario's rules and tables, and the routines
+// the application object calls (those of later modules still answer that they are missing).
 #pragma once
 #include <cstdint>
+
+#include "game/game_scenario_tables.h"
+#include "game/game_settings.h"
 
 class CBArraySet;
 class CImageDisplay;
 class CMDisplay;
+class CPlugInManager;
 class CTextDisplay;
 class CTileSet;
 class CVMDisplay;
+class CVPIList;
+class CVPList;
 struct CGameUIControl;
 
 class CGame {
  public:
   CGame() = default;
+  ~CGame();
   CGame(const CGame&) = delete;
   CGame& operator=(const CGame&) = delete;
 
@@ -25,6 +32,13 @@ class CGame {
   int SetVMDisplay(CMDisplay* display, CTileSet* altTileSet);
   int SetVMAltGeometry(CBArraySet* altFrameSet, int x, int y, int columns, int rows);
   int SetImageDisplay(CImageDisplay* display);
+
+  // The scenario: scenario1.dat, version.dat, the definitions and tables of "DATA%d".
+  int LoadScenarioData();  // always 1: a table that fails stays empty
+  int UnloadScenarioData();
+  int ReadConfigFile();  // 0 when scenario1.dat cannot be opened
+  int ReadVersionFile();
+  int LoadGameDefaultsLastFile(const char* filter);  // filter: the one keyword to read, or nullptr
 
   // New games, saves and loads.
   int NewGameDChar();
@@ -61,12 +75,18 @@ class CGame {
   int DoBugFixOption(int option);
   int CheatsEnabled();
 
-  int GetAnimate() const { return animate; }
-  void SetAnimate(int flag) { animate = flag ? 1 : 0; }
-  int GetMessageLevel() const { return messageLevel; }
-  void SetMessageLevel(int level) { messageLevel = static_cast<std::uint8_t>(level); }
+  int GetAnimate() const { return settings.animate; }
+  void SetAnimate(int flag) { settings.animate = flag ? 1 : 0; }
+  int GetMessageLevel() const { return settings.messageLevel; }
+  void SetMessageLevel(int level) { settings.messageLevel = static_cast<std::uint8_t>(level); }
 
- private:
-  std::uint8_t animate = 1;       // overhead animation on
-  std::uint8_t messageLevel = 2;  // 1 minimum .. 4 advanced messages
+  // Identity and the scenario.
+  std::uint16_t dataSet = 1;  // the scenario's directory "DATA%d"
+  CGameSettings settings;
+  CScenarioTables scenario;
+
+  // Save state and services that the scenario files reach.
+  CVPList* invOrder = nullptr;  // custom inventory order (item definition IDs); owned
+  CVPIList* turnScript = nullptr;  // the per-turn script; owned
+  CPlugInManager* pluginManager = nullptr;  // owned; made by the first PLUGIN setting
 };

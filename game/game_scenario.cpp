@@ -1,0 +1,111 @@
+// The game object's load and unload of a whole scenario in their fixed orders, and the
+// defaults a loaded game takes from DefaultsLast.dat.
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "data/class_def.h"
+#include "data/classes_loader.h"
+#include "data/cspell.h"
+#include "data/cspells_loader.h"
+#include "data/effects_loader.h"
+#include "data/objdefs_loader.h"
+#include "data/resistance_groups.h"
+#include "data/terrain_defs_loader.h"
+#include "data/terrain_info.h"
+#include "framework/console.h"
+#include "framework/sound_set.h"
+#include "framework/text_reader.h"
+#include "framework/vp_list.h"
+#include "game/game.h"
+#include "rules/inventory_order.h"
+#include "rules/stores_loader.h"
+#include "rules/treasure_loader.h"
+#include "script/script_file.h"
+
+int CGame::LoadScenarioData() {
+  ReadConfigFile();
+  ReadVersionFile();
+  LoadCreateDefs(&scenario.creatureDefs, 'C', dataSet);
+  LoadCreateDefs(&scenario.npcDefs, 'N', dataSet);
+  LoadCreateDefs(&scenario.locationDefs, 'L', dataSet);
+  LoadCreateDefs(&scenario.vehicleDefs, 'V', dataSet);
+  LoadCreateDefs(&scenario.itemDefs, 'I', dataSet);
+  scenario.terrainGroups = LoadTerrainDefsDataSet(dataSet);
+  scenario.terrainInfo = LoadTerrainGroupInfo(dataSet);
+  LoadStoreListFile(&scenario.stores, dataSet);
+  LoadTreasureDefsFile(&scenario.treasure, dataSet);
+  scenario.treasureEx = LoadTreasureExDefsFile(dataSet);
+  LoadEffectTableFile(&scenario.effects, dataSet);
+  scenario.resistances = LoadResistanceListFile(dataSet);
+  scenario.classes = LoadClassListFile(dataSet, nullptr);
+  scenario.races = LoadClassListFile(dataSet, "RACES");
+  scenario.genders = LoadClassListFile(dataSet, "GENDER");
+  scenario.cspells = LoadCSpellList(dataSet);
+  scenario.soundSet = LoadDatasetSoundSet(dataSet);
+  return 1;
+}
+
+int CGame::UnloadScenarioData() {
+  CScenarioTables& t = scenario;
+  delete[] settings.strReady;
+  settings.strReady = nullptr;
+  delete[] settings.strWear;
+  settings.strWear = nullptr;
+  FreeDefList(t.creatureDefs, 'C');
+  FreeDefList(t.npcDefs, 'N');
+  FreeDefList(t.locationDefs, 'L');
+  FreeDefList(t.vehicleDefs, 'V');
+  FreeDefList(t.itemDefs, 'I');
+  t.creatureDefs = t.npcDefs = t.locationDefs = t.vehicleDefs = t.itemDefs = nullptr;
+  FreeTerrainDefs(t.terrainGroups);
+  t.terrainGroups = nullptr;
+  delete t.terrainInfo;
+  t.terrainInfo = nullptr;
+  FreeStoreList(t.stores);
+  t.stores = nullptr;
+  FreeTreasureDefs(t.treasure);
+  t.treasure = nullptr;
+  FreeTreasureExDefs(t.treasureEx);
+  t.treasureEx = nullptr;
+  FreeEffectList(t.effects);
+  t.effects = nullptr;
+  FreeResistanceList(t.resistances);
+  t.resistances = nullptr;
+  DeleteSoundSet(t.soundSet);
+  t.soundSet = nullptr;
+  FreeClassList(t.classes);
+  FreeClassList(t.races);
+  FreeClassList(t.genders);
+  t.classes = t.races = t.genders = nullptr;
+  delete t.cspells;
+  t.cspells = nullptr;
+  DeleteScript(turnScript);
+  turnScript = nullptr;
+  // The save version is the scenario's too: a reset reads it again.
+  delete[] t.saveVersion;
+  t.saveVersion = nullptr;
+  return 1;
+}
+
+int CGame::LoadGameDefaultsLastFile(const char* filter) {
+  char path[64];
+  std::snprintf(path, sizeof path, "DATA%d\\DefaultsLast.dat", dataSet);
+  CTextReader reader;
+  if (!reader.Open(path)) return 1;
+  while (const char* token = reader.NextToken()) {
+    if (filter && std::strcmp(token, filter) != 0) {
+      reader.SkipLine();
+      continue;
+    }
+    if (std::strcmp(token, "INVORDER:") == 0 && !invOrder) {
+      invOrder = LoadInvOrder(reader.GetFile(), scenario.itemDefs);
+      if (!invOrder) {
+        PrintMessage("ERROR (LoadGameDefaultsLastFile): Could not load inventory order");
+        return 0;
+      }
+    }
+    reader.SkipLine();
+  }
+  return 1;
+}

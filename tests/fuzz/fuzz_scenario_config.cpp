@@ -1,0 +1,17 @@
+// Reads the input as scenario1.dat into a fresh game object: whatever the lines, the reader
+// must not overrun, crash or leak, and the texts it keeps stay within the value limit.
+#include <cstdint>
+#include <cstring>
+
+#include "fuzz/fuzz_console.h"
+#include "game/game.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  StartFuzzConsole();
+  if (!WriteFuzzInput("DATA1/scenario1.dat", data, size)) return 0;
+  CGame game;
+  if (game.ReadConfigFile() != 1) __builtin_trap();
+  for (const char* text : {game.settings.strReady, game.settings.strWear})
+    if (text && std::strlen(text) > 1023) __builtin_trap();
+  return 0;
+}
