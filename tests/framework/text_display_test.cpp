@@ -61,7 +61,12 @@ class TextDisplayTest : public HeadlessTest {
   }
 
   void PrintRows(CTextDisplay* d, int from, int to) {
-    for (int i = from; i <= to; ++i) d->Print(("L" + std::to_string(i)).c_str(), 1);
+    for (int i = from; i <= to; ++i) {
+      // Built by appending: g++ 12 warns falsely on "L" + std::string at -O2.
+      std::string line(1, 'L');
+      line += std::to_string(i);
+      d->Print(line.c_str(), 1);
+    }
   }
 
   plat::WindowHandle window_ = nullptr;
