@@ -121,11 +121,21 @@ int ReadClassHeader(CTextReader& reader, CVPIList* list, int* added, CGClassDef*
   return 1;
 }
 
+// The size of a sized list is scanned past line breaks: a line that ends at its keyword
+// would take the size from the next line.
+bool LineEndsHere(std::FILE* file) {
+  int c;
+  while ((c = std::getc(file)) == ' ' || c == '\t') {
+  }
+  if (c != EOF) std::ungetc(c, file);
+  return c == EOF || c == '\n';
+}
+
 // The sized lists; an earlier list of the same keyword is replaced.
 int ReadItemTypes(std::FILE* file, CGClassDef* def) {
   std::uint8_t* values = nullptr;
   std::int16_t count = 0;
-  if (!ReadSizedByteArray(file, &values, &count, kMaxClassItemTypes)) {
+  if (LineEndsHere(file) || !ReadSizedByteArray(file, &values, &count, kMaxClassItemTypes)) {
     PrintMessage("ERROR (LoadCreateClassList ITEMTYPES): Failed");
     return 0;
   }
@@ -138,7 +148,7 @@ int ReadItemTypes(std::FILE* file, CGClassDef* def) {
 int ReadSpells(std::FILE* file, std::uint16_t** spells, std::int16_t* count, const char* failure) {
   std::int16_t* values = nullptr;
   std::int16_t n = 0;
-  if (!ReadSizedWordArray(file, &values, &n, kMaxClassSpells)) {
+  if (LineEndsHere(file) || !ReadSizedWordArray(file, &values, &n, kMaxClassSpells)) {
     PrintMessage("%s", failure);
     return 0;
   }

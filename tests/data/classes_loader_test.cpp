@@ -85,6 +85,7 @@ TEST_F(ClassesLoaderTest, FaultsDropTheSection) {
       {"item types too many", "LIST: 1\nC: 1 A 0 0\nITEMTYPES: 256 1\n",
        "ERROR (LoadCreateClassList ITEMTYPES): Failed"},
       {"spells of size 0", "LIST: 1\nC: 1 A 0 0\nSPELLS: 0\n", "ERROR (LoadCreateClassList SPELLS): Failed"},
+      {"spells on the next line", "LIST: 1\nC: 1 A 0 0\nSPELLS:\n1 5\n", "ERROR (LoadCreateClassList SPELLS): Failed"},
       {"start spells too many", "LIST: 1\nC: 1 A 0 0\nSTSPELLS: 4096 1\n",
        "ERROR (LoadCreateClassList STARTSPELLS): Failed"},
       {"oversized list", "LIST: 70000\n", "ERROR (LoadCreateClassList): Invalid list size 70000"},
