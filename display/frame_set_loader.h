@@ -1,0 +1,18 @@
+// The frame set of a data set: the frame images listed in <prefix>TILESET.dat, one array file
+// <prefix><frame ID>.til each, in a CBArraySet keyed by frame ID.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+
+class CBArraySet;
+
+// On success *frameSet receives the new set; a failed load hands out nothing. prefix may be
+// nullptr ("VM" and "VMA" name the view-map sets). 1/0.
+int LoadCreateFS(CBArraySet** frameSet, const char* dir, const char* prefix);
+int LoadCreateFSByDataID(CBArraySet** frameSet, int dataSet, const char* prefix);
+// Loads <dir>\<prefix><id>.til and appends it to the set under id. A file whose image is
+// not of the set's size is refused. 1/0.
+int LoadFrameByID(CBArraySet* frameSet, std::uint16_t id, const char* dir, const char* prefix);
+
+// The frame-set part of an open TILESET.dat (the file is rewound after it).
+int ReadFrameSetPart(std::FILE* file, CBArraySet** frameSet, const char* dir, const char* prefix);

@@ -1,0 +1,184 @@
+// CTextReader: the keyword grammar over one file and one level of include.
+#include "framework/text_reader.h"
+
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "framework/console.h"
+#include "framework/file_utils.h"
+#include "framework/shared_buffers.h"
+#include "framework/vp_list.h"
+#include "framework/vpi_list.h"
+#include "platform/paths.h"
+
+static_assert(kTokenBufferSize == 512, "the token scan width is the token size - 1");
+
+namespace {
+
+// First word of the engine's own files: a header line that may stand anywhere.
+constexpr const char* kHeaderWord = "BRAXOLINDE1997";
+
+// The count of a "LIST:" line; checked before anything is allocated.
+int ScanListSize(std::FILE* file, int* n) {
+  return std::fscanf(file, "%d", n) == 1 && *n >= 0 && *n <= kMaxFileListSize;
+}
+
+}  // namespace
+
+CTextReader::CTextReader() : token_(GetTokenBuffer()), line_(GetScratchBuffer()) {}
+
+CTextReader::~CTextReader() {
+  if (file_) std::fclose(file_);
+  if (outer_) std::fclose(outer_);
+}
+
+int CTextReader::Open(const char* path) {
+  std::FILE* file = OpenFileChecked(path, "r");
+  if (!file) return 0;
+  if (file_) std::fclose(file_);
+  if (outer_) std::fclose(outer_);
+  file_ = file;
+  outer_ = nullptr;
+  return 1;
+}
+
+int CTextReader::IsEOF() const { return file_ ? std::feof(file_) : 1; }
+
+char* CTextReader::NextToken() {
+  bool inBlock = false;
+  while (file_) {
+    if (std::feof(file_)) {
+      if (!outer_) return nullptr;
+      // The outer file resumes where its loader stopped: behind the include keyword's line.
+      std::fclose(file_);
+      file_ = outer_;
+      outer_ = nullptr;
+      inBlock = false;
+      continue;
+    }
+    token_[0] = 0;
+    if (std::fscanf(file_, "%511s", token_) == 1 && std::strlen(token_) == kTokenBufferSize - 1) {
+      int c;  // a cut keyword drops the rest of its characters
+      while ((c = std::getc(file_)) != EOF && !std::strchr(" \t\r\n\v\f", c)) {
+      }
+      if (c != EOF) std::ungetc(c, file_);
+    }
+    if (inBlock) {
+      if (std::strcmp(token_, "*/") == 0) inBlock = false;
+    } else if (std::strcmp(token_, "/*") == 0) {
+      inBlock = true;
+    } else if (token_[0] != '#' && std::strcmp(token_, kHeaderWord) != 0) {
+      // The empty token at the end of a file that ends with a line break is returned too:
+      // loaders skip it like any keyword they do not know.
+      return token_;
+    }
+    SkipLine();
+  }
+  return nullptr;
+}
+
+// The line buffer is the scratch buffer that the free routines read into.
+char* CTextReader::ReadLine() { return ReadRestOfLine(file_) ? line_ : nullptr; }
+
+char* CTextReader::ReadWord() { return ::ReadWord(file_) ? line_ : nullptr; }
+
+char* CTextReader::ReadWordSkipBlanks() { return ::ReadWordSkipBlanks(file_) ? line_ : nullptr; }
+
+int CTextReader::ReadUShort(std::uint16_t* value) {
+  unsigned short number = 0;
+  if (!file_ || !value || std::fscanf(file_, "%hu", &number) != 1) return 0;
+  *value = number;
+  return 1;
+}
+
+int CTextReader::ReadInt(std::int32_t* value) {
+  int number = 0;
+  if (!file_ || !value || std::fscanf(file_, "%d", &number) != 1) return 0;
+  *value = number;
+  return 1;
+}
+
+int CTextReader::ReadShort(std::int16_t* value) {
+  short number = 0;
+  if (!file_ || !value || std::fscanf(file_, "%hd", &number) != 1) return 0;
+  *value = number;
+  return 1;
+}
+
+int CTextReader::ReadByte(std::uint8_t* value) { return ReadByteValue(file_, value); }
+
+int CTextReader::SkipLine() {
+  if (!file_) return 0;
+  int c;
+  while ((c = std::getc(file_)) != EOF && c != '\n') {
+  }
+  return 1;
+}
+
+int CTextReader::SeekKeyword(const char* key) { return FindLabel(file_, key); }
+
+int CTextReader::SeekList() { return SeekKeyword("LIST:"); }
+
+CVPIList* CTextReader::ReadVPIList() {
+  int n = 0;
+  if (!SeekList() || !ScanListSize(file_, &n)) return nullptr;
+  auto* list = new (std::nothrow) CVPIList;
+  if (!list) return nullptr;
+  if (!list->Init(n, 0)) {
+    delete list;
+    return nullptr;
+  }
+  return list;
+}
+
+CVPList* CTextReader::ReadVPList(int noSeek) {
+  int n = 0;
+  if (!file_ || (!noSeek && !SeekList()) || !ScanListSize(file_, &n)) return nullptr;
+  auto* list = new (std::nothrow) CVPList;
+  if (!list) return nullptr;
+  if (!list->Init(n)) {
+    delete list;
+    return nullptr;
+  }
+  return list;
+}
+
+int CTextReader::InitVPList(CVPList* list) {
+  int n = 0;
+  if (list && SeekList() && ScanListSize(file_, &n)) list->Init(n);
+  return 1;
+}
+
+int CTextReader::InitVPListChecked(CVPList* list) {
+  if (!list) return 1;
+  int n = 0;
+  if (!SeekList() || !ScanListSize(file_, &n)) return 0;
+  return list->Init(n);
+}
+
+int CTextReader::Include(const char* path) {
+  if (outer_) {
+    PrintMessage("ERROR (Include): Cannot include from an include");
+    return 0;
+  }
+  std::FILE* included = OpenFileChecked(path, "r");
+  if (!included) {
+    PrintMessage("ERROR (Include): Could not open file %s", path ? path : "");
+    return 0;
+  }
+  outer_ = file_;
+  file_ = included;
+  return 1;
+}
+
+int CTextReader::Include(const char* base, const char* name) {
+  if (outer_) return Include(static_cast<const char*>(nullptr));
+  std::string path;
+  if (!name || !plat::JoinContainedPath(base ? base : "", name, &path)) {
+    const std::string shown = std::string(base ? base : "") + "/" + (name ? name : "");
+    PrintMessage("ERROR (Include): Could not open file %s", shown.c_str());
+    return 0;
+  }
+  return Include(path.c_str());
+}

@@ -1,0 +1,37 @@
+// Shared by the fuzz targets whose loaders print their errors: the headless backend and one
+// window with a text display bound to the console, made once for the whole run.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "framework/console.h"
+#include "framework/shell.h"
+#include "framework/text_display.h"
+#include "platform/backend.h"
+
+// Font matching keeps blocks of its own for the life of the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
+inline void StartFuzzConsole() {
+  static const bool started = [] {
+    if (!plat::StartBackend(plat::BackendKind::kHeadless)) return false;
+    if (!ACreateMainWindow(0, 0, 1024, 600)) return false;
+    static CTextDisplay display;
+    display.SetWindow(AGetMainWindow(), 0, 0);
+    display.SetTextSize(80, 25);
+    display.InitBuffer(400);
+    display.ApplyDefaultFont(1, nullptr);
+    SetConsoleDisplay(&display);
+    SetTextAutoPause(0);
+    return true;
+  }();
+  if (!started) __builtin_trap();
+}
+
+inline bool WriteFuzzInput(const std::string& path, const std::uint8_t* data, std::size_t size) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return false;
+  const bool written = std::fwrite(data, 1, size, file) == size;
+  return std::fclose(file) == 0 && written;
+}
