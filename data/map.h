@@ -25,7 +25,9 @@ class CMap {
 
   // The new empty cell array (no size yet), or nullptr when the map already has one.
   CBArray* CreateArray();
-  // Puts one border into all eight edge slots (the map owns it).
+  // Puts a border into one edge slot or all eight (the map owns it). A border that no slot
+  // holds any more is freed. 0 for a slot outside.
+  int SetBorder(int slot, CMapBorder* border);
   int SetAllBorders(CMapBorder* border);
   // Sets the game-data name (a copy; nullptr clears it). 1/0.
   int SetGameDataName(const char* name);

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 class CBArraySet;
 
@@ -13,6 +14,11 @@ int LoadCreateFSByDataID(CBArraySet** frameSet, int dataSet, const char* prefix)
 // Loads <dir>\<prefix><id>.til and appends it to the set under id. A file whose image is
 // not of the set's size is refused. 1/0.
 int LoadFrameByID(CBArraySet* frameSet, std::uint16_t id, const char* dir, const char* prefix);
+
+// One line of TILESET.dat without its line break; 0 at the end of the file.
+int ReadTileSetLine(std::FILE* file, std::string* line);
+// The first blank-separated word of a line, and the position behind it.
+std::string FirstWord(const std::string& line, std::size_t* after);
 
 // The frame-set part of an open TILESET.dat (the file is rewound after it).
 int ReadFrameSetPart(std::FILE* file, CBArraySet** frameSet, const char* dir, const char* prefix);

@@ -8,6 +8,7 @@
 #include "framework/shared_buffers.h"
 #include "framework/shell.h"
 #include "framework/text_display.h"
+#include "platform/caret.h"
 #include "platform/keys.h"
 
 namespace {
@@ -40,7 +41,7 @@ class LineEdit {
   int b = 0;
 
   // Returns 1 when the line is finished (Enter).
-  int ApplyChar(int c, bool ctrl);
+  int ApplyChar(int c);
   void ApplyVirtual(int vk, bool ctrl);
 
  private:
@@ -78,7 +79,7 @@ class LineEdit {
   bool insert;
 };
 
-int LineEdit::ApplyChar(int c, bool /*ctrl*/) {
+int LineEdit::ApplyChar(int c) {
   if (c == kCharEnter) {
     if (b > 0 && d) {
       d->BlankAhead(b);
@@ -212,10 +213,11 @@ CTextInput::CTextInput(CTextDisplay* echo) : echo(echo) {}
 int CTextInput::HandleMessage(std::uint32_t message, plat::WParam wParam) {
   switch (message) {
     case plat::kMsgSetFocus:
-      if (echo && !echo->CreateCaret()) ReportCaretFailure();
+      if (echo && !echo->CreateCaret()) ReportCaretFailure("CreateCaret");
       return 1;
     case plat::kMsgKillFocus:
-      if (echo && !echo->DestroyCaret()) ReportCaretFailure();
+      // Focus can go before any caret was made; only a caret that stays is a failure.
+      if (echo && plat::GetCaretState().window && !echo->DestroyCaret()) ReportCaretFailure("DestroyCaret");
       return 1;
     case plat::kMsgPaint:
       if (echo) echo->Redraw();
@@ -312,13 +314,15 @@ int CTextInput::GetLine(char* buffer, int max, int showPrefill) {
       if (echo) echo->NewLine();
       break;
     }
+    // Moving back rather than erasing within the row: a line that wrapped is taken back
+    // over the row boundary too.
     if (key == kCharBackspace) {
       if (length > 0) {
-        if (echo) echo->EraseBack(1);
+        if (echo) echo->MoveBack(1, 0);
         --length;
       }
     } else if (key == kCharEscape) {
-      if (echo && length > 0) echo->EraseBack(length);
+      if (echo && length > 0) echo->MoveBack(length, 0);
       length = 0;
     } else if (IsPrintable(key)) {
       buffer[length++] = static_cast<char>(key);
@@ -344,7 +348,7 @@ int CTextInput::EditLine(char* buffer, int max, const CLineEditOptions* options)
     if (echo) echo->ResetPauseCount();
     if (!NextKey(2)) break;
     if (keyIsChar) {
-      if (edit.ApplyChar(static_cast<int>(key), ctrlDown)) break;
+      if (edit.ApplyChar(static_cast<int>(key))) break;
     } else {
       edit.ApplyVirtual(static_cast<int>(key), ctrlDown);
     }
@@ -424,8 +428,9 @@ int CTextInput::PrintMissing(const char* routine) {
   return 0;
 }
 
-void CTextInput::ReportCaretFailure() {
+void CTextInput::ReportCaretFailure(const char* routine) {
   if (!echo) return;
+  SetLastErrorText("ERROR (%s): Caret call failed", routine);
   char line[kLastErrorTextSize + 16];
   std::snprintf(line, sizeof line, "UI ERROR: %s", GetLastErrorText());
   echo->Print(line, 1, 0);

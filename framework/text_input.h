@@ -49,7 +49,7 @@ class CTextInput {
   int NextKey(std::uint8_t waitMode);
   void Deliver(std::uint32_t code, std::uint8_t isChar);
   int PrintMissing(const char* routine);
-  void ReportCaretFailure();
+  void ReportCaretFailure(const char* routine);
 
   CTextDisplay* echo = nullptr;  // not owned
   std::uint8_t ctrlDown = 0;

@@ -24,10 +24,6 @@ FontRegistry& Registry() {
   return registry;
 }
 
-std::uint32_t PackColor(Color c) {
-  return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
-}
-
 // Antialiased edges mix the text colour into what is already there.
 std::uint32_t Blend(std::uint32_t dst, std::uint32_t text, unsigned coverage) {
   if (coverage >= 255) return text;
@@ -42,9 +38,8 @@ std::uint32_t Blend(std::uint32_t dst, std::uint32_t text, unsigned coverage) {
 }
 
 Window* DrawableWindow(DcHandle dc) {
-  if (!dc || !dc->window || dc->window->destroyed) return nullptr;
-  Window* window = dc->window;
-  if (window->width <= 0 || window->height <= 0) return nullptr;
+  Window* window = DcWindow(dc);
+  if (!window || window->width <= 0 || window->height <= 0) return nullptr;
   if (window->surface.size() < static_cast<size_t>(window->width) * window->height) return nullptr;
   return window;
 }
@@ -111,8 +106,8 @@ int TextOut(DcHandle dc, int x, int y, const char* text, int n) {
 
   std::uint32_t* surface = window->surface.data();
   const int stride = window->width;
-  const std::uint32_t back = PackColor(dc->back);
-  const std::uint32_t fore = PackColor(dc->text);
+  const std::uint32_t back = PixelOfColor(dc->back);
+  const std::uint32_t fore = PixelOfColor(dc->text);
   for (long row = top; row < bottom; ++row) std::fill(surface + row * stride + left, surface + row * stride + right, back);
 
   long pen = x;

@@ -41,10 +41,10 @@ TEST_F(ConsoleLayerTest, FormattedOutputMayQuoteTheMessageBuffer) {
 }
 
 TEST_F(ConsoleLayerTest, OutputFunctions) {
-  const char* noFormat = nullptr;
+  int (*printWithoutFormatCheck)(const char*, ...) = PrintMessage;
   PrintPrompt("CMD: ");
   PrintMessage("%s %d", "go", 3);
-  PrintMessage(noFormat);  // an empty line
+  printWithoutFormatCheck(nullptr);  // an empty line
   PrintText("100% sure");
   PrintLines("A\n\nB");
   PrintChar('!');
@@ -141,7 +141,7 @@ TEST_F(ConsoleLayerTest, YesNoQuestions) {
     ScriptKeys(c.keys);
     EXPECT_EQ(c.ask(), c.result) << c.keys;
     EXPECT_EQ(ScreenLines()[display->GetCursorRow() - 1], c.shown) << c.keys;
-    EXPECT_EQ(plat::ScriptStepsLeft(), 1u) << c.keys;  // only the last key's release is left
+    EXPECT_EQ(plat::ScriptStepsLeft(), 0u) << c.keys;
     DrainScript();
   }
 }
@@ -159,10 +159,11 @@ TEST_F(ConsoleLayerTest, QuittingAnswersEveryQuestionNo) {
 }
 
 TEST_F(ConsoleLayerTest, InputKeyEchoPrintsCharacterKeys) {
-  ScriptKeys("k{F5}");
+  ScriptKeys("k{ESCAPE}7");
   EXPECT_EQ(InputKeyEcho(), 'K');
-  EXPECT_EQ(InputKeyEcho(), plat::kVkF1 + 4);
-  EXPECT_EQ(AllText(), "K");
+  EXPECT_EQ(InputKeyEcho(), plat::kVkEscape);
+  EXPECT_EQ(InputKeyEcho(), '7');
+  EXPECT_EQ(AllText(), "K7");
 }
 
 TEST_F(ConsoleLayerTest, PagePauseAnsweredWithQRunsTheRestThrough) {
@@ -182,7 +183,7 @@ TEST_F(ConsoleLayerTest, PagePauseWaitsEveryPage) {
   SetTextAutoPause(1);
   ScriptKeys(" ");
   plat::ScriptCheck([this] { EXPECT_EQ(ScreenLines()[24], "[Press any key to continue]"); });
-  ScriptKeys(" ");
+  ScriptKeys(" z");
   for (int i = 0; i < 50; ++i) PrintMessage("line %d", i);
   EXPECT_EQ(plat::ScriptStepsLeft(), 1u);  // two pauses, each answered
   EXPECT_EQ(display->GetAutoPause(), 1);
@@ -207,7 +208,7 @@ TEST_F(ConsoleLayerTest, PressAnyKeyIsSkippedOnAFreshPage) {
   EXPECT_EQ(plat::ScriptStepsLeft(), 0u);
   EXPECT_FALSE(AIsQuitting());
   PrintMessage("one line");
-  ScriptKeys("b");
+  ScriptKeys("bz");
   EXPECT_EQ(PressAnyKey(), 1);
   EXPECT_EQ(plat::ScriptStepsLeft(), 1u);  // this time it waited
 }

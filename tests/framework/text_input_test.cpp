@@ -6,6 +6,7 @@
 #include "framework/console.h"
 #include "framework/shell.h"
 #include "framework/text_display.h"
+#include "platform/caret.h"
 #include "platform/headless.h"
 #include "platform/keys.h"
 #include "platform/system.h"
@@ -13,13 +14,15 @@
 
 namespace {
 
-// The rows a line of text takes on an 80-column display after Enter: pieces of 80, an empty
-// row when the text filled its last row exactly, then the empty row the cursor went to.
+// The rows a line of text takes on an 80-column display after Enter, as AllText gives them:
+// pieces of 80, an empty row when the text filled its last row exactly, then the empty row
+// the cursor went to.
 std::string RowsAfterEnter(const std::string& text) {
   std::string rows;
   for (std::size_t i = 0; i < text.size(); i += 80) {
     if (i > 0) rows += '\n';
-    rows += text.substr(i, 80);
+    std::string row = text.substr(i, 80);
+    rows += row.erase(row.find_last_not_of(' ') + 1);
   }
   if (!text.empty() && text.size() % 80 == 0) rows += '\n';
   return rows + "\n";
@@ -80,6 +83,15 @@ TEST_F(TextInputTest, MessagesWithNothingPendingGoOnToTheModeHandler) {
       {plat::kMsgPaint, 0, 0},                  {plat::kMsgTimer, 1, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(input->HandleMessage(c.message, c.wParam), c.handled) << c.message << " " << c.wParam;
+}
+
+TEST_F(TextInputTest, FocusMakesAndDestroysTheCaret) {
+  EXPECT_EQ(input->HandleMessage(plat::kMsgKillFocus, 0), 1);
+  EXPECT_EQ(plat::GetCaretState().window, nullptr);
+  EXPECT_EQ(input->HandleMessage(plat::kMsgKillFocus, 0), 1);  // nothing to destroy is no failure
+  EXPECT_EQ(input->HandleMessage(plat::kMsgSetFocus, 0), 1);
+  EXPECT_EQ(plat::GetCaretState().window, window);
+  EXPECT_EQ(AllText(), "");
 }
 
 TEST_F(TextInputTest, ModifierStateFollowsKeyDownAndUp) {
@@ -148,6 +160,28 @@ TEST_F(TextInputTest, SimpleEntry) {
   }
 }
 
+TEST_F(TextInputTest, SimpleEntryAcrossARowBoundary) {
+  struct Case {
+    const char* keys;
+    const char* expected;
+  } cases[] = {
+      {"abcd{RETURN}", "abcd"},
+      {"abcd{BACK}{BACK}{BACK}x{RETURN}", "ax"},
+      {"abcd{ESCAPE}xyz{RETURN}", "xyz"},
+  };
+  const std::string prompt(78, '-');
+  for (const Case& c : cases) {
+    display->Clear();
+    PrintPrompt("%s", prompt.c_str());
+    ScriptKeys(c.keys);
+    char buffer[16] = "";
+    input->GetLine(buffer, 15, 0);
+    EXPECT_STREQ(buffer, c.expected);
+    EXPECT_EQ(AllText(), RowsAfterEnter(prompt + c.expected)) << c.keys;
+    while (plat::ScriptStepsLeft() > 0) APumpMessage();
+  }
+}
+
 TEST_F(TextInputTest, SimpleEntryShowsThePrefillAndEditsAfterIt) {
   ScriptKeys("{BACK}X{RETURN}");
   char buffer[16] = "name";
@@ -158,6 +192,7 @@ TEST_F(TextInputTest, SimpleEntryShowsThePrefillAndEditsAfterIt) {
 
 // Each case starts after a 75-column prompt, so the line crosses into the next row.
 struct EditCase {
+  const char* name;
   const char* keys;
   const char* expected;
 };
@@ -178,29 +213,64 @@ TEST_P(LineEditorTest, EditsAcrossARowBoundary) {
   EXPECT_EQ(input->GetMode(), 0);
 }
 
+// Once the ring has wrapped, the rows a line reaches into still hold old text.
+TEST_P(LineEditorTest, EditsAcrossARowBoundaryOfAWrappedRing) {
+  const EditCase& c = GetParam();
+  plat::SetClipboardText("XYZ");
+  const std::string old(79, 'o');  // one row each
+  for (int i = 0; i < 420; ++i) PrintText(old.c_str());
+  const std::string prompt(75, '-');
+  PrintPrompt("%s", prompt.c_str());
+  ScriptKeys(c.keys);
+  char buffer[64] = "";
+  input->EditLine(buffer, 40, nullptr);
+  EXPECT_STREQ(buffer, c.expected);
+  const std::string rows = RowsAfterEnter(prompt + c.expected);
+  const std::string all = AllText();
+  ASSERT_GE(all.size(), rows.size());
+  EXPECT_EQ(all.substr(all.size() - rows.size() - 1), "\n" + rows);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Keys, LineEditorTest,
     ::testing::Values(
-        EditCase{"abcdefgh{RETURN}", "abcdefgh"},
-        EditCase{"abc{HOME}{RETURN}", ""},  // the text after the cursor is dropped
-        EditCase{"abcdefgh{LEFT}{LEFT}{LEFT}{LEFT}XY{END}{RETURN}", "abcdXYgh"},  // overtype
-        EditCase{"abcdefgh{LEFT}{LEFT}{LEFT}{LEFT}{^INSERT}XY{END}{RETURN}", "abcdXYefgh"},
-        EditCase{"abcdefgh{HOME}{INSERT}{INSERT}{END}{RETURN}", "  abcdefgh"},
-        EditCase{"abcdefgh{HOME}{DELETE}{DELETE}{END}{RETURN}", "cdefgh"},
-        EditCase{"abcdefgh{LEFT}{LEFT}{BACK}{BACK}{END}{RETURN}", "abcdgh"},
-        EditCase{"abcdefgh{LEFT}{LEFT}{^BACK}{^BACK}{END}{RETURN}", "abcd  gh"},  // DEL blanks
-        EditCase{"abcdefgh{^BACK}{^BACK}{RETURN}", "abcdef"},  // at the end DEL shortens
-        EditCase{"abcdefgh{ESCAPE}xy{RETURN}", "xy"},
-        EditCase{"abcdefgh{HOME}{ESCAPE}xy{RETURN}", "xy"},
-        EditCase{"abcd{LEFT}{LEFT}{LEFT}{LEFT}{LEFT}{RIGHT}{RIGHT}{RIGHT}{RIGHT}{RIGHT}e{RETURN}", "abcde"},
-        EditCase{"ab cd/ef{^LEFT}X{END}{RETURN}", "ab cd/Xf"},
-        EditCase{"ab cd/ef{^LEFT}{^LEFT}X{END}{RETURN}", "ab Xd/ef"},
-        EditCase{"ab cd/ef{^LEFT}{^LEFT}{^LEFT}X{END}{RETURN}", "Xb cd/ef"},
-        EditCase{"ab cd/ef{HOME}{^RIGHT}{^RIGHT}X{END}{RETURN}", "ab cd/Xf"},
-        EditCase{"ab cd/ef{HOME}{^RIGHT}{^RIGHT}{^RIGHT}X{RETURN}", "ab cd/efX"},
-        EditCase{"ab{^V}{RETURN}", "abXYZ"},
-        EditCase{"abcdefgh{HOME}{^V}{END}{RETURN}", "XYZdefgh"},
-        EditCase{"abcdefgh{F5}{UP}{DOWN}{RETURN}", "abcdefgh"}));  // F5 and plain arrows ignored
+        EditCase{"Typed", "abcdefgh{RETURN}", "abcdefgh"},
+        EditCase{"HomeThenEnterDropsTheRest", "abc{HOME}{RETURN}", ""},  // the text after the cursor is dropped
+        EditCase{"Overtype", "abcdefgh{LEFT}{LEFT}{LEFT}{LEFT}XY{END}{RETURN}", "abcdXYgh"},  // overtype
+        EditCase{"InsertModeToggled", "abcdefgh{LEFT}{LEFT}{LEFT}{LEFT}{^INSERT}XY{END}{RETURN}", "abcdXYefgh"},
+        EditCase{"InsertOpensBlanks", "abcdefgh{HOME}{INSERT}{INSERT}{END}{RETURN}", "  abcdefgh"},
+        EditCase{"InsertPushesIntoTheNextRow", "abcd{HOME}{INSERT}{INSERT}{RIGHT}{RIGHT}{RIGHT}{RIGHT}{RIGHT}{END}{RETURN}", "  abcd"},
+        EditCase{"Delete", "abcdefgh{HOME}{DELETE}{DELETE}{END}{RETURN}", "cdefgh"},
+        EditCase{"Backspace", "abcdefgh{LEFT}{LEFT}{BACK}{BACK}{END}{RETURN}", "abcdgh"},
+        EditCase{"DelBlanksInside", "abcdefgh{LEFT}{LEFT}{^BACK}{^BACK}{END}{RETURN}", "abcd  gh"},  // DEL blanks
+        EditCase{"DelAtTheEndShortens", "abcdefgh{^BACK}{^BACK}{RETURN}", "abcdef"},  // at the end DEL shortens
+        EditCase{"Escape", "abcdefgh{ESCAPE}xy{RETURN}", "xy"},
+        EditCase{"EscapeFromTheStart", "abcdefgh{HOME}{ESCAPE}xy{RETURN}", "xy"},
+        EditCase{"LeftAndRight", "abcd{LEFT}{LEFT}{LEFT}{LEFT}{LEFT}{RIGHT}{RIGHT}{RIGHT}{RIGHT}{RIGHT}e{RETURN}", "abcde"},
+        EditCase{"CtrlLeftOnce", "ab cd/ef{^LEFT}X{END}{RETURN}", "ab cd/Xf"},
+        EditCase{"CtrlLeftTwice", "ab cd/ef{^LEFT}{^LEFT}X{END}{RETURN}", "ab Xd/ef"},
+        EditCase{"CtrlLeftThrice", "ab cd/ef{^LEFT}{^LEFT}{^LEFT}X{END}{RETURN}", "Xb cd/ef"},
+        EditCase{"CtrlRightTwice", "ab cd/ef{HOME}{^RIGHT}{^RIGHT}X{END}{RETURN}", "ab cd/Xf"},
+        EditCase{"CtrlRightToTheEnd", "ab cd/ef{HOME}{^RIGHT}{^RIGHT}{^RIGHT}X{RETURN}", "ab cd/efX"},
+        EditCase{"PasteAppends", "ab{^V}{RETURN}", "abXYZ"},
+        EditCase{"PasteOverwrites", "abcdefgh{HOME}{^V}{END}{RETURN}", "XYZdefgh"},
+        EditCase{"OtherKeysIgnored", "abcdefgh{F5}{UP}{DOWN}{RETURN}", "abcdefgh"}),  // F5 and plain arrows
+    [](const ::testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
+
+TEST_F(TextInputTest, TextAfterTheCursorStaysShownWhenTheCursorEntersItsRow) {
+  const std::string old(79, 'o');  // one row each
+  for (int i = 0; i < 420; ++i) PrintText(old.c_str());
+  PrintPrompt("%s", std::string(75, '-').c_str());
+  ScriptKeys("abcdefgh{HOME}{RIGHT}{RIGHT}{RIGHT}{RIGHT}{RIGHT}{RIGHT}");
+  plat::ScriptCheck([this] {
+    EXPECT_EQ(ScreenLines()[24], "fgh");
+    EXPECT_EQ(display->GetCursorCol(), 1);
+  });
+  ScriptKeys("{END}{RETURN}");
+  char buffer[16] = "";
+  input->EditLine(buffer, 15, nullptr);
+  EXPECT_STREQ(buffer, "abcdefgh");
+}
 
 TEST_F(TextInputTest, EditorShowsThePrefillAndEditsAfterIt) {
   ScriptKeys("{LEFT}{LEFT}X{END}{RETURN}");
@@ -246,10 +316,10 @@ TEST_F(TextInputTest, EditorMovesAcrossRowsDoNotPageMidLine) {
   display->SetPauseCallback(PagePause, 2);
   SetTextAutoPause(1);
   PrintPrompt("%s", std::string(78, '-').c_str());
-  ScriptKeys("abcd{HOME}{END}{HOME}{END}{HOME}{END}{RETURN}");
+  ScriptKeys("abcd{HOME}{END}X{RETURN}");  // a pause at End would take the X
   char buffer[16] = "";
   input->EditLine(buffer, 15, nullptr);
-  EXPECT_STREQ(buffer, "abcd");
+  EXPECT_STREQ(buffer, "abcdX");
   EXPECT_FALSE(ShowsText("[Press any key"));
 }
 

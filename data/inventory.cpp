@@ -1,0 +1,12 @@
+#include "data/inventory.h"
+
+#include "data/item.h"
+
+CGInventory::~CGInventory() { FreeItems(); }
+
+void CGInventory::FreeItems() {
+  for (int pos = 1; pos <= items.GetCount(); ++pos) {
+    delete static_cast<CGItem*>(items.Get(pos));
+    items.SetAt(pos, nullptr);
+  }
+}

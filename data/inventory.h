@@ -1,0 +1,19 @@
+// A PC's inventory: one slot per item definition, each holding at most one item instance
+// (quantity 0 means not held).
+#pragma once
+
+#include "framework/vp_list.h"
+
+class CGInventory {
+ public:
+  CGInventory() = default;
+  ~CGInventory();  // deletes every item
+  CGInventory(const CGInventory&) = delete;
+  CGInventory& operator=(const CGInventory&) = delete;
+
+  // Deletes every item and empties its slot.
+  void FreeItems();
+
+  CVPList items;                // CGItem*, by item definition ID, owned
+  CVPList* itemDefs = nullptr;  // the scenario's item definitions, borrowed
+};

@@ -1,0 +1,6 @@
+#include "data/location_def.h"
+
+CGLocationDef::~CGLocationDef() {
+  delete[] beforeMessage;
+  delete[] afterMessage;
+}

@@ -1,0 +1,34 @@
+// SaveMap: the cells go to a temporary file first, so a failed save keeps the copy saved before.
+#include "data/map_saver.h"
+
+#include <cstdio>
+
+#include "data/map.h"
+#include "framework/cell_array.h"
+#include "framework/console.h"
+#include "platform/paths.h"
+
+void MakeSaveMapCellPath(std::string* out, int dataSet, std::uint16_t mapId) {
+  if (!out) return;
+  char path[64];
+  std::snprintf(path, sizeof path, "%s%d\\%d.map", "save\\Default", dataSet, static_cast<int>(mapId));
+  *out = path;
+}
+
+int SaveMap(const CMap* map, int dataSet) {
+  if (!map) return 0;
+  if (!map->cells) {
+    PrintMessage("ERROR (SaveMap): Could not get map array for map %d", static_cast<int>(map->mapId));
+    return 0;
+  }
+  std::string path;
+  MakeSaveMapCellPath(&path, dataSet, map->mapId);
+  const std::string target = plat::ResolvePath(path.c_str());
+  const std::string temporary = target + ".tmp";
+  if (!map->cells->Save(temporary.c_str()) || std::rename(temporary.c_str(), target.c_str()) != 0) {
+    std::remove(temporary.c_str());
+    PrintMessage("ERROR (SaveMap): Could not save map %s", path.c_str());
+    return 0;
+  }
+  return 1;
+}

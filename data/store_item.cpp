@@ -1,0 +1,6 @@
+#include "data/store_item.h"
+
+CGStoreItem::~CGStoreItem() {
+  delete[] name;
+  delete[] message;
+}

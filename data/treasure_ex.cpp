@@ -1,0 +1,3 @@
+#include "data/treasure_ex.h"
+
+CGTreasureTableEx::~CGTreasureTableEx() { delete[] entries; }

@@ -1,0 +1,137 @@
+// The frame-set part of TILESET.dat and the frame files it lists.
+#include "display/frame_set_loader.h"
+
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+#include "framework/cell_array.h"
+#include "framework/cell_buffer_set.h"
+#include "framework/debug_output.h"
+#include "framework/console.h"
+#include "framework/file_utils.h"
+#include "framework/text_reader.h"
+#include "platform/paths.h"
+
+namespace {
+
+std::string DataSetDir(int dataSet) {
+  char dir[32];
+  std::snprintf(dir, sizeof dir, "DATA%d", dataSet);
+  return dir;
+}
+
+std::string TileSetFileName(const char* prefix) { return std::string(prefix ? prefix : "") + "TILESET.dat"; }
+
+// A number at text (after blanks); false when none stands there.
+bool ScanNumber(const char* text, const char** end, long* value) {
+  char* stop = nullptr;
+  *value = std::strtol(text, &stop, 10);
+  if (stop == text) return false;
+  *end = stop;
+  return true;
+}
+
+}  // namespace
+
+int ReadTileSetLine(std::FILE* file, std::string* line) {
+  line->clear();
+  int c = std::getc(file);
+  if (c == EOF) return 0;
+  while (c != EOF && c != '\n') {
+    line->push_back(static_cast<char>(c));
+    c = std::getc(file);
+  }
+  if (!line->empty() && line->back() == '\r') line->pop_back();
+  return 1;
+}
+
+std::string FirstWord(const std::string& line, std::size_t* after) {
+  const std::size_t start = line.find_first_not_of(" \t");
+  if (start == std::string::npos) {
+    *after = line.size();
+    return std::string();
+  }
+  std::size_t end = line.find_first_of(" \t", start);
+  if (end == std::string::npos) end = line.size();
+  *after = end;
+  return line.substr(start, end - start);
+}
+
+int LoadFrameByID(CBArraySet* frameSet, std::uint16_t id, const char* dir, const char* prefix) {
+  if (!frameSet || !dir) return 0;
+  char name[64];
+  std::snprintf(name, sizeof name, "%s%d.til", prefix ? prefix : "", static_cast<int>(id));
+  const std::string shown = std::string(dir) + "\\" + name;
+  CBArray image;
+  std::string path;
+  int width = 0, height = 0, cellSize = 0, setWidth = 0, setHeight = 0, setCellSize = 0;
+  frameSet->GetSize(&setWidth, &setHeight, &setCellSize);
+  // An image of another size would be read past its end when drawn as a frame of this set.
+  if (!plat::JoinContainedPath(dir, name, &path) || !image.Load(path.c_str()) ||
+      !image.GetSize(&width, &height, &cellSize) || width != setWidth || height != setHeight ||
+      cellSize != setCellSize) {
+    PrintMessage("ERROR (LoadFrameByID): Could not load %s", shown.c_str());
+    return 0;
+  }
+  return frameSet->AddArray(static_cast<std::int16_t>(id), &image, 1);
+}
+
+int ReadFrameSetPart(std::FILE* file, CBArraySet** frameSet, const char* dir, const char* prefix) {
+  if (!file || !frameSet) return 0;
+  char head[256];
+  unsigned short setId = 0;
+  int width = 0, height = 0, bytesPerPixel = 0, capacity = 0;
+  if (!FindKeyLine(file, "FS", head, sizeof head) ||
+      std::sscanf(head, "%hu %d %d %d %d", &setId, &width, &height, &bytesPerPixel, &capacity) != 5)
+    return 0;
+  std::unique_ptr<CBArraySet> set(new (std::nothrow) CBArraySet());
+  if (!set || !set->Init(width, height, bytesPerPixel, capacity, 0)) return 0;
+  DebugTextNoLF("DBG: Creating frames:");
+  std::string line;
+  int result = 1;
+  while (result && ReadTileSetLine(file, &line)) {
+    std::size_t after = 0;
+    const std::string word = FirstWord(line, &after);
+    if (word == "END") break;
+    if (word != "F:") continue;
+    const char* cursor = line.c_str() + after;
+    long first = 0, last = 0;
+    if (!ScanNumber(cursor, &cursor, &first)) continue;
+    if (!ScanNumber(cursor, &cursor, &last)) last = first;
+    first = static_cast<std::uint16_t>(first);
+    last = static_cast<std::uint16_t>(last);
+    for (long id = first; id <= last; ++id) {
+      DebugTextNoLF(" %ld", id);
+      if (!LoadFrameByID(set.get(), static_cast<std::uint16_t>(id), dir, prefix)) {
+        result = 0;
+        break;
+      }
+    }
+  }
+  DebugNewLine();
+  std::rewind(file);
+  if (!result) return 0;
+  *frameSet = set.release();
+  return 1;
+}
+
+int LoadCreateFS(CBArraySet** frameSet, const char* dir, const char* prefix) {
+  if (!frameSet || !dir) return 0;
+  const std::string name = TileSetFileName(prefix);
+  const std::string shown = std::string(dir) + "\\" + name;
+  std::string path;
+  std::FILE* file = plat::JoinContainedPath(dir, name.c_str(), &path) ? OpenFileChecked(path.c_str(), "r") : nullptr;
+  if (!file) {
+    DebugText("WARNING (LoadCreateFS): Could not open file: %s", shown.c_str());
+    return 0;
+  }
+  DebugMessage("Loading frameset: %s", shown.c_str());
+  const int result = ReadFrameSetPart(file, frameSet, dir, prefix);
+  std::fclose(file);
+  return result;
+}
+
+int LoadCreateFSByDataID(CBArraySet** frameSet, int dataSet, const char* prefix) {
+  return LoadCreateFS(frameSet, DataSetDir(dataSet).c_str(), prefix);
+}

@@ -1,0 +1,278 @@
+#include "framework/combined_file.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "framework/console.h"
+#include "framework/dir_scan.h"
+#include "framework/file_ops.h"
+#include "framework/file_utils.h"
+#include "framework/shared_buffers.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+
+namespace {
+
+constexpr std::size_t kMaxMemberName = 255;
+
+enum class NameRead { kEnd, kName, kBad };
+
+// Bytes up to a zero byte. kEnd only when the file ends before the first byte; an empty
+// name, a name cut by the end of the file or a name longer than maxLength is kBad.
+NameRead ReadZeroText(std::FILE* in, std::size_t maxLength, std::string* out) {
+  out->clear();
+  int c = std::fgetc(in);
+  if (c == EOF) return NameRead::kEnd;
+  while (c != 0) {
+    if (c == EOF || out->size() >= maxLength) return NameRead::kBad;
+    out->push_back(static_cast<char>(c));
+    c = std::fgetc(in);
+  }
+  return out->empty() ? NameRead::kBad : NameRead::kName;
+}
+
+int WriteBytes(std::FILE* out, const void* data, std::size_t size) {
+  return std::fwrite(data, 1, size, out) == size ? 1 : 0;
+}
+
+// The header and one member; 0 after printing the error.
+int CombineOneFile(std::FILE* out, const char* dir, const char* name) {
+  std::string path = DirFilePath(dir, name);
+  long size = 0;
+  if (!GetFileSize(&size, path.c_str()) || size < 0 || size > INT32_MAX) {
+    PrintMessage("ERROR (CFCombineDirFiles): Could not get size of file: %s", path.c_str());
+    return 0;
+  }
+  std::FILE* in = OpenFileChecked(path.c_str(), "rb");
+  if (!in) {
+    PrintMessage("ERROR (CFCombineDirFiles): Could not open file: %s", path.c_str());
+    return 0;
+  }
+  std::size_t nameSize = std::strlen(name) + 1;
+  if (!WriteBytes(out, name, nameSize) || !WriteInt32(out, static_cast<std::int32_t>(size))) {
+    PrintMessage("ERROR (CFCombineDirFiles): Failed to write full block (%d read, %d written)",
+                 static_cast<int>(nameSize + 4), 0);
+    std::fclose(in);
+    return 0;
+  }
+  // Exactly the size written above, so the next member starts where a reader expects it.
+  char* block = GetScratchBuffer();
+  long remaining = size;
+  while (remaining > 0) {
+    std::size_t want = remaining < kScratchBufferSize ? static_cast<std::size_t>(remaining) : kScratchBufferSize;
+    std::size_t got = std::fread(block, 1, want, in);
+    std::size_t written = std::fwrite(block, 1, got, out);
+    if (written != got) {
+      PrintMessage("ERROR (CFCombineDirFiles): Failed to write full block (%d read, %d written)",
+                   static_cast<int>(got), static_cast<int>(written));
+      std::fclose(in);
+      return 0;
+    }
+    if (got < want) {
+      PrintMessage("ERROR (CFCombineDirFiles): File changed while combining: %s", path.c_str());
+      std::fclose(in);
+      return 0;
+    }
+    remaining -= static_cast<long>(got);
+  }
+  std::fclose(in);
+  return 1;
+}
+
+}  // namespace
+
+int IsCombinedMemberName(const char* name) {
+  if (!name || !*name) return 0;
+  std::size_t length = std::strlen(name);
+  if (length > kMaxMemberName) return 0;
+  if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) return 0;
+  if (std::strpbrk(name, "/\\")) return 0;
+  return plat::IsContainedName(name);
+}
+
+int CFCombineDirFiles(const char* srcDir, const char* cfPath) {
+  CDirScan scan;
+  if (!srcDir || !cfPath || !scan.Open(srcDir)) {
+    PrintMessage("ERROR (CFCombineDirFiles): Directory does not exist: %s", srcDir ? srcDir : "");
+    return 0;
+  }
+  std::FILE* out = nullptr;
+  while (const char* name = scan.NextFile()) {
+    if (!scan.IsPlainFile()) continue;
+    if (!out) {
+      out = OpenFileChecked(cfPath, "wb");
+      if (!out) {
+        PrintMessage("ERROR (CFCombineDirFiles): Could not open file: %s", cfPath);
+        return 0;
+      }
+      if (!WriteBytes(out, kCombinedFileHeader, std::strlen(kCombinedFileHeader) + 1)) {
+        PrintMessage("ERROR (CFCombineDirFiles): Failed to write full block (%d read, %d written)",
+                     static_cast<int>(std::strlen(kCombinedFileHeader) + 1), 0);
+        std::fclose(out);
+        return 0;
+      }
+    }
+    if (!CombineOneFile(out, srcDir, name)) {
+      std::fclose(out);
+      return 0;
+    }
+  }
+  if (out && std::fclose(out) != 0) {
+    PrintMessage("ERROR (CFCombineDirFiles): Could not open file: %s", cfPath);
+    return 0;
+  }
+  return 1;
+}
+
+int CFUncombineDirFiles(const char* cfPath, const char* dstDir) {
+  std::FILE* in = (cfPath && dstDir) ? OpenFileChecked(cfPath, "rb") : nullptr;
+  if (!in) {
+    PrintMessage("ERROR (CFUncombineDirFiles): Could not open file: %s", cfPath ? cfPath : "");
+    return 0;
+  }
+  std::string text;
+  if (ReadZeroText(in, std::strlen(kCombinedFileHeader), &text) != NameRead::kName ||
+      text != kCombinedFileHeader) {
+    PrintMessage("ERROR (CFUncombineDirFiles): Missing header in %s", cfPath);
+    std::fclose(in);
+    return 0;
+  }
+  bool dirReady = false;
+  for (;;) {
+    NameRead read = ReadZeroText(in, kMaxMemberName, &text);
+    if (read == NameRead::kEnd) break;
+    if (read == NameRead::kBad) {
+      PrintMessage("ERROR (CFUncombineDirFiles): Missing internal file name in %s", cfPath);
+      std::fclose(in);
+      return 0;
+    }
+    // Only bare names: nothing may land outside dstDir.
+    std::string target;
+    if (!IsCombinedMemberName(text.c_str()) || !plat::JoinContainedPath(dstDir, text.c_str(), &target)) {
+      PrintMessage("ERROR (CFUncombineDirFiles): Bad internal file name in %s", cfPath);
+      std::fclose(in);
+      return 0;
+    }
+    std::int32_t size = 0;
+    if (!ReadInt32(in, &size)) {
+      PrintMessage("ERROR (CFUncombineDirFiles): Could not read size of file: %s (from %s)", target.c_str(), cfPath);
+      std::fclose(in);
+      return 0;
+    }
+    if (!dirReady) {
+      if (!plat::IsDirectory(dstDir) && !AMakeDir(dstDir)) {
+        PrintMessage("ERROR (CFUncombineDirFiles): Could not create destination directory: %s", dstDir);
+        std::fclose(in);
+        return 0;
+      }
+      dirReady = true;
+    }
+    // A link already in dstDir would carry the write elsewhere.
+    std::FILE* out = plat::IsSymlink(target.c_str()) ? nullptr : OpenFileChecked(target.c_str(), "wb");
+    if (!out) {
+      PrintMessage("ERROR (CFUncombineDirFiles): Could not open file: %s", target.c_str());
+      std::fclose(in);
+      return 0;
+    }
+    char* block = GetScratchBuffer();
+    std::uint32_t remaining = static_cast<std::uint32_t>(size);
+    while (remaining > 0) {
+      std::size_t want = remaining < static_cast<std::uint32_t>(kScratchBufferSize) ? remaining : kScratchBufferSize;
+      std::size_t got = std::fread(block, 1, want, in);
+      if (got == 0) break;
+      std::size_t written = std::fwrite(block, 1, got, out);
+      if (written != got) {
+        PrintMessage("ERROR (CFUncombineDirFiles): Failed to write full block to %s (%d read, %d written)",
+                     target.c_str(), static_cast<int>(got), static_cast<int>(written));
+        std::fclose(out);
+        std::fclose(in);
+        return 0;
+      }
+      remaining -= static_cast<std::uint32_t>(got);
+    }
+    int closed = std::fclose(out) == 0;
+    if (remaining > 0) {
+      // Cut short: a partial file would pass for a whole one later.
+      ARemoveFile(target.c_str());
+      PrintMessage("ERROR (CFUncombineDirFiles): Unexpected end of %s in %s", target.c_str(), cfPath);
+      std::fclose(in);
+      return 0;
+    }
+    if (!closed) {
+      PrintMessage("ERROR (CFUncombineDirFiles): Failed to write full block to %s (%d read, %d written)",
+                   target.c_str(), 0, 0);
+      std::fclose(in);
+      return 0;
+    }
+  }
+  std::fclose(in);
+  return 1;
+}
+
+int CFCombineAllSubDirs(const char* srcRoot, const char* cfDir) {
+  CDirScan scan;
+  if (!srcRoot || !cfDir || !scan.Open(srcRoot)) {
+    PrintMessage("ERROR (CFCombineAllSubDirs): Directory does not exist: %s", srcRoot ? srcRoot : "");
+    return 0;
+  }
+  while (const char* name = scan.NextDir()) {
+    std::string src = DirFilePath(srcRoot, name);
+    std::string cf = DirFilePath(cfDir, (std::string(name) + ".cf").c_str());
+    if (!CFCombineDirFiles(src.c_str(), cf.c_str())) {
+      PrintMessage("ERROR (CFCombineAllSubDirs): Failed to combine %s to %s", src.c_str(), cf.c_str());
+      return 0;
+    }
+  }
+  return 1;
+}
+
+int CFVerifyAllSubDirs(const char* srcRoot, const char* cfDir) {
+  CDirScan scan;
+  if (!srcRoot || !cfDir || !scan.Open(srcRoot)) {
+    PrintMessage("ERROR (CFVerifyAllSubDirs): Directory does not exist: %s", srcRoot ? srcRoot : "");
+    return 0;
+  }
+  while (const char* name = scan.NextDir()) {
+    std::string cf = DirFilePath(cfDir, (std::string(name) + ".cf").c_str());
+    std::string tmp = DirFilePath(cfDir, (std::string("_TMP_") + name).c_str());
+    std::string src = DirFilePath(srcRoot, name);
+    if (!CFUncombineDirFiles(cf.c_str(), tmp.c_str())) {
+      PrintMessage("ERROR (CFVerifyAllSubDirs): Failed to uncombine %s to %s", cf.c_str(), tmp.c_str());
+      return 0;
+    }
+    int same = CompareDirs(src.c_str(), tmp.c_str());
+    if (same != 1) return same;  // 2 leaves the temporary directory for inspection
+    if (!ADeleteDir(tmp.c_str())) {
+      PrintMessage("ERROR (CFVerifyAllSubDirs): Failed to delete %s", tmp.c_str());
+      return 0;
+    }
+  }
+  return 1;
+}
+
+int CFUncombineAllSubDirs(const char* cfDir, const char* dstRoot) {
+  CDirScan scan;
+  if (!cfDir || !dstRoot || !scan.Open(cfDir)) {
+    PrintMessage("ERROR (CFUncombineAllSubDirs): Directory does not exist: %s", cfDir ? cfDir : "");
+    return 0;
+  }
+  while (const char* name = scan.NextFile()) {
+    if (!scan.IsPlainFile()) continue;
+    std::string file = name;
+    std::size_t dot = file.rfind('.');
+    if (dot == std::string::npos || file.compare(dot + 1, std::string::npos, "cf") != 0) continue;
+    std::string cf = DirFilePath(cfDir, name);
+    if (dot == 0) {
+      PrintMessage("ERROR (CFUncombineAllSubDirs): Failed to get uncombine dir name from %s", cf.c_str());
+      return 0;
+    }
+    std::string dst = DirFilePath(dstRoot, file.substr(0, dot).c_str());
+    if (!CFUncombineDirFiles(cf.c_str(), dst.c_str())) {
+      PrintMessage("ERROR (CFUncombineAllSubDirs): Failed to uncombine %s to %s", cf.c_str(), dst.c_str());
+      return 0;
+    }
+  }
+  return 1;
+}

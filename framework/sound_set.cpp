@@ -1,0 +1,201 @@
+#include "framework/sound_set.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "framework/console.h"
+#include "framework/debug_output.h"
+#include "framework/file_ops.h"
+#include "framework/file_utils.h"
+#include "framework/vpi_list.h"
+#include "framework/wave_sound.h"
+
+namespace {
+
+constexpr int kWaitTimeoutMs = 60000;
+constexpr int kWaitStepMs = 100;
+
+// Add overwrites the next slot of its ring; a full set would lose the sound there.
+int AddToSet(CVPIList* set, std::uint16_t id, CWaveSound* sound) {
+  if (!set || set->capacity <= 0 || set->GetAt(set->next) != nullptr) return 0;
+  return set->Add(static_cast<std::int16_t>(id), sound);
+}
+
+bool ReadLine(std::FILE* f, std::string* line) {
+  line->clear();
+  int c;
+  while ((c = std::fgetc(f)) != EOF && c != '\n') line->push_back(static_cast<char>(c));
+  return c != EOF || !line->empty();
+}
+
+// The first whitespace-separated token; *rest points behind it.
+std::string FirstToken(const std::string& line, const char** rest) {
+  std::size_t start = line.find_first_not_of(" \t\r");
+  if (start == std::string::npos) {
+    *rest = line.c_str() + line.size();
+    return "";
+  }
+  std::size_t end = line.find_first_of(" \t\r", start);
+  if (end == std::string::npos) end = line.size();
+  *rest = line.c_str() + end;
+  return line.substr(start, end - start);
+}
+
+}  // namespace
+
+CVPIList* LoadDatasetSoundSet(int dataset) {
+  std::string dir = "DATA" + std::to_string(dataset);
+  return LoadCreateSoundSet(dir.c_str(), "SSET.dat");
+}
+
+CVPIList* LoadCreateSoundSet(const char* dir, const char* fileName) {
+  DebugMessage("Loading sound definitions");
+  std::string path = DirFilePath(dir, fileName);
+  std::FILE* f = OpenFileChecked(path.c_str(), "r");
+  if (!f) return nullptr;
+  CVPIList* set = nullptr;
+  bool failed = false;
+  std::string line;
+  while (!failed && ReadLine(f, &line)) {
+    const char* rest = nullptr;
+    std::string token = FirstToken(line, &rest);
+    if (token == "SS:") {
+      int capacity = 0;
+      if (std::sscanf(rest, "%d", &capacity) != 1) {
+        failed = true;
+      } else if (!set) {  // a second "SS:" would drop the sounds loaded so far; it is ignored
+        set = new CVPIList;
+        if (!set->Init(capacity, 0)) failed = true;
+      }
+    } else if (token == "S:") {
+      unsigned short first = 0, last = 0;
+      int n = std::sscanf(rest, "%hu %hu", &first, &last);
+      if (!set) {
+        failed = true;
+      } else if (n >= 1) {
+        if (n < 2) last = first;
+        for (int id = first; id <= last && !failed; ++id) {
+          if (!LoadSoundByID(set, static_cast<std::uint16_t>(id), dir)) failed = true;
+        }
+      }
+    } else if (token == "ALIAS:") {
+      int alias = 0, target = 0;
+      int n = std::sscanf(rest, "%d %d", &alias, &target);
+      failed = true;
+      if (!set) {
+        PrintMessage("ERROR (LoadCreateSoundSet, Alias): The soundset has not been created");
+      } else if (n < 2) {
+        PrintMessage("ERROR (LoadCreateSoundSet, Alias): Argument underrun");
+      } else if (CWaveSound* sound = static_cast<CWaveSound*>(set->Get(static_cast<std::int16_t>(target))); !sound) {
+        PrintMessage("ERROR (LoadCreateSoundSet, Alias): Could not get target %d for alias %d", target, alias);
+      } else if (!AddToSet(set, static_cast<std::uint16_t>(alias), sound)) {
+        PrintMessage("ERROR (LoadCreateSoundSet, Alias): Could not add object for alias %d", alias);
+      } else {
+        failed = false;
+      }
+    }
+  }
+  std::fclose(f);
+  if (failed) {
+    DeleteSoundSet(set);
+    return nullptr;
+  }
+  return set;
+}
+
+int LoadSoundByID(CVPIList* set, std::uint16_t id, const char* dir) {
+  if (!set) return 0;
+  std::string path = DirFilePath(dir, (std::to_string(id) + ".wav").c_str());
+  auto* sound = new CWaveSound;
+  sound->soundId = id;
+  if (!sound->Load(path.c_str()) || !sound->Open() || !AddToSet(set, id, sound)) {
+    DeleteSound(sound);
+    return 0;
+  }
+  return 1;
+}
+
+CWaveSound* LoadSoundFile(const char* path) {
+  auto* sound = new CWaveSound;
+  if (!sound->Load(path) || !sound->Open()) {
+    DeleteSound(sound);
+    return nullptr;
+  }
+  return sound;
+}
+
+int DeleteSoundSet(CVPIList* set) {
+  if (!set) return 0;
+  for (int slot = 0; slot < set->capacity; ++slot) {
+    auto* sound = static_cast<CWaveSound*>(set->GetAt(slot));
+    if (!sound) continue;
+    for (int later = slot + 1; later < set->capacity; ++later) {
+      if (set->GetAt(later) == sound && !set->RemoveAt(later))
+        PrintMessage("ERROR (DeleteSoundSet): Could not remove alias at list pos %d", later);
+    }
+    set->RemoveAt(slot);
+    DeleteSound(sound);
+  }
+  delete set;
+  return 1;
+}
+
+int RemoveSound(CVPIList* set, std::uint16_t id) {
+  if (!set || id == 0) return 0;
+  int slot = 0;
+  if (!set->FindPos(static_cast<std::int16_t>(id), &slot)) return 0;
+  auto* sound = static_cast<CWaveSound*>(set->GetAt(slot));
+  if (!sound) return 0;
+  for (int i = 0; i < set->capacity; ++i) {
+    if (set->GetAt(i) == sound) set->RemoveAt(i);
+  }
+  return DeleteSound(sound);
+}
+
+int DeleteSound(CWaveSound* sound) {
+  if (!sound) return 0;
+  sound->Destroy();
+  delete sound;
+  return 1;
+}
+
+CWaveSound* GetSoundByID(CVPIList* set, std::uint16_t id) {
+  if (!set || id == 0) return nullptr;
+  return static_cast<CWaveSound*>(set->Get(static_cast<std::int16_t>(id)));
+}
+
+int PlaySoundByID(CVPIList* set, std::uint16_t id, int mode) {
+  if (id == 0) return 1;
+  CWaveSound* sound = GetSoundByID(set, id);
+  if (!sound) return 0;
+  return PlaySoundMode(sound, mode);
+}
+
+int PlaySoundObj(CWaveSound* sound, int mode) {
+  if (!sound) return 1;
+  return PlaySoundMode(sound, mode);
+}
+
+int PlaySoundMode(CWaveSound* sound, int mode) {
+  if (!sound) return 0;
+  switch (mode) {
+    case kSoundPlayOnce:
+      return sound->Play(0, 0);
+    case kSoundPlayLoop:
+      return sound->Play(0, 1);
+    case kSoundStop:
+      return sound->Stop();
+    case kSoundPlayKept:
+      return sound->Play(1, 0);
+    case kSoundReap:
+      return sound->Reap();
+    case kSoundWaitFinished:
+      sound->WaitFinished(kWaitTimeoutMs, kWaitStepMs);
+      return 1;
+    default:
+      if (!sound->Play(1, 0)) return 0;
+      sound->WaitFinished(kWaitTimeoutMs, kWaitStepMs);
+      return 1;
+  }
+}

@@ -1,0 +1,238 @@
+// File and directory services over POSIX.
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <map>
+#include <mutex>
+#include <vector>
+
+#include "platform/paths.h"
+#include "platform/system.h"
+
+namespace plat {
+
+namespace {
+
+struct DirScanState {
+  std::vector<FindData> entries;
+  std::size_t next = 0;
+};
+
+// Scans are few and short-lived; the mutex only guards against a scan from another thread.
+std::mutex scanMutex;
+std::map<int, DirScanState> scans;
+int nextScanHandle = 1;
+
+int Fail() {
+  SetLastError(errno ? errno : EIO);
+  return 0;
+}
+
+std::uint32_t AttributesOf(const struct stat& st) {
+  std::uint32_t attributes = 0;
+  if (S_ISLNK(st.st_mode))
+    attributes |= kFileAttrSymlink;
+  else if (S_ISDIR(st.st_mode))
+    attributes |= kFileAttrDirectory;
+  else if (S_ISREG(st.st_mode))
+    attributes |= kFileAttrNormal;
+  else
+    attributes |= kFileAttrDevice;
+  if ((st.st_mode & S_IWUSR) == 0) attributes |= kFileAttrReadOnly;
+  return attributes;
+}
+
+int WriteAll(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return 0;
+    }
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return 1;
+}
+
+}  // namespace
+
+int OpenDirScan(const char* dir) {
+  if (!dir) {
+    SetLastError(EINVAL);
+    return -1;
+  }
+  std::string path = ResolvePath(dir);
+  DIR* d = ::opendir(path.empty() ? "." : path.c_str());
+  if (!d) {
+    Fail();
+    return -1;
+  }
+  DirScanState state;
+  int dfd = ::dirfd(d);
+  while (struct dirent* e = ::readdir(d)) {
+    std::string name = e->d_name;
+    if (name == "." || name == "..") continue;
+    FindData data;
+    data.name = name;
+    if (name.front() == '.') data.attributes |= kFileAttrHidden;
+    struct stat st;
+    if (::fstatat(dfd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0) {
+      data.attributes |= AttributesOf(st);
+      data.size = static_cast<std::uint64_t>(st.st_size);
+      data.writeTime = static_cast<std::int64_t>(st.st_mtime);
+    } else {
+      data.attributes |= kFileAttrDevice;  // vanished or unreadable: nothing to open
+    }
+    state.entries.push_back(std::move(data));
+  }
+  ::closedir(d);
+  std::sort(state.entries.begin(), state.entries.end(),
+            [](const FindData& a, const FindData& b) { return a.name < b.name; });
+  std::lock_guard<std::mutex> lock(scanMutex);
+  int handle = nextScanHandle++;
+  if (nextScanHandle < 1) nextScanHandle = 1;
+  scans[handle] = std::move(state);
+  return handle;
+}
+
+int NextDirEntry(int handle, FindData* out) {
+  std::lock_guard<std::mutex> lock(scanMutex);
+  auto it = scans.find(handle);
+  if (it == scans.end() || it->second.next >= it->second.entries.size()) return 0;
+  if (out) *out = it->second.entries[it->second.next];
+  ++it->second.next;
+  return 1;
+}
+
+void CloseDirScan(int handle) {
+  std::lock_guard<std::mutex> lock(scanMutex);
+  scans.erase(handle);
+}
+
+int CopyFile(const char* src, const char* dst) {
+  if (!src || !dst) {
+    SetLastError(EINVAL);
+    return 0;
+  }
+  std::string from = ResolvePath(src);
+  std::string to = ResolvePath(dst);
+  int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return Fail();
+  struct stat st;
+  if (::fstat(in, &st) != 0) {
+    Fail();
+    ::close(in);
+    return 0;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    SetLastError(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+    ::close(in);
+    return 0;
+  }
+  int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, st.st_mode & 0777);
+  if (out < 0) {
+    Fail();
+    ::close(in);
+    return 0;
+  }
+  char block[16384];
+  int ok = 1;
+  for (;;) {
+    ssize_t n = ::read(in, block, sizeof block);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ok = Fail();
+      break;
+    }
+    if (n == 0) break;
+    if (!WriteAll(out, block, static_cast<std::size_t>(n))) {
+      ok = Fail();
+      break;
+    }
+  }
+  ::fchmod(out, st.st_mode & 0777);
+  if (::close(out) != 0 && ok) ok = Fail();
+  ::close(in);
+  return ok;
+}
+
+int MakeDirectory(const char* path) {
+  if (!path) {
+    SetLastError(EINVAL);
+    return 0;
+  }
+  std::string p = ResolvePath(path);
+  if (::mkdir(p.c_str(), 0777) != 0) return Fail();
+  return 1;
+}
+
+int RemoveDirectory(const char* path) {
+  if (!path) {
+    SetLastError(EINVAL);
+    return 0;
+  }
+  std::string p = ResolvePath(path);
+  if (::rmdir(p.c_str()) != 0) return Fail();
+  return 1;
+}
+
+int DeleteFile(const char* path) {
+  if (!path) {
+    SetLastError(EINVAL);
+    return 0;
+  }
+  std::string p = ResolvePath(path);
+  if (::unlink(p.c_str()) != 0) return Fail();
+  return 1;
+}
+
+int RenameNoReplace(const char* oldPath, const char* newPath) {
+  if (!oldPath || !newPath) {
+    SetLastError(EINVAL);
+    return 0;
+  }
+  std::string from = ResolvePath(oldPath);
+  std::string to = ResolvePath(newPath);
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 1;
+  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return Fail();
+  // The file system cannot refuse a replace itself: check first (a small race remains).
+  struct stat st;
+  if (::lstat(to.c_str(), &st) == 0) {
+    SetLastError(EEXIST);
+    return 0;
+  }
+  if (::rename(from.c_str(), to.c_str()) != 0) return Fail();
+  return 1;
+}
+
+int GetFileAttributes(const char* path, std::uint32_t* attributes) {
+  if (!path) return 0;
+  std::string p = ResolvePath(path);
+  struct stat st;
+  if (::lstat(p.c_str(), &st) != 0) return Fail();
+  std::uint32_t a = AttributesOf(st);
+  std::size_t slash = p.find_last_of('/');
+  if (p[slash == std::string::npos ? 0 : slash + 1] == '.') a |= kFileAttrHidden;
+  if (attributes) *attributes = a;
+  return 1;
+}
+
+int IsDirectory(const char* path) {
+  std::uint32_t a = 0;
+  return GetFileAttributes(path, &a) && (a & kFileAttrDirectory) ? 1 : 0;
+}
+
+int IsSymlink(const char* path) {
+  std::uint32_t a = 0;
+  return GetFileAttributes(path, &a) && (a & kFileAttrSymlink) ? 1 : 0;
+}
+
+}  // namespace plat

@@ -1,0 +1,48 @@
+// File and directory services: scans, copy, make and remove directories, delete, rename,
+// attributes. Every path goes through ResolvePath. Failures set the platform's last error.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace plat {
+
+// Attribute bits of a directory entry (the values the engine's design tests for).
+enum FileAttribute : std::uint32_t {
+  kFileAttrReadOnly = 0x01,
+  kFileAttrHidden = 0x02,
+  kFileAttrDirectory = 0x10,
+  kFileAttrDevice = 0x40,   // fifo, socket or device node: never read as a file
+  kFileAttrNormal = 0x80,   // a regular file
+  kFileAttrSymlink = 0x400, // the entry itself is a symbolic link (never followed)
+};
+
+// One entry of a directory scan. Attributes describe the entry itself, not a link's target.
+struct FindData {
+  std::uint32_t attributes = 0;
+  std::int64_t writeTime = 0;  // seconds since the epoch
+  std::uint64_t size = 0;
+  std::string name;            // bare name
+};
+
+// A scan of one directory: its entries except "." and "..", sorted by name (byte order),
+// so that every scan of the same directory gives the same sequence.
+// -1 when the directory cannot be read.
+int OpenDirScan(const char* dir);
+int NextDirEntry(int handle, FindData* out);  // 1 with the next entry, 0 at the end
+void CloseDirScan(int handle);
+
+// Copies the bytes and permission bits of src over dst (created or truncated). A dst that
+// is a symbolic link is not written through: the copy fails.
+int CopyFile(const char* src, const char* dst);
+int MakeDirectory(const char* path);
+int RemoveDirectory(const char* path);  // empty directories only
+int DeleteFile(const char* path);       // a link is removed itself, never its target
+// Renames without ever replacing an existing target (fails when new exists).
+int RenameNoReplace(const char* oldPath, const char* newPath);
+
+// 1 with the attributes of the entry (links not followed); 0 when it does not exist.
+int GetFileAttributes(const char* path, std::uint32_t* attributes);
+int IsDirectory(const char* path);  // 1 for a real directory (a link to one is not)
+int IsSymlink(const char* path);
+
+}  // namespace plat

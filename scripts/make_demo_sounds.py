@@ -1,0 +1,95 @@
+#!/usr/bin/env python3
+"""Writes the demo scenario's sound set: short generated tones and noises, 22050 Hz,
+16-bit mono, canonical 44-byte wave headers, and SSET.dat. Deterministic: the same bytes on
+every run.  Usage: make_demo_sounds.py [output dir] (default scenarios/DATA1)."""
+import math
+import os
+import struct
+import sys
+
+RATE = 22050
+
+
+class Noise:
+    """A small linear congruential generator, so the noise is the same every run."""
+
+    def __init__(self, seed):
+        self.state = seed
+
+    def next(self):
+        self.state = (self.state * 1103515245 + 12345) & 0x7FFFFFFF
+        return (self.state / 0x3FFFFFFF) - 1.0
+
+
+def envelope(i, n, attack=0.01, release=0.3):
+    t = i / n
+    if t < attack:
+        return t / attack
+    if t > 1 - release:
+        return max(0.0, (1 - t) / release)
+    return 1.0
+
+
+def tone(freq_from, freq_to, seconds, volume=0.5, shape="sine"):
+    n = int(RATE * seconds)
+    out, phase = [], 0.0
+    for i in range(n):
+        f = freq_from + (freq_to - freq_from) * i / n
+        phase += 2 * math.pi * f / RATE
+        v = math.sin(phase) if shape == "sine" else (1.0 if math.sin(phase) >= 0 else -1.0) * 0.6
+        out.append(v * volume * envelope(i, n))
+    return out
+
+
+def noise(seconds, volume, seed, smooth=0.0, swell=False):
+    n = int(RATE * seconds)
+    gen, out, last = Noise(seed), [], 0.0
+    for i in range(n):
+        last = last * smooth + gen.next() * (1 - smooth)  # a one-pole low-pass
+        amp = math.sin(math.pi * i / n) if swell else envelope(i, n, 0.005, 0.6)
+        out.append(last * volume * amp)
+    return out
+
+
+def silence(seconds):
+    return [0.0] * int(RATE * seconds)
+
+
+def mix(*parts):
+    n = max(len(p) for p in parts)
+    return [sum(p[i] for p in parts if i < len(p)) for i in range(n)]
+
+
+SOUNDS = {
+    1: ("steps", noise(0.05, 0.9, 11, smooth=0.9) + silence(0.08) + noise(0.05, 0.8, 12, smooth=0.9)),
+    2: ("hit", mix(noise(0.06, 0.7, 21, smooth=0.5), tone(220, 70, 0.16, 0.6))),
+    3: ("miss", noise(0.2, 0.8, 31, smooth=0.75, swell=True)),
+    4: ("door", tone(110, 95, 0.3, 0.35, "square") + noise(0.08, 0.9, 41, smooth=0.95)),
+    5: ("chest", tone(1047, 1047, 0.08, 0.4) + tone(1319, 1319, 0.14, 0.4)),
+    6: ("level-up", tone(523, 523, 0.09) + tone(659, 659, 0.09) + tone(784, 784, 0.09) + tone(1047, 1047, 0.25)),
+}
+
+
+def wave_bytes(samples):
+    data = b"".join(struct.pack("<h", max(-32767, min(32767, int(v * 32767)))) for v in samples)
+    header = b"RIFF" + struct.pack("<I", 36 + len(data)) + b"WAVE"
+    header += b"fmt " + struct.pack("<IHHIIHH", 16, 1, 1, RATE, RATE * 2, 2, 16)
+    header += b"data" + struct.pack("<I", len(data))
+    return header + data
+
+
+def main():
+    out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join("scenarios", "DATA1")
+    os.makedirs(out_dir, exist_ok=True)
+    lines = ["# Demo sounds, made by scripts/make_demo_sounds.py", "SS: %d" % (len(SOUNDS) + 2)]
+    for sound_id, (name, samples) in sorted(SOUNDS.items()):
+        with open(os.path.join(out_dir, "%d.wav" % sound_id), "wb") as f:
+            f.write(wave_bytes(samples))
+        lines.append("# %d %s" % (sound_id, name))
+    lines.append("S: 1 %d" % max(SOUNDS))
+    with open(os.path.join(out_dir, "SSET.dat"), "w", newline="\n") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,31 @@
+// Unpacks arbitrary bytes as a combined file. Whatever the input, nothing may appear in the
+// working directory beside the input and the target directory.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "framework/combined_file.h"
+#include "framework/file_ops.h"
+
+namespace fs = std::filesystem;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const char* input = "fuzz_input.cf";
+  const char* target = "fuzz_out";
+  std::FILE* f = std::fopen(input, "wb");
+  if (!f) return 0;
+  std::fwrite(data, 1, size, f);
+  std::fclose(f);
+  CFUncombineDirFiles(input, target);
+  for (const fs::directory_entry& e : fs::directory_iterator(".")) {
+    std::string name = e.path().filename().string();
+    if (name != input && name != target) std::abort();
+  }
+  if (fs::exists(target)) {
+    for (const fs::directory_entry& e : fs::directory_iterator(target))
+      if (!e.is_regular_file()) std::abort();
+    ADeleteDir(target);
+  }
+  return 0;
+}

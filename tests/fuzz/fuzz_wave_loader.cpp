@@ -1,0 +1,30 @@
+// Loads arbitrary bytes as a wave file; what loads is mixed as the audio thread would.
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include "framework/wave_sound.h"
+#include "platform/detail/wave_mixer.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  plat::WaveFormat format;
+  std::uint32_t samples = 0;
+  if (ReadWaveHeader(data, size, &format, &samples)) {
+    // Past the header check every sample byte must lie inside the input.
+    if (samples > size - kWaveHeaderSize) __builtin_trap();
+    std::vector<float> out(2 * 512);
+    for (double step : {0.5, 1.0, 2.75}) {
+      double position = 0;
+      while (plat::MixPcmFrames(format, data + kWaveHeaderSize, samples, &position, step, out.data(), 512) == 512) {
+      }
+    }
+  }
+  const char* path = "fuzz_input.wav";
+  std::FILE* f = std::fopen(path, "wb");
+  if (!f) return 0;
+  std::fwrite(data, 1, size, f);
+  std::fclose(f);
+  CWaveSound sound;
+  sound.Load(path);
+  return 0;
+}
