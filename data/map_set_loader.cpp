@@ -10,6 +10,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/map.h"
@@ -31,10 +32,12 @@ std::string DataSetDir(int dataSet) {
   return dir;
 }
 
-// The rest of a keyword's line, read as blank-separated values.
+// The rest of a keyword's line (its own copy), read as blank-separated values.
 class LineCursor {
  public:
-  explicit LineCursor(const std::string& text) : p_(text.c_str()) {}
+  explicit LineCursor(std::string text) : text_(std::move(text)), p_(text_.c_str()) {}
+  LineCursor(const LineCursor&) = delete;
+  LineCursor& operator=(const LineCursor&) = delete;
 
   void SkipBlanks() {
     while (*p_ == ' ' || *p_ == '\t') ++p_;
@@ -82,6 +85,7 @@ class LineCursor {
   }
 
  private:
+  std::string text_;
   const char* p_;
 };
 
@@ -138,7 +142,7 @@ void SetUDSlots(CMap* map, CMapUDBorder* border, bool up, bool down) {
 
 class MapSetReader {
  public:
-  MapSetReader(CMap* map, int dataSet) : map_(map), dataSet_(dataSet), dir_(DataSetDir(dataSet)) {}
+  MapSetReader(CMap* map, int dataSet) : map_(map), dir_(DataSetDir(dataSet)) {}
 
   // One keyword of the map's entry; 0 fails the load.
   int Apply(const std::string& key, const std::string& rest);
@@ -154,7 +158,6 @@ class MapSetReader {
   CMapUDBorder* LastUDBorder(const char* keyword);
 
   CMap* map_;
-  int dataSet_;
   std::string dir_;
   CMapBorder* lastBorder_ = nullptr;      // owned by the map's slots
   CMapUDBorder* lastUDBorder_ = nullptr;  // owned by the map's slots
