@@ -2,14 +2,17 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "data/map.h"
 #include "data/map_border.h"
+#include "data/map_set_loader.h"
 #include "display/tile.h"
 #include "display/tile_set.h"
+#include "display/tile_set_loader.h"
 #include "framework/cell_array.h"
 #include "framework/cell_buffer_set.h"
 #include "framework/shell.h"
@@ -501,6 +504,71 @@ TEST_F(MapDisplayTest, FocusStaysOnTheMap) {
   EXPECT_EQ(display->SetMap(map.get()), 0);
   CMap empty;
   EXPECT_EQ(display->SetMap(&empty), 0);
+}
+
+// The demo's overworld at its start position, 11 x 11 cells: the window's pixels after a
+// cell-by-cell redraw, and the full-screen buffer of the same view, are both the golden
+// image (bottom-up, as the engine's images are) byte for byte. KELVO_UPDATE_GOLDEN=1 writes it anew.
+class MapDisplayGoldenTest : public HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    ResetShellState();
+  }
+  void TearDown() override {
+    ResetShellState();
+    HeadlessTest::TearDown();
+  }
+};
+
+TEST_F(MapDisplayGoldenTest, DemoStartViewMatchesTheGoldenImage) {
+  std::filesystem::create_directory_symlink(std::string(KELVO_SOURCE_DIR) + "/scenarios/DATA1", "DATA1");
+  CTileSet* tiles = nullptr;
+  CBArraySet* frames = nullptr;
+  CMap* loaded = nullptr;
+  ASSERT_EQ(LoadCreateFSAndTSByDataID(&tiles, &frames, 1, nullptr), 1);
+  std::unique_ptr<CTileSet> tileSet(tiles);
+  std::unique_ptr<CBArraySet> frameSet(frames);
+  ASSERT_EQ(LoadMapByID(&loaded, 1, 1), 1);
+  std::unique_ptr<CMap> overworld(loaded);
+
+  constexpr int kView = 11, kSide = kView * 32;
+  ASSERT_EQ(ACreateMainWindow(0, 0, kSide, kSide), 1);
+  CMDisplay display;
+  ASSERT_EQ(display.SetScreen(0, 0, kView, kView, 1), 1);
+  ASSERT_EQ(display.SetSets(tiles, frames), 1);
+  ASSERT_EQ(display.SetMap(loaded), 1);
+  ASSERT_EQ(display.CreateSTMap() && display.CreateSFMap() && display.Display(), 1);
+
+  CBArray shown;
+  ASSERT_EQ(shown.Create(kSide, kSide, 4), 1);
+  int w = 0, h = 0;
+  const std::uint32_t* surface = plat::GetSurface(AGetMainWindow(), &w, &h);
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) shown.SetCell(&surface[y * w + x], x, kSide - 1 - y);
+  std::uint8_t* shownBytes = nullptr;
+  shown.GetDataOut(&shownBytes);
+
+  const std::string golden = FixturePath("golden/demo_start_view.til");
+  if (const char* update = std::getenv("KELVO_UPDATE_GOLDEN"); update && *update == '1') {
+    std::filesystem::create_directories(std::filesystem::path(golden).parent_path());
+    ASSERT_EQ(shown.Save(golden.c_str()), 1);
+  }
+  CBArray expected;
+  ASSERT_EQ(expected.Load(golden.c_str()), 1) << golden;
+  int ew = 0, eh = 0, ec = 0;
+  expected.GetSize(&ew, &eh, &ec);
+  ASSERT_EQ(ew, kSide);
+  ASSERT_EQ(eh, kSide);
+  ASSERT_EQ(ec, 4);
+  std::uint8_t* expectedBytes = nullptr;
+  expected.GetDataOut(&expectedBytes);
+  const std::size_t bytes = std::size_t{kSide} * kSide * 4;
+  EXPECT_EQ(std::memcmp(shownBytes, expectedBytes, bytes), 0);
+
+  ASSERT_EQ(display.SetFSBMode(1), 1);
+  ASSERT_EQ(display.RenderFSBuffer(), 1);
+  EXPECT_EQ(std::memcmp(display.GetFSBuffer(), expectedBytes, bytes), 0);
 }
 
 }  // namespace
