@@ -1,43 +1,107 @@
-// The game object's life cycle, and the routines of modules this build does not have yet
-// (each answers through the marker).
+// The game object's life cycle: its defaults, what it frees and in which order, and how the
+// application object hands it the displays. Also the markers of later modules' routines.
 #include "game/game.h"
 
+#include <new>
+
+#include "data/def_list_routines.h"
+#include "data/map.h"
+#include "data/map_data.h"
+#include "data/morale.h"
+#include "data/pc.h"
+#include "data/vehicle.h"
+#include "display/map_display.h"
+#include "framework/console.h"
 #include "framework/not_built_yet.h"
+#include "framework/text_display.h"
+#include "framework/text_utils.h"
 #include "framework/vp_list.h"
+#include "framework/vpi_list.h"
+#include "game/q_map.h"
 #include "script/plugin_manager.h"
 
 CGame::~CGame() {
-  delete pluginManager;
-  delete invOrder;  // holds IDs, no objects
+  // A view map still shown holds the overhead display's overlay, which is not its own.
+  if (displays.viewMap) displays.viewMap->DetachOL();
+  if (turn.party)
+    NotBuiltYet("FreePartyList");
+  else
+    delete turn.currentPC;
+  FreeCreatureList(world.creatures);
+  FreeLocationList(world.locations);
+  FreeVehicleList(world.vehicles);
+  FreeItemList(world.items);
+  if (world.triggers) NotBuiltYet("FreeTriggerList");
+  if (world.triggerZones) NotBuiltYet("FreeTriggerZoneList");
+  if (world.encounters) NotBuiltYet("FreeEncounterTable");
+  delete world.map;
+  delete world.qmap;
+  delete world.mapData;
+  delete services.turnEngine;
+  if (world.memoryBuffers) {
+    for (int slot = 0; slot < world.memoryBuffers->GetCount(); ++slot)
+      if (world.memoryBuffers->GetAt(slot)) NotBuiltYet("FreeMapBuffers");
+  }
+  delete world.memoryBuffers;
+  delete turn.zmVehicle;
+  if (turn.zmEncInfo) NotBuiltYet("FreeZMEncInfoList");
+  delete services.pluginManager;
+  delete[] services.defaultSaveName;
+  delete[] services.loadName;
+  delete[] services.saveName;
+  delete turn.invOrder;  // holds IDs, no objects
+  if (services.undoList) NotBuiltYet("FreeTCRevList");
   UnloadScenarioData();
+  if (services.scriptCache) NotBuiltYet("FreeScriptCache");
+  delete turn.pcMorale;
 }
 
-int CGame::Init(CGameUIControl*, CMDisplay*, std::uint16_t) {
-  return NotBuiltYet("CGame::Init");
+int CGame::Init(CGameUIControl* control, CMDisplay* display, std::uint16_t set) {
+  displays.control = control;
+  displays.overhead = display;
+  dataSet = set;
+  auto* buffers = new (std::nothrow) CVPIList;
+  if (!buffers || !buffers->Init(256, 0)) {
+    delete buffers;
+    return 0;
+  }
+  world.memoryBuffers = buffers;
+  return LoadScenarioData();
 }
 
-int CGame::Start() {
-  return NotBuiltYet("CGame::Start");
+int CGame::SetTextDisplays(CTextDisplay* main, CTextDisplay* fullScreen, CTextDisplay* sidebar) {
+  displays.mainText = main;
+  displays.fullScreenText = fullScreen;
+  displays.sidebarText = sidebar;
+  if (main) main->SetAutoPause(settings.textPause);
+  return 1;
 }
 
-int CGame::SetTextDisplays(CTextDisplay*, CTextDisplay*, CTextDisplay*) {
-  return NotBuiltYet("CGame::SetTextDisplays");
+int CGame::SetFPDisplay(CVMDisplay* display) {
+  displays.firstPerson = display;
+  return 1;
 }
 
-int CGame::SetFPDisplay(CVMDisplay*) {
-  return NotBuiltYet("CGame::SetFPDisplay");
+int CGame::SetVMDisplay(CMDisplay* display, CTileSet* altTileSet) {
+  displays.viewMap = display;
+  displays.vmaTileSet = altTileSet;
+  if (display) display->SetAnimate(settings.vmAnimate);
+  return 1;
 }
 
-int CGame::SetVMDisplay(CMDisplay*, CTileSet*) {
-  return NotBuiltYet("CGame::SetVMDisplay");
+int CGame::SetVMAltGeometry(CBArraySet* altFrameSet, int x, int y, int columns, int rows) {
+  displays.vmaFrameSet = altFrameSet;
+  displays.vmAltX = static_cast<std::int16_t>(x);
+  displays.vmAltY = static_cast<std::int16_t>(y);
+  displays.vmAltViewW = static_cast<std::int16_t>(columns);
+  displays.vmAltViewH = static_cast<std::int16_t>(rows);
+  displays.vmAltServes = kDisplayFirstPerson;
+  return 1;
 }
 
-int CGame::SetVMAltGeometry(CBArraySet*, int, int, int, int) {
-  return NotBuiltYet("CGame::SetVMAltGeometry");
-}
-
-int CGame::SetImageDisplay(CImageDisplay*) {
-  return NotBuiltYet("CGame::SetImageDisplay");
+int CGame::SetImageDisplay(CImageDisplay* display) {
+  displays.image = display;
+  return 1;
 }
 
 int CGame::NewGameDChar() {
@@ -101,26 +165,85 @@ const char* CGame::GetSaveName() {
   return nullptr;
 }
 
-int CGame::EndCommand() {
-  NothingThereYet("CGame::EndCommand");
+int CGame::DrawStatusPanel() {
+  NothingThereYet("CGame::DrawStatusPanel");
   return 1;
 }
 
-int CGame::TextPause() {
-  NothingThereYet("CGame::TextPause");
+int CGame::DrawPartyMembers() {
+  NothingThereYet("CGame::DrawPartyMembers");
   return 1;
 }
 
-int CGame::BlankDisplay() {
-  return NotBuiltYet("CGame::BlankDisplay");
+int CGame::RunScriptByID(std::uint16_t, int) {
+  return NotBuiltYet("CGame::RunScriptByID");
 }
 
-int CGame::SetDisplayOn(int) {
-  return NotBuiltYet("CGame::SetDisplayOn");
+int CGame::CheckRunTurnScript() {
+  NothingThereYet("CGame::CheckRunTurnScript");
+  return 1;
 }
 
-int CGame::ApplyAnimation(int) {
-  return NotBuiltYet("CGame::ApplyAnimation");
+int CGame::CheckBMapTriggers(CGCreature*) {
+  NothingThereYet("CGame::CheckBMapTriggers");
+  return 1;
+}
+
+int CGame::CheckObjectTriggers(CGCreature*) {
+  NothingThereYet("CGame::CheckObjectTriggers");
+  return 1;
+}
+
+int CGame::CheckRegionTriggers(CGCreature*) {
+  NothingThereYet("CGame::CheckRegionTriggers");
+  return 1;
+}
+
+int CGame::StartPlayerTurn() {
+  return NotBuiltYet("CGame::StartPlayerTurn");
+}
+
+int CGame::SetTurnScript(std::uint16_t) {
+  NothingThereYet("CGame::SetTurnScript");
+  return 1;
+}
+
+int CGame::UpdateFoodRate() {
+  NothingThereYet("CGame::UpdateFoodRate");
+  return 1;
+}
+
+int CGame::UpdateLightRate() {
+  NothingThereYet("CGame::UpdateLightRate");
+  return 1;
+}
+
+int CGame::UpdatePoisonRate() {
+  NothingThereYet("CGame::UpdatePoisonRate");
+  return 1;
+}
+
+int CGame::UpdateTerrainEffectRate() {
+  NothingThereYet("CGame::UpdateTerrainEffectRate");
+  return 1;
+}
+
+int CGame::SetAttackMode() {
+  NothingThereYet("CGame::SetAttackMode");
+  return 1;
+}
+
+int CGame::SetGroupRetreatThreshold() {
+  NothingThereYet("CGame::SetGroupRetreatThreshold");
+  return 1;
+}
+
+int CGame::ShowGObjectState(int) {
+  return NotBuiltYet("CGame::ShowGObjectState");
+}
+
+int CGame::SetScreenLockingByMap() {
+  return NotBuiltYet("CGame::SetScreenLockingByMap");
 }
 
 int CGame::Help(CTextDisplay*) {

@@ -1,20 +1,25 @@
-// CGame, the game object of a running game: the scenario's rules and tables, and the routines
-// the application object calls (those of later modules still answer that they are missing).
+// CGame, the game object of a running game: the scenario's rules and tables, the current map
+// and the displays it drives. Routines of modules this build does not have yet answer through
+// the marker.
 #pragma once
 #include <cstdint>
 
+#include "game/game_displays.h"
+#include "game/game_map_state.h"
 #include "game/game_scenario_tables.h"
+#include "game/game_script_context.h"
 #include "game/game_settings.h"
+#include "game/game_turn_state.h"
+#include "script/script_engine.h"
 
+class CBArray;
 class CBArraySet;
 class CImageDisplay;
 class CMDisplay;
-class CPlugInManager;
+class CMap;
 class CTextDisplay;
 class CTileSet;
 class CVMDisplay;
-class CVPIList;
-class CVPList;
 struct CGameUIControl;
 
 class CGame {
@@ -24,9 +29,14 @@ class CGame {
   CGame(const CGame&) = delete;
   CGame& operator=(const CGame&) = delete;
 
-  // Life cycle.
+  // Life cycle and play (game.cpp, game_start.cpp).
   int Init(CGameUIControl* control, CMDisplay* display, std::uint16_t dataSet);
   int Start();
+  int GotoMap(std::uint16_t mapId);
+  int EnterGameView();
+  int IllegalCommand();
+  int ShowCommandPrompt();
+  int HelpCommand();
   int SetTextDisplays(CTextDisplay* main, CTextDisplay* fullScreen, CTextDisplay* sidebar);
   int SetFPDisplay(CVMDisplay* display);
   int SetVMDisplay(CMDisplay* display, CTileSet* altTileSet);
@@ -39,6 +49,43 @@ class CGame {
   int ReadConfigFile();  // 0 when scenario1.dat cannot be opened
   int ReadVersionFile();
   int LoadGameDefaultsLastFile(const char* filter);  // filter: the one keyword to read, or nullptr
+
+  // Maps (game_maps.cpp, game_map_setup.cpp).
+  int LoadMap(std::uint16_t mapId);
+  int LoadMapFile(std::uint16_t mapId);
+  int SetMap(CMap* map);
+  int SetDisplayType(int mode);
+  int InitMapData();
+  int StartMap();
+  int CreateQMap();
+  int LoadMapGameData();
+  int LoadObjectLists();
+  int ApplyObjectList(int kind);
+  int RestoreBufferedMap(void* record);
+  int CheckGroupBuffer();
+  int CheckTCRevList();
+  int LoadQMapStackOrder();
+  int ItemListCheckSecurity();
+  int LoadMapEncTable();
+  int LoadMapTriggers();
+  int ReloadZMEncInfoList();
+
+  // Steps of play that later modules own (game.cpp: markers).
+  int DrawStatusPanel();
+  int DrawPartyMembers();
+  int RunScriptByID(std::uint16_t script, int type);
+  int CheckRunTurnScript();
+  int CheckBMapTriggers(CGCreature* creature);
+  int CheckObjectTriggers(CGCreature* creature);
+  int CheckRegionTriggers(CGCreature* creature);
+  int StartPlayerTurn();
+  int SetTurnScript(std::uint16_t script);
+  int UpdateFoodRate();
+  int UpdateLightRate();
+  int UpdatePoisonRate();
+  int UpdateTerrainEffectRate();
+  int SetAttackMode();
+  int SetGroupRetreatThreshold();
 
   // New games, saves and loads.
   int NewGameDChar();
@@ -57,12 +104,36 @@ class CGame {
   int SetSaveName(const char* name);
   const char* GetSaveName();
 
-  // Display control and the command prompt.
+  // Display control and the command prompt (game_display.cpp, game_view_map.cpp,
+  // game_pictures.cpp, game_screen_lock.cpp).
   int EndCommand();
+  int RedrawAll();
   int TextPause();
   int BlankDisplay();
   int SetDisplayOn(int flag);
   int ApplyAnimation(int flag);
+  int SetMapUIMode();
+  int DisplayMove(int x, int y);
+  int DisplayMoveLocked(int x, int y);
+  int SetMapOnDisplay(CMap* map);
+  int CreateOverlay();
+  int SetDark(int flag);
+  int SetOverlayTile(int x, int y, std::uint16_t ohTile, std::uint16_t fpTile);
+  int DisplayMoveTile(int x1, int y1, int x2, int y2);
+  int IsVMAvailable();
+  int ShowVM();
+  int RedrawVM();
+  int HideVM();
+  int VMSetAltDisplay();
+  int ShowPicture(const char* file, CBArray* image);
+  int ClosePicture(CBArray* image);
+  int ShowGObjectState(int mode);
+  int PlaySound(std::uint16_t sound, int mode);
+  int SetStepSound();
+  int ToggleScreenLock();
+  int ScreenLockOptions();
+  int ClearScreenLocking();
+  int SetScreenLockingByMap();
   int Help(CTextDisplay* display);
   int SaveHelpToFile();
 
@@ -80,13 +151,18 @@ class CGame {
   int GetMessageLevel() const { return settings.messageLevel; }
   void SetMessageLevel(int level) { settings.messageLevel = static_cast<std::uint8_t>(level); }
 
-  // Identity and the scenario.
+  // The field groups: each record's header says what it holds and who owns what.
+  CScriptEngine engine;  // the engine of directly started scripts; first here, so freed last
   std::uint16_t dataSet = 1;  // the scenario's directory "DATA%d"
   CGameSettings settings;
   CScenarioTables scenario;
+  CGameDisplays displays;
+  CGameSound sound;
+  CGameMapState world;
+  CGameTurnState turn;
+  CGameServices services;
+  CScriptCallContext context;
 
-  // Save state and services that the scenario files reach.
-  CVPList* invOrder = nullptr;  // custom inventory order (item definition IDs); owned
-  CVPIList* turnScript = nullptr;  // the per-turn script; owned
-  CPlugInManager* pluginManager = nullptr;  // owned; made by the first PLUGIN setting
+ private:
+  CMDisplay* ActiveMap() const;  // the overhead display when it is the active one
 };

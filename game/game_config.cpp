@@ -165,22 +165,22 @@ void ReadPlugIn(CGame& game, const char* value) {
     PrintMessage("ERROR (ReadConfigFile PLUGIN): Invalid path %s", value);
     return;
   }
-  if (!game.pluginManager) {
+  if (!game.services.pluginManager) {
     auto* manager = new (std::nothrow) CPlugInManager;
     if (!manager || !manager->Init(256)) {
       delete manager;
       PrintMessage("ERROR (ReadConfigFile PLUGIN): Could not create plugin manager");
       return;
     }
-    game.pluginManager = manager;
+    game.services.pluginManager = manager;
     SetAPIGame(&game);
   }
-  game.pluginManager->Load(value);
+  game.services.pluginManager->Load(value);
 }
 
 void ReadPlugInCommand(CGame& game, const char* value) {
-  if (!game.pluginManager) return;
-  if (const char* answer = game.pluginManager->Command(value)) PrintMessage("%s", answer);
+  if (!game.services.pluginManager) return;
+  if (const char* answer = game.services.pluginManager->Command(value)) PrintMessage("%s", answer);
 }
 
 struct ConfigKey {

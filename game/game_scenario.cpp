@@ -80,8 +80,8 @@ int CGame::UnloadScenarioData() {
   t.classes = t.races = t.genders = nullptr;
   delete t.cspells;
   t.cspells = nullptr;
-  DeleteScript(turnScript);
-  turnScript = nullptr;
+  DeleteScript(services.turnScript);
+  services.turnScript = nullptr;
   // The save version is the scenario's too: a reset reads it again.
   delete[] t.saveVersion;
   t.saveVersion = nullptr;
@@ -98,9 +98,9 @@ int CGame::LoadGameDefaultsLastFile(const char* filter) {
       reader.SkipLine();
       continue;
     }
-    if (std::strcmp(token, "INVORDER:") == 0 && !invOrder) {
-      invOrder = LoadInvOrder(reader.GetFile(), scenario.itemDefs);
-      if (!invOrder) {
+    if (std::strcmp(token, "INVORDER:") == 0 && !turn.invOrder) {
+      turn.invOrder = LoadInvOrder(reader.GetFile(), scenario.itemDefs);
+      if (!turn.invOrder) {
         PrintMessage("ERROR (LoadGameDefaultsLastFile): Could not load inventory order");
         return 0;
       }

@@ -74,6 +74,9 @@ int CGameUI::InitGame() {
 
   game = new (std::nothrow) CGame();
   if (!game || !game->Init(control, ohDisplay, dataSet)) return fail();
+  // The overhead display does not hand out its set and scale; the game needs both.
+  game->displays.ohTileSet = ohTileSet;
+  game->displays.ohScale = scale;
   game->SetTextDisplays(textDisplay, fsTextDisplay, sbTextDisplay);
   // A scenario may lack first-person or view-map data.
   CreateFPEngine();
@@ -102,6 +105,7 @@ void CGameUI::FreeGame() {
   ohFrameSet = nullptr;
   FreeFPEngine();
   FreeVMDisplay();
+  FreeImageDisplay();
   FreeKMList(unusedKeys);
   FreeKMList(overrideKeys);
   unusedKeys = overrideKeys = nullptr;

@@ -3,7 +3,8 @@
 
 #include "framework/not_built_yet.h"
 
-int LoadCreateKMLists(int, CVPList**, CVPList**) { return NotBuiltYet("LoadCreateKMLists"); }
+// Without the key map reader every scenario plays as one without keymap.dat: both lists empty.
+int LoadCreateKMLists(int, CVPList**, CVPList**) { return NothingThereYet("LoadCreateKMLists"); }
 
 void FreeKMList(CVPList* list) {
   if (list) NotBuiltYet("FreeKMList");

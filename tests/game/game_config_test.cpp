@@ -209,7 +209,7 @@ TEST_F(GameConfigTest, PlugInsNeedTheManager) {
                        "PLUGIN: /usr/lib/abs.so\n"
                        "PLUGIN: DATA1\\demo.dll\n"),
             1);
-  EXPECT_EQ(game.pluginManager, nullptr);
+  EXPECT_EQ(game.services.pluginManager, nullptr);
   EXPECT_EQ(AllText(),
             "ERROR (ReadConfigFile PLUGIN): Invalid path ../outside.dll\n"
             "ERROR (ReadConfigFile PLUGIN): Invalid path /usr/lib/abs.so\n"

@@ -1,0 +1,72 @@
+// The current map and what belongs to it: its cells, quality map, game data and object
+// lists, the maps kept in memory, the exit-map stack and how the party arrived.
+#pragma once
+#include <cstdint>
+
+class CBArray;
+class CGEncounterTable;
+class CGMapData;
+class CGTriggerList;
+class CGTriggerZoneList;
+class CMap;
+class CQMap;
+class CVPIList;
+class CVPList;
+
+// Bits of CGameMapState::mapFlags.
+constexpr std::uint8_t kMapFlagKeepUndo = 1;
+constexpr std::uint8_t kMapFlagFromBuffer = 2;
+constexpr std::uint8_t kMapFlagPosTriggers = 4;
+constexpr std::uint8_t kMapFlagCreaturesMove = 8;
+
+// Arrival codes.
+constexpr std::uint8_t kArrivalOrdinary = 0;
+constexpr std::uint8_t kArrivalLoad = 1;
+constexpr std::uint8_t kArrivalNewGame = 2;
+constexpr std::uint8_t kArrivalMapChange = 3;
+constexpr std::uint8_t kArrivalTriggers = 4;
+
+struct CExitMap {
+  std::uint16_t map = 0;  // 0: the entry is empty
+  std::uint16_t x = 0;
+  std::uint16_t y = 0;
+};
+
+struct CGameMapState {
+  CMap* map = nullptr;           // owned
+  CBArray* cellArray = nullptr;  // the map's
+  std::uint16_t* cells = nullptr;
+  CQMap* qmap = nullptr;  // owned
+  std::int32_t qmapCapacity = 256;
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  std::int32_t partyX = 0;
+  std::int32_t partyY = 0;
+  std::uint8_t facing = 0;  // 0 N, 1 E, 2 S, 3 W
+  CGMapData* mapData = nullptr;  // owned
+
+  // Object lists of the map (position = instance ID); owned with their objects.
+  std::uint16_t objListCapacity = 256;
+  CVPList* creatures = nullptr;
+  CVPList* locations = nullptr;
+  CVPList* vehicles = nullptr;
+  CVPList* items = nullptr;
+  CGTriggerList* triggers = nullptr;
+  CGTriggerZoneList* triggerZones = nullptr;
+  CGEncounterTable* encounters = nullptr;
+
+  // Maps kept in memory after the party left them, keyed by map ID; owned.
+  CVPIList* memoryBuffers = nullptr;
+  std::uint16_t groupBuffer = 0;  // ID of the current group's buffer directory, 0 none
+  std::uint8_t groupBufferMade = 0;
+  std::uint8_t skipGroupCheck = 0;
+  std::uint8_t mapFlags = 0;     // kMapFlag* bits
+  std::uint8_t mapModified = 0;  // the cells go with the next save
+
+  CExitMap exitMaps[3];  // EXITMAP, EXITMAP2, EXITMAP3, bottom to top
+  std::uint8_t borderDirection = 255;  // 0-3, 4 up, 5 down, 255 none
+  std::uint8_t stepDirection = 0;      // last step's direction + 1, 0 none
+  std::uint8_t arrivalCode = kArrivalOrdinary;
+  std::uint8_t firstTurn = 1;
+  std::uint8_t exitBorder = 0;  // arrival side + 1 through which a split party's first members left
+};

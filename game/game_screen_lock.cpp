@@ -1,0 +1,74 @@
+// The game object's screen lock: the view stands still and the party walks across it, until
+// the party would leave the window the lock allows.
+#include "display/map_display.h"
+#include "framework/console.h"
+#include "game/game.h"
+
+int CGame::ClearScreenLocking() {
+  displays.screenLock = 0;
+  displays.screenLockDrawing = 0;
+  return 1;
+}
+
+int CGame::ToggleScreenLock() {
+  CMDisplay* d = ActiveMap();
+  if (displays.displayType == kDisplayFirstPerson || !d) {
+    PrintMessage("NOT HERE!");
+    return ShowCommandPrompt();
+  }
+  if (!displays.screenLock) {
+    int w = 0, h = 0, col = 0, row = 0;
+    d->GetViewSize(&w, &h);
+    if (w < 2 || h < 2) return 0;
+    d->GetViewCenter(&col, &row);
+    displays.lockCol = static_cast<std::int8_t>(col);
+    displays.lockRow = static_cast<std::int8_t>(row);
+    displays.lockLastCol = static_cast<std::uint8_t>(w - 1);
+    displays.lockLastRow = static_cast<std::uint8_t>(h - 1);
+    displays.screenLock = displays.screenLockDrawing = 1;
+    PrintMessage("Screen locked");
+  } else {
+    ClearScreenLocking();
+    DisplayMove(world.partyX, world.partyY);
+    RedrawAll();
+    PrintMessage("Screen unlocked");
+  }
+  return ShowCommandPrompt();
+}
+
+int CGame::ScreenLockOptions() {
+  CMDisplay* d = ActiveMap();
+  if (displays.displayType == kDisplayFirstPerson || !d) {
+    PrintMessage("NOT HERE!");
+    return ShowCommandPrompt();
+  }
+  PrintMessage("Screen locking options");
+  PrintMessage("C: Center");
+  PrintMessage("M: Set/reset map default position");
+  PrintPrompt("? ");
+  const int key = InputKey();
+  if (key == 'C' || key == 'c') {
+    PrintMessage("CENTER");
+    if (!displays.screenLock) {
+      PrintMessage("Screen locking not active");
+    } else {
+      int col = 0, row = 0;
+      DisplayMove(world.partyX, world.partyY);
+      d->GetViewCenter(&col, &row);
+      displays.lockCol = static_cast<std::int8_t>(col);
+      displays.lockRow = static_cast<std::int8_t>(row);
+    }
+  } else if (key == 'M' || key == 'm') {
+    PrintMessage("MAP");
+    int w = 0, h = 0;
+    d->GetViewSize(&w, &h);
+    if (w < world.width || h < world.height)
+      PrintMessage("Not here");
+    else
+      SetScreenLockingByMap();
+  } else {
+    PrintMessage("NONE!");
+  }
+  RedrawAll();
+  return ShowCommandPrompt();
+}
