@@ -156,6 +156,9 @@ int CGameUI::CreateVMDisplay() {
     return 0;
   if (LoadCreateTSByDataID(&vmaTileSet, dataSet, "VMA")) LoadCreateFSByDataID(&vmaFrameSet, dataSet, "VMA");
   if (!game || !game->SetVMDisplay(vmDisplay, vmaTileSet)) return 0;
+  // The view-map sets go back onto the view map when a map's display type changes.
+  game->displays.vmTileSet = vmTileSet;
+  game->displays.vmFrameSet = vmFrameSet;
   if (vmaFrameSet) {
     int aw = 0, ah = 0;
     if (!vmaFrameSet->GetSize(&aw, &ah, &cellSize) || aw <= 0 || ah <= 0) return 0;

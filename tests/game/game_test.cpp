@@ -1,0 +1,245 @@
+// The game object built by the application object on the demo scenario: a game started on
+// its start map and shown, the command prompt, the view map, pictures, the screen lock, the
+// game timer, and a game freed and made again.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "data/map.h"
+#include "display/map_display.h"
+#include "framework/cell_array.h"
+#include "framework/shell.h"
+#include "framework/text_display.h"
+#include "framework/vp_list.h"
+#include "game/game.h"
+#include "game/game_ui.h"
+#include "game/game_ui_control.h"
+#include "platform/window.h"
+#include "support/console_test.h"
+
+namespace {
+
+constexpr int kView = 11;
+constexpr int kSide = kView * 32;
+
+class GameTest : public ConsoleTest {
+ protected:
+  void SetUp() override {
+    ConsoleTest::SetUp();
+    std::filesystem::copy(std::string(KELVO_SOURCE_DIR) + "/scenarios/DATA1", "DATA1",
+                          std::filesystem::copy_options::recursive);
+    ui->control = new CGameUIControl();
+    ui->control->mode = 1;
+    ui->textDisplay = display;  // borrowed from the fixture
+    ui->fsTextDisplay = display;
+    ui->screenWidth = ui->screenHeight = kView;
+    ui->timerPeriod = 250;
+    ui->tdAutoPosition = 0;
+  }
+  void TearDown() override {
+    ui->FreeGame();
+    ui->textDisplay = ui->fsTextDisplay = nullptr;
+    ui.reset();
+    ConsoleTest::TearDown();
+  }
+  // The game built and started through the application object, as the main menu does.
+  CGame* StartDemo() {
+    EXPECT_EQ(ui->InitGame(), 1) << AllText();
+    EXPECT_EQ(ui->StartGame(), 1) << AllText();
+    return ui->GetGame();
+  }
+  // The map area's pixels, bottom-up as the engine's images are.
+  std::unique_ptr<CBArray> MapPixels() {
+    int x = 0, y = 0, w = 0, h = 0;
+    ui->ohDisplay->GetScreenPos(&x, &y);
+    const std::uint32_t* surface = plat::GetSurface(AGetMainWindow(), &w, &h);
+    auto shown = std::make_unique<CBArray>();
+    EXPECT_EQ(shown->Create(kSide, kSide, 4), 1);
+    for (int row = 0; row < kSide; ++row)
+      for (int col = 0; col < kSide; ++col) shown->SetCell(&surface[(y + row) * w + x + col], col, kSide - 1 - row);
+    return shown;
+  }
+  std::unique_ptr<CGameUI> ui = std::make_unique<CGameUI>();
+};
+
+TEST_F(GameTest, StartReachesTheStartMapOverhead) {
+  CGame* game = StartDemo();
+  ASSERT_NE(game, nullptr);
+  ASSERT_NE(game->world.map, nullptr);
+  EXPECT_EQ(game->world.map->mapId, 1);
+  EXPECT_EQ(ui->control->mode, 2);
+  EXPECT_EQ(game->displays.displayType, kDisplayOverhead);
+  EXPECT_EQ(game->world.partyX, game->world.map->startX);
+  EXPECT_EQ(game->world.partyY, game->world.map->startY);
+  int fx = -1, fy = -1;
+  ui->ohDisplay->GetFocus(&fx, &fy);
+  EXPECT_EQ(fx, game->world.partyX);
+  EXPECT_EQ(fy, game->world.partyY);
+  EXPECT_EQ(game->turn.running, 1);
+  EXPECT_EQ(game->world.firstTurn, 0);
+  EXPECT_NE(game->world.qmap, nullptr);
+  EXPECT_NE(game->world.mapData, nullptr);
+  ASSERT_NE(game->world.creatures, nullptr);
+  EXPECT_EQ(game->world.creatures->CountUsed(), 0);
+  // The first-person engine and the turn are later modules': their markers are the only
+  // complaints.
+  EXPECT_EQ(AllText(),
+            "Initializing game ... ERROR (LoadCreateFPSets): Not available in this build\n"
+            "Done\n"
+            "ERROR (CGame::StartPlayerTurn): Not available in this build\n");
+}
+
+TEST_F(GameTest, RedrawShowsTheGoldenStartView) {
+  CGame* game = StartDemo();
+  ASSERT_NE(game, nullptr);
+  ASSERT_EQ(game->RedrawAll(), 1);
+  std::unique_ptr<CBArray> shown = MapPixels();
+  CBArray golden;
+  ASSERT_EQ(golden.Load(FixturePath("golden/demo_start_view.til").c_str()), 1);
+  std::uint8_t* a = nullptr;
+  std::uint8_t* b = nullptr;
+  shown->GetDataOut(&a);
+  golden.GetDataOut(&b);
+  // The centre cell is where the party will stand.
+  const int centre0 = (kView / 2) * 32, centre1 = centre0 + 32;
+  int differing = 0;
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) {
+      if (x >= centre0 && x < centre1 && y >= centre0 && y < centre1) continue;
+      const std::size_t at = (static_cast<std::size_t>(y) * kSide + x) * 4;
+      if (std::memcmp(a + at, b + at, 4) != 0) ++differing;
+    }
+  EXPECT_EQ(differing, 0);
+}
+
+TEST_F(GameTest, PromptsAndTheRedrawTrace) {
+  CGame* game = StartDemo();
+  ASSERT_NE(game, nullptr);
+  display->Clear();
+  game->ShowCommandPrompt();
+  EXPECT_EQ(ScreenLines()[0], "CMD:");
+  game->IllegalCommand();
+  EXPECT_TRUE(ShowsLine("CMD: -ILLEGAL COMMAND!")) << AllText();
+  game->turn.redrawTrace = 1;
+  ASSERT_EQ(game->RedrawAll(), 1);
+  EXPECT_TRUE(ShowsText("RedrawAll")) << AllText();
+  // Once play has ended the game answers nothing.
+  game->turn.running = 0;
+  display->Clear();
+  game->IllegalCommand();
+  EXPECT_EQ(AllText(), "");
+}
+
+TEST_F(GameTest, TextOnlyModeSkipsRedrawsUntilTheDisplayIsBack) {
+  CGame* game = StartDemo();
+  ASSERT_NE(game, nullptr);
+  ASSERT_EQ(game->SetDisplayOn(0), 1);
+  game->world.partyX += 1;
+  game->DisplayMove(game->world.partyX, game->world.partyY);
+  game->displays.redrawNeeded = 1;
+  EXPECT_EQ(game->RedrawAll(), 1);
+  EXPECT_EQ(game->displays.redrawNeeded, 1);
+  EXPECT_EQ(game->SetDisplayOn(1), 1);
+  EXPECT_EQ(game->displays.redrawNeeded, 0);
+}
+
+TEST_F(GameTest, ViewMapShowsAndHides) {
+  CGame* game = StartDemo();
+  ASSERT_NE(game, nullptr);
+  ASSERT_NE(ui->vmDisplay, nullptr);
+  EXPECT_EQ(game->IsVMAvailable(), 1);
+  ASSERT_EQ(game->ShowVM(), 1) << AllText();
+  EXPECT_EQ(ui->control->mode, 4);
+  EXPECT_EQ(ui->vmDisplay->GetOL(), ui->ohDisplay->GetOL());
+  EXPECT_EQ(game->HideVM(), 1);
+  EXPECT_EQ(ui->control->mode, 2);
+  EXPECT_EQ(ui->vmDisplay->GetOL(), nullptr);
+  EXPECT_NE(ui->ohDisplay->GetOL(), nullptr);
+}
+
+TEST_F(GameTest, PicturesSwitchToTheirModeAndBack) {
+  CGame* game = StartDemo();
+  ASSERT_NE(game, nullptr);
+  CBArray picture;
+  ASSERT_EQ(picture.Create(64, 32, 4), 1);
+  ASSERT_EQ(picture.Fill(0x7f), 1);
+  ASSERT_EQ(picture.Save("DATA1/sign.til"), 1);
+  CBArray image;
+  ASSERT_EQ(game->ShowPicture("sign.til", &image), 1);
+  EXPECT_EQ(ui->control->mode, 5);
+  EXPECT_EQ(game->ClosePicture(&image), 1);
+  EXPECT_EQ(ui->control->mode, 2);
+  std::uint8_t* pixels = nullptr;
+  image.GetDataOut(&pixels);
+  EXPECT_EQ(pixels, nullptr);
+  // A name that leaves the data set shows nothing.
+  EXPECT_EQ(game->ShowPicture("../DATA1/sign.til", &image), 0);
+  EXPECT_EQ(game->ShowPicture("/etc/passwd", &image), 0);
+  EXPECT_EQ(ui->control->mode, 2);
+}
+
+TEST_F(GameTest, ScreenLockKeepsTheViewAndDrawsThePartyAtItsCell) {
+  CGame* game = StartDemo();
+  ASSERT_NE(game, nullptr);
+  display->Clear();
+  ASSERT_EQ(game->ToggleScreenLock(), 1);
+  EXPECT_TRUE(ShowsLine("Screen locked")) << AllText();
+  EXPECT_EQ(game->displays.lockCol, kView / 2);
+  EXPECT_EQ(game->displays.lockLastCol, kView - 1);
+  int fx = 0, fy = 0;
+  ui->ohDisplay->GetFocus(&fx, &fy);
+  game->world.partyX += 2;
+  ASSERT_EQ(game->DisplayMoveLocked(game->world.partyX, game->world.partyY), 1);
+  int nx = 0, ny = 0;
+  ui->ohDisplay->GetFocus(&nx, &ny);
+  EXPECT_EQ(nx, fx);
+  EXPECT_EQ(game->displays.lockCol, kView / 2 + 2);
+  ASSERT_EQ(game->ToggleScreenLock(), 1);
+  EXPECT_TRUE(ShowsText("CMD: Screen unlocked")) << AllText();
+  ui->ohDisplay->GetFocus(&nx, &ny);
+  EXPECT_EQ(nx, game->world.partyX);
+  EXPECT_EQ(game->displays.screenLock, 0);
+}
+
+TEST_F(GameTest, TheGameTimerAnimatesTheMap) {
+  CGame* game = StartDemo();
+  ASSERT_NE(game, nullptr);
+  ASSERT_EQ(ui->ohDisplay->GetAnimate(), 1);
+  const int before = ui->ohDisplay->GetAnimCounter();
+  ASetMessageHandler(ui.get());
+  ASSERT_EQ(ASleep(1000), 1);  // four ticks of 250 ms on the virtual clock
+  ASetMessageHandler(nullptr);
+  EXPECT_EQ(ui->ohDisplay->GetAnimCounter(), (before + 4) % kAnimSteps);
+}
+
+TEST_F(GameTest, FreedAndMadeAgain) {
+  ASSERT_NE(StartDemo(), nullptr);
+  ui->FreeGame();
+  EXPECT_EQ(ui->GetGame(), nullptr);
+  EXPECT_EQ(ui->ohDisplay, nullptr);
+  EXPECT_EQ(ui->imageDisplay, nullptr);
+  CGame* again = StartDemo();
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->world.map->mapId, 1);
+}
+
+// The game object on its own: a first-person map needs its engine, play needs the overhead
+// display.
+class GameUnitTest : public ConsoleTest {};
+
+TEST_F(GameUnitTest, PlayNeedsItsDisplays) {
+  CGame game;
+  EXPECT_EQ(game.Start(), 0);
+  EXPECT_TRUE(ShowsLine("ERROR: Map display undefined")) << AllText();
+  EXPECT_EQ(game.SetDisplayType(2), 0);
+  EXPECT_TRUE(ShowsLine("ERROR: FP map display undefined")) << AllText();
+  EXPECT_EQ(game.SetDisplayType(1), 0);
+  EXPECT_TRUE(ShowsLine("ERROR: OH map display undefined")) << AllText();
+  EXPECT_EQ(game.SetStepSound(), 2);
+  EXPECT_EQ(game.sound.stepSound, 2);
+}
+
+}  // namespace
