@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/keyword_codes.h"
+#include "display/map_display.h"
 #include "framework/console.h"
 #include "framework/file_utils.h"
 #include "framework/text_reader.h"
@@ -241,7 +242,11 @@ const ConfigKey kConfigKeys[] = {
      [](CGame& g, const char* v) { g.settings.vmCharTile = static_cast<std::uint16_t>(LeadingInt(v)); }},
     {"TURNSCRIPTDELETE",
      [](CGame& g, const char* v) { SetBit(&g.settings.flags, kGameFlagTurnScriptDelete, v); }},
-    {"ANIMATE", [](CGame& g, const char* v) { g.settings.animate = Byte(v); }},
+    {"ANIMATE",
+     [](CGame& g, const char* v) {
+       g.settings.animate = Byte(v);
+       if (g.displays.overhead) g.displays.overhead->SetAnimate(g.settings.animate);
+     }},
     {"VMANIMATE", [](CGame& g, const char* v) { g.settings.vmAnimate = Byte(v); }},
     {"FINDENEMYDIST", [](CGame& g, const char* v) { g.settings.findEnemyDist = Short(v); }},
     {"ATTACKERSDEFENDED",

@@ -213,6 +213,10 @@ TEST_F(GameTest, TheGameTimerAnimatesTheMap) {
   ASSERT_EQ(ASleep(1000), 1);  // four ticks of 250 ms on the virtual clock
   ASetMessageHandler(nullptr);
   EXPECT_EQ(ui->ohDisplay->GetAnimCounter(), (before + 4) % kAnimSteps);
+  // A cheat reset reads the rules again: ANIMATE reaches the display at once.
+  WriteTextFile("DATA1/scenario1.dat", "ANIMATE: 0\n");
+  ASSERT_EQ(game->ReadConfigFile(), 1);
+  EXPECT_EQ(ui->ohDisplay->GetAnimate(), 0);
 }
 
 TEST_F(GameTest, FreedAndMadeAgain) {
