@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,9 @@ struct BadLine {
   const char* lines;  // after "M: 1 ; 0 0 0"
   const char* message;
 };
+
+// Names the case by its line in test listings.
+void PrintTo(const BadLine& line, std::ostream* out) { *out << line.lines; }
 
 class MapSetBadLineTest : public MapSetLoaderTest, public ::testing::WithParamInterface<BadLine> {};
 
