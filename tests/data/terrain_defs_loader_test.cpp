@@ -49,8 +49,12 @@ TEST_F(TerrainDefsLoaderTest, ABadGroupLineGivesNoList) {
 
 TEST_F(TerrainDefsLoaderTest, ALongGroupIsCutAtItsLimit) {
   std::string line = "LIST: 1\nTG: 1000";
-  for (int i = 1; i <= 300; ++i) line += " " + std::to_string(i);
-  WriteTextFile("DATA2/Terrain.dat", line + "\n");
+  for (int i = 1; i <= 300; ++i) {
+    line += ' ';
+    line += std::to_string(i);
+  }
+  line += '\n';
+  WriteTextFile("DATA2/Terrain.dat", line);
   groups = LoadTerrainDefsDataSet(2);
   ASSERT_NE(groups, nullptr);
   std::vector<int> values = Values(1000);
