@@ -56,7 +56,10 @@ TEST_F(TerrainDefsLoaderTest, AnOversizedListIsRefusedWithAnError) {
 
 TEST_F(TerrainDefsLoaderTest, ALongGroupIsCutAtItsLimit) {
   std::string line = "LIST: 1\nTG: 1000";
-  for (int i = 1; i <= 300; ++i) line += " " + std::to_string(i);
+  for (int i = 1; i <= 300; ++i) {
+    line += ' ';
+    line += std::to_string(i);
+  }
   WriteTextFile("DATA2/Terrain.dat", line + "\n");
   groups = LoadTerrainDefsDataSet(2);
   ASSERT_NE(groups, nullptr);
