@@ -10,7 +10,7 @@
 #include "display/frame_set_loader.h"
 #include "display/tile.h"
 #include "display/tile_set.h"
-#include "display/tile_words.h"
+#include "data/tile_words.h"
 #include "framework/cell_buffer_set.h"
 #include "framework/debug_output.h"
 #include "framework/file_utils.h"

@@ -1,7 +1,7 @@
 // The console layer's key, line and number inputs, all into the shared input buffer.
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "framework/console.h"
 #include "framework/shared_buffers.h"
@@ -31,7 +31,11 @@ char* EditInto(int max, bool insert) {
 int EditPrefilled(char** result, const char* prefill, bool fullEditor, bool insert) {
   if (!result) return 0;
   char* buffer = GetInputBuffer();
-  std::snprintf(buffer, kInputBufferSize, "%s", prefill ? prefill : "");
+  // The prefill may lie in the input buffer itself (the line typed last), so it is moved.
+  const char* text = prefill ? prefill : "";
+  const std::size_t length = strnlen(text, kMaxLine);
+  std::memmove(buffer, text, length);
+  buffer[length] = '\0';
   *result = buffer;
   CTextInput* input = GetTextInput();
   if (!input) {

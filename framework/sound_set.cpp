@@ -16,9 +16,11 @@ namespace {
 constexpr int kWaitTimeoutMs = 60000;
 constexpr int kWaitStepMs = 100;
 
-// Add overwrites the next slot of its ring; a full set would lose the sound there.
+// Add overwrites the next slot of its ring: once that slot is taken the set is full.
+bool SetIsFull(const CVPIList* set) { return set->capacity <= 0 || set->GetAt(set->next) != nullptr; }
+
 int AddToSet(CVPIList* set, std::uint16_t id, CWaveSound* sound) {
-  if (!set || set->capacity <= 0 || set->GetAt(set->next) != nullptr) return 0;
+  if (!set || SetIsFull(set)) return 0;
   return set->Add(static_cast<std::int16_t>(id), sound);
 }
 
@@ -76,7 +78,12 @@ CVPIList* LoadCreateSoundSet(const char* dir, const char* fileName) {
       } else if (n >= 1) {
         if (n < 2) last = first;
         for (int id = first; id <= last && !failed; ++id) {
-          if (!LoadSoundByID(set, static_cast<std::uint16_t>(id), dir)) failed = true;
+          if (SetIsFull(set)) {
+            PrintMessage("ERROR (LoadCreateSoundSet): More sounds than the set size %d", set->capacity);
+            failed = true;
+          } else if (!LoadSoundByID(set, static_cast<std::uint16_t>(id), dir)) {
+            failed = true;
+          }
         }
       }
     } else if (token == "ALIAS:") {

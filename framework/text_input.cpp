@@ -305,7 +305,8 @@ int CTextInput::GetLine(char* buffer, int max, int showPrefill) {
   int length = 0;
   if (showPrefill) {
     length = std::min(static_cast<int>(std::strlen(buffer)), std::max(max, 0));
-    if (echo) echo->Print(buffer, 0, length);
+    // Unwrapped, as typed characters are: Backspace then finds each one where it stands.
+    if (echo) echo->PrintNoWrap(buffer, 0, length);
   }
   while (length < max) {
     if (!NextKey(2)) break;

@@ -137,15 +137,17 @@ int FindKeyLine(std::FILE* file, const char* key, char* out, std::size_t outSize
     if (matched == keyLength && c == ':') {
       int blanks = 0;
       while ((c = std::getc(file)) == ' ') ++blanks;
-      std::size_t length = 0;
-      while (c != EOF && c != '\n') {
-        if (out && length + 1 < outSize) out[length++] = static_cast<char>(c);
-        c = std::getc(file);
+      std::size_t length = 0, kept = 0;
+      int last = 0;
+      for (; c != EOF && c != '\n'; c = std::getc(file), ++length) {
+        if (out && kept + 1 < outSize) out[kept++] = static_cast<char>(c);
+        last = c;
       }
-      if (out && outSize > 0) {
-        out[length] = 0;
-        if (length > 0 && out[length - 1] == '\r') out[--length] = 0;
+      if (last == '\r') {  // the CR of a CR LF line end is not part of the value
+        --length;
+        if (kept > length) --kept;
       }
+      if (out && outSize > 0) out[kept] = 0;
       found = blanks > 0 && length > 0;
       if (!found && out && outSize > 0) out[0] = 0;
     }
@@ -179,7 +181,7 @@ char* ReadQuotedString(std::FILE* file) {
     if (length < kScratchMax) buffer[length++] = static_cast<char>(c);
   }
   buffer[length] = 0;
-  return NullOrAllocString(length ? buffer : "<NULL>");
+  return length ? NullOrAllocString(buffer) : nullptr;
 }
 
 char* NullOrAllocString(const char* text) {

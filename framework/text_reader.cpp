@@ -173,7 +173,10 @@ int CTextReader::Include(const char* path) {
 }
 
 int CTextReader::Include(const char* base, const char* name) {
-  if (outer_) return Include(static_cast<const char*>(nullptr));
+  if (outer_) {
+    PrintMessage("ERROR (Include): Cannot include from an include");
+    return 0;
+  }
   std::string path;
   if (!name || !plat::JoinContainedPath(base ? base : "", name, &path)) {
     const std::string shown = std::string(base ? base : "") + "/" + (name ? name : "");

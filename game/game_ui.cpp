@@ -1,87 +1,94 @@
+// The application object's life: defaults, start-up in its fixed order, and the tear-down.
+// Configuration, layout, messages, menus and the game's life are in the other game_ui_ files.
 #include "game/game_ui.h"
 
+#include <new>
+
+#include "display/image_display.h"
+#include "display/map_display.h"
+#include "display/tile_set.h"
+#include "display/vframe_set.h"
+#include "display/vm_display.h"
+#include "display/vtile_set.h"
+#include "framework/cell_buffer_set.h"
 #include "framework/console.h"
+#include "framework/font_spec.h"
 #include "framework/shell.h"
 #include "framework/text_display.h"
-#include "framework/text_display_registry.h"
 #include "framework/text_input.h"
-#include "platform/keys.h"
-
-namespace {
-constexpr int kWindowWidth = 800;
-constexpr int kWindowHeight = 650;
-constexpr int kRingRows = 200;
-}  // namespace
+#include "game/game.h"
+#include "game/game_ui_control.h"
+#include "game/key_map.h"
 
 CGameUI::CGameUI() = default;
 
 CGameUI::~CGameUI() {
   ASetMessageHandler(nullptr);
-  SetConsoleInput(nullptr);
-  SetConsoleDisplay(nullptr);
-  input_.reset();
-  mainDisplay_.reset();
+  if (game) AStopGameTimer();
+  delete game;
+  game = nullptr;
+  FreeKMList(unusedKeys);
+  FreeKMList(overrideKeys);
+  unusedKeys = overrideKeys = nullptr;
+  delete[] title;
+  title = nullptr;
+  // The console layer borrows the input object and the displays.
+  if (input && GetTextInput() == input) SetConsoleInput(nullptr);
+  delete input;
+  input = nullptr;
+  delete textDisplay;
+  delete fsTextDisplay;
+  delete sbTextDisplay;
+  textDisplay = fsTextDisplay = sbTextDisplay = nullptr;
+  delete ohDisplay;
+  ohDisplay = nullptr;
+  delete ohFrameSet;
+  delete ohTileSet;
+  ohFrameSet = nullptr;
+  ohTileSet = nullptr;
+  FreeFPEngine();
+  FreeVMDisplay();
+  FreeImageDisplay();
+  delete control;
+  control = nullptr;
+  FreeFontSpec(font);
+  font = nullptr;
+  delete[] loadName;
+  loadName = nullptr;
 }
 
-void CGameUI::SetConfigPath(const char* path) { configPath_ = path ? path : ""; }
+void CGameUI::SetConfigPath(const char* path) { configPath = path; }
+
+int CGameUI::GetMode() const { return control ? control->mode : 0; }
 
 int CGameUI::Start() {
-  if (!ACreateMainWindow(0, 0, kWindowWidth, kWindowHeight)) {
+  const int configRead = ReadConfig(configPath);
+  ApplyRelWindowSize();
+  if (!ACreateMainWindow(0, fullScreen, windowWidth, windowHeight)) {
     AMessageBox("ERROR: Could not create main window");
     return 0;
   }
-  auto display = std::make_unique<CTextDisplay>();
-  display->SetWindow(AGetMainWindow(), 0, 0);
-  display->SetTextSize(kWindowWidth / 8, kWindowHeight / 16);
-  int preset = 0;
-  if (!display->ApplyDefaultFont(1, &preset) || !display->AutoTextSize(0, 0) || !display->InitBuffer(kRingRows)) {
+  if (!CreateTextDisplay()) {
     AMessageBox("ERROR: Could not create text display");
     return 0;
   }
-  display->SetCaretEnabled(1);
-  display->CreateCaret();
-  RegisterTextDisplay(display.get(), "main");
-  mainDisplay_ = std::move(display);
-  input_ = std::make_unique<CTextInput>(mainDisplay_.get());
-  SetConsoleInput(input_.get());
+  // From here a failure waits for a key, so the handler must already take the messages
+  // (with mode 0 until the control object exists).
   ASetMessageHandler(this);
-  PrintText(kMainWindowTitle);
-  PrintText("Press Enter to type a line, Esc to quit.");
-  return 1;
-}
-
-int CGameUI::HandleMessage(plat::WindowHandle /*window*/, std::uint32_t message, plat::WParam wParam,
-                           plat::LParam /*lParam*/, plat::LResult* result) {
-  *result = 0;
-  if (message != plat::kMsgDestroy && message != plat::kMsgClose && AGetSleepDepth() == 0 && input_ &&
-      input_->HandleMessage(message, wParam))
-    return 1;
-  switch (message) {
-    case plat::kMsgDestroy:
-      AQuit();
-      return 1;
-    case plat::kMsgPaint:
-      if (mainDisplay_) mainDisplay_->Redraw();
-      AValidatePaint();
-      return 1;
-    case plat::kMsgKeyDown:
-    case plat::kMsgKeyUp:
-    case plat::kMsgChar:
-    case plat::kMsgClose:
-      // Input typed during a timed pause is dropped, never queued for later.
-      if (AGetSleepDepth() > 0) return 1;
-      if (message == plat::kMsgKeyDown && wParam == plat::kVkEscape) {
-        AQuit();
-        return 1;
-      }
-      if (message == plat::kMsgKeyDown && wParam == plat::kVkReturn) {
-        PrintPrompt("> ");
-        const char* line = InputLine(0);
-        if (!AIsQuitting()) PrintMessage("You typed: %s", line);
-        return 1;
-      }
-      return 0;
-    default:
-      return 0;
+  if (!CreateFSTextDisplay()) {
+    PrintMessage("ERROR: Could not create FS text display");
+    PressAnyKey();
+    return 0;
   }
+  control = new (std::nothrow) CGameUIControl();
+  if (!control) {
+    PrintMessage("ERROR: Could not create CGameUIControl object");
+    PressAnyKey();
+    return 0;
+  }
+  FlushConfigErrors();
+  if (!configRead) PrintMessage("ERROR: Unable to read config file \"%s\"", triedConfigPath.c_str());
+  LoadGameState();
+  ToMainMenu();
+  return 1;
 }

@@ -1,32 +1,192 @@
-// CGameUI, the application object: for now a small one that opens the main window with its
-// text display and input object, shows the title, reads a line on Enter and closes on Esc. The full object (configuration, menus,
-// modes) replaces it.
+// CGameUI, the application object: the program configuration, the screen layout, the text
+// displays and the input object, the main menu, the game it builds and frees, and the one
+// window-message handler that hands keys to the handler of the current mode.
 #pragma once
-#include <memory>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "framework/message_handler.h"
 
+class CBArraySet;
+class CGame;
+class CImageDisplay;
+class CMDisplay;
 class CTextDisplay;
 class CTextInput;
+class CTileSet;
+class CVFrameSet;
+class CVMDisplay;
+class CVPList;
+class CVTileSet;
+struct CFontSpec;
+struct CGameUIControl;
 
 class CGameUI : public CMessageHandler {
  public:
   CGameUI();
-  ~CGameUI();
+  ~CGameUI() override;
   CGameUI(const CGameUI&) = delete;
   CGameUI& operator=(const CGameUI&) = delete;
 
-  void SetConfigPath(const char* path);
-  int Start();
   int HandleMessage(plat::WindowHandle window, std::uint32_t message, plat::WParam wParam, plat::LParam lParam,
                     plat::LResult* result) override;
 
-  CTextDisplay* GetMainDisplay() const { return mainDisplay_.get(); }
-  const std::string& GetConfigPath() const { return configPath_; }
+  void SetConfigPath(const char* path);  // not copied; nullptr for the data set's main.cfg
+  int Start();
+
+  // Configuration (game_ui_config.cpp).
+  int ReadConfig(const char* path);
+  void ResetConfig();
+
+  // Layout (game_ui_layout.cpp).
+  void ApplyRelWindowSize();
+  int TileRationScale();
+  int SetPosition();
+  int GetDisplayPosition(int* xOut, int* yOut, int width, int height);
+  int TextAutoPosition();
+  int TDSBAutoPosition();
+
+  // The text displays (game_ui_displays.cpp).
+  int CreateTextDisplay();
+  int CreateFSTextDisplay();
+  int CreateSidebar();
+
+  // Main menu and its sub-menus (game_ui_menus.cpp).
+  void ShowMainMenu();
+  void ToMainMenu();
+  int MainMenuKey(std::uint32_t message, int key);
+  void DebugOptionsMenu();
+  void SpecialOptionsMenu();
+  void AdvancedMenu();
+  void ChangeDataSet();
+
+  // The game's life (game_ui_game.cpp).
+  int InitGame();
+  void FreeGame();
+  int StartGame();
+  int CreateFPEngine();
+  int CreateVMDisplay();
+  int CreateImageDisplay();
+  void FreeFPEngine();
+  void FreeVMDisplay();
+  void FreeImageDisplay();
+  int ToggleTextOnly();
+  int QuickHelp();
+
+  // In-game menus (game_ui_options_menu.cpp, game_ui_end_menu.cpp).
+  void OptionsMenu();
+  void BugFixOptionsMenu();
+  void CheckEndMenu();
+  void EndMenu();
+  int Quit(int withoutSave);
+  int SaveGame();
+
+  // game.dat and the current save (game_ui_state.cpp).
+  int SaveGameState();
+  int LoadGameState();
+  int CurrentSaveExists();
+
+  // Key handlers of the game modes and the developer tools, built with their own modules.
+  int OverheadKey(std::uint32_t message, int key);
+  int FirstPersonKey(std::uint32_t message, int key);
+  int ViewMapKey(std::uint32_t message, int key);
+  int ImageKey(std::uint32_t message, int key);
+  void TestRoutine();
+  int Benchmarks();
+
+  // Read access for tests and the game's other modules.
+  CTextDisplay* GetMainDisplay() const { return textDisplay; }
+  CTextDisplay* GetFSDisplay() const { return fsTextDisplay; }
+  CTextDisplay* GetSidebar() const { return sbTextDisplay; }
+  CTextInput* GetInput() const { return input; }
+  CGameUIControl* GetControl() const { return control; }
+  CGame* GetGame() const { return game; }
+  int GetMode() const;
+  const char* GetConfigPath() const { return configPath; }
+  const char* GetTitle() const { return title; }
+  const char* GetLoadName() const { return loadName; }
+  int GetAnimationCounter() const { return animCounter; }
+
+  // Settings, in the order of the program configuration; public so that a test can check
+  // what a main.cfg line did.
+  const char* configPath = nullptr;
+  std::int32_t fullScreen = 0;
+  std::int32_t windowWidth = 800, windowHeight = 650;
+  float relWindowWidth = 0.0f, relWindowHeight = 0.0f;
+  std::int32_t tdPosX = 0, tdPosY = 450;
+  std::int16_t tdRingRows = 100;
+  std::int16_t tdColumns = 64, tdRows = 25;
+  std::int16_t tdFontScale = 2;
+  std::uint8_t tdAutoPosition = 1;
+  std::int16_t fsRingRows = 50;
+  std::int16_t fsColumns = 128, fsRows = 51;
+  std::int16_t fsFontScale = 2;
+  std::int32_t sbPosX = 0, sbPosY = 0;
+  std::int16_t sbColumns = 10, sbRows = 4;
+  std::int16_t sbFontScale = 2;
+  std::uint8_t sbAutoPosition = 1;
+  std::int32_t screenPosX = 0, screenPosY = 0;
+  float relScreenPosX = -1.0f, relScreenPosY = -1.0f;
+  std::int32_t screenWidth = 5, screenHeight = 5;  // map area in tiles
+  std::int32_t scale = 1;
+  float scaleRatioX = 0.0f, scaleRatioY = 0.0f;
+  std::int32_t fpScale = 0;
+  std::int32_t vmScale = 0;
+  std::uint8_t fsbDrawing = 0;
+  std::uint16_t dataSet = 1;
+  char* title = nullptr;  // owned (new[])
+  std::int16_t ohAnimFreq = 1, fpAnimFreq = 1, vmAnimFreq = 1;
+
+  // Computed layout.
+  std::int32_t sidebarX = 0;
+  std::int32_t textY = 0;
+  std::int32_t mdWidth = 0, mdHeight = 0;  // map area in pixels
+  std::int32_t mainTextMaxWidth = 0;
+
+  // Owned objects. The game's sets and displays are set by InitGame (a test may set them).
+  CGameUIControl* control = nullptr;
+  CTextInput* input = nullptr;
+  CTextDisplay* textDisplay = nullptr;
+  CTextDisplay* fsTextDisplay = nullptr;
+  CTextDisplay* sbTextDisplay = nullptr;
+  std::uint8_t fontPreset = 0;  // 0 until the first display has chosen one
+  CFontSpec* font = nullptr;
+  CBArraySet* ohFrameSet = nullptr;
+  CTileSet* ohTileSet = nullptr;
+  CVFrameSet* fpFrameSet = nullptr;
+  CVTileSet* fpTileSet = nullptr;
+  CBArraySet* vmFrameSet = nullptr;
+  CTileSet* vmTileSet = nullptr;
+  CBArraySet* vmaFrameSet = nullptr;
+  CTileSet* vmaTileSet = nullptr;
+  CMDisplay* ohDisplay = nullptr;
+  CVMDisplay* fpEngine = nullptr;
+  CMDisplay* vmDisplay = nullptr;
+  CImageDisplay* imageDisplay = nullptr;
+  std::uint8_t mapDisplayShown = 1;
+  std::uint8_t textOnly = 0;
+  std::int32_t fpImageWidth = 0, fpImageHeight = 0;
+  std::int32_t timerPeriod = 1000;
+  std::int32_t animCounter = 0;
+  std::int32_t timerCountMax = 23;
+  CGame* game = nullptr;
+  CVPList* unusedKeys = nullptr;
+  CVPList* overrideKeys = nullptr;
+  char* loadName = nullptr;  // owned (new[])
 
  private:
-  std::string configPath_;
-  std::unique_ptr<CTextDisplay> mainDisplay_;
-  std::unique_ptr<CTextInput> input_;
+  // Applies the font chain to a display: the first one decides the preset.
+  int ApplyDisplayFont(CTextDisplay* display, int fontScale);
+  int ReadConfigFile(const char* path, int depth);
+  int ApplyConfigLine(const char* keyword, const char* value, int depth);
+  void ConfigError(const char* text);
+  void FlushConfigErrors();
+  void AbandonGame();
+  void ToMainMenuFromGame();
+  void RelayoutMainText();
+  int InGameAdvancedOptions();  // 1 when the command prompt follows
+
+  std::string triedConfigPath;             // the path ReadConfig opened or tried
+  std::vector<std::string> pendingErrors;  // configuration errors before a display exists
 };

@@ -110,6 +110,10 @@ int TextOut(DcHandle dc, int x, int y, const char* text, int n) {
   const std::uint32_t fore = PixelOfColor(dc->text);
   for (long row = top; row < bottom; ++row) std::fill(surface + row * stride + left, surface + row * stride + right, back);
 
+  // Glyphs land on the freshly filled background, so each coverage value maps to one colour.
+  std::uint32_t shade[256];
+  for (unsigned c = 0; c < 256; ++c) shade[c] = Blend(back, fore, c);
+
   long pen = x;
   const long baseline = static_cast<long>(y) + font.metrics.ascent;
   for (int i = 0; i < n; ++i) {
@@ -123,7 +127,7 @@ int TextOut(DcHandle dc, int x, int y, const char* text, int n) {
       std::uint32_t* dst = surface + row * stride;
       for (long col = c0; col < c1; ++col) {
         unsigned coverage = src[col - gx];
-        if (coverage) dst[col] = Blend(dst[col], fore, coverage);
+        if (coverage) dst[col] = shade[coverage];
       }
     }
     pen += glyph.advance;

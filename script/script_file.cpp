@@ -161,13 +161,10 @@ int ReadInclude(std::FILE* file, ScriptLoad& load, bool included) {
     PrintMessage("ERROR (SCRIPT LOADER): Cannot include from an include");
     return 0;
   }
-  const std::string base = "DATA" + std::to_string(load.dataSet);
-  std::string path;
-  std::FILE* include = nullptr;
-  if (plat::JoinContainedPath(base.c_str(), words[0].c_str(), &path))
-    include = OpenFileChecked(path.c_str(), "r");
-  else
-    path = base + "/" + words[0];  // refused: it would climb out of the data set
+  // Built as the data files write paths; a name that would climb out of the data set is
+  // refused like a file that cannot be opened.
+  const std::string path = "DATA" + std::to_string(load.dataSet) + "\\" + words[0];
+  std::FILE* include = plat::IsContainedName(words[0].c_str()) ? OpenFileChecked(path.c_str(), "r") : nullptr;
   if (!include) {
     PrintMessage("ERROR (SCRIPT LOADER): Could not open include file %s", path.c_str());
     return 0;

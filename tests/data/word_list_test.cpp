@@ -8,28 +8,9 @@
 
 #include "data/word_list.h"
 #include "support/console_test.h"
+#include "support/temp_file.h"
 
 namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
-
-FilePtr RawFile(const std::string& text) {
-  std::FILE* file = std::tmpfile();
-  std::fputs(text.c_str(), file);
-  std::rewind(file);
-  return FilePtr(file);
-}
-
-std::string Contents(std::FILE* file) {
-  std::rewind(file);
-  std::string text;
-  int c;
-  while ((c = std::fgetc(file)) != EOF) text += static_cast<char>(c);
-  return text;
-}
 
 class WordListTest : public ConsoleTest {};
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # real_window_test.sh LAUNCHER XWD_CHECK LSAN_SUPPRESSIONS
 # Starts the launcher on the sdl backend under a private Xvfb, checks that its window
-# shows something, presses Esc and expects the program to end with status 0.
+# shows something, presses Q then Y (quit, yes) and expects the program to end with status 0.
 # Exit 77 (skipped) when the X tools are not installed.
 set -u
 
@@ -80,17 +80,17 @@ done
 [ -n "$shown" ] || fail "the window stayed blank"
 
 timeout 10 xdotool windowfocus --sync "$window" || fail "could not focus the window"
-xdotool key Escape || fail "could not send Esc"
+xdotool key q && sleep 0.5 && xdotool key y || fail "could not send Q and Y"
 
 for _ in $(seq $((wait_seconds * 10))); do
   kill -0 "$app_pid" 2>/dev/null || break
   sleep 0.1
 done
 if kill -0 "$app_pid" 2>/dev/null; then
-  fail "the program did not end within ${wait_seconds}s of Esc"
+  fail "the program did not end within ${wait_seconds}s of Q and Y"
 fi
 wait "$app_pid"
 status=$?
 app_pid=
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
-echo "PASS: window drawn, Esc ended the program with status 0"
+echo "PASS: window drawn, Q and Y ended the program with status 0"

@@ -291,6 +291,12 @@ TEST_F(ConsoleLayerTest, EditStringWithPrefill) {
   char* result = nullptr;
   EXPECT_EQ(EditStringMode(&result, "Bob", 1), 1);
   EXPECT_STREQ(result, "XBob");
+  DrainScript();
+
+  // The line typed last, or a part of it, may be the prefill.
+  ScriptKeys("{END}y{RETURN}");
+  EXPECT_EQ(EditStringEx(&result, GetInputBuffer() + 1), 1);
+  EXPECT_STREQ(result, "Boby");
 }
 
 }  // namespace

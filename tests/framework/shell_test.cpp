@@ -103,7 +103,11 @@ TEST_F(ShellTest, FailedStartReturnsZeroWithoutRunningTheLoop) {
 
 TEST_F(ShellTest, NoApplicationObjectReportsAndFails) {
   SetGameUIFactory(nullptr);
+  // The headless message box writes to standard error.
+  testing::internal::CaptureStderr();
   EXPECT_EQ(ExeMain(nullptr, nullptr, ""), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "MESSAGE, Kelvo Framework (v2.0): ERROR: Could not instantiate CGameUI object\n");
 }
 
 TEST_F(ShellTest, ClosingTheWindowDuringAKeyWaitEndsTheMainLoop) {

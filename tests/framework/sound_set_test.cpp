@@ -69,7 +69,7 @@ TEST_F(SoundSetTest, FailedLoadsGiveNoSet) {
       {"alias beyond capacity", "SS: 1\nS: 3\nALIAS: 20 3\n",
        "ERROR (LoadCreateSoundSet, Alias): Could not add object for alias 20"},
       {"missing wave", "SS: 4\nS: 3 4\n", nullptr},
-      {"sounds beyond capacity", "SS: 1\nS: 3\nS: 3\n", nullptr},
+      {"sounds beyond capacity", "SS: 1\nS: 3\nS: 3\n", "ERROR (LoadCreateSoundSet): More sounds than the set size 1"},
       {"S: before SS:", "S: 3\nSS: 4\n", nullptr},
       {"SS: without a number", "SS: many\n", nullptr},
   };

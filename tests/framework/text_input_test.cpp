@@ -188,6 +188,16 @@ TEST_F(TextInputTest, SimpleEntryShowsThePrefillAndEditsAfterIt) {
   input->GetLine(buffer, 15, 1);
   EXPECT_STREQ(buffer, "namX");
   EXPECT_TRUE(ShowsLine("namX"));
+
+  // A prefill that reaches the next row at a blank, taken back over the row boundary.
+  display->Clear();
+  const std::string prompt(70, '-');
+  PrintPrompt("%s", prompt.c_str());
+  ScriptKeys("{BACK}{BACK}{BACK}{BACK}{BACK}{BACK}{BACK}X{RETURN}");
+  char wide[16] = "hello world";
+  input->GetLine(wide, 15, 1);
+  EXPECT_STREQ(wide, "hellX");
+  EXPECT_EQ(AllText(), RowsAfterEnter(prompt + "hellX"));
 }
 
 // Each case starts after a 75-column prompt, so the line crosses into the next row.

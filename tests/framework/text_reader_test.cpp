@@ -12,21 +12,9 @@
 #include "framework/vp_list.h"
 #include "framework/vpi_list.h"
 #include "support/console_test.h"
+#include "support/temp_file.h"
 
 namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
-
-// A stream with the text exactly as given: a CR stays a CR, as in a file opened by hand.
-FilePtr RawFile(const std::string& text) {
-  std::FILE* file = std::tmpfile();
-  std::fputs(text.c_str(), file);
-  std::rewind(file);
-  return FilePtr(file);
-}
 
 std::string Text(const char* text) { return text ? text : "(null)"; }
 

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "framework/console.h"
@@ -17,19 +18,23 @@ inline void StartFuzzConsole() {
   static const bool started = [] {
     if (!plat::StartBackend(plat::BackendKind::kHeadless)) return false;
     if (!ACreateMainWindow(0, 0, 1024, 600)) return false;
-    static CTextDisplay display;
-    display.SetWindow(AGetMainWindow(), 0, 0);
-    display.SetTextSize(80, 25);
-    display.InitBuffer(400);
-    display.ApplyDefaultFont(1, nullptr);
-    SetConsoleDisplay(&display);
+    // Kept for the whole run and never destroyed: it must not outlive the platform at exit.
+    auto* display = new CTextDisplay;
+    display->SetWindow(AGetMainWindow(), 0, 0);
+    display->SetTextSize(80, 25);
+    display->InitBuffer(400);
+    display->ApplyDefaultFont(1, nullptr);
+    SetConsoleDisplay(display);
     SetTextAutoPause(0);
     return true;
   }();
   if (!started) __builtin_trap();
 }
 
+// The input as a file of the data set directory DATA1 (made when missing).
 inline bool WriteFuzzInput(const std::string& path, const std::uint8_t* data, std::size_t size) {
+  std::error_code error;
+  std::filesystem::create_directories("DATA1", error);
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) return false;
   const bool written = std::fwrite(data, 1, size, file) == size;

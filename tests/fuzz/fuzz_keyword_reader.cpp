@@ -1,7 +1,5 @@
 // Reads the input as a keyword file, handing each keyword to one of the reader's routines
 // (chosen by the keyword's first character) so that every read meets every kind of text.
-#include <sys/stat.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -123,7 +121,6 @@ void ReadValues(CTextReader& reader, char kind, bool& keyLineDone) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   StartFuzzConsole();
-  ::mkdir("DATA1", 0755);
   if (!WriteFuzzInput("DATA1/input.dat", data, size)) return 0;
   CTextReader reader;
   if (!reader.Open("DATA1/input.dat")) return 0;

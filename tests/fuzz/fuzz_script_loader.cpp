@@ -1,6 +1,4 @@
 // Loads the input as script 1 of data set 1; it may include itself, one level deep.
-#include <sys/stat.h>
-
 #include <cstdint>
 #include <cstring>
 
@@ -12,7 +10,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   StartFuzzConsole();
-  ::mkdir("DATA1", 0755);
   if (!WriteFuzzInput("DATA1/script1.dat", data, size)) return 0;
   CVPIList* script = LoadScriptByID(1, 1);
   if (!script) return 0;

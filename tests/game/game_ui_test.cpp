@@ -1,56 +1,235 @@
+// End to end: the program started through ExeMain on the headless backend, driven by keys,
+// read back from its text displays.
 #include "game/game_ui.h"
 
+#include <deque>
 #include <string>
+#include <vector>
 
+#include "framework/console.h"
+#include "framework/debug_output.h"
 #include "framework/game_ui_factory.h"
 #include "framework/shell.h"
 #include "game/game_ui_factory_registration.h"
 #include "platform/backend.h"
 #include "platform/headless.h"
 #include "platform/keys.h"
+#include "support/console_test.h"
 #include "support/headless_test.h"
 
 namespace {
+
+// What one display shows, from the dump of every display.
+std::string Section(const std::string& dump, const std::string& name) {
+  const std::string head = "== " + name + " ==\n";
+  std::size_t at = dump.find(head);
+  if (at == std::string::npos) return "";
+  at += head.size();
+  const std::size_t end = dump.find("\n== ", at);
+  return dump.substr(at, end == std::string::npos ? std::string::npos : end - at + 1);
+}
+
+// The text with every run of blanks and line breaks made one blank: wrapped lines read whole.
+std::string Flat(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    const bool blank = c == ' ' || c == '\n';
+    if (blank && (out.empty() || out.back() == ' ')) continue;
+    out += blank ? ' ' : c;
+  }
+  return out;
+}
 
 class GameUITest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
     ResetShellState();
+    ResetConsole();
+    ResetDebugOutput();
     RegisterGameUIFactory();
   }
   void TearDown() override {
     SetGameUIFactory(nullptr);
     ResetShellState();
+    ResetConsole();
+    ResetDebugOutput();
     HeadlessTest::TearDown();
   }
+  // Takes what the displays show at this point of the script.
+  std::string* Snapshot() {
+    shots.emplace_back();
+    std::string* slot = &shots.back();
+    plat::ScriptCheck([slot] { *slot = plat::DumpTextDisplays(); });
+    return slot;
+  }
+  void QuitWithYes() {
+    ScriptKeys("QY");
+    plat::ScriptCheck([] { ADD_FAILURE() << "the program went on after Q and Y"; });
+  }
+  int Run(const char* commandLine = "") {
+      const int result = ExeMain(nullptr, nullptr, commandLine);
+    EXPECT_FALSE(plat::IsStuck());
+    return result;
+  }
+  std::deque<std::string> shots;  // pointers into it stay valid
 };
 
-TEST_F(GameUITest, ShowsTheTitleAndEscEndsTheProgram) {
-  std::string shown;
-  plat::ScriptCheck([&] { shown = plat::DumpTextDisplays(); });
-  plat::ScriptKey(plat::kVkEscape);
-  plat::ScriptCheck([] { ADD_FAILURE() << "the program went on after Esc"; });
-  EXPECT_EQ(ExeMain(nullptr, nullptr, ""), 1);
-  EXPECT_NE(shown.find("== main ==\nKelvo Framework (v2.0)\n"), std::string::npos) << shown;
-  EXPECT_FALSE(plat::IsStuck());
+TEST_F(GameUITest, EmptyCommandLineShowsTheMainMenuOfDataSet1) {
+  WriteTextFile("DATA1/main.cfg", "TITLE: The Test Vale\n");
+  std::string* menu = Snapshot();
+  QuitWithYes();
+  EXPECT_EQ(Run(), 1);
+  const std::string fs = Section(*menu, "fullscreen");
+  for (const char* line : {"Kelvo Engine", "Scenario ID: 1", "The Test Vale", "1: Start new game (default character)",
+                           "2: Start new game (create character)", "3: Load and start current game",
+                           "4: Load and start saved game", "S: Set scenario ID", "A: Advanced options", "Q: Quit",
+                           "CHOICE:"})
+    EXPECT_NE(fs.find(line), std::string::npos) << line << "\n" << fs;
+  // The menu items stand in one column: the first item's column is the margin.
+  const std::size_t first = fs.find("1: Start new game");
+  const std::size_t col = first - fs.rfind('\n', first) - 1;
+  const std::size_t quit = fs.find("Q: Quit");
+  EXPECT_EQ(quit - fs.rfind('\n', quit) - 1, col);
 }
 
-TEST_F(GameUITest, ReadsATypedLineAndPrintsItBack) {
-  std::string shown;
-  plat::ScriptKey(plat::kVkReturn);
-  plat::ScriptText("Hello, Kelvo!");
-  plat::ScriptKey(plat::kVkReturn);
-  plat::ScriptCheck([&] { shown = plat::DumpTextDisplays(); });
-  plat::ScriptKey(plat::kVkEscape);
-  EXPECT_EQ(ExeMain(nullptr, nullptr, ""), 1);
-  EXPECT_NE(shown.find("\n> Hello, Kelvo!\nYou typed: Hello, Kelvo!\n"), std::string::npos) << shown;
+TEST_F(GameUITest, CommandLinePathIsTheConfiguration) {
+  WriteTextFile("custom.cfg", "DATASET: 7\nTITLE: Seventh\n");
+  std::string* menu = Snapshot();
+  QuitWithYes();
+  EXPECT_EQ(Run("custom.cfg"), 1);
+  EXPECT_NE(menu->find("Scenario ID: 7"), std::string::npos) << *menu;
+  EXPECT_NE(menu->find("Seventh"), std::string::npos);
+  EXPECT_EQ(menu->find("Unable to read config file"), std::string::npos);
 }
 
-TEST_F(GameUITest, ClosingTheWindowQuits) {
+TEST_F(GameUITest, UnreadableConfigurationIsReportedAndDefaultsStay) {
+  std::string* menu = Snapshot();
+  QuitWithYes();
+  EXPECT_EQ(Run(), 1);
+  EXPECT_NE(Section(*menu, "main").find("ERROR: Unable to read config file \"DATA1\\main.cfg\""), std::string::npos)
+      << *menu;
+  EXPECT_NE(Section(*menu, "fullscreen").find("Scenario ID: 1"), std::string::npos);
+}
+
+TEST_F(GameUITest, BadConfigValuesAreReportedAfterStartUp) {
+  WriteTextFile("DATA1/main.cfg", "TDSIZE: 0 25\nFSBUFFER: 900\nTITLE: %s%n\n");
+  std::string* menu = Snapshot();
+  QuitWithYes();
+  EXPECT_EQ(Run(), 1);
+  const std::string main = Section(*menu, "main");
+  EXPECT_NE(main.find("ERROR (ReadConfig): TDSIZE 0 25 refused"), std::string::npos) << main;
+  EXPECT_NE(main.find("ERROR (ReadConfig): FSBUFFER 900 refused"), std::string::npos) << main;
+  // The title is text, not a format.
+  EXPECT_NE(Section(*menu, "fullscreen").find("%s%n"), std::string::npos) << *menu;
+}
+
+TEST_F(GameUITest, UnknownScenarioBlocksTheGameItemsUntilAValidOneIsSet) {
+  WriteTextFile("DATA1/main.cfg", "TITLE: First\n");
+  WriteTextFile("DATA2/main.cfg", "TITLE: Second\n");
+  ScriptKeys("S9{RETURN}");
+  std::string* failed = Snapshot();
+  ScriptKeys(" ");
+  std::string* zero = Snapshot();
+  std::vector<std::string*> refusals;
+  for (const char* item : {"1", "2", "3", "4"}) {
+    ScriptKeys(item);
+    refusals.push_back(Snapshot());
+    ScriptKeys(" ");
+  }
+  ScriptKeys("D2{RETURN}");
+  std::string* second = Snapshot();
+  QuitWithYes();
+  EXPECT_EQ(Run(), 1);
+  EXPECT_NE(failed->find("Scenario ID? 9"), std::string::npos) << *failed;
+  EXPECT_NE(Flat(*failed).find("ERROR: Failed to read config file (DATA9\\main.cfg)"), std::string::npos) << *failed;
+  EXPECT_NE(zero->find("Scenario ID: 0"), std::string::npos) << *zero;
+  EXPECT_EQ(zero->find("First"), std::string::npos) << "the old title stays after a failed change";
+  for (std::string* shot : refusals)
+    EXPECT_NE(shot->find("Please select a valid scenario first"), std::string::npos) << *shot;
+  EXPECT_NE(second->find("Scenario ID: 2"), std::string::npos) << *second;
+  EXPECT_NE(second->find("Second"), std::string::npos);
+}
+
+TEST_F(GameUITest, GameItemsAnswerThatTheGameIsNotAvailable) {
+  WriteTextFile("DATA1/main.cfg", "TITLE: First\n");
+  ScriptKeys("1");
+  std::string* newGame = Snapshot();
+  ScriptKeys(" 3");
+  std::string* noSave = Snapshot();
+  ScriptKeys(" 4");
+  std::string* load = Snapshot();
+  ScriptKeys(" AX");
+  std::string* advanced = Snapshot();
+  ScriptKeys(" ");
+  std::string* back = Snapshot();
+  QuitWithYes();
+  EXPECT_EQ(Run(), 1);
+  const std::string main = Section(*newGame, "main");
+  EXPECT_NE(main.find("Initializing game ..."), std::string::npos) << main;
+  // The test's data set has no TILESET.dat, so the game cannot be built.
+  EXPECT_NE(Flat(main).find("ERROR: Failed to create frame set and/or tile set"), std::string::npos) << main;
+  EXPECT_NE(main.find("ERROR: Failed to initialize game"), std::string::npos);
+  EXPECT_NE(noSave->find("Current save does not exist"), std::string::npos) << *noSave;
+  EXPECT_NE(Flat(*load).find("ERROR (PromptSetupLoad): Not available in this build"), std::string::npos) << *load;
+  EXPECT_NE(advanced->find("Advanced Options Menu"), std::string::npos) << *advanced;
+  EXPECT_NE(advanced->find("NONE"), std::string::npos);
+  EXPECT_NE(Section(*back, "fullscreen").find("Scenario ID: 1"), std::string::npos) << *back;
+}
+
+TEST_F(GameUITest, SpecialOptionsRunTheToolsAndTheDebugMenu) {
+  ScriptKeys("{F2}");
+  std::string* special = Snapshot();
+  ScriptKeys("B");
+  std::string* tool = Snapshot();
+  ScriptKeys(" {F2}{F2}");
+  std::string* debug = Snapshot();
+  ScriptKeys("D");
+  std::string* toggled = Snapshot();
+  ScriptKeys(" ");
+  std::string* back = Snapshot();
+  QuitWithYes();
+  EXPECT_EQ(Run(), 1);
+  const std::string menu = Section(*special, "fullscreen");
+  for (const char* line : {"Special Options Menu", "A: Vector Frame Display", "B: Sound Set Player",
+                           "C: Bitmap Conversion Tool", "D: Image Viewer", "E: Data File Strip Tool",
+                           "F: Combine File Tool", "Z: Benchmarks", "CHOICE:"})
+    EXPECT_NE(menu.find(line), std::string::npos) << line << "\n" << menu;
+  EXPECT_NE(Flat(Section(*tool, "main")).find("ERROR (UISoundTest): Not available in this build"), std::string::npos)
+      << *tool;
+  const std::string options = Section(*debug, "main");
+  EXPECT_NE(options.find("*** Options Menu ***"), std::string::npos) << options;
+  EXPECT_NE(options.find("D: Toggle Debug Messages"), std::string::npos);
+  EXPECT_NE(Section(*toggled, "main").find("DBG ON"), std::string::npos) << *toggled;
+  EXPECT_NE(Section(*back, "fullscreen").find("Kelvo Engine"), std::string::npos) << *back;
+  EXPECT_EQ(IsDebugOutputOn(), 1);
+}
+
+TEST_F(GameUITest, QuitAsksAndNoKeepsTheMenu) {
+  ScriptKeys("Q");
+  std::string* asked = Snapshot();
+  ScriptKeys("N");
+  std::string* kept = Snapshot();
+  QuitWithYes();
+  EXPECT_EQ(Run(), 1);
+  EXPECT_NE(asked->find("Are you sure you want to quit?"), std::string::npos) << *asked;
+  EXPECT_NE(Section(*kept, "fullscreen").find("CHOICE:"), std::string::npos) << *kept;
+  EXPECT_EQ(Section(*kept, "fullscreen").find("Are you sure"), std::string::npos) << "the menu is shown anew";
+}
+
+TEST_F(GameUITest, ClosingTheWindowFromTheMenuQuits) {
   plat::ScriptClose();
-  EXPECT_EQ(ExeMain(nullptr, nullptr, ""), 1);
-  EXPECT_FALSE(plat::IsStuck());
+  plat::ScriptCheck([] { ADD_FAILURE() << "the program went on after the window closed"; });
+  EXPECT_EQ(Run(), 1);
+}
+
+TEST_F(GameUITest, ClosingTheWindowDuringAKeyWaitQuits) {
+  ScriptKeys("S");
+  std::string* waiting = Snapshot();
+  plat::ScriptClose();
+  plat::ScriptCheck([] { ADD_FAILURE() << "the program went on after the window closed"; });
+  EXPECT_EQ(Run(), 1);
+  EXPECT_NE(waiting->find("Scenario ID?"), std::string::npos) << *waiting;
 }
 
 }  // namespace

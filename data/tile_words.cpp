@@ -1,4 +1,4 @@
-#include "display/tile_words.h"
+#include "data/tile_words.h"
 
 #include "framework/keyword_table.h"
 

@@ -1,0 +1,230 @@
+// LoadCreateClassList: one section of classes.dat. Every value is read from its own line, and
+// a value that cannot be read drops the whole section.
+#include "data/classes_loader.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "data/class_def.h"
+#include "data/line_values.h"
+#include "framework/console.h"
+#include "framework/debug_output.h"
+#include "framework/shared_buffers.h"
+#include "framework/text_reader.h"
+#include "framework/vpi_list.h"
+
+static_assert(kTokenBufferSize == 512, "the name scan width is the token size - 1");
+
+namespace {
+
+// A keyword of plain numbers: count values, each cut to the width of its field.
+struct ClassKeyword {
+  const char* word;
+  int count;
+  void (*store)(CGClassDef& def, const long* values);
+};
+
+template <typename T>
+T Cut(long value) {
+  return static_cast<T>(value);
+}
+
+void StoreStats(CGClassStats& stats, const long* v) {
+  stats.hp = Cut<std::uint16_t>(v[0]);
+  stats.ac = Cut<std::int16_t>(v[1]);
+  stats.ab = Cut<std::int16_t>(v[2]);
+  stats.diceCount = Cut<std::uint16_t>(v[3]);
+  stats.diceSides = Cut<std::uint16_t>(v[4]);
+  stats.ddb = Cut<std::int16_t>(v[5]);
+}
+
+constexpr ClassKeyword kKeywords[] = {
+    {"LEVELTYPE:", 1, [](CGClassDef& d, const long* v) { d.levelType = Cut<std::uint8_t>(v[0]); }},
+    {"ATTRIB:", 6,
+     [](CGClassDef& d, const long* v) {
+       for (int i = 0; i < 6; ++i) d.attributes[i] = Cut<std::uint16_t>(v[i]);
+     }},
+    {"BCSTATS:", 6, [](CGClassDef& d, const long* v) { StoreStats(d.base, v); }},
+    {"LCSTATS:", 6, [](CGClassDef& d, const long* v) { StoreStats(d.perLevel, v); }},
+    {"PLAC:", 1, [](CGClassDef& d, const long* v) { d.acCadence = Cut<std::uint8_t>(v[0]); }},
+    {"PLAB:", 1, [](CGClassDef& d, const long* v) { d.abCadence = Cut<std::uint8_t>(v[0]); }},
+    {"PLDDB:", 1, [](CGClassDef& d, const long* v) { d.ddbCadence = Cut<std::uint8_t>(v[0]); }},
+    {"BSAVES:", 3,
+     [](CGClassDef& d, const long* v) {
+       for (int i = 0; i < 3; ++i) d.baseSaves[i] = Cut<std::uint16_t>(v[i]);
+     }},
+    {"LSAVES:", 3,
+     [](CGClassDef& d, const long* v) {
+       for (int i = 0; i < 3; ++i) d.levelSaves[i] = Cut<std::uint16_t>(v[i]);
+     }},
+    {"PLSAVES:", 3,
+     [](CGClassDef& d, const long* v) {
+       for (int i = 0; i < 3; ++i) d.saveCadences[i] = Cut<std::uint8_t>(v[i]);
+     }},
+    {"SPATTRIB:", 1, [](CGClassDef& d, const long* v) { d.spellAttribute = Cut<std::uint8_t>(v[0]); }},
+    {"SPMOD:", 2,
+     [](CGClassDef& d, const long* v) {
+       d.spellModifiers[0] = Cut<std::uint8_t>(v[0]);
+       d.spellModifiers[1] = Cut<std::uint8_t>(v[1]);
+     }},
+    {"CASTERTYPE:", 1, [](CGClassDef& d, const long* v) { d.casterType = Cut<std::uint8_t>(v[0]); }},
+    {"CASTERSAVEMOD:", 1, [](CGClassDef& d, const long* v) { d.casterSaveMod = Cut<std::uint8_t>(v[0]); }},
+    {"CASTERDURMOD:", 2,
+     [](CGClassDef& d, const long* v) {
+       d.casterDurationMods[0] = Cut<std::uint8_t>(v[0]);
+       d.casterDurationMods[1] = Cut<std::uint8_t>(v[1]);
+     }},
+    {"CPCMMAX:", 2,
+     [](CGClassDef& d, const long* v) {
+       d.pointCounterMax[0] = Cut<std::int16_t>(v[0]);
+       d.pointCounterMax[1] = Cut<std::int16_t>(v[1]);
+     }},
+    {"TRAPS:", 1, [](CGClassDef& d, const long* v) { d.traps = Cut<std::uint8_t>(v[0]); }},
+};
+
+const ClassKeyword* FindKeyword(const char* token) {
+  for (const ClassKeyword& keyword : kKeywords)
+    if (std::strcmp(keyword.word, token) == 0) return &keyword;
+  return nullptr;
+}
+
+// "C:" ID name tile XP-base: a new record added under its ID. 0 for a line that cannot be
+// read or a record that cannot be added.
+int ReadClassHeader(CTextReader& reader, CVPIList* list, int* added, CGClassDef** last) {
+  const char* line = reader.ReadLine();
+  unsigned short id = 0;
+  unsigned short tile = 0;
+  int xpBase = 0;
+  char name[kTokenBufferSize];  // a class name is one word
+  if (!line || std::sscanf(line, "%hu %511s %hu %d", &id, name, &tile, &xpBase) != 4) return 0;
+  // The list's ring would overwrite its first record once it is full.
+  if (*added >= list->GetCount()) return 0;
+  auto* def = new (std::nothrow) CGClassDef;
+  if (!def) return 0;
+  def->name = new (std::nothrow) char[std::strlen(name) + 1];
+  if (!def->name) {
+    delete def;
+    return 0;
+  }
+  std::strcpy(def->name, name);
+  def->tile = tile;
+  def->xpBase = xpBase;
+  if (!list->Add(static_cast<std::int16_t>(id), def)) {
+    delete def;
+    return 0;
+  }
+  ++*added;
+  *last = def;
+  return 1;
+}
+
+// The size of a sized list is scanned past line breaks: a line that ends at its keyword
+// would take the size from the next line.
+bool LineEndsHere(std::FILE* file) {
+  int c;
+  while ((c = std::getc(file)) == ' ' || c == '\t') {
+  }
+  if (c != EOF) std::ungetc(c, file);
+  return c == EOF || c == '\n';
+}
+
+// The sized lists; an earlier list of the same keyword is replaced.
+int ReadItemTypes(std::FILE* file, CGClassDef* def) {
+  std::uint8_t* values = nullptr;
+  std::int16_t count = 0;
+  if (LineEndsHere(file) || !ReadSizedByteArray(file, &values, &count, kMaxClassItemTypes)) {
+    PrintMessage("ERROR (LoadCreateClassList ITEMTYPES): Failed");
+    return 0;
+  }
+  std::free(def->itemTypes);
+  def->itemTypes = values;
+  def->itemTypeCount = count;
+  return 1;
+}
+
+int ReadSpells(std::FILE* file, std::uint16_t** spells, std::int16_t* count, const char* failure) {
+  std::int16_t* values = nullptr;
+  std::int16_t n = 0;
+  if (LineEndsHere(file) || !ReadSizedWordArray(file, &values, &n, kMaxClassSpells)) {
+    PrintMessage("%s", failure);
+    return 0;
+  }
+  std::free(*spells);
+  *spells = reinterpret_cast<std::uint16_t*>(values);
+  *count = n;
+  return 1;
+}
+
+// 1 at the end of the section, 0 when a fault drops it.
+int ReadSection(CTextReader& reader, CVPIList* list) {
+  int added = 0;
+  CGClassDef* def = nullptr;
+  while (const char* token = reader.NextToken()) {
+    if (std::strcmp(token, "LIST:") == 0) break;  // the next section begins
+    if (std::strcmp(token, "C:") == 0) {
+      if (!ReadClassHeader(reader, list, &added, &def)) return 0;
+      reader.SkipLine();
+      continue;
+    }
+    const ClassKeyword* keyword = FindKeyword(token);
+    const bool listKeyword = std::strcmp(token, "ITEMTYPES:") == 0 ||
+                             std::strcmp(token, "SPELLS:") == 0 || std::strcmp(token, "STSPELLS:") == 0;
+    if (!keyword && !listKeyword) {
+      reader.SkipLine();
+      continue;
+    }
+    if (!def) return 0;
+    std::FILE* file = reader.GetFile();
+    if (keyword) {
+      long values[6] = {};
+      const char* line = reader.ReadLine();
+      if (!line || ScanLineValues(line, values, keyword->count) < keyword->count) return 0;
+      keyword->store(*def, values);
+    } else if (token[0] == 'I') {
+      if (!ReadItemTypes(file, def)) return 0;
+    } else if (token[0] == 'S' && token[1] == 'P') {
+      if (!ReadSpells(file, &def->spells, &def->spellCount, "ERROR (LoadCreateClassList SPELLS): Failed"))
+        return 0;
+    } else if (!ReadSpells(file, &def->startSpells, &def->startSpellCount,
+                           "ERROR (LoadCreateClassList STARTSPELLS): Failed")) {
+      return 0;
+    }
+    reader.SkipLine();
+  }
+  return 1;
+}
+
+}  // namespace
+
+CVPIList* LoadCreateClassList(const char* path, const char* tag) {
+  DebugMessage("Loading class/%s definitions", tag ? tag : "(null)");
+  CTextReader reader;
+  if (!reader.Open(path)) return nullptr;
+  if (tag && !reader.SeekKeyword(tag)) return nullptr;
+  int n = 0;
+  if (!reader.SeekList() || std::fscanf(reader.GetFile(), "%d", &n) != 1) return nullptr;
+  if (n < 0 || n > kMaxFileListSize) {
+    PrintMessage("ERROR (LoadCreateClassList): Invalid list size %d", n);
+    return nullptr;
+  }
+  auto* list = new (std::nothrow) CVPIList;
+  if (!list || !list->Init(n, 0)) {
+    delete list;
+    return nullptr;
+  }
+  reader.SkipLine();
+  if (!ReadSection(reader, list)) {
+    FreeClassList(list);
+    return nullptr;
+  }
+  return list;
+}
+
+CVPIList* LoadClassListFile(int dataSet, const char* tag) {
+  char path[64];
+  std::snprintf(path, sizeof path, "DATA%d\\classes.dat", dataSet);
+  return LoadCreateClassList(path, tag);
+}

@@ -1,0 +1,100 @@
+#include "data/space_object.h"
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "data/line_values.h"
+#include "framework/console.h"
+#include "framework/text_reader.h"
+#include "framework/text_utils.h"
+#include "framework/vp_list.h"
+
+CGSpaceObject::~CGSpaceObject() { delete[] name; }
+
+namespace {
+
+CGSpaceObject* ObjectAt(const CVPList* list, int pos) { return static_cast<CGSpaceObject*>(list->items[pos - 1]); }
+
+// x y z kind "name" map: nullptr for a line with three values or fewer; *failed for an
+// object that cannot be made.
+CGSpaceObject* ReadObjectLine(const char* line, bool* failed) {
+  long values[4] = {0, 0, 0, 0};
+  const char* rest = nullptr;
+  if (ScanLineValues(line, values, 4, &rest) < 4) return nullptr;
+  auto* object = new (std::nothrow) CGSpaceObject;
+  if (!object) {
+    *failed = true;
+    return nullptr;
+  }
+  object->x = static_cast<std::int32_t>(values[0]);
+  object->y = static_cast<std::int32_t>(values[1]);
+  object->z = static_cast<std::int32_t>(values[2]);
+  object->kind = static_cast<std::uint16_t>(values[3]);
+  std::string name;
+  if (ScanQuotedText(&rest, &name)) {
+    if (!name.empty() && !(object->name = AllocString(name.c_str()))) {
+      delete object;
+      *failed = true;
+      return nullptr;
+    }
+    long map = 0;
+    if (ScanLineValues(rest, &map, 1) == 1) object->mapId = static_cast<std::uint16_t>(map);
+  }
+  return object;
+}
+
+}  // namespace
+
+CVPList* LoadSpaceData(const char* path) {
+  CTextReader reader;
+  if (!reader.Open(path)) return nullptr;
+  CVPList* list = reader.ReadVPList(0);
+  if (!list) {
+    PrintMessage("ERROR (LoadSpaceData): Could not get list");
+    return nullptr;
+  }
+  while (const char* token = reader.NextToken()) {
+    if (std::strcmp(token, "E:") == 0) {
+      const char* line = reader.ReadLine();
+      bool failed = false;
+      CGSpaceObject* object = line ? ReadObjectLine(line, &failed) : nullptr;
+      if (failed || (object && !list->AddFree(nullptr, object))) {
+        delete object;
+        FreeSpaceData(list);
+        return nullptr;
+      }
+    }
+    reader.SkipLine();
+  }
+  return list;
+}
+
+CVPList* LoadSpaceDataFile(int dataSet) {
+  char path[64];
+  std::snprintf(path, sizeof path, "DATA%d\\space.dat", dataSet);
+  return LoadSpaceData(path);
+}
+
+void FreeSpaceData(CVPList* list) {
+  if (!list) return;
+  for (int pos = 1; pos <= list->GetCount(); ++pos) delete ObjectAt(list, pos);
+  delete list;
+}
+
+CGSpaceObject* FindSpaceObjectByID(const CVPList* list, int mapId) {
+  for (int pos = 1; list && pos <= list->GetCount(); ++pos) {
+    CGSpaceObject* object = ObjectAt(list, pos);
+    if (object && object->mapId == mapId) return object;
+  }
+  return nullptr;
+}
+
+CGSpaceObject* FindSpaceObjectAt(const CVPList* list, std::int32_t x, std::int32_t y, std::int32_t z) {
+  for (int pos = 1; list && pos <= list->GetCount(); ++pos) {
+    CGSpaceObject* object = ObjectAt(list, pos);
+    if (object && object->x == x && object->y == y && object->z == z) return object;
+  }
+  return nullptr;
+}

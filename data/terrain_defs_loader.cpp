@@ -1,0 +1,77 @@
+#include "data/terrain_defs_loader.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "framework/data_buffer.h"
+#include "framework/debug_output.h"
+#include "framework/text_reader.h"
+#include "framework/vpi_list.h"
+
+namespace {
+
+// The values after the group ID, to the line end; the non-zero ones are kept.
+CDataBuffer* ReadGroupValues(CTextReader& reader) {
+  std::uint16_t values[kMaxTerrainGroupValues];
+  int count = 0;
+  while (const char* word = reader.ReadWord()) {
+    auto value = static_cast<std::uint16_t>(std::strtol(word, nullptr, 10));
+    if (value != 0 && count < kMaxTerrainGroupValues) values[count++] = value;
+  }
+  if (count == 0) return nullptr;
+  auto* group = new (std::nothrow) CDataBuffer;
+  if (!group) return nullptr;
+  void* data = group->Init(count, sizeof(std::uint16_t));
+  if (!data) {
+    delete group;
+    return nullptr;
+  }
+  std::memcpy(data, values, sizeof(std::uint16_t) * count);
+  return group;
+}
+
+}  // namespace
+
+CVPIList* LoadTerrainDefs(const char* path) {
+  DebugMessage("Loading terrain definitions");
+  CTextReader reader;
+  if (!reader.Open(path)) return nullptr;
+  CVPIList* list = reader.ReadVPIList();
+  if (!list) return nullptr;
+  while (const char* token = reader.NextToken()) {
+    if (std::strcmp(token, "TG:") != 0) {
+      reader.SkipLine();
+      continue;
+    }
+    std::uint16_t id = 0;
+    CDataBuffer* group = reader.ReadUShort(&id) ? ReadGroupValues(reader) : nullptr;
+    if (group) {
+      // The ring overwrites its oldest slot once the list is full: free what was there.
+      int slot = list->next;
+      auto* old = static_cast<CDataBuffer*>(list->GetAt(slot));
+      if (list->Add(static_cast<std::int16_t>(id), group)) {
+        delete old;
+        continue;
+      }
+      delete group;
+    }
+    FreeTerrainDefs(list);
+    return nullptr;
+  }
+  return list;
+}
+
+CVPIList* LoadTerrainDefsDataSet(int dataSet) {
+  char path[64];
+  std::snprintf(path, sizeof path, "DATA%d\\Terrain.dat", dataSet);
+  return LoadTerrainDefs(path);
+}
+
+void FreeTerrainDefs(CVPIList* list) {
+  if (!list) return;
+  for (int slot = 0; slot < list->GetCount(); ++slot) delete static_cast<CDataBuffer*>(list->GetAt(slot));
+  delete list;
+}

@@ -1,0 +1,304 @@
+// The application object's full-screen menus: the main menu and its keys, the advanced and
+// special options, the debug options, and the change of scenario.
+#include <cstdio>
+
+#include "framework/console.h"
+#include "framework/debug_output.h"
+#include "framework/shell.h"
+#include "framework/text_display.h"
+#include "game/game.h"
+#include "game/game_ui.h"
+#include "game/game_ui_control.h"
+#include "game/save_setup.h"
+#include "platform/keys.h"
+#include "platform/messages.h"
+#include "tools/dev_tools.h"
+
+namespace {
+
+constexpr int kVkF2 = plat::kVkF1 + 1;
+constexpr int kVkF11 = plat::kVkF1 + 10;
+
+constexpr const char* kCreditLine = "A tile-based role-playing game engine";
+constexpr int kPathSize = 512;
+
+// "save\Default%d": the current save of a data set.
+void CurrentSavePath(char* out, int size, int dataSet) { std::snprintf(out, size, "save\\Default%d", dataSet); }
+
+}  // namespace
+
+void CGameUI::ShowMainMenu() {
+  CTextDisplay* d = fsTextDisplay;
+  if (!d) return;
+  d->Clear();
+  d->SetRowFraction(0.25f, 18);
+  d->PrintAtFraction(0.5f, "Kelvo Engine", 1);
+  d->NewLine();
+  d->PrintAtFraction(0.5f, kCreditLine, 1);
+  d->NewLine();
+  d->NewLine();
+  char line[64];
+  std::snprintf(line, sizeof line, "Scenario ID: %d", dataSet);
+  d->PrintAtFraction(0.5f, line, 1);
+  if (title) {
+    d->SetMarginFraction(0.05f);
+    d->PrintAtFractionWrap(0.5f, title, 1);
+  }
+  d->NewLine();
+  d->NewLine();
+  d->PrintAtFractionMargin(0.5f, "1: Start new game (default character)", 1);
+  d->Print("2: Start new game (create character)", 1);
+  d->Print("3: Load and start current game", 1);
+  d->Print("4: Load and start saved game", 1);
+  d->Print("S: Set scenario ID", 1);
+  d->Print("A: Advanced options", 1);
+  d->Print("Q: Quit", 1);
+  d->NewLine();
+  d->Print("CHOICE: ", 0);
+}
+
+void CGameUI::ToMainMenu() {
+  if (control) control->mode = 1;
+  if (!fsTextDisplay) return;
+  fsTextDisplay->SetCaretEnabled(1);
+  SwitchTextDisplay(fsTextDisplay);
+  ShowMainMenu();
+}
+
+// A game was built but could not start: back to the menu with everything of it freed.
+void CGameUI::AbandonGame() {
+  FreeGame();
+  PressAnyKey();
+  ToMainMenu();
+}
+
+int CGameUI::MainMenuKey(std::uint32_t message, int key) {
+  if (message != plat::kMsgKeyDown) return 1;
+  const bool needsScenario = key >= '1' && key <= '4';
+  if (needsScenario || key == 'S' || key == 'D' || key == 'Q') PrintMessage("%c", key);
+  if (needsScenario && dataSet == 0) {
+    PrintMessage("Please select a valid scenario first");
+    PressAnyKey();
+    ToMainMenu();
+    return 1;
+  }
+
+  char path[kPathSize];
+  switch (key) {
+    case '1':
+    case '2': {
+      if (!InitGame()) {
+        ToMainMenu();
+        return 1;
+      }
+      PrintNewLine();
+      const int made = key == '1' ? game->NewGameDChar() : game->NewGameCreate();
+      if (made == 2 && key == '2') {
+        PrintMessage("Canceled");
+        AbandonGame();
+      } else if (made != 1) {
+        PrintMessage("ERROR: Failed to create new game");
+        AbandonGame();
+      } else if (!StartGame()) {
+        AbandonGame();
+      }
+      return 1;
+    }
+    case '3':
+      if (!CurrentSaveExists()) {
+        PrintMessage("Current save does not exist");
+        PressAnyKey();
+        ToMainMenu();
+        return 1;
+      }
+      if (!InitGame()) {
+        ToMainMenu();
+        return 1;
+      }
+      PrintNewLine();
+      CurrentSavePath(path, sizeof path, dataSet);
+      if (game->CheckSaveVersion(path) == 2) {
+        AbandonGame();
+      } else if (!game->LoadCurrentGame()) {
+        PrintMessage("ERROR: Failed to load current game");
+        AbandonGame();
+      } else if (!StartGame()) {
+        AbandonGame();
+      }
+      return 1;
+    case '4': {
+      const int chosen = PromptSetupLoad(path, sizeof path, loadName, dataSet);
+      if (chosen != 1 && chosen != 2) {
+        PressAnyKey();
+        ToMainMenu();
+        return 1;
+      }
+      if (!InitGame()) {
+        ToMainMenu();
+        return 1;
+      }
+      PrintNewLine();
+      if (chosen == 2) CurrentSavePath(path, sizeof path, dataSet);
+      if (game->CheckSaveVersion(path) == 2) {
+        AbandonGame();
+      } else if (!game->LoadGame(chosen == 1 ? path : nullptr)) {
+        PrintMessage("ERROR: Failed to load saved game");
+        AbandonGame();
+      } else if (!StartGame()) {
+        AbandonGame();
+      }
+      return 1;
+    }
+    case 'A':
+      AdvancedMenu();
+      return 1;
+    case 'S':
+    case 'D':
+      ChangeDataSet();
+      return 1;
+    case 'Q':
+      if (AskQuit())
+        AQuit();
+      else
+        ToMainMenu();
+      return 1;
+    case kVkF2:
+      SpecialOptionsMenu();
+      return 1;
+    case plat::kVkF1:
+      ToMainMenu();
+      return 1;
+    case kVkF11:
+      PrintMessage("Test Routine");
+      TestRoutine();
+      ToMainMenu();
+      return 1;
+    default:
+      return 1;
+  }
+}
+
+void CGameUI::AdvancedMenu() {
+  CTextDisplay* d = fsTextDisplay;
+  d->Clear();
+  d->SetRowFraction(0.5f, 9);
+  d->PrintAtFraction(0.5f, "Advanced Options Menu", 1);
+  d->NewLine();
+  d->PrintAtFractionMargin(0.5f, "1: Convert and load from old save", 1);
+  d->NewLine();
+  d->Print("CHOICE: ", 0);
+  const int key = InputKey();
+  if (key == 0) return;  // quitting
+  if (key != '1') {
+    PrintMessage("NONE");
+    PressAnyKey();
+    ToMainMenu();
+    return;
+  }
+  PrintMessage("%c", key);
+  char path[kPathSize];
+  const int chosen = PromptSetupLoad(path, sizeof path, loadName, dataSet);
+  if (chosen != 1 && chosen != 2) {
+    PressAnyKey();
+    ToMainMenu();
+    return;
+  }
+  if (chosen == 2) CurrentSavePath(path, sizeof path, dataSet);
+  if (!InitGame()) {
+    ToMainMenu();
+    return;
+  }
+  PrintNewLine();
+  if (!game->ConvertAndLoadOldSave(path) || !StartGame()) AbandonGame();
+}
+
+// The new number is set before its main.cfg is read, so that its INCLUDE lines name files
+// of the new scenario.
+void CGameUI::ChangeDataSet() {
+  PrintPrompt("Scenario ID? ");
+  std::int32_t n = 0;
+  if (InputInt(&n) && n > 0) {
+    char path[64];
+    std::snprintf(path, sizeof path, "DATA%d\\main.cfg", n);
+    ResetConfig();
+    dataSet = static_cast<std::uint16_t>(n);
+    if (ReadConfig(path)) {
+      dataSet = static_cast<std::uint16_t>(n);
+      FreeGame();
+    } else {
+      PrintMessage("ERROR: Failed to read config file (%s)", path);
+      PressAnyKey();
+      dataSet = 0;
+    }
+  }
+  ToMainMenu();
+}
+
+void CGameUI::SpecialOptionsMenu() {
+  CTextDisplay* d = fsTextDisplay;
+  d->Clear();
+  d->SetRowFraction(0.5f, 11);
+  d->PrintAtFraction(0.5f, "Special Options Menu", 1);
+  d->NewLine();
+  d->PrintAtFractionMargin(0.5f, "A: Vector Frame Display", 1);
+  d->Print("B: Sound Set Player", 1);
+  d->Print("C: Bitmap Conversion Tool", 1);
+  d->Print("D: Image Viewer", 1);
+  d->Print("E: Data File Strip Tool", 1);
+  d->Print("F: Combine File Tool", 1);
+  d->Print("Z: Benchmarks", 1);
+  d->NewLine();
+  d->Print("CHOICE: ", 0);
+  const int key = InputKey();
+  if (key == 0) return;  // quitting
+  SwitchTextDisplay(textDisplay);
+  int ran = 1;
+  switch (key) {
+    case 'A':
+      ran = UIVectorFrameDisplay(dataSet);
+      break;
+    case 'B':
+      ran = UISoundTest();
+      break;
+    case 'C':
+      ran = UIBitmapConversion();
+      break;
+    case 'D':
+      ran = UIImageViewer();
+      break;
+    case 'E':
+      ran = UIDataFileStripTool();
+      break;
+    case 'F':
+      ran = UICombinedFileTool();
+      break;
+    case 'Z':
+      ran = Benchmarks();
+      break;
+    case kVkF2:
+      DebugOptionsMenu();
+      break;
+    default:
+      break;
+  }
+  // A tool that failed has said why: let that be read before the menu covers it.
+  if (!ran && !AIsQuitting()) PressAnyKey();
+  SwitchTextDisplay(fsTextDisplay);
+  ShowMainMenu();
+}
+
+void CGameUI::DebugOptionsMenu() {
+  PrintMessage("OPTIONS MENU");
+  PrintNewLine();
+  PrintMessage("*** Options Menu ***");
+  PrintMessage("D: Toggle Debug Messages");
+  PrintPrompt("> ");
+  const int key = InputKey();
+  if (key == 'D') {
+    PrintMessage("Toggle DBG");
+    PrintMessage(ToggleDebugOutput() ? "DBG ON" : "DBG OFF");
+    PressAnyKey();
+  } else {
+    PrintNewLine();
+  }
+}

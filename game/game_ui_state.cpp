@@ -1,0 +1,53 @@
+// The application object's remembered save: game.dat in the save directory, and whether the
+// current save of the data set exists.
+#include <cstdio>
+#include <cstring>
+
+#include "framework/console.h"
+#include "framework/file_utils.h"
+#include "framework/text_reader.h"
+#include "framework/text_utils.h"
+#include "game/game_ui.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+
+namespace {
+constexpr const char* kGameStatePath = "save\\game.dat";
+}  // namespace
+
+int CGameUI::SaveGameState() {
+  std::FILE* file = OpenFileChecked(kGameStatePath, "w");
+  if (!file) {
+    PrintMessage("ERROR (SaveGameState): Could not open %s", kGameStatePath);
+    return 0;
+  }
+  std::fprintf(file, "BRAXOLINDE1997 DATA V1\n\n");
+  if (loadName) std::fprintf(file, "LOADNAME: %s\n", loadName);
+  const int written = std::ferror(file) == 0;
+  return std::fclose(file) == 0 && written ? 1 : 0;
+}
+
+// A missing file is no error: nothing has been saved yet.
+int CGameUI::LoadGameState() {
+  CTextReader reader;
+  if (!reader.Open(kGameStatePath)) return 1;
+  while (char* token = reader.NextToken()) {
+    if (std::strcmp(token, "LOADNAME:") != 0) {
+      reader.SkipLine();
+      continue;
+    }
+    const char* rest = reader.ReadLine();
+    while (rest && (*rest == ' ' || *rest == '\t')) ++rest;
+    if (!rest || !*rest) continue;
+    if (!UpdateAllocString(&loadName, rest)) PrintMessage("ERROR (LoadGameState LOADNAME): Failed");
+  }
+  return 1;
+}
+
+int CGameUI::CurrentSaveExists() {
+  char dir[64];
+  std::snprintf(dir, sizeof dir, "save/Default%d", dataSet);
+  char pc[80];
+  std::snprintf(pc, sizeof pc, "%s/pc.dat", dir);
+  return plat::IsDirectory(plat::ResolvePath(dir).c_str()) && FileExists(pc) ? 1 : 0;
+}

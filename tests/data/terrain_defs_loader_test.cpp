@@ -1,0 +1,71 @@
+#include "data/terrain_defs_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/data_buffer.h"
+#include "framework/vpi_list.h"
+#include "support/headless_test.h"
+
+namespace {
+
+class TerrainDefsLoaderTest : public HeadlessTest {
+ protected:
+  void TearDown() override {
+    FreeTerrainDefs(groups);
+    HeadlessTest::TearDown();
+  }
+  std::vector<int> Values(std::int16_t id) {
+    auto* group = static_cast<CDataBuffer*>(groups->Get(id));
+    if (!group) return {};
+    auto* data = static_cast<std::uint16_t*>(group->data);
+    return std::vector<int>(data, data + group->count);
+  }
+  CVPIList* groups = nullptr;
+};
+
+TEST_F(TerrainDefsLoaderTest, GroupsKeepTheirNonZeroValues) {
+  groups = LoadTerrainDefs(FixturePath("terrain_defs/groups.dat").c_str());
+  ASSERT_NE(groups, nullptr);
+  EXPECT_EQ(Values(1000), (std::vector<int>{5, 7, 8}));
+  EXPECT_EQ(Values(1001), (std::vector<int>{6}));
+}
+
+TEST_F(TerrainDefsLoaderTest, MoreGroupsThanTheListReplaceTheOldest) {
+  groups = LoadTerrainDefs(FixturePath("terrain_defs/ring.dat").c_str());
+  ASSERT_NE(groups, nullptr);
+  EXPECT_EQ(Values(1000), std::vector<int>{});
+  EXPECT_EQ(Values(1002), (std::vector<int>{3}));
+}
+
+TEST_F(TerrainDefsLoaderTest, ABadGroupLineGivesNoList) {
+  for (const char* fixture : {"terrain_defs/empty_group.dat", "terrain_defs/no_id.dat"})
+    EXPECT_EQ(LoadTerrainDefs(FixturePath(fixture).c_str()), nullptr) << fixture;
+  EXPECT_EQ(LoadTerrainDefsDataSet(5), nullptr);
+}
+
+TEST_F(TerrainDefsLoaderTest, ALongGroupIsCutAtItsLimit) {
+  std::string line = "LIST: 1\nTG: 1000";
+  for (int i = 1; i <= 300; ++i) {
+    line += ' ';
+    line += std::to_string(i);
+  }
+  line += '\n';
+  WriteTextFile("DATA2/Terrain.dat", line);
+  groups = LoadTerrainDefsDataSet(2);
+  ASSERT_NE(groups, nullptr);
+  std::vector<int> values = Values(1000);
+  ASSERT_EQ(values.size(), static_cast<std::size_t>(kMaxTerrainGroupValues));
+  EXPECT_EQ(values.back(), kMaxTerrainGroupValues);
+}
+
+TEST_F(TerrainDefsLoaderTest, DemoGroupsLoad) {
+  groups = LoadTerrainDefs(FixturePath("../../scenarios/DATA1/Terrain.dat").c_str());
+  ASSERT_NE(groups, nullptr);
+  EXPECT_EQ(Values(1001), (std::vector<int>{6, 3}));
+}
+
+}  // namespace

@@ -1,0 +1,222 @@
+// The in-game menus as units (a game object without its later modules): the options menu,
+// its advanced options, the end menu; and what the message handler does with timer ticks,
+// keys during a timed pause and the text-only switch.
+#include <memory>
+#include <string>
+
+#include "framework/console.h"
+#include "framework/debug_output.h"
+#include "framework/shell.h"
+#include "framework/text_display.h"
+#include "framework/text_input.h"
+#include "game/game.h"
+#include "game/game_ui.h"
+#include "game/game_ui_control.h"
+#include "platform/headless.h"
+#include "platform/messages.h"
+#include "platform/window.h"
+#include "support/console_test.h"
+
+namespace {
+
+class GameUIMenusTest : public ConsoleTest {
+ protected:
+  void SetUp() override {
+    ConsoleTest::SetUp();
+    ResetDebugOutput();
+    ui.control = new CGameUIControl();
+    ui.control->mode = 2;
+    ui.game = new CGame();
+    ui.textDisplay = display;  // borrowed from the fixture
+  }
+  void TearDown() override {
+    if (ui.textDisplay == display) ui.textDisplay = nullptr;
+    owned.reset();
+    ResetDebugOutput();
+    ConsoleTest::TearDown();
+  }
+  std::unique_ptr<CGameUI> owned = std::make_unique<CGameUI>();
+  CGameUI& ui = *owned;
+};
+
+TEST_F(GameUIMenusTest, OptionsMenuListsEveryItem) {
+  ScriptKeys("X");
+  ui.OptionsMenu();
+  for (const char* line : {"OPTIONS", "*** Options ***", "Q: Quit Game", "M: Quit to Main Menu", "S: Save Game",
+                           "L: Load Game", "R: Restart Game (from current save)", "N: Toggle Sound",
+                           "A: Toggle Animation", "P: Toggle Text Pause", "V: Set Verbosity", "I: Inventory options",
+                           "K: Reorder Known Spell List", "F1: Output help to text file", "F2: Advanced options"})
+    EXPECT_TRUE(ShowsLine(line)) << line << "\n" << AllText();
+  EXPECT_FALSE(ShowsText("ERROR"));
+}
+
+TEST_F(GameUIMenusTest, OptionsMenuKeys) {
+  struct Case {
+    const char* keys;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"N", "ERROR (CGame::ToggleSound): Not available in this build"},
+      {"P", "ERROR (CGame::ToggleTextPause): Not available in this build"},
+      {"S", "ERROR (CGame::SaveNamedGame): Not available in this build"},
+      {"L", "ERROR (CGame::PromptLoadNamedGame): Not available in this build"},
+      {"RY", "ERROR (CGame::ReloadCurrentGame): Not available in this build"},
+      {"{F2}R", "ERROR (CGame::ToggleRedrawDebug): Not available in this build"},
+      {"{F2}W", "Failed to initialize FSB mode"},
+      {"{F2}B1{RETURN}", "ERROR (CGame::DoBugFixOption): Not available in this build"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    display->Clear();
+    ScriptKeys(c.keys);
+    ui.OptionsMenu();
+    EXPECT_TRUE(ShowsText(c.shown)) << AllText();
+    EXPECT_NE(ui.game, nullptr);
+  }
+}
+
+TEST_F(GameUIMenusTest, AnimationAndVerbosityChangeTheGame) {
+  ScriptKeys("A");
+  ui.OptionsMenu();
+  EXPECT_EQ(ui.game->GetAnimate(), 0);
+  EXPECT_TRUE(ShowsLine("Animation: 0")) << AllText();
+
+  ScriptKeys("V3{RETURN}");
+  ui.OptionsMenu();
+  EXPECT_TRUE(ShowsLine("> Set Verbosity (current 2)")) << AllText();
+  EXPECT_EQ(ui.game->GetMessageLevel(), 3);
+  EXPECT_TRUE(ShowsLine("Done"));
+
+  display->Clear();
+  ScriptKeys("V7{RETURN}");
+  ui.OptionsMenu();
+  EXPECT_EQ(ui.game->GetMessageLevel(), 3);
+  EXPECT_FALSE(ShowsLine("Done"));
+}
+
+TEST_F(GameUIMenusTest, AdvancedOptionsToggleDebugMessages) {
+  ScriptKeys("{F2}D");
+  ui.OptionsMenu();
+  EXPECT_EQ(IsDebugOutputOn(), 1);
+  EXPECT_TRUE(ShowsLine("DBG ON")) << AllText();
+}
+
+TEST_F(GameUIMenusTest, MainMenuAndQuitFromOptionsAskFirst) {
+  ScriptKeys("MN");
+  ui.OptionsMenu();
+  EXPECT_NE(ui.game, nullptr);
+  ScriptKeys("MY");
+  ui.OptionsMenu();
+  EXPECT_EQ(ui.game, nullptr) << "the game is freed";
+  EXPECT_EQ(ui.GetMode(), 1);
+  EXPECT_FALSE(AIsQuitting());
+
+  ui.game = new CGame();
+  ScriptKeys("QY");
+  ui.OptionsMenu();
+  EXPECT_TRUE(AIsQuitting());
+}
+
+TEST_F(GameUIMenusTest, EndMenuOffersSaveOnlyWhenAllowed) {
+  ui.control->endMenuRequest = 1;
+  ui.control->endMenuSaveAllowed = 0;
+  ScriptKeys("SQ");
+  ui.CheckEndMenu();
+  EXPECT_TRUE(ShowsLine("*** End Menu ***")) << AllText();
+  EXPECT_TRUE(ShowsLine("L: Load game"));
+  EXPECT_FALSE(ShowsLine("S: Save game"));
+  EXPECT_FALSE(ShowsText("Save Game")) << "S only prints a new line";
+  EXPECT_TRUE(ShowsLine("> Quit"));
+  EXPECT_TRUE(AIsQuitting());
+  EXPECT_EQ(ui.control->endMenuRequest, 0);
+}
+
+TEST_F(GameUIMenusTest, EndMenuSavesAndRepeatsThenLeavesForTheMainMenu) {
+  ui.control->endMenuSaveAllowed = 1;
+  ScriptKeys("SR{F12}M");
+  ui.EndMenu();
+  EXPECT_TRUE(ShowsLine("S: Save game")) << AllText();
+  EXPECT_TRUE(ShowsText("ERROR (CGame::SaveNamedGame): Not available in this build"));
+  // A restart that fails and a debug exit without cheats both show the menu again.
+  EXPECT_TRUE(ShowsText("ERROR (CGame::RestartFromSave): Not available in this build"));
+  EXPECT_FALSE(ShowsText("(DEBUG EXIT)"));
+  EXPECT_TRUE(ShowsLine("> Main Menu"));
+  EXPECT_EQ(ui.game, nullptr);
+  EXPECT_EQ(ui.GetMode(), 1);
+  EXPECT_FALSE(AIsQuitting());
+}
+
+TEST_F(GameUIMenusTest, QuitAndSaveStopsWhenTheSaveFails) {
+  EXPECT_EQ(ui.Quit(0), 0);
+  EXPECT_TRUE(ShowsLine("QUIT AND SAVE")) << AllText();
+  ScriptKeys("Y");
+  EXPECT_EQ(ui.Quit(1), 1);
+  EXPECT_TRUE(ShowsLine("QUIT"));
+  EXPECT_TRUE(AIsQuitting());
+}
+
+TEST_F(GameUIMenusTest, TimerTicksCountToTheMaximumInclusive) {
+  ui.timerCountMax = 5;
+  ui.control->mode = 1;
+  std::string seen;
+  for (int i = 0; i < 8; ++i) {
+    seen += std::to_string(ui.GetAnimationCounter());
+    plat::LResult result = 0;
+    EXPECT_EQ(ui.HandleMessage(window, plat::kMsgTimer, 1, 0, &result), 1);
+  }
+  EXPECT_EQ(seen, "01234501");
+}
+
+TEST_F(GameUIMenusTest, KeysAndCloseDuringATimedPauseAreDropped) {
+  ui.control->mode = 1;
+  ASetMessageHandler(&ui);
+  ScriptKeys("Q");
+  plat::ScriptClose();
+  ASSERT_EQ(ASleep(100), 1);
+  EXPECT_FALSE(ShowsText("Are you sure")) << AllText();
+  EXPECT_EQ(plat::IsWindow(window), 1);
+  EXPECT_FALSE(AIsQuitting());
+  ASetMessageHandler(nullptr);
+}
+
+TEST_F(GameUIMenusTest, TextOnlyAndBackKeepsTheMainDisplaysRows) {
+  ui.textDisplay = nullptr;
+  ui.tdColumns = 120;
+  ui.tdPosX = 512;
+  // A ring of 10 rows is smaller than the text-only view, so that switch grows it.
+  for (const int ringRows : {100, 10}) {
+    SCOPED_TRACE(ringRows);
+    delete ui.input;
+    delete ui.textDisplay;
+    ui.input = nullptr;
+    ui.textDisplay = nullptr;
+    ui.tdRingRows = static_cast<std::int16_t>(ringRows);
+    ASSERT_EQ(ui.CreateTextDisplay(), 1);
+    SetConsoleInput(input);  // the game's markers print elsewhere
+    CTextDisplay* main = ui.GetMainDisplay();
+    const int narrow = main->GetColumns();
+    for (int i = 0; i <= 30; ++i) main->Print(("line " + std::to_string(i)).c_str(), 1);
+    auto shown = [main] {
+      std::string rows;
+      for (int r = 0; r < main->GetRows(); ++r) {
+        std::string text = main->GetVisibleRowText(r);
+        text.erase(text.find_last_not_of(' ') + 1);
+        rows += text + "|";
+      }
+      return rows;
+    };
+    const std::string before = shown();
+    ASSERT_EQ(ui.ToggleTextOnly(), 1);
+    EXPECT_GT(main->GetColumns(), narrow) << "text-only gets the whole width";
+    EXPECT_EQ(main->GetOriginX(), 0);
+    EXPECT_NE(shown().find(before), std::string::npos) << "the same last lines, in order:\n" << shown();
+    ASSERT_EQ(ui.ToggleTextOnly(), 1);
+    EXPECT_EQ(main->GetColumns(), narrow);
+    EXPECT_EQ(main->GetOriginX(), 512);
+    EXPECT_EQ(shown(), before);
+    main->Print("next", 1);
+    EXPECT_NE(shown().find("line 30|next|"), std::string::npos) << shown();
+  }
+}
+
+}  // namespace
