@@ -5,7 +5,7 @@
 #include <new>
 
 #include "display/image_display.h"
-#include "display/m_display.h"
+#include "display/map_display.h"
 #include "display/tile_set.h"
 #include "display/vframe_set.h"
 #include "display/vm_display.h"

@@ -3,7 +3,7 @@
 #include <new>
 
 #include "display/image_display.h"
-#include "display/m_display.h"
+#include "display/map_display.h"
 #include "display/frame_set_loader.h"
 #include "display/tile_set.h"
 #include "display/tile_set_loader.h"

@@ -1,6 +1,6 @@
 // The application object's one window-message handler: destruction, paint, F9 and timer
 // ticks first, then the input object, then the handler of the current mode.
-#include "display/m_display.h"
+#include "display/map_display.h"
 #include "display/vm_display.h"
 #include "framework/console.h"
 #include "framework/shell.h"

@@ -1,6 +1,6 @@
 // The application object's in-game options menu (F2 in play), its advanced options and the
 // bug fix options, on the main text display.
-#include "display/m_display.h"
+#include "display/map_display.h"
 #include "framework/console.h"
 #include "framework/debug_output.h"
 #include "framework/shell.h"
