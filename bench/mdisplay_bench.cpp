@@ -88,6 +88,18 @@ void BM_OverheadRedraw(benchmark::State& state) {
 }
 BENCHMARK(BM_OverheadRedraw)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// The engine's own share of the redraw: the maps and the full-screen buffer, without the blit.
+void BM_OverheadComposeOnly(benchmark::State& state) {
+  World world(kFrame, 38, 64, 64);
+  world.display.SetScreen(0, 0, kView, kView, kScale);
+  world.display.SetSets(&world.tiles, &world.frames);
+  world.display.SetMap(&world.map);
+  world.display.SetFSBMode(1);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(world.display.CreateSTMap() && world.display.CreateSFMap() && world.display.RenderFSBuffer());
+}
+BENCHMARK(BM_OverheadComposeOnly)->Unit(benchmark::kMicrosecond);
+
 // The baseline: copying as many bytes as the redraw writes into the window.
 void BM_MemcpyOverheadBytes(benchmark::State& state) {
   std::vector<std::uint8_t> src(kOverheadBytes, 7), dst(kOverheadBytes);
@@ -117,6 +129,21 @@ void BM_ViewMapRedraw(benchmark::State& state) {
   plat::ShutdownBackend();
 }
 BENCHMARK(BM_ViewMapRedraw)->Unit(benchmark::kMicrosecond);
+
+void BM_ViewMapComposeOnly(benchmark::State& state) {
+  World world(kViewMapFrame, 1000, 1000, kViewMap);
+  world.display.SetScreen(0, 0, kViewMap, kViewMap, 1);
+  world.display.SetSets(&world.tiles, &world.frames);
+  world.display.SetMap(&world.map);
+  world.display.SetFSBMode(1);
+  const int part = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    if (part & 1) benchmark::DoNotOptimize(world.display.CreateSTMap());
+    if (part & 2) benchmark::DoNotOptimize(world.display.CreateSFMap());
+    if (part & 4) benchmark::DoNotOptimize(world.display.RenderFSBuffer());
+  }
+}
+BENCHMARK(BM_ViewMapComposeOnly)->Arg(1)->Arg(2)->Arg(4)->Arg(7)->Unit(benchmark::kMicrosecond);
 
 // The platform's share of it: the one blit of the buffer.
 void BM_ViewMapBlitAlone(benchmark::State& state) {

@@ -159,8 +159,11 @@ class MapSetReader {
 
   CMap* map_;
   std::string dir_;
-  CMapBorder* lastBorder_ = nullptr;      // owned by the map's slots
-  CMapUDBorder* lastUDBorder_ = nullptr;  // owned by the map's slots
+  CMapBorder* lastBorder_ = nullptr;      // owned by the map's slots, or unplacedBorder_
+  CMapUDBorder* lastUDBorder_ = nullptr;  // owned by the map's slots, or unplacedUDBorder_
+  // A border line that named no valid slot makes a record the map never holds.
+  std::unique_ptr<CMapBorder> unplacedBorder_;
+  std::unique_ptr<CMapUDBorder> unplacedUDBorder_;
 };
 
 CMapBorder* MapSetReader::LastBorder(const char* keyword) {
@@ -226,8 +229,12 @@ int MapSetReader::BorderLine(LineCursor& line) {
   }
   border->startX = map_->startX;
   border->startY = map_->startY;
-  // A border on no edge would belong to nothing: it is not made.
-  if (!any) return 1;
+  // A border on no edge is still the last border for the lines after it; the reader keeps it.
+  if (!any) {
+    unplacedBorder_ = std::move(border);
+    lastBorder_ = unplacedBorder_.get();
+    return 1;
+  }
   lastBorder_ = border.release();
   for (int slot = 0; slot < kEdgeCount; ++slot) {
     if (slots[slot]) map_->SetBorder(slot, lastBorder_);
@@ -274,11 +281,15 @@ int MapSetReader::UDBorderLine(LineCursor& line) {
     up = up || word.find('U') != std::string::npos;
     down = down || word.find('D') != std::string::npos;
   }
-  if (!up && !down) return 1;
   CMapUDBorder* border = new (std::nothrow) CMapUDBorder();
   if (!border) {
     PrintMessage("ERROR (LoadCreateMapMS, UDB): Could not create border object");
     return 0;
+  }
+  if (!up && !down) {
+    unplacedUDBorder_.reset(border);
+    lastUDBorder_ = border;
+    return 1;
   }
   SetUDSlots(map_, border, up, down);
   lastUDBorder_ = border;

@@ -6,12 +6,23 @@
 #include <cstring>
 #include <new>
 
+#include "framework/console.h"
 #include "framework/data_buffer.h"
 #include "framework/debug_output.h"
 #include "framework/text_reader.h"
 #include "framework/vpi_list.h"
 
 namespace {
+
+// The list reader refuses a "LIST:" size out of range silently: say so here (a file without
+// a size stays silent).
+void ReportListSize(std::FILE* file) {
+  long long size = 0;
+  std::rewind(file);
+  if (FindLabel(file, "LIST:") && std::fscanf(file, "%lld", &size) == 1 &&
+      (size < 0 || size > kMaxFileListSize))
+    PrintMessage("ERROR (LoadTerrainDefs): LIST size out of range (0-%d)", kMaxFileListSize);
+}
 
 // The values after the group ID, to the line end; the non-zero ones are kept.
 CDataBuffer* ReadGroupValues(CTextReader& reader) {
@@ -40,7 +51,10 @@ CVPIList* LoadTerrainDefs(const char* path) {
   CTextReader reader;
   if (!reader.Open(path)) return nullptr;
   CVPIList* list = reader.ReadVPIList();
-  if (!list) return nullptr;
+  if (!list) {
+    ReportListSize(reader.GetFile());
+    return nullptr;
+  }
   while (const char* token = reader.NextToken()) {
     if (std::strcmp(token, "TG:") != 0) {
       reader.SkipLine();

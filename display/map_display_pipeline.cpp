@@ -68,19 +68,36 @@ int CMDisplay::CreateSFMap() {
   return 1;
 }
 
+namespace {
+
+// Frame rows are short (32 bytes in the view map): a libc call per row would cost more than
+// the copy, so rows of whole 8-byte words are copied inline.
+inline void CopyFrameRow(std::uint8_t* dst, const std::uint8_t* src, std::size_t bytes) {
+  if (bytes % 8 != 0) {
+    std::memcpy(dst, src, bytes);
+    return;
+  }
+  for (std::size_t i = 0; i < bytes; i += 8) std::memcpy(dst + i, src + i, 8);
+}
+
+}  // namespace
+
 int CMDisplay::RenderFSBuffer() {
   if (!fsbMode_) return 1;
   if (!fsbPixels_ || !frames_) return 0;
   const std::size_t frameRow = static_cast<std::size_t>(frameW_) * bytesPerPixel_;
   const std::size_t imageRow = frameRow * viewW_;
   for (int row = 0; row < viewH_; ++row) {
-    // Bottom-up: view row 0 is the last band of image rows.
-    std::uint8_t* band = fsbPixels_ + static_cast<std::size_t>(viewH_ - 1 - row) * frameH_ * imageRow;
-    for (int col = 0; col < viewW_; ++col) {
-      const std::uint8_t* src = frames_[CellIndex(col, row)];
-      if (!src) src = blankPixels_;
-      std::uint8_t* dst = band + col * frameRow;
-      for (int r = 0; r < frameH_; ++r) std::memcpy(dst + r * imageRow, src + r * frameRow, frameRow);
+    // Bottom-up: view row 0 is the last band of image rows. The band is written row after
+    // row, so the buffer fills in order.
+    const std::uint8_t** rowFrames = frames_ + static_cast<std::size_t>(row) * viewW_;
+    std::uint8_t* out = fsbPixels_ + static_cast<std::size_t>(viewH_ - 1 - row) * frameH_ * imageRow;
+    for (int r = 0; r < frameH_; ++r) {
+      const std::size_t offset = r * frameRow;
+      for (int col = 0; col < viewW_; ++col, out += frameRow) {
+        const std::uint8_t* src = rowFrames[col] ? rowFrames[col] : blankPixels_;
+        CopyFrameRow(out, src + offset, frameRow);
+      }
     }
   }
   return 1;

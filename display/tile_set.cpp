@@ -120,7 +120,7 @@ int CTileSet::SetAt(int index, std::uint16_t id, CTile* tile) {
   if (!entries_ || index < 0 || index >= capacity_) return 0;
   CTile* old = entries_[index];
   Clear(index);
-  delete old;
+  if (old != tile) delete old;  // putting a slot's own tile back keeps it
   if (tile) Store(index, id, tile);
   return 1;
 }

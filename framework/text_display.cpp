@@ -200,9 +200,20 @@ int CTextDisplay::Resize(int c, int r) {
       }
     }
     const int keep = std::min(static_cast<int>(columns), c);
+    // A wrapped ring that grows is laid out oldest row first: kept at their old indices, the
+    // new blank rows would sit between the oldest and the newest text.
+    const bool unwrap = wrapped && newRingRows > ringRows;
+    const int shift = unwrap ? ringRow + 1 : 0;
     for (int row = 0; row < ringRows; ++row) {
-      std::memcpy(fresh + row * c, ring + row * columns, keep);
-      if (freshAttribs != nullptr) std::memcpy(freshAttribs + row * c, attribs + row * columns, keep);
+      const int to = WrapRow(row - shift, ringRows);
+      std::memcpy(fresh + to * c, ring + row * columns, keep);
+      if (freshAttribs != nullptr) std::memcpy(freshAttribs + to * c, attribs + row * columns, keep);
+    }
+    if (unwrap) {
+      bottomRow = static_cast<std::int16_t>(WrapRow(bottomRow - shift, ringRows));
+      ringRow = static_cast<std::int16_t>(ringRows - 1);
+      linesUsed = ringRows;
+      wrapped = 0;
     }
     delete[] ring;
     ring = fresh;
@@ -219,8 +230,9 @@ int CTextDisplay::Resize(int c, int r) {
   if (cursorCol > columns) cursorCol = columns;
   if (r != rows) {
     rows = static_cast<std::int16_t>(r);
-    if (linesUsed > rows || cursorRow >= rows)
-      cursorRow = static_cast<std::int16_t>(std::min(static_cast<int>(rows), static_cast<int>(linesUsed)) - 1);
+    // The cursor stays on the last line used, which more rows may bring lower into view.
+    const int lastRow = std::min(static_cast<int>(rows), static_cast<int>(linesUsed)) - 1;
+    if (linesUsed > rows || cursorRow >= rows || cursorRow < lastRow) cursorRow = static_cast<std::int16_t>(lastRow);
   }
   MoveCaretToCursor();
   return 1;

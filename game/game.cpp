@@ -17,7 +17,7 @@
 #include "framework/text_utils.h"
 #include "framework/vp_list.h"
 #include "framework/vpi_list.h"
-#include "game/q_map.h"
+#include "game/qmap.h"
 #include "script/plugin_manager.h"
 
 CGame::~CGame() {

@@ -12,7 +12,7 @@
 #include "framework/not_built_yet.h"
 #include "framework/vp_list.h"
 #include "game/game.h"
-#include "game/q_map.h"
+#include "game/qmap.h"
 #include "platform/paths.h"
 
 int CGame::InitMapData() {

@@ -86,7 +86,6 @@ int CGameUI::Start() {
     PressAnyKey();
     return 0;
   }
-  ASetMessageHandler(this);
   FlushConfigErrors();
   if (!configRead) PrintMessage("ERROR: Unable to read config file \"%s\"", triedConfigPath.c_str());
   LoadGameState();

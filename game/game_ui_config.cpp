@@ -78,8 +78,7 @@ int CGameUI::ReadConfigFile(const char* path, int depth) {
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
 
     const std::size_t colon = line.find(':');
-    std::string keyword = line.substr(0, colon);
-    while (!keyword.empty() && IsBlank(keyword.back())) keyword.pop_back();
+    const std::string keyword = line.substr(0, colon);
     if (keyword == "*/") {
       inComment = false;
       continue;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <vector>
 
 #include "platform/detail/platform_state.h"
@@ -90,22 +91,46 @@ int StretchBits(DcHandle dc, int dstX, int dstY, int dstWidth, int dstHeight, in
   if (dx0 >= dx1 || dy0 >= dy1) return result;
 
   // Nearest source column of each visible destination column; -1 where it falls off the bitmap.
-  std::vector<int> columns(static_cast<std::size_t>(dx1 - dx0));
+  // Kept between calls: the blit runs for every frame of the map displays.
+  static std::vector<int> columns;
+  columns.resize(static_cast<std::size_t>(dx1 - dx0));
+  bool allColumnsIn = true;
   for (int dx = dx0; dx < dx1; ++dx) {
     long long sx = srcX + static_cast<long long>(dx) * srcWidth / dstWidth;
-    columns[dx - dx0] = sx >= 0 && sx < bmpWidth ? static_cast<int>(sx) : -1;
+    bool in = sx >= 0 && sx < bmpWidth;
+    columns[dx - dx0] = in ? static_cast<int>(sx) : -1;
+    allColumnsIn = allColumnsIn && in;
   }
+  // At scale 1 the columns run straight through the source row.
+  const bool straight = allColumnsIn && srcWidth == dstWidth;
   const auto* source = static_cast<const std::uint32_t*>(pixels);
+  const std::size_t span = static_cast<std::size_t>(dx1 - dx0);
+  long long lastRow = -1;
+  const std::uint32_t* lastOut = nullptr;
   for (int dy = dy0; dy < dy1; ++dy) {
     long long row = srcTop + static_cast<long long>(dy) * srcHeight / dstHeight;  // from the top
     if (row < 0 || row >= rows) continue;
+    std::uint32_t* out = window->surface.data() + static_cast<std::size_t>(dstY + dy) * window->width + dstX + dx0;
+    // A row scaled up repeats the row above it.
+    if (row == lastRow && allColumnsIn) {
+      std::memcpy(out, lastOut, span * sizeof *out);
+      lastOut = out;
+      continue;
+    }
     long long memoryRow = bottomUp ? rows - 1 - row : row;
     const std::uint32_t* in = source + memoryRow * bmpWidth;
-    std::uint32_t* out = window->surface.data() + static_cast<std::size_t>(dstY + dy) * window->width;
-    for (int dx = dx0; dx < dx1; ++dx) {
-      int sx = columns[dx - dx0];
-      if (sx >= 0) out[dstX + dx] = in[sx] & 0x00FFFFFFu;
+    const int* column = columns.data();
+    if (straight) {
+      const std::uint32_t* from = in + column[0];
+      for (std::size_t i = 0; i < span; ++i) out[i] = from[i] & 0x00FFFFFFu;
+    } else if (allColumnsIn) {
+      for (std::size_t i = 0; i < span; ++i) out[i] = in[column[i]] & 0x00FFFFFFu;
+    } else {
+      for (std::size_t i = 0; i < span; ++i)
+        if (column[i] >= 0) out[i] = in[column[i]] & 0x00FFFFFFu;
     }
+    lastRow = row;
+    lastOut = out;
   }
   return result;
 }

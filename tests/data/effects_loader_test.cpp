@@ -123,7 +123,10 @@ TEST_F(EffectsLoaderTest, MissingFileIsOnlyADebugWarning) {
 
 TEST_F(EffectsLoaderTest, MultiListKeepsAtMost256Ids) {
   std::string ids;
-  for (int i = 1; i <= 300; ++i) ids += " " + std::to_string(i);
+  for (int i = 1; i <= 300; ++i) {
+    ids += ' ';
+    ids += std::to_string(i);
+  }
   WriteTextFile("effects.dat", "LIST: 1\nDEF: 1 MULTI\nMULTI:" + ids + "\n");
   ASSERT_EQ(LoadEffectTable(&list, "effects.dat", 1), 1);
   const CWList* multi = Effect(1)->GetMultiList();

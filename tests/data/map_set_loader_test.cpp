@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -188,6 +189,9 @@ struct BadLine {
   const char* message;
 };
 
+// Names the case by its line in test listings.
+void PrintTo(const BadLine& line, std::ostream* out) { *out << line.lines; }
+
 class MapSetBadLineTest : public MapSetLoaderTest, public ::testing::WithParamInterface<BadLine> {};
 
 TEST_P(MapSetBadLineTest, IsReportedAndTheLoadGoesOn) {
@@ -225,6 +229,34 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"TEMPLATE: wide",
                 "ERROR (LoadCreateMapMS, TEMPLATE): Template dims 4 2 2 do not match 3 2 2"}),
     [](const ::testing::TestParamInfo<BadLine>& info) { return std::to_string(info.index); });
+
+// A border line naming no valid slot still makes the last border: the lines after it do not
+// reach back to the border before.
+TEST_F(MapSetLoaderTest, BorderOnNoSlotTakesTheLinesAfterIt) {
+  WriteTextFile("DATA1/MAPSET.dat",
+                "M: 1\nB: N ; WRAP ; WRAP\nB: UP ; FILL 3 ; WRAP\nBMESSAGE: lost\nBSTART: 7 7\n"
+                "UDB: UD\nUDBSTART: 3 3\nUDB: X\nUDBMAP: 9\nUDBG: U 4\n"
+                "M: 2\nUDB: U D\n");
+  WriteCells("DATA1/1.map", 2, 2, 1);
+  WriteCells("DATA1/2.map", 2, 2, 1);
+  MapPtr map = Load(LoadCreateMapMS, 1);
+  ASSERT_TRUE(map);
+  const CMapBorder* north = map->borders[kEdgeN];
+  ASSERT_NE(north, nullptr);
+  EXPECT_EQ(north->message, nullptr);
+  EXPECT_EQ(north->startX, -1);
+  ASSERT_NE(map->upBorder, nullptr);
+  ASSERT_NE(map->downBorder, nullptr);
+  EXPECT_EQ(map->upBorder->targetMap, 4);
+  EXPECT_EQ(map->downBorder->targetMap, 0);  // UDBMAP went to the record of "UDB: X"
+  EXPECT_EQ(map->downBorder->startX, 3);
+
+  // One record in both slots: the map frees it once.
+  MapPtr both = Load(LoadCreateMapMS, 2);
+  ASSERT_TRUE(both);
+  EXPECT_NE(both->upBorder, nullptr);
+  EXPECT_EQ(both->upBorder, both->downBorder);
+}
 
 TEST_F(MapSetLoaderTest, AltStartWithoutFacingKeepsFacingAndShift) {
   WriteTextFile("DATA1/MAPSET.dat", "M: 1\nALTSTART: 3 4\n");

@@ -8,15 +8,15 @@
 
 #include "framework/data_buffer.h"
 #include "framework/vpi_list.h"
-#include "support/headless_test.h"
+#include "support/console_test.h"
 
 namespace {
 
-class TerrainDefsLoaderTest : public HeadlessTest {
+class TerrainDefsLoaderTest : public ConsoleTest {
  protected:
   void TearDown() override {
     FreeTerrainDefs(groups);
-    HeadlessTest::TearDown();
+    ConsoleTest::TearDown();
   }
   std::vector<int> Values(std::int16_t id) {
     auto* group = static_cast<CDataBuffer*>(groups->Get(id));
@@ -45,12 +45,23 @@ TEST_F(TerrainDefsLoaderTest, ABadGroupLineGivesNoList) {
   for (const char* fixture : {"terrain_defs/empty_group.dat", "terrain_defs/no_id.dat"})
     EXPECT_EQ(LoadTerrainDefs(FixturePath(fixture).c_str()), nullptr) << fixture;
   EXPECT_EQ(LoadTerrainDefsDataSet(5), nullptr);
+  EXPECT_EQ(AllText(), "");
+}
+
+TEST_F(TerrainDefsLoaderTest, AnOversizedListIsRefusedWithAnError) {
+  WriteTextFile("DATA2/Terrain.dat", "LIST: 70000\nTG: 1000 5\n");
+  EXPECT_EQ(LoadTerrainDefsDataSet(2), nullptr);
+  EXPECT_TRUE(ShowsLine("ERROR (LoadTerrainDefs): LIST size out of range (0-65535)"));
 }
 
 TEST_F(TerrainDefsLoaderTest, ALongGroupIsCutAtItsLimit) {
   std::string line = "LIST: 1\nTG: 1000";
-  for (int i = 1; i <= 300; ++i) line += " " + std::to_string(i);
-  WriteTextFile("DATA2/Terrain.dat", line + "\n");
+  for (int i = 1; i <= 300; ++i) {
+    line += ' ';
+    line += std::to_string(i);
+  }
+  line += '\n';
+  WriteTextFile("DATA2/Terrain.dat", line);
   groups = LoadTerrainDefsDataSet(2);
   ASSERT_NE(groups, nullptr);
   std::vector<int> values = Values(1000);

@@ -177,9 +177,15 @@ TEST_F(MapDisplayTest, EdgeSidesAreChosenByPosition) {
   ASSERT_EQ(display->SetFocus(10, 5), 1);  // the view centre (11, 6) shows (10, 5)
   ASSERT_EQ(display->CreateSTMap(), 1);
   auto view = ScreenTiles();
-  EXPECT_EQ(view[0], "8" + std::string(20, '1') + "2");
-  EXPECT_EQ(view[5], "7" + std::string(20, '1') + "3");
-  EXPECT_EQ(view[11], "6" + std::string(20, '5') + "4");
+  auto edgeRow = [](char west, char middle, char east) {
+    std::string row(22, middle);
+    row.front() = west;
+    row.back() = east;
+    return row;
+  };
+  EXPECT_EQ(view[0], edgeRow('8', '1', '2'));
+  EXPECT_EQ(view[5], edgeRow('7', '1', '3'));
+  EXPECT_EQ(view[11], edgeRow('6', '5', '4'));
 }
 
 TEST_F(MapDisplayTest, FillWrapAndEchoAtACorner) {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "data/map.h"
@@ -107,6 +108,10 @@ TEST_F(TileSetLoaderTest, EachPartAlone) {
 struct BadFrame {
   int width, height, cellSize;
 };
+
+void PrintTo(const BadFrame& frame, std::ostream* out) {
+  *out << frame.width << "x" << frame.height << "x" << frame.cellSize;
+}
 
 class BadFrameTest : public TileSetLoaderTest, public ::testing::WithParamInterface<BadFrame> {};
 

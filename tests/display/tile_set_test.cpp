@@ -120,6 +120,10 @@ TEST(TileSetTest, SlotsFirstMatchRingAndRemoval) {
   CTile* c = NewTile(3);
   EXPECT_EQ(set.Add(5, c), 0);  // slot 0 lies below the ring
   ASSERT_EQ(set.SetAt(0, 5, c), 1);
+  ASSERT_EQ(set.SetAt(0, 8, c), 1);  // the slot's own tile under a new ID
+  ASSERT_NE(set.Get(8), nullptr);
+  EXPECT_EQ(set.Get(8)->frames[0], 3);
+  EXPECT_EQ(set.FindIndex(5, &index), 0);
 
   ASSERT_EQ(set.RemoveAt(1, 0), 1);  // released to the caller
   delete a;

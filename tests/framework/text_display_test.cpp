@@ -337,6 +337,19 @@ TEST_F(TextDisplayTest, ResizeKeepsRowsAcrossWidthChange) {
   EXPECT_EQ(big->GetRingRows(), 10);
 }
 
+TEST_F(TextDisplayTest, MoreRowsThanTheRingKeepTheLinesInOrder) {
+  CTextDisplay* d = Make(10, 2, 4);
+  PrintRows(d, 0, 5);  // the ring has wrapped: L3 is its oldest line
+  ASSERT_EQ(d->Resize(0, 6), 1);
+  EXPECT_EQ(d->GetRingRows(), 6);
+  EXPECT_EQ(Visible(d), (std::vector<std::string>{"L3", "L4", "L5", "", "", ""}));
+  EXPECT_EQ(d->GetCursorRow(), 3);
+  PrintRows(d, 6, 8);
+  EXPECT_EQ(Visible(d), (std::vector<std::string>{"L4", "L5", "L6", "L7", "L8", ""}));
+  d->ScrollToTop();
+  EXPECT_EQ(Visible(d).front(), "L4") << "the oldest line kept";
+}
+
 TEST_F(TextDisplayTest, ResizeRowsMovesCursorIntoView) {
   CTextDisplay* d = Make(10, 5, 20);
   PrintRows(d, 0, 9);
@@ -346,6 +359,11 @@ TEST_F(TextDisplayTest, ResizeRowsMovesCursorIntoView) {
   EXPECT_EQ(Visible(d), (std::vector<std::string>{"L8", "L9", ""}));
   d->Resize(0, 8);
   EXPECT_EQ(d->GetCursorRow(), 7);
+  d->Resize(0, 3);
+  d->Resize(0, 15);
+  EXPECT_EQ(d->GetCursorRow(), 10) << "the last line used, now in view";
+  d->Print("x");
+  EXPECT_EQ(Trim(d->GetVisibleRowText(10)), "x");
 }
 
 TEST_F(TextDisplayTest, LineEditingAcrossRowBoundary) {

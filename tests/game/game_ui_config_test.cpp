@@ -132,6 +132,8 @@ TEST_F(GameUIConfigTest, EachLineSetsItsSetting) {
       // The height is kept in a byte: 256 would be a font of no height.
       {"FONT: \"Courier\" 256 400\n", [](const CGameUI& ui) { EXPECT_EQ(ui.font, nullptr); }, "FONT"},
       {"INPUTMODE: OVERTYPE\n", [](const CGameUI&) { EXPECT_EQ(GetInputMode(0), 2); }, nullptr},
+      // The keyword is all up to the colon: "SCALE " is not SCALE.
+      {"SCALE : 4\n", [](const CGameUI& ui) { EXPECT_EQ(ui.scale, 1); }, nullptr},
       {"# SCALE: 4\n/*\nSCALE: 5\n*/\nFPSCALE: 2\nUNKNOWN: 3\n\n",
        [](const CGameUI& ui) {
          EXPECT_EQ(ui.scale, 1);

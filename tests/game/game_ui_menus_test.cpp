@@ -8,6 +8,7 @@
 #include "framework/debug_output.h"
 #include "framework/shell.h"
 #include "framework/text_display.h"
+#include "framework/text_input.h"
 #include "game/game.h"
 #include "game/game_ui.h"
 #include "game/game_ui_control.h"
@@ -182,28 +183,40 @@ TEST_F(GameUIMenusTest, TextOnlyAndBackKeepsTheMainDisplaysRows) {
   ui.textDisplay = nullptr;
   ui.tdColumns = 120;
   ui.tdPosX = 512;
-  ASSERT_EQ(ui.CreateTextDisplay(), 1);
-  CTextDisplay* main = ui.GetMainDisplay();
-  const int narrow = main->GetColumns();
-  for (int i = 0; i < 30; ++i) main->Print(("line " + std::to_string(i)).c_str(), 1);
-  auto rowsRead = [main] {
-    std::string rows;
-    for (int r = 0; r < 30; ++r) {
-      std::string text = main->GetRowText(r);
-      text.erase(text.find_last_not_of(' ') + 1);
-      rows += text + "|";
-    }
-    return rows;
-  };
-  const std::string before = rowsRead();
-  ASSERT_EQ(ui.ToggleTextOnly(), 1);
-  EXPECT_GT(main->GetColumns(), narrow) << "text-only gets the whole width";
-  EXPECT_EQ(main->GetOriginX(), 0);
-  ASSERT_EQ(ui.ToggleTextOnly(), 1);
-  EXPECT_EQ(main->GetColumns(), narrow);
-  EXPECT_EQ(main->GetOriginX(), 512);
-  EXPECT_EQ(rowsRead(), before);
-  SetConsoleInput(input);
+  // A ring of 10 rows is smaller than the text-only view, so that switch grows it.
+  for (const int ringRows : {100, 10}) {
+    SCOPED_TRACE(ringRows);
+    delete ui.input;
+    delete ui.textDisplay;
+    ui.input = nullptr;
+    ui.textDisplay = nullptr;
+    ui.tdRingRows = static_cast<std::int16_t>(ringRows);
+    ASSERT_EQ(ui.CreateTextDisplay(), 1);
+    SetConsoleInput(input);  // the game's markers print elsewhere
+    CTextDisplay* main = ui.GetMainDisplay();
+    const int narrow = main->GetColumns();
+    for (int i = 0; i <= 30; ++i) main->Print(("line " + std::to_string(i)).c_str(), 1);
+    auto shown = [main] {
+      std::string rows;
+      for (int r = 0; r < main->GetRows(); ++r) {
+        std::string text = main->GetVisibleRowText(r);
+        text.erase(text.find_last_not_of(' ') + 1);
+        rows += text + "|";
+      }
+      return rows;
+    };
+    const std::string before = shown();
+    ASSERT_EQ(ui.ToggleTextOnly(), 1);
+    EXPECT_GT(main->GetColumns(), narrow) << "text-only gets the whole width";
+    EXPECT_EQ(main->GetOriginX(), 0);
+    EXPECT_NE(shown().find(before), std::string::npos) << "the same last lines, in order:\n" << shown();
+    ASSERT_EQ(ui.ToggleTextOnly(), 1);
+    EXPECT_EQ(main->GetColumns(), narrow);
+    EXPECT_EQ(main->GetOriginX(), 512);
+    EXPECT_EQ(shown(), before);
+    main->Print("next", 1);
+    EXPECT_NE(shown().find("line 30|next|"), std::string::npos) << shown();
+  }
 }
 
 }  // namespace

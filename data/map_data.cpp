@@ -1,0 +1,3 @@
+#include "data/map_data.h"
+
+CGMapData::~CGMapData() { delete[] borderStart; }
