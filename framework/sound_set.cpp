@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr int kMaxSoundSetSize = 65535;
+
 constexpr int kWaitTimeoutMs = 60000;
 constexpr int kWaitStepMs = 100;
 
@@ -65,6 +67,10 @@ CVPIList* LoadCreateSoundSet(const char* dir, const char* fileName) {
     if (token == "SS:") {
       int capacity = 0;
       if (std::sscanf(rest, "%d", &capacity) != 1) {
+        failed = true;
+      } else if (!set && (capacity < 1 || capacity > kMaxSoundSetSize)) {
+        // Sound IDs are 16-bit: a larger set is a broken file, refused before allocating.
+        PrintMessage("ERROR (LoadCreateSoundSet): Invalid set size %d", capacity);
         failed = true;
       } else if (!set) {  // a second "SS:" would drop the sounds loaded so far; it is ignored
         set = new CVPIList;

@@ -72,6 +72,7 @@ TEST_F(SoundSetTest, FailedLoadsGiveNoSet) {
       {"sounds beyond capacity", "SS: 1\nS: 3\nS: 3\n", "ERROR (LoadCreateSoundSet): More sounds than the set size 1"},
       {"S: before SS:", "S: 3\nSS: 4\n", nullptr},
       {"SS: without a number", "SS: many\n", nullptr},
+      {"a set too large to hold", "SS: 2000000000\nS: 3\n", "ERROR (LoadCreateSoundSet): Invalid set size 2000000000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
