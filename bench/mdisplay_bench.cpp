@@ -136,6 +136,8 @@ void BM_ViewMapComposeOnly(benchmark::State& state) {
   world.display.SetSets(&world.tiles, &world.frames);
   world.display.SetMap(&world.map);
   world.display.SetFSBMode(1);
+  // The frame map alone needs tiles to look up.
+  world.display.CreateSTMap();
   const int part = static_cast<int>(state.range(0));
   for (auto _ : state) {
     if (part & 1) benchmark::DoNotOptimize(world.display.CreateSTMap());

@@ -126,13 +126,17 @@ int CMDisplay::SetSets(CTileSet* tileSet, CBArraySet* frameSet) {
   frameSet->GetSize(&w, &h, &cellSize);
   // The blit reads 4-byte pixels.
   if (w <= 0 || h <= 0 || cellSize != 4) return 0;
+  // The frame and tile maps point into the sets: after a swap they would point into sets the
+  // caller may free before the next redraw.
+  if (tileSet != tileSet_ && screenTileRecs_) screenTileRecs_->Fill(0);
+  const bool sameSize = w == frameW_ && h == frameH_ && blankFrame_;
+  if ((frameSet != frameSet_ || !sameSize) && screenFrames_) screenFrames_->Fill(0);
   tileSet_ = tileSet;
   frameSet_ = frameSet;
-  if (w == frameW_ && h == frameH_ && blankFrame_) return 1;
+  if (sameSize) return 1;
   frameW_ = w;
   frameH_ = h;
   bytesPerPixel_ = cellSize;
-  if (screenFrames_) screenFrames_->Fill(0);  // they pointed into frames of the old size
   return MakeFrameBuffers();
 }
 

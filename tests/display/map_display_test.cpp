@@ -492,6 +492,36 @@ TEST_F(MapDisplayTest, SetUpKeepsWhatIsNotGiven) {
   ASSERT_EQ(Redraw(), 1);
 }
 
+TEST_F(MapDisplayTest, SwappedSetsLeaveNothingPointingIntoTheOldOnes) {
+  MakeOpenMap(3, 3, 1, 1);
+  MakeDisplay(3, 3);
+  {
+    // Sets of the same frame size, freed right after the swap back, before any redraw.
+    CBArraySet oldFrames;
+    ASSERT_EQ(oldFrames.Init(kFrame, kFrame, 4, 4, 0), 1);
+    auto* pixels = static_cast<std::uint8_t*>(std::malloc(kFrame * kFrame * 4));
+    std::memset(pixels, 0x55, kFrame * kFrame * 4);
+    ASSERT_EQ(oldFrames.Append(1, pixels), 1);
+    CTileSet oldTiles;
+    ASSERT_EQ(oldTiles.Init(4, 0, 0), 1);
+    auto* wall = new CTile;
+    wall->InitFrames(1);
+    wall->SetFrame(0, 1);
+    wall->view = kViewBlocked;
+    ASSERT_EQ(oldTiles.Append(1, wall), 1);
+    ASSERT_EQ(display->SetSets(&oldTiles, &oldFrames), 1);
+    ASSERT_EQ(Redraw(), 1);
+    ASSERT_EQ(display->SetSets(&tiles, &frames), 1);
+  }
+  // Until the next redraw the cells show the blank frame and hold no tile.
+  ASSERT_EQ(display->Display(), 1);
+  EXPECT_EQ(SurfaceAt(0, 0), 0u);
+  EXPECT_EQ(display->GetCellTile(1, 0), nullptr);
+  ASSERT_EQ(display->ApplyLOS(), 1);
+  ASSERT_EQ(Redraw(), 1);
+  EXPECT_EQ(SurfaceAt(0, 0), FrameColour(1, true));
+}
+
 TEST_F(MapDisplayTest, FocusStaysOnTheMap) {
   MakeOpenMap(10, 4, 0, 0);
   MakeDisplay(3, 3);
