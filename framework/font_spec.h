@@ -4,7 +4,7 @@
 
 struct CFontSpec {
   std::uint8_t stockFont = 0;  // stock font index, 0 for none
-  char* face = nullptr;        // face name; heap text (new[]) owned by the spec, or NULL
+  char* face = nullptr;        // face name; heap text (new[]) owned by this description, or NULL
   std::uint8_t height = 0;     // pixels before scaling
   std::int16_t weight = 0;
   std::uint8_t flags = 0;      // kFontWidthFromBlank | kFontAnyPitch
@@ -18,7 +18,7 @@ constexpr std::uint8_t kFontWidthFromBlank = 1;
 // Accept the font even when it does not report a fixed pitch.
 constexpr std::uint8_t kFontAnyPitch = 2;
 
-// Frees the face text and the spec itself (made with new). NULL does nothing.
+// Frees the face text and the description itself (made with new). NULL does nothing.
 void FreeFontSpec(CFontSpec* spec);
 
 // Preset n (1..4; any other n gives preset 1). The face points at static text.
