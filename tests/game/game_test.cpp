@@ -230,6 +230,26 @@ TEST_F(GameTest, FreedAndMadeAgain) {
   EXPECT_EQ(again->world.map->mapId, 1);
 }
 
+// Options M and end menu M free a game while text-only mode may be on: the next game must not
+// inherit it, or F9 would work the wrong way round.
+TEST_F(GameTest, AGameFreedInTextOnlyModeLeavesTheNextOneShowingItsMap) {
+  ASSERT_NE(StartDemo(), nullptr);
+  ASSERT_EQ(ui->ToggleTextOnly(), 1);
+  ASSERT_EQ(ui->textOnly, 1);
+  ASSERT_EQ(display->GetOriginY(), 0);
+  ui->FreeGame();
+  EXPECT_EQ(ui->textOnly, 0);
+  EXPECT_EQ(ui->mapDisplayShown, 1);
+  EXPECT_EQ(display->GetOriginX(), ui->tdPosX);
+  EXPECT_EQ(display->GetOriginY(), ui->tdPosY);
+  CGame* again = StartDemo();
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->displays.displayOn, 1);
+  ASSERT_EQ(ui->ToggleTextOnly(), 1);
+  EXPECT_EQ(ui->textOnly, 1) << "F9 first turns text-only on";
+  EXPECT_EQ(again->displays.displayOn, 0);
+}
+
 // The game object on its own: a first-person map needs its engine, play needs the overhead
 // display.
 class GameUnitTest : public ConsoleTest {};
