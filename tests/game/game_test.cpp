@@ -154,6 +154,9 @@ TEST_F(GameTest, ViewMapShowsAndHides) {
   ASSERT_EQ(game->ShowVM(), 1) << AllText();
   EXPECT_EQ(ui->control->mode, 4);
   EXPECT_EQ(ui->vmDisplay->GetOL(), ui->ohDisplay->GetOL());
+  // Shown again while shown: the overhead display keeps its overlay.
+  ASSERT_EQ(game->ShowVM(), 1) << AllText();
+  EXPECT_EQ(ui->vmDisplay->GetOL(), ui->ohDisplay->GetOL());
   EXPECT_EQ(game->HideVM(), 1);
   EXPECT_EQ(ui->control->mode, 2);
   EXPECT_EQ(ui->vmDisplay->GetOL(), nullptr);
