@@ -10,6 +10,7 @@
 
 #include "data/map.h"
 #include "display/map_display.h"
+#include "display/tile_set.h"
 #include "framework/cell_array.h"
 #include "framework/shell.h"
 #include "framework/text_display.h"
@@ -200,6 +201,20 @@ TEST_F(GameTest, ScreenLockKeepsTheViewAndDrawsThePartyAtItsCell) {
   ui->ohDisplay->GetFocus(&nx, &ny);
   EXPECT_EQ(nx, fx);
   EXPECT_EQ(game->displays.lockCol, kView / 2 + 2);
+  // The party's tile goes where the party stands on screen, the centre keeps the map's tile.
+  const int centre = kView / 2, lockCol = game->displays.lockCol, lockRow = game->displays.lockRow;
+  ASSERT_EQ(game->RedrawAll(), 1);
+  CTile* mapAtLock = ui->ohDisplay->GetCellTile(lockCol, lockRow);
+  CTile* mapAtCentre = ui->ohDisplay->GetCellTile(centre, centre);
+  std::uint16_t partyTile = 1;
+  while (partyTile < 64 && (!ui->ohTileSet->Get(partyTile) || ui->ohTileSet->Get(partyTile) == mapAtLock ||
+                            ui->ohTileSet->Get(partyTile) == mapAtCentre))
+    ++partyTile;
+  ASSERT_LT(partyTile, 64);
+  game->turn.partyTile = partyTile;
+  ASSERT_EQ(game->RedrawAll(), 1);
+  EXPECT_EQ(ui->ohDisplay->GetCellTile(lockCol, lockRow), ui->ohTileSet->Get(partyTile));
+  EXPECT_EQ(ui->ohDisplay->GetCellTile(centre, centre), mapAtCentre);
   ASSERT_EQ(game->ToggleScreenLock(), 1);
   EXPECT_TRUE(ShowsText("CMD: Screen unlocked")) << AllText();
   ui->ohDisplay->GetFocus(&nx, &ny);
