@@ -248,6 +248,16 @@ TEST_F(GameTest, FreedAndMadeAgain) {
   EXPECT_EQ(again->world.map->mapId, 1);
 }
 
+TEST_F(GameTest, AFirstPersonStartMapWithoutItsEngineDoesNotStart) {
+  WriteTextFile("DATA1/MAPSET.dat", "M: 1 overworld ; 20 30 2\nFP\n");
+  ASSERT_EQ(ui->InitGame(), 1) << AllText();
+  EXPECT_EQ(ui->StartGame(), 0);
+  EXPECT_TRUE(ShowsLine("ERROR: FP map display undefined")) << AllText();
+  EXPECT_TRUE(ShowsLine("ERROR: Failed to start game")) << AllText();
+  EXPECT_EQ(ui->GetGame()->world.map, nullptr) << "the refused map is freed, not installed";
+  EXPECT_EQ(ui->GetGame()->turn.running, 0);
+}
+
 // Options M and end menu M free a game while text-only mode may be on: the next game must not
 // inherit it, or F9 would work the wrong way round.
 TEST_F(GameTest, AGameFreedInTextOnlyModeLeavesTheNextOneShowingItsMap) {
