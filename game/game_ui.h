@@ -185,6 +185,7 @@ class CGameUI : public CMessageHandler {
   void AbandonGame();
   void ToMainMenuFromGame();
   void RelayoutMainText();
+  void LeaveTextOnly();  // the main text display back in its place, the map shown
   int InGameAdvancedOptions();  // 1 when the command prompt follows
 
   std::string triedConfigPath;             // the path ReadConfig opened or tried

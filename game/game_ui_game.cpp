@@ -93,6 +93,8 @@ int CGameUI::InitGame() {
 
 void CGameUI::FreeGame() {
   AStopGameTimer();
+  // The next game starts with its map shown and the main text display in its place.
+  if (textOnly) LeaveTextOnly();
   delete game;
   game = nullptr;
   delete sbTextDisplay;
@@ -206,6 +208,17 @@ void CGameUI::RelayoutMainText() {
   textDisplay->ShowCaret();
 }
 
+void CGameUI::LeaveTextOnly() {
+  textOnly = 0;
+  if (textDisplay) {
+    textDisplay->HideCaret();
+    textDisplay->Blank();
+    textDisplay->SetOrigin(tdPosX, tdPosY);
+    RelayoutMainText();
+  }
+  mapDisplayShown = 1;
+}
+
 int CGameUI::ToggleTextOnly() {
   const int mode = GetMode();
   if (!game || mode < 2 || mode > 5 || !textDisplay) return 0;
@@ -219,12 +232,7 @@ int CGameUI::ToggleTextOnly() {
     RelayoutMainText();
     game->ApplyAnimation(0);
   } else {
-    textOnly = 0;
-    textDisplay->HideCaret();
-    textDisplay->Blank();
-    textDisplay->SetOrigin(tdPosX, tdPosY);
-    RelayoutMainText();
-    mapDisplayShown = 1;
+    LeaveTextOnly();
     game->SetDisplayOn(1);
     game->ApplyAnimation(1);
   }

@@ -17,6 +17,8 @@ int CGame::ShowVM() {
   if (!vm || !world.map) return 0;
   // The view map borrows the active display's overlay; HideVM gives it back.
   CMDisplay* active = ActiveMap();
+  // Giving a map drops the display's overlay: one still borrowed must not be freed with it.
+  vm->DetachOL();
   bool shown = vm->SetMap(world.map) && vm->SetFocusRel(0.5f, 0.5f);
   if (shown && active && active->GetOL()) shown = vm->AttachOL(active->GetOL());
   if (shown) {

@@ -10,6 +10,7 @@
 
 #include "data/map.h"
 #include "display/map_display.h"
+#include "display/tile_set.h"
 #include "framework/cell_array.h"
 #include "framework/shell.h"
 #include "framework/text_display.h"
@@ -154,6 +155,9 @@ TEST_F(GameTest, ViewMapShowsAndHides) {
   ASSERT_EQ(game->ShowVM(), 1) << AllText();
   EXPECT_EQ(ui->control->mode, 4);
   EXPECT_EQ(ui->vmDisplay->GetOL(), ui->ohDisplay->GetOL());
+  // Shown again while shown: the overhead display keeps its overlay.
+  ASSERT_EQ(game->ShowVM(), 1) << AllText();
+  EXPECT_EQ(ui->vmDisplay->GetOL(), ui->ohDisplay->GetOL());
   EXPECT_EQ(game->HideVM(), 1);
   EXPECT_EQ(ui->control->mode, 2);
   EXPECT_EQ(ui->vmDisplay->GetOL(), nullptr);
@@ -197,6 +201,20 @@ TEST_F(GameTest, ScreenLockKeepsTheViewAndDrawsThePartyAtItsCell) {
   ui->ohDisplay->GetFocus(&nx, &ny);
   EXPECT_EQ(nx, fx);
   EXPECT_EQ(game->displays.lockCol, kView / 2 + 2);
+  // The party's tile goes where the party stands on screen, the centre keeps the map's tile.
+  const int centre = kView / 2, lockCol = game->displays.lockCol, lockRow = game->displays.lockRow;
+  ASSERT_EQ(game->RedrawAll(), 1);
+  CTile* mapAtLock = ui->ohDisplay->GetCellTile(lockCol, lockRow);
+  CTile* mapAtCentre = ui->ohDisplay->GetCellTile(centre, centre);
+  std::uint16_t partyTile = 1;
+  while (partyTile < 64 && (!ui->ohTileSet->Get(partyTile) || ui->ohTileSet->Get(partyTile) == mapAtLock ||
+                            ui->ohTileSet->Get(partyTile) == mapAtCentre))
+    ++partyTile;
+  ASSERT_LT(partyTile, 64);
+  game->turn.partyTile = partyTile;
+  ASSERT_EQ(game->RedrawAll(), 1);
+  EXPECT_EQ(ui->ohDisplay->GetCellTile(lockCol, lockRow), ui->ohTileSet->Get(partyTile));
+  EXPECT_EQ(ui->ohDisplay->GetCellTile(centre, centre), mapAtCentre);
   ASSERT_EQ(game->ToggleScreenLock(), 1);
   EXPECT_TRUE(ShowsText("CMD: Screen unlocked")) << AllText();
   ui->ohDisplay->GetFocus(&nx, &ny);
@@ -228,6 +246,36 @@ TEST_F(GameTest, FreedAndMadeAgain) {
   CGame* again = StartDemo();
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->world.map->mapId, 1);
+}
+
+TEST_F(GameTest, AFirstPersonStartMapWithoutItsEngineDoesNotStart) {
+  WriteTextFile("DATA1/MAPSET.dat", "M: 1 overworld ; 20 30 2\nFP\n");
+  ASSERT_EQ(ui->InitGame(), 1) << AllText();
+  EXPECT_EQ(ui->StartGame(), 0);
+  EXPECT_TRUE(ShowsLine("ERROR: FP map display undefined")) << AllText();
+  EXPECT_TRUE(ShowsLine("ERROR: Failed to start game")) << AllText();
+  EXPECT_EQ(ui->GetGame()->world.map, nullptr) << "the refused map is freed, not installed";
+  EXPECT_EQ(ui->GetGame()->turn.running, 0);
+}
+
+// Options M and end menu M free a game while text-only mode may be on: the next game must not
+// inherit it, or F9 would work the wrong way round.
+TEST_F(GameTest, AGameFreedInTextOnlyModeLeavesTheNextOneShowingItsMap) {
+  ASSERT_NE(StartDemo(), nullptr);
+  ASSERT_EQ(ui->ToggleTextOnly(), 1);
+  ASSERT_EQ(ui->textOnly, 1);
+  ASSERT_EQ(display->GetOriginY(), 0);
+  ui->FreeGame();
+  EXPECT_EQ(ui->textOnly, 0);
+  EXPECT_EQ(ui->mapDisplayShown, 1);
+  EXPECT_EQ(display->GetOriginX(), ui->tdPosX);
+  EXPECT_EQ(display->GetOriginY(), ui->tdPosY);
+  CGame* again = StartDemo();
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->displays.displayOn, 1);
+  ASSERT_EQ(ui->ToggleTextOnly(), 1);
+  EXPECT_EQ(ui->textOnly, 1) << "F9 first turns text-only on";
+  EXPECT_EQ(again->displays.displayOn, 0);
 }
 
 // The game object on its own: a first-person map needs its engine, play needs the overhead
