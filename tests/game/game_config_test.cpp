@@ -9,6 +9,7 @@
 #include "framework/debug_output.h"
 #include "framework/vp_list.h"
 #include "game/game.h"
+#include "script/plugin_manager.h"
 #include "support/console_test.h"
 
 namespace {
@@ -217,6 +218,17 @@ TEST_F(GameConfigTest, PlugInsNeedTheManager) {
             "ERROR (ReadConfigFile PLUGIN): Invalid path /usr/lib/abs.so\n"
             "ERROR (CPlugInManager::Init): Not available in this build\n"
             "ERROR (ReadConfigFile PLUGIN): Could not create plugin manager\n");
+}
+
+// A second read (a reset) loads into the manager the game already has.
+TEST_F(GameConfigTest, PlugInsLoadIntoTheExistingManager) {
+  auto* manager = new CPlugInManager;
+  game.services.pluginManager = manager;
+  ASSERT_EQ(ReadConfig("PLUGIN: DATA1\\demo.dll\nPLUGINCMD: hello\n"), 1);
+  EXPECT_EQ(game.services.pluginManager, manager);
+  EXPECT_EQ(AllText(),
+            "ERROR (CPlugInManager::Load): Not available in this build\n"
+            "ERROR (CPlugInManager::Command): Not available in this build\n");
 }
 
 TEST_F(GameConfigTest, VersionFileKeepsTheLastSaveWord) {
