@@ -25,10 +25,6 @@ constexpr std::size_t kMaxConfigValue = 1023;
 
 bool IsBlank(int c) { return c == ' ' || c == '\t'; }
 
-void TrimTrailing(std::string* text) {
-  while (!text->empty() && (IsBlank(text->back()) || text->back() == '\r')) text->pop_back();
-}
-
 // One line: the key up to the first colon (cut to 511 characters) and the value after it
 // (cut to 1023). False at the end of the file with nothing read.
 bool ReadConfigLine(std::FILE* file, std::string* key, std::string* value) {
@@ -41,8 +37,9 @@ bool ReadConfigLine(std::FILE* file, std::string* key, std::string* value) {
     c = std::getc(file);
   }
   if (c != ':') {
-    // A line without a colon is all key ("CHEAT", "/*"); a CR LF end must not make it another.
-    TrimTrailing(key);
+    // A line without a colon is all key ("CHEAT", "/*"), compared whole: only a CR LF end's CR
+    // goes, blanks stay part of the key.
+    if (!key->empty() && key->back() == '\r') key->pop_back();
     return true;
   }
   std::string rest;

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "framework/debug_output.h"
+#include "framework/vp_list.h"
 #include "game/game.h"
+#include "script/plugin_manager.h"
 #include "support/console_test.h"
 
 namespace {
@@ -97,6 +99,7 @@ TEST_F(GameConfigTest, EveryKeySetsItsSetting) {
       {"CFSAVE: 0", [](const CGameSettings& s) { return s.cfSave; }, 0},
       {"CHEAT: 0", [](const CGameSettings& s) { return s.cheatsEnabled; }, 1},
       {"CHEAT", [](const CGameSettings& s) { return s.cheatsEnabled; }, 1},
+      {"CHEAT ", [](const CGameSettings& s) { return s.cheatsEnabled; }, 0},
       {"PARTY: 4", [](const CGameSettings& s) { return s.party; }, 4},
   };
   for (const KeyCase& c : cases) {
@@ -217,6 +220,17 @@ TEST_F(GameConfigTest, PlugInsNeedTheManager) {
             "ERROR (ReadConfigFile PLUGIN): Could not create plugin manager\n");
 }
 
+// A second read (a reset) loads into the manager the game already has.
+TEST_F(GameConfigTest, PlugInsLoadIntoTheExistingManager) {
+  auto* manager = new CPlugInManager;
+  game.services.pluginManager = manager;
+  ASSERT_EQ(ReadConfig("PLUGIN: DATA1\\demo.dll\nPLUGINCMD: hello\n"), 1);
+  EXPECT_EQ(game.services.pluginManager, manager);
+  EXPECT_EQ(AllText(),
+            "ERROR (CPlugInManager::Load): Not available in this build\n"
+            "ERROR (CPlugInManager::Command): Not available in this build\n");
+}
+
 TEST_F(GameConfigTest, VersionFileKeepsTheLastSaveWord) {
   EXPECT_EQ(game.ReadVersionFile(), 1);
   EXPECT_EQ(game.scenario.saveVersion, nullptr);
@@ -231,8 +245,16 @@ TEST_F(GameConfigTest, DefaultsLastFile) {
   WriteTextFile("DATA1/DefaultsLast.dat", "OTHER: 1\n");
   EXPECT_EQ(game.LoadGameDefaultsLastFile("INVORDER:"), 1);
   EXPECT_EQ(AllText(), "");
-  // The inventory order lists are not in this build: the load says so and fails.
+  // A game that has its own order keeps it: the line is not read.
   WriteTextFile("DATA1/DefaultsLast.dat", "OTHER: 1\nINVORDER: 2 5 4\n");
+  game.turn.invOrder = new CVPList;
+  CVPList* const own = game.turn.invOrder;
+  EXPECT_EQ(game.LoadGameDefaultsLastFile("INVORDER:"), 1);
+  EXPECT_EQ(game.turn.invOrder, own);
+  EXPECT_EQ(AllText(), "");
+  delete game.turn.invOrder;
+  game.turn.invOrder = nullptr;
+  // The inventory order lists are not in this build: the load says so and fails.
   EXPECT_EQ(game.LoadGameDefaultsLastFile(nullptr), 0);
   EXPECT_EQ(AllText(),
             "ERROR (LoadInvOrder): Not available in this build\n"
