@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/detail/platform_state.h"
+#include "platform/detail/wave_mixer.h"
 #include "platform/keys.h"
 
 namespace plat {
@@ -268,6 +269,8 @@ void FreeWindow(Window& window) {
 
 void Shutdown() {
   for (auto& w : State().windows) FreeWindow(*w);
+  // SDL_Quit would close the audio device behind the wave output's back.
+  CloseSdlWaveDevice();
   SDL_Quit();
 }
 

@@ -53,10 +53,11 @@ struct WaveOutState {
   std::vector<std::unique_ptr<WaveOut>> handles;
   std::uint64_t nextOrder = 0;
   std::vector<PlayedSound> log;
-  // Guards sdlOpen and the SDL device's opening and closing; never taken by the audio
-  // thread, so SDL may wait for that thread while it is held.
+  // Guards the SDL device's opening and closing; never taken by the audio thread, so SDL
+  // may wait for that thread while it is held. sdlOpen changes only under it but is read
+  // by writes on any thread.
   std::mutex deviceMutex;
-  bool sdlOpen = false;
+  std::atomic<bool> sdlOpen{false};
   // Headless: while a completion is delivered, writes start at its end, not at "now", so a
   // loop keeps its rhythm however far the clock jumps.
   bool delivering = false;
@@ -64,7 +65,8 @@ struct WaveOutState {
 };
 
 WaveOutState& WaveState() {
-  static WaveOutState state;
+  // Never destroyed: the audio thread may still mix while the program exits.
+  static WaveOutState& state = *new WaveOutState;
   return state;
 }
 
@@ -267,6 +269,8 @@ int WaveOutWrite(WaveOutHandle device, WaveHeader* header) {
   WaveOutState& s = WaveState();
   std::lock_guard<std::mutex> lock(s.mixMutex);
   if (!IsOpenHandle(device) || !(header->state & kHeaderPrepared) || (header->state & kHeaderQueued)) return 0;
+  // With the device closed nothing would ever play it or hand it back.
+  if (!device->headless && !s.sdlOpen) return 0;
   QueuedHeader q;
   q.header = header;
   if (device->headless) {
@@ -310,10 +314,27 @@ int WaveOutClose(WaveOutHandle device) {
   }
   // Outside the mixer's locks: closing waits for the audio thread, which takes them.
   if (lastSdl && s.sdlOpen) {
-    SdlAudioClose();
     s.sdlOpen = false;
+    SdlAudioClose();
   }
   return 1;
+}
+
+void CloseSdlWaveDevice() {
+  WaveOutState& s = WaveState();
+  std::lock_guard<std::mutex> open(s.deviceMutex);
+  if (!s.sdlOpen) return;
+  // First, so that a loop's requeue on the audio thread now fails and ends the loop.
+  s.sdlOpen = false;
+  SdlAudioClose();
+  // What was still queued will never play: hand it back, so no wait for it hangs.
+  std::vector<WaveOut*> sdlHandles;
+  {
+    std::lock_guard<std::mutex> lock(s.mixMutex);
+    for (const auto& h : s.handles)
+      if (!h->headless) sdlHandles.push_back(h.get());
+  }
+  for (WaveOut* device : sdlHandles) WaveOutReset(device);
 }
 
 std::vector<PlayedSound> GetSoundLog() {

@@ -22,4 +22,8 @@ void MixWaveOutput(float* out, int frames);
 int SdlAudioOpen();
 void SdlAudioClose();
 
+// Closes the SDL device before SDL itself shuts down and hands back every queued header.
+// Handles stay open; writes to them fail until a WaveOutOpen opens the device again.
+void CloseSdlWaveDevice();
+
 }  // namespace plat

@@ -55,6 +55,29 @@ TEST_F(SdlWaveOutTest, PlaysAndStopsUnderTheDummyDriver) {
   EXPECT_EQ(sound.Destroy(), 1);
 }
 
+TEST_F(SdlWaveOutTest, ShutdownWhileASoundPlaysEndsItAndARestartPlaysAgain) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  ASSERT_EQ(plat::StartBackend(plat::BackendKind::kSdl), 1);
+  CWaveSound kept;
+  ASSERT_EQ(kept.Load((dir_ / "1.wav").string().c_str()), 1);
+  ASSERT_EQ(kept.Play(1, 0), 1);
+  plat::ShutdownBackend();
+  // The device went with the backend: the play is over, not waited for in vain.
+  EXPECT_EQ(kept.WaitFinished(2000, 10), 1);
+  EXPECT_EQ(kept.Play(1, 0), 0);
+
+  ASSERT_EQ(plat::StartBackend(plat::BackendKind::kSdl), 1);
+  CWaveSound fresh;
+  ASSERT_EQ(fresh.Load((dir_ / "1.wav").string().c_str()), 1);
+  ASSERT_EQ(fresh.Play(1, 0), 1);
+  EXPECT_EQ(fresh.WaitFinished(5000, 10), 1);
+  ASSERT_EQ(kept.Play(1, 0), 1);
+  EXPECT_EQ(kept.WaitFinished(5000, 10), 1);
+  EXPECT_EQ(kept.Destroy(), 1);
+  EXPECT_EQ(fresh.Destroy(), 1);
+}
+
 TEST_F(SdlWaveOutTest, WithoutADeviceTheSetDoesNotLoad) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   EXPECT_EQ(plat::WaveOutGetNumDevs(), 0);
