@@ -137,9 +137,22 @@ int CopyFile(const char* src, const char* dst) {
     ::close(in);
     return 0;
   }
-  int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, st.st_mode & 0777);
+  int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, st.st_mode & 0777);
   if (out < 0) {
     Fail();
+    ::close(in);
+    return 0;
+  }
+  // Two names of one file (they may differ only in case): truncating would empty the source.
+  struct stat target;
+  int ready = ::fstat(out, &target) == 0;
+  if (ready && target.st_dev == st.st_dev && target.st_ino == st.st_ino) {
+    errno = EINVAL;
+    ready = 0;
+  }
+  if (!ready || ::ftruncate(out, 0) != 0) {
+    Fail();
+    ::close(out);
     ::close(in);
     return 0;
   }

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "platform/system.h"
+
 #include "support/headless_test.h"
 
 namespace fs = std::filesystem;
@@ -42,6 +44,21 @@ TEST_F(FilesTest, CopyDoesNotWriteThroughALink) {
   EXPECT_EQ(ReadTextFile("target"), "old");
   EXPECT_EQ(plat::CopyFile("src", "copy"), 1);
   EXPECT_EQ(ReadTextFile("copy"), "new");
+}
+
+TEST_F(FilesTest, CopyOntoItselfFailsAndKeepsTheFile) {
+  WriteTextFile("dir/Save.dat", "kept");
+  fs::create_hard_link("dir/Save.dat", "hard");
+  // The same file by another case, by another separator and by a second link.
+  for (const char* dst : {"dir/Save.dat", "DIR\\save.DAT", "hard"}) {
+    SCOPED_TRACE(dst);
+    EXPECT_EQ(plat::CopyFile("dir/Save.dat", dst), 0);
+    EXPECT_NE(plat::GetLastError(), 0);
+    EXPECT_EQ(ReadTextFile("dir/Save.dat"), "kept");
+  }
+  WriteTextFile("longer", "overwritten by a shorter text");
+  EXPECT_EQ(plat::CopyFile("dir/Save.dat", "longer"), 1);
+  EXPECT_EQ(ReadTextFile("longer"), "kept");
 }
 
 }  // namespace
