@@ -26,12 +26,6 @@ namespace {
 
 constexpr int kMapCellSize = 2;  // one 16-bit tile ID
 
-std::string DataSetDir(int dataSet) {
-  char dir[32];
-  std::snprintf(dir, sizeof dir, "DATA%d", dataSet);
-  return dir;
-}
-
 // The rest of a keyword's line (its own copy), read as blank-separated values.
 class LineCursor {
  public:

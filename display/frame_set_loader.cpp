@@ -15,12 +15,6 @@
 
 namespace {
 
-std::string DataSetDir(int dataSet) {
-  char dir[32];
-  std::snprintf(dir, sizeof dir, "DATA%d", dataSet);
-  return dir;
-}
-
 std::string TileSetFileName(const char* prefix) { return std::string(prefix ? prefix : "") + "TILESET.dat"; }
 
 // A number at text (after blanks); false when none stands there.

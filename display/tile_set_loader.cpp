@@ -21,12 +21,6 @@ namespace {
 
 constexpr int kMaxTileFrames = 256;
 
-std::string DataSetDir(int dataSet) {
-  char dir[32];
-  std::snprintf(dir, sizeof dir, "DATA%d", dataSet);
-  return dir;
-}
-
 // The file <dir>\<prefix>TILESET.dat, or nullptr; shown gets the name for messages.
 std::FILE* OpenTileSetFile(const char* dir, const char* prefix, std::string* shown) {
   const std::string name = std::string(prefix ? prefix : "") + "TILESET.dat";

@@ -112,3 +112,9 @@ int GetFileSize(long* size, const char* path) {
   *size = length;
   return 1;
 }
+
+std::string DataSetDir(int dataSet) {
+  char dir[32];
+  std::snprintf(dir, sizeof dir, "DATA%d", dataSet);
+  return dir;
+}
