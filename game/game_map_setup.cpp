@@ -8,6 +8,7 @@
 #include "data/map.h"
 #include "data/map_data.h"
 #include "data/map_game_dat.h"
+#include "framework/file_utils.h"
 #include "framework/console.h"
 #include "framework/not_built_yet.h"
 #include "framework/vp_list.h"
@@ -101,14 +102,13 @@ int CGame::CreateQMap() {
 
 int CGame::LoadMapGameData() {
   if (!world.map) return 0;
-  char dir[32];
-  std::snprintf(dir, sizeof dir, "DATA%d", dataSet);
+  const std::string dir = DataSetDir(dataSet);
   std::string path;
   if (world.map->gameDataName) {
     // The name comes from MAPSET.dat: it must stay inside the data set.
-    if (!plat::JoinContainedPath(dir, (std::string(world.map->gameDataName) + ".dat").c_str(), &path)) return 0;
+    if (!plat::JoinContainedPath(dir.c_str(), (std::string(world.map->gameDataName) + ".dat").c_str(), &path)) return 0;
   } else {
-    path = std::string(dir) + "\\map" + std::to_string(world.map->mapId) + ".dat";
+    path = dir + "\\map" + std::to_string(world.map->mapId) + ".dat";
   }
   CGMapData* data = LoadMapGameDat(path.c_str(), dataSet);
   if (!data) data = new (std::nothrow) CGMapData;

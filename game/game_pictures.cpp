@@ -6,6 +6,7 @@
 
 #include "display/image_display.h"
 #include "display/map_display.h"
+#include "framework/file_utils.h"
 #include "framework/cell_array.h"
 #include "game/game.h"
 #include "game/game_ui_control.h"
@@ -14,10 +15,8 @@
 int CGame::ShowPicture(const char* file, CBArray* image) {
   if (!displays.image || !image || !file) return 0;
   // The name comes from a script: it must stay inside the data set.
-  char dir[32];
-  std::snprintf(dir, sizeof dir, "DATA%d", dataSet);
   std::string path;
-  if (!plat::JoinContainedPath(dir, file, &path) || !image->Load(path.c_str())) return 0;
+  if (!plat::JoinContainedPath(DataSetDir(dataSet).c_str(), file, &path) || !image->Load(path.c_str())) return 0;
   int w = 0, h = 0;
   image->GetSize(&w, &h, nullptr);
   int a = 0, b = 0;

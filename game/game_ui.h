@@ -3,6 +3,7 @@
 // window-message handler that hands keys to the handler of the current mode.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,11 @@ class CGameUI : public CMessageHandler {
   void ConfigError(const char* text);
   void FlushConfigErrors();
   void AbandonGame();
+  // Builds the game of a main-menu item; 0 when that failed and the menu is back.
+  int BeginMenuGame();
+  // The version check of the save at savePath, then load, then the start; a failure
+  // abandons the game (failureText when the load itself failed).
+  void LoadAndStartGame(const char* savePath, const std::function<int()>& load, const char* failureText);
   void ToMainMenuFromGame();
   void RelayoutMainText();
   void LeaveTextOnly();  // the main text display back in its place, the map shown

@@ -26,11 +26,7 @@ std::string FirstWord(const char* value) {
   return word;
 }
 
-std::string DataSetPath(int dataSet, const char* name) {
-  char dir[32];
-  std::snprintf(dir, sizeof dir, "DATA%d", dataSet);
-  return std::string(dir) + "\\" + name;
-}
+std::string DataSetPath(int dataSet, const char* name) { return DataSetDir(dataSet) + "\\" + name; }
 
 }  // namespace
 
@@ -125,10 +121,8 @@ int CGameUI::ApplyConfigLine(const char* keyword, const char* value, int depth) 
 
   if (key == "INCLUDE") {
     if (depth > 0) return 0;
-    char dir[32];
-    std::snprintf(dir, sizeof dir, "DATA%d", dataSet);
     std::string path;
-    if (!plat::JoinContainedPath(dir, value, &path)) {
+    if (!plat::JoinContainedPath(DataSetDir(dataSet).c_str(), value, &path)) {
       std::snprintf(error, sizeof error, "ERROR (ReadConfig): INCLUDE name outside the data set (%s)", value);
       ConfigError(error);
       return 0;

@@ -87,11 +87,7 @@ int CGameUI::MainMenuKey(std::uint32_t message, int key) {
   switch (key) {
     case '1':
     case '2': {
-      if (!InitGame()) {
-        ToMainMenu();
-        return 1;
-      }
-      PrintNewLine();
+      if (!BeginMenuGame()) return 1;
       const int made = key == '1' ? game->NewGameDChar() : game->NewGameCreate();
       if (made == 2 && key == '2') {
         PrintMessage("Canceled");
@@ -111,20 +107,9 @@ int CGameUI::MainMenuKey(std::uint32_t message, int key) {
         ToMainMenu();
         return 1;
       }
-      if (!InitGame()) {
-        ToMainMenu();
-        return 1;
-      }
-      PrintNewLine();
+      if (!BeginMenuGame()) return 1;
       CurrentSavePath(path, sizeof path, dataSet);
-      if (game->CheckSaveVersion(path) == 2) {
-        AbandonGame();
-      } else if (!game->LoadCurrentGame()) {
-        PrintMessage("ERROR: Failed to load current game");
-        AbandonGame();
-      } else if (!StartGame()) {
-        AbandonGame();
-      }
+      LoadAndStartGame(path, [this] { return game->LoadCurrentGame(); }, "ERROR: Failed to load current game");
       return 1;
     case '4': {
       const int chosen = PromptSetupLoad(path, sizeof path, loadName, dataSet);
@@ -133,20 +118,10 @@ int CGameUI::MainMenuKey(std::uint32_t message, int key) {
         ToMainMenu();
         return 1;
       }
-      if (!InitGame()) {
-        ToMainMenu();
-        return 1;
-      }
-      PrintNewLine();
+      if (!BeginMenuGame()) return 1;
       if (chosen == 2) CurrentSavePath(path, sizeof path, dataSet);
-      if (game->CheckSaveVersion(path) == 2) {
-        AbandonGame();
-      } else if (!game->LoadGame(chosen == 1 ? path : nullptr)) {
-        PrintMessage("ERROR: Failed to load saved game");
-        AbandonGame();
-      } else if (!StartGame()) {
-        AbandonGame();
-      }
+      LoadAndStartGame(path, [&] { return game->LoadGame(chosen == 1 ? path : nullptr); },
+                       "ERROR: Failed to load saved game");
       return 1;
     }
     case 'A':
@@ -300,5 +275,25 @@ void CGameUI::DebugOptionsMenu() {
     PressAnyKey();
   } else {
     PrintNewLine();
+  }
+}
+
+int CGameUI::BeginMenuGame() {
+  if (!InitGame()) {
+    ToMainMenu();
+    return 0;
+  }
+  PrintNewLine();
+  return 1;
+}
+
+void CGameUI::LoadAndStartGame(const char* savePath, const std::function<int()>& load, const char* failureText) {
+  if (game->CheckSaveVersion(savePath) == 2) {
+    AbandonGame();
+  } else if (!load()) {
+    PrintMessage("%s", failureText);
+    AbandonGame();
+  } else if (!StartGame()) {
+    AbandonGame();
   }
 }
