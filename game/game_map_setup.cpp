@@ -1,6 +1,5 @@
 // The game object's set-up of a map loaded from its files: quality map, overlay, game data,
 // object lists and the rest, then the start common to every arrival on a map.
-#include <cstdio>
 #include <new>
 #include <string>
 

@@ -1,6 +1,5 @@
 // The game object's pictures: an image of the data set shown over the overhead view in place
 // of the map, and the way back to the map.
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
