@@ -1,0 +1,49 @@
+// The number reader: sign, digits, the value kept both modulo 2^64 and exactly.
+#include "framework/number_reader.h"
+
+#include <climits>
+
+int FileNumber::Clamped() const {
+  if (huge) return bits >> 63 ? INT_MIN : INT_MAX;
+  if (value > INT_MAX) return INT_MAX;
+  if (value < INT_MIN) return INT_MIN;
+  return static_cast<int>(value);
+}
+
+FileNumber ParseFileNumber(const char* text, std::size_t* used) {
+  FileNumber n;
+  std::size_t p = 0;
+  bool negative = false;
+  if (text[p] == '-' || text[p] == '+') negative = text[p++] == '-';
+  if (text[p] < '0' || text[p] > '9') {
+    if (used) *used = 0;
+    return FileNumber{};
+  }
+  // The magnitude saturates once past 2^63, the bits wrap.
+  constexpr std::uint64_t kLimit = std::uint64_t{1} << 63;
+  std::uint64_t magnitude = 0;
+  for (; text[p] >= '0' && text[p] <= '9'; ++p) {
+    const auto digit = static_cast<std::uint64_t>(text[p] - '0');
+    n.bits = n.bits * 10 + digit;
+    if (magnitude <= (kLimit - digit) / 10)
+      magnitude = magnitude * 10 + digit;
+    else
+      magnitude = kLimit + 1;
+  }
+  if (negative) n.bits = 0 - n.bits;
+  if (magnitude > kLimit || (!negative && magnitude == kLimit)) {
+    n.huge = true;
+  } else {
+    n.value = negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
+  }
+  if (used) *used = p;
+  return n;
+}
+
+bool ParseWholeNumber(const char* word, FileNumber* out) {
+  std::size_t used = 0;
+  FileNumber n = ParseFileNumber(word, &used);
+  if (used == 0 || word[used] != 0) return false;
+  *out = n;
+  return true;
+}

@@ -1,0 +1,31 @@
+// The one number reader of the data, configuration and save files. A number is an optional
+// sign and decimal digits; it wraps to the width of the field it fills, as the C reads of
+// the files did: the digits are taken modulo 2^64, which every field width divides. Counts
+// and capacities use the exact value and refuse what lies outside their range.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+struct FileNumber {
+  std::uint64_t bits = 0;   // the value modulo 2^64
+  std::int64_t value = 0;   // the exact value; meaningful only when !huge
+  bool huge = false;        // outside the 64-bit signed range
+
+  std::uint8_t U8() const { return static_cast<std::uint8_t>(bits); }
+  std::int8_t S8() const { return static_cast<std::int8_t>(U8()); }
+  std::uint16_t U16() const { return static_cast<std::uint16_t>(bits); }
+  std::int16_t S16() const { return static_cast<std::int16_t>(U16()); }
+  std::uint32_t U32() const { return static_cast<std::uint32_t>(bits); }
+  std::int32_t S32() const { return static_cast<std::int32_t>(U32()); }
+  // The exact value when it lies in lo .. hi.
+  bool InRange(std::int64_t lo, std::int64_t hi) const { return !huge && value >= lo && value <= hi; }
+  // The exact value cut to the int range (saturating), for arithmetic that must not wrap.
+  int Clamped() const;
+};
+
+// A number at the start of text: no blanks are skipped. *used gets the characters read, 0
+// (and a zero number) when no digit stands there; a lone sign is no number.
+FileNumber ParseFileNumber(const char* text, std::size_t* used);
+// The same over a whole word: false when the word is not a number from its first to its
+// last character.
+bool ParseWholeNumber(const char* word, FileNumber* out);

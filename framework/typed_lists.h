@@ -1,0 +1,25 @@
+// Typed views over the pointer lists: the same layout as the untyped list (a view adds no
+// member, so it passes wherever the list does), with typed reads, so records are never cast
+// from untyped items at each use. A list is made as its view (new CVPListOf<T>); the lists
+// still own nothing.
+#pragma once
+#include <cstdint>
+
+#include "framework/vp_list.h"
+#include "framework/vpi_list.h"
+
+template <typename T>
+class CVPListOf : public CVPList {
+ public:
+  // nullptr outside 1 .. capacity, with the list's ERROR line.
+  T* Get(int pos) const { return static_cast<T*>(CVPList::Get(pos)); }
+  // The same without the ERROR line, for walks and probes.
+  T* At(int pos) const { return pos >= 1 && pos <= capacity ? static_cast<T*>(items[pos - 1]) : nullptr; }
+};
+
+template <typename T>
+class CVPIListOf : public CVPIList {
+ public:
+  T* Get(std::int16_t id) { return static_cast<T*>(CVPIList::Get(id)); }
+  T* GetAt(int slot) const { return static_cast<T*>(CVPIList::GetAt(slot)); }
+};
