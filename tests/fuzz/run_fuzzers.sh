@@ -31,7 +31,7 @@ for f in "$dir"/fuzz_*; do
         -artifact_prefix="$findings/" "$corpus" $seeds > "$log" 2>&1; then
       echo "fuzz $name: clean"
     else
-      kept="$(find "$findings" -type f -newer "$scratch/$name.start" | sort | tr '\n' ' ')"
+      kept="$(find "$findings" -type f -newer "$scratch/$name.start" | sort | tr '\n' ' ' | sed 's/ $//')"
       echo "fuzz $name: FAILED; input kept: ${kept:-none (see the log)}; log: $log"
       tail -50 "$log"
       exit 1
