@@ -1,7 +1,7 @@
 #include "data/cspell.h"
 
+#include "data/script_file.h"
 #include "framework/console.h"
-#include "script/script_file.h"
 
 CGCSpell::~CGCSpell() { delete[] name; }
 

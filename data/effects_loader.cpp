@@ -11,12 +11,12 @@
 #include "data/keyword_codes.h"
 #include "data/line_values.h"
 #include "data/power.h"
+#include "data/script_file.h"
 #include "data/word_list.h"
 #include "framework/console.h"
 #include "framework/debug_output.h"
 #include "framework/text_reader.h"
 #include "framework/vp_list.h"
-#include "script/script_file.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <new>
 
+#include "data/script_file.h"
 #include "framework/percent_check.h"
-#include "script/script_file.h"
 
 CGPower::~CGPower() {
   delete[] name;

@@ -11,6 +11,7 @@
 #include "data/effects_loader.h"
 #include "data/objdefs_loader.h"
 #include "data/resistance_groups.h"
+#include "data/script_file.h"
 #include "data/terrain_defs_loader.h"
 #include "data/terrain_info.h"
 #include "framework/console.h"
@@ -21,7 +22,6 @@
 #include "rules/inventory_order.h"
 #include "rules/stores_loader.h"
 #include "rules/treasure_loader.h"
-#include "script/script_file.h"
 
 int CGame::LoadScenarioData() {
   ReadConfigFile();

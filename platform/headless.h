@@ -38,6 +38,13 @@ void PostKeyNow(int virtualKey, int modifiers = kModNone);
 void SetExitOnStuck(bool exitOnStuck);
 bool IsStuck();
 
+// The local time starts at a fixed moment, 2000-01-01 12:34:56.789 UTC, or at the one the
+// environment variable KELVO_LOCAL_TIME gives when the backend starts (seconds since the
+// epoch, with up to three decimals: "1700000000.250"), and moves with the virtual clock. It is
+// shown in UTC, whatever the machine's time zone. A value that is no such number stops the
+// start with a line on standard error.
+constexpr long long kHeadlessStartTimeMs = 946730096789LL;
+
 // Screen size reported by the headless backend (default 1280 x 1024).
 void SetHeadlessScreenSize(int width, int height);
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <deque>
 #include <fstream>
 #include <sstream>
@@ -42,6 +43,7 @@ struct HeadlessState {
   int screenWidth = kDefaultScreenWidth;
   int screenHeight = kDefaultScreenHeight;
   std::string clipboard;
+  long long startTimeMs = kHeadlessStartTimeMs;  // the local time at virtual moment 0
 };
 
 HeadlessState& Headless() {
@@ -145,7 +147,38 @@ void HeadlessIdle(std::uint64_t nextTimer) {
   s.stuck = true;
 }
 
-int HeadlessStart() { return 1; }
+// Seconds since the epoch with up to three decimals, as milliseconds; false for anything else.
+bool ParseEpochSeconds(const char* text, long long* ms) {
+  constexpr long long kMaxSeconds = 253402300799LL;  // the end of year 9999: gmtime still shows it
+  long long seconds = 0;
+  const char* p = text;
+  if (*p < '0' || *p > '9') return false;
+  for (; *p >= '0' && *p <= '9'; ++p) {
+    seconds = seconds * 10 + (*p - '0');
+    if (seconds > kMaxSeconds) return false;
+  }
+  long long fraction = 0;
+  if (*p == '.') {
+    ++p;
+    int digits = 0;
+    for (; *p >= '0' && *p <= '9' && digits < 3; ++p, ++digits) fraction = fraction * 10 + (*p - '0');
+    if (digits == 0) return false;
+    for (; digits < 3; ++digits) fraction *= 10;
+  }
+  if (*p != '\0') return false;
+  *ms = seconds * 1000 + fraction;
+  return true;
+}
+
+int HeadlessStart() {
+  const char* given = std::getenv("KELVO_LOCAL_TIME");
+  if (given == nullptr || *given == '\0') return 1;
+  if (!ParseEpochSeconds(given, &Headless().startTimeMs)) {
+    std::fprintf(stderr, "KELVO_LOCAL_TIME: '%s' is not a number of seconds since the epoch\n", given);
+    return 0;
+  }
+  return 1;
+}
 
 int HeadlessCreateWindow(Window&, int) { return 1; }
 
@@ -156,6 +189,21 @@ void HeadlessPollInput() {}
 std::uint64_t HeadlessNow() { return Headless().now; }
 
 void HeadlessSleep(unsigned ms) { MoveClockTo(Headless().now + ms); }
+
+void HeadlessLocalTime(LocalTime* out) {
+  const HeadlessState& h = Headless();
+  const long long ms = h.startTimeMs + static_cast<long long>(h.now);
+  const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
+  std::tm parts{};
+  gmtime_r(&seconds, &parts);
+  out->year = parts.tm_year + 1900;
+  out->month = parts.tm_mon + 1;
+  out->day = parts.tm_mday;
+  out->hour = parts.tm_hour;
+  out->minute = parts.tm_min;
+  out->second = parts.tm_sec;
+  out->millisecond = static_cast<int>(ms % 1000);
+}
 
 int HeadlessScreenSize(int* width, int* height) {
   *width = Headless().screenWidth;
@@ -307,6 +355,7 @@ const BackendOps& HeadlessBackendOps() {
     o.getClipboard = HeadlessGetClipboard;
     o.setClipboard = HeadlessSetClipboard;
     o.messageBox = HeadlessMessageBox;
+    o.localTime = HeadlessLocalTime;
     return o;
   }();
   return ops;

@@ -40,8 +40,10 @@ bool TakeTimer(PlatformState& s, Message* out) {
     if (timer.deadline <= now && (due == nullptr || timer.deadline < due->deadline)) due = &timer;
   }
   if (due == nullptr) return false;
-  // One message per elapsed period: a clock that passed several deadlines gives several.
-  due->deadline += due->period;
+  // At most one message per timer is ever pending: periods missed while the program was busy
+  // are dropped, and the timer keeps its phase.
+  const std::uint64_t missed = (now - due->deadline) / due->period;
+  due->deadline += (missed + 1) * due->period;
   *out = Message{due->window, kMsgTimer, due->id, 0};
   return true;
 }

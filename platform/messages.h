@@ -50,7 +50,8 @@ LResult SendMessage(WindowHandle window, std::uint32_t message, WParam wParam, L
 void PostMessage(WindowHandle window, std::uint32_t message, WParam wParam, LParam lParam);
 void PostQuitMessage(int exitCode);
 
-// Timers by (window, id): a timer message every period ms, delivered by GetMessage.
+// Timers by (window, id): a timer message every period ms, delivered by GetMessage; at most
+// one is pending per timer, so periods missed while nobody waited are dropped.
 // Setting an existing (window, id) restarts it with the new period (0 counts as 1 ms). 1/0.
 int SetTimer(WindowHandle window, std::uintptr_t id, std::uint32_t periodMs);
 int KillTimer(WindowHandle window, std::uintptr_t id);  // 0 when there is no such timer

@@ -1,4 +1,5 @@
-// Writes a window's surface as an 8-bit RGB PNG (the caret is never part of the surface).
+// Writes a window's surface, or any pixels laid out as one, as an 8-bit RGB PNG (the caret is
+// never part of the surface).
 #include <png.h>
 
 #include <cerrno>
@@ -13,8 +14,8 @@ namespace plat {
 
 namespace {
 
-// Kept apart from SaveSurfacePng so nothing with a destructor lives between setjmp and longjmp.
-bool WritePng(std::FILE* file, const Window& window, std::vector<png_byte>& row) {
+// Kept apart from SavePixelsPng so nothing with a destructor lives between setjmp and longjmp.
+bool WritePng(std::FILE* file, const std::uint32_t* pixels, int width, int height, std::vector<png_byte>& row) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
@@ -27,12 +28,12 @@ bool WritePng(std::FILE* file, const Window& window, std::vector<png_byte>& row)
     return false;
   }
   png_init_io(png, file);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(window.width), static_cast<png_uint_32>(window.height), 8,
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
-  for (int y = 0; y < window.height; ++y) {
-    const std::uint32_t* in = window.surface.data() + static_cast<std::size_t>(y) * window.width;
-    for (int x = 0; x < window.width; ++x) {
+  for (int y = 0; y < height; ++y) {
+    const std::uint32_t* in = pixels + static_cast<std::size_t>(y) * width;
+    for (int x = 0; x < width; ++x) {
       row[3 * x] = static_cast<png_byte>(in[x] >> 16);
       row[3 * x + 1] = static_cast<png_byte>(in[x] >> 8);
       row[3 * x + 2] = static_cast<png_byte>(in[x]);
@@ -47,9 +48,17 @@ bool WritePng(std::FILE* file, const Window& window, std::vector<png_byte>& row)
 }  // namespace
 
 int SaveSurfacePng(WindowHandle handle, const char* path) {
-  PlatformState& s = State();
   const Window* window = KnownWindow(handle);
-  if (window == nullptr || window->surface.empty() || path == nullptr || *path == '\0') {
+  if (window == nullptr || window->surface.empty()) {
+    State().lastError = EINVAL;
+    return 0;
+  }
+  return SavePixelsPng(window->surface.data(), window->width, window->height, path);
+}
+
+int SavePixelsPng(const std::uint32_t* pixels, int width, int height, const char* path) {
+  PlatformState& s = State();
+  if (pixels == nullptr || width <= 0 || height <= 0 || path == nullptr || *path == '\0') {
     s.lastError = EINVAL;
     return 0;
   }
@@ -58,9 +67,9 @@ int SaveSurfacePng(WindowHandle handle, const char* path) {
     s.lastError = errno;
     return 0;
   }
-  std::vector<png_byte> row(static_cast<std::size_t>(window->width) * 3);
+  std::vector<png_byte> row(static_cast<std::size_t>(width) * 3);
   errno = 0;
-  bool ok = WritePng(file, *window, row);
+  bool ok = WritePng(file, pixels, width, height, row);
   if (std::fclose(file) != 0) ok = false;
   if (!ok) {
     s.lastError = errno != 0 ? errno : EIO;

@@ -33,6 +33,12 @@ void MessageBox(const char* text, const char* caption) {
 }
 
 LocalTime GetLocalTime() {
+  const BackendOps* ops = State().ops;
+  if (ops != nullptr && ops->localTime != nullptr) {
+    LocalTime t;
+    ops->localTime(&t);
+    return t;
+  }
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
   std::tm parts{};

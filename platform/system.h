@@ -15,7 +15,9 @@ void MessageBox(const char* text, const char* caption);
 struct LocalTime {
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, millisecond = 0;
 };
-LocalTime GetLocalTime();  // always the real clock
+// The real clock; in the headless backend a fixed moment (see headless.h) that moves with the
+// virtual clock, so a scripted run sees the same times every time.
+LocalTime GetLocalTime();
 
 // Sleeps without serving messages (on the virtual clock in headless: no real time passes).
 void SleepBlocking(unsigned ms);

@@ -36,6 +36,8 @@ void ValidateWindow(WindowHandle window);    // no paint is due
 std::uint32_t* GetSurface(WindowHandle window, int* width, int* height);
 // Writes the surface (without the caret) as an RGB PNG; 1/0.
 int SaveSurfacePng(WindowHandle window, const char* path);
+// Writes width x height pixels laid out as a surface's (top row first, 0x00RRGGBB) as an RGB PNG; 1/0.
+int SavePixelsPng(const std::uint32_t* pixels, int width, int height, const char* path);
 
 // The first window created and not destroyed; headless input goes to it. nullptr when none.
 WindowHandle GetInputWindow();

@@ -13,6 +13,8 @@
 
 namespace plat {
 
+struct LocalTime;
+
 struct WindowClass {
   std::string name;
   WindowProc proc = nullptr;
@@ -62,6 +64,8 @@ struct BackendOps {
   int (*getClipboard)(std::string* out) = nullptr;
   void (*setClipboard)(const std::string& text) = nullptr;
   void (*messageBox)(const char* text, const char* caption) = nullptr;
+  // The local time; nullptr for the real clock.
+  void (*localTime)(LocalTime* out) = nullptr;
 };
 
 // Pixels of the surface are 0x00RRGGBB words.

@@ -17,6 +17,7 @@
 #include "framework/cell_buffer_set.h"
 #include "framework/shell.h"
 #include "platform/window.h"
+#include "support/golden_image.h"
 #include "support/headless_test.h"
 
 namespace {
@@ -576,35 +577,26 @@ TEST_F(MapDisplayGoldenTest, DemoStartViewMatchesTheGoldenImage) {
   ASSERT_EQ(display.SetMap(loaded), 1);
   ASSERT_EQ(display.CreateSTMap() && display.CreateSFMap() && display.Display(), 1);
 
-  CBArray shown;
-  ASSERT_EQ(shown.Create(kSide, kSide, 4), 1);
   int w = 0, h = 0;
   const std::uint32_t* surface = plat::GetSurface(AGetMainWindow(), &w, &h);
-  for (int y = 0; y < kSide; ++y)
-    for (int x = 0; x < kSide; ++x) shown.SetCell(&surface[y * w + x], x, kSide - 1 - y);
-  std::uint8_t* shownBytes = nullptr;
-  shown.GetDataOut(&shownBytes);
+  const TestImage shown = ImageOfSurface(surface, w, 0, 0, kSide, kSide);
 
-  const std::string golden = FixturePath("golden/demo_start_view.til");
+  const char* golden = "golden/demo_start_view.til";
   if (const char* update = std::getenv("KELVO_UPDATE_GOLDEN"); update && *update == '1') {
-    std::filesystem::create_directories(std::filesystem::path(golden).parent_path());
-    ASSERT_EQ(shown.Save(golden.c_str()), 1);
+    CBArray array;
+    ASSERT_EQ(array.Create(kSide, kSide, 4), 1);
+    for (int y = 0; y < kSide; ++y)
+      for (int x = 0; x < kSide; ++x) array.SetCell(&surface[y * w + x], x, kSide - 1 - y);
+    std::filesystem::create_directories(std::filesystem::path(FixturePath(golden)).parent_path());
+    ASSERT_EQ(array.Save(FixturePath(golden).c_str()), 1);
   }
-  CBArray expected;
-  ASSERT_EQ(expected.Load(golden.c_str()), 1) << golden;
-  int ew = 0, eh = 0, ec = 0;
-  expected.GetSize(&ew, &eh, &ec);
-  ASSERT_EQ(ew, kSide);
-  ASSERT_EQ(eh, kSide);
-  ASSERT_EQ(ec, 4);
-  std::uint8_t* expectedBytes = nullptr;
-  expected.GetDataOut(&expectedBytes);
-  const std::size_t bytes = std::size_t{kSide} * kSide * 4;
-  EXPECT_EQ(std::memcmp(shownBytes, expectedBytes, bytes), 0);
+  const TestImage expected = LoadGoldenImage(golden);
+  ASSERT_FALSE(expected.pixels.empty()) << FixturePath(golden);
+  EXPECT_TRUE(ImagesMatch(expected, shown, "window"));
 
   ASSERT_EQ(display.SetFSBMode(1), 1);
   ASSERT_EQ(display.RenderFSBuffer(), 1);
-  EXPECT_EQ(std::memcmp(display.GetFSBuffer(), expectedBytes, bytes), 0);
+  EXPECT_TRUE(ImagesMatch(expected, ImageOfBottomUpBytes(display.GetFSBuffer(), kSide, kSide), "fs-buffer"));
 }
 
 }  // namespace

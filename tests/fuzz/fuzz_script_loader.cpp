@@ -2,11 +2,11 @@
 #include <cstdint>
 #include <cstring>
 
+#include "data/command_words.h"
+#include "data/script_file.h"
+#include "data/script_line.h"
 #include "framework/vpi_list.h"
 #include "fuzz/fuzz_console.h"
-#include "script/command_words.h"
-#include "script/script_file.h"
-#include "script/script_line.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   StartFuzzConsole();

@@ -1,20 +1,42 @@
 #!/bin/sh
-# Runs every fuzz target for a bounded time, in parallel, each from its seed corpus
-# (tests/fuzz/corpus/NAME) copied into a scratch directory.
+# run_fuzzers.sh TARGET_DIR [SECONDS] [STATE_DIR]
+# Runs every fuzz target of TARGET_DIR for a bounded time, in parallel. Each starts from its
+# seed corpus (tests/fuzz/corpus/NAME, only read) and from the corpus it grew in earlier runs
+# on this machine (STATE_DIR/corpus/NAME, where new inputs go). An input that makes a target
+# fail is kept in STATE_DIR/findings/NAME/ and named; the target's log is STATE_DIR/logs/NAME.log.
+# STATE_DIR is the fuzz build tree (TARGET_DIR/../..) unless given. Exit 1 when a target failed.
 dir="$(cd "$1" 2>/dev/null && pwd)"; seconds="${2:-30}"
 here="$(cd "$(dirname "$0")" && pwd)"
-[ -d "$dir" ] || { echo "no fuzz targets in $dir"; exit 0; }
+[ -d "$dir" ] || { echo "no fuzz targets in $1"; exit 0; }
+state="${3:-$dir/../..}"
+mkdir -p "$state" && state="$(cd "$state" && pwd)" || exit 1
+# The targets write their input files into the working directory: each gets a scratch one.
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
+export KELVO_BACKEND=headless
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 pids=""
 for f in "$dir"/fuzz_*; do
   [ -x "$f" ] || continue
   name="$(basename "$f")"
-  mkdir -p "$scratch/$name/corpus" "$scratch/$name/work"
-  [ -d "$here/corpus/$name" ] && cp -r "$here/corpus/$name/." "$scratch/$name/corpus/"
-  ( cd "$scratch/$name/work" && KELVO_BACKEND=headless "$f" -max_total_time="$seconds" \
-      -rss_limit_mb=2048 -print_final_stats=0 "$scratch/$name/corpus" > "$scratch/$name.log" 2>&1 \
-      && echo "fuzz $name: clean" || { echo "fuzz $name: FAILED"; tail -50 "$scratch/$name.log"; exit 1; } ) &
+  corpus="$state/corpus/$name"; findings="$state/findings/$name"; log="$state/logs/$name.log"
+  mkdir -p "$corpus" "$findings" "$state/logs" "$scratch/$name"
+  seeds=""
+  [ -d "$here/corpus/$name" ] && seeds="$here/corpus/$name"
+  (
+    cd "$scratch/$name" || exit 1
+    # Findings of this run only: earlier ones stay, but do not name this run's failure.
+    touch "$scratch/$name.start"
+    if "$f" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=0 \
+        -artifact_prefix="$findings/" "$corpus" $seeds > "$log" 2>&1; then
+      echo "fuzz $name: clean"
+    else
+      kept="$(find "$findings" -type f -newer "$scratch/$name.start" | sort | tr '\n' ' ' | sed 's/ $//')"
+      echo "fuzz $name: FAILED; input kept: ${kept:-none (see the log)}; log: $log"
+      tail -50 "$log"
+      exit 1
+    fi
+  ) &
   pids="$pids $!"
 done
 status=0

@@ -20,6 +20,7 @@
 #include "game/game_ui_control.h"
 #include "platform/window.h"
 #include "support/console_test.h"
+#include "support/golden_image.h"
 
 namespace {
 
@@ -97,23 +98,11 @@ TEST_F(GameTest, RedrawShowsTheGoldenStartView) {
   CGame* game = StartDemo();
   ASSERT_NE(game, nullptr);
   ASSERT_EQ(game->RedrawAll(), 1);
-  std::unique_ptr<CBArray> shown = MapPixels();
-  CBArray golden;
-  ASSERT_EQ(golden.Load(FixturePath("golden/demo_start_view.til").c_str()), 1);
-  std::uint8_t* a = nullptr;
-  std::uint8_t* b = nullptr;
-  shown->GetDataOut(&a);
-  golden.GetDataOut(&b);
+  const TestImage golden = LoadGoldenImage("golden/demo_start_view.til");
+  ASSERT_FALSE(golden.pixels.empty());
   // The centre cell is where the party will stand.
-  const int centre0 = (kView / 2) * 32, centre1 = centre0 + 32;
-  int differing = 0;
-  for (int y = 0; y < kSide; ++y)
-    for (int x = 0; x < kSide; ++x) {
-      if (x >= centre0 && x < centre1 && y >= centre0 && y < centre1) continue;
-      const std::size_t at = (static_cast<std::size_t>(y) * kSide + x) * 4;
-      if (std::memcmp(a + at, b + at, 4) != 0) ++differing;
-    }
-  EXPECT_EQ(differing, 0);
+  const int centre = (kView / 2) * 32;
+  EXPECT_TRUE(ImagesMatch(golden, ImageOfArray(*MapPixels()), "overhead", {{centre, centre, 32, 32}}));
 }
 
 TEST_F(GameTest, PromptsAndTheRedrawTrace) {

@@ -8,6 +8,7 @@
 
 #include "platform/headless.h"
 #include "platform/keys.h"
+#include "platform/system.h"
 #include "platform/window.h"
 #include "support/headless_test.h"
 
@@ -164,6 +165,14 @@ TEST_F(MessageQueueTest, AdvanceDeliversEveryPeriodInOrder) {
       {1, 100}, {1, 200}, {2, 250}, {1, 300}, {1, 400}, {1, 500}, {2, 500}};
   EXPECT_EQ(TimersUntilClose(window_), expected);
   EXPECT_EQ(plat::NowMs(), 500u);
+}
+
+TEST_F(MessageQueueTest, StalledTimerPostsOneMessageAndKeepsItsPhase) {
+  plat::SetTimer(window_, 1, 100);
+  plat::SleepBlocking(1000);  // ten periods without taking a message
+  plat::ScriptAdvance(150);
+  std::vector<std::pair<plat::WParam, std::uint64_t>> expected = {{1, 1000}, {1, 1100}};
+  EXPECT_EQ(TimersUntilClose(window_), expected);
 }
 
 TEST_F(MessageQueueTest, TimedPauseCostsNoRealTime) {

@@ -1,6 +1,6 @@
 // The script loader: the script file grammar behind "SCRIPT:", one level of INCLUDE:, and the
 // freeing of loaded scripts.
-#include "script/script_file.h"
+#include "data/script_file.h"
 
 #include <cstring>
 #include <memory>
@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "data/command_words.h"
+#include "data/script_line.h"
 #include "framework/console.h"
 #include "framework/file_utils.h"
 #include "framework/shared_buffers.h"
@@ -15,8 +17,6 @@
 #include "framework/text_utils.h"
 #include "framework/vpi_list.h"
 #include "platform/paths.h"
-#include "script/command_words.h"
-#include "script/script_line.h"
 
 static_assert(kTokenBufferSize == 512, "the token scan widths are the token size - 1");
 

@@ -1,5 +1,5 @@
 // CScriptLine: argument slots of one script line.
-#include "script/script_line.h"
+#include "data/script_line.h"
 
 #include <cstdlib>
 

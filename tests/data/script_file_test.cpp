@@ -1,4 +1,4 @@
-#include "script/script_file.h"
+#include "data/script_file.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "data/command_words.h"
+#include "data/script_line.h"
 #include "framework/vpi_list.h"
-#include "script/command_words.h"
-#include "script/script_line.h"
-#include "script/script_state.h"
 #include "support/console_test.h"
 
 namespace {
@@ -242,13 +241,6 @@ TEST(CommandWordsTest, TableHoldsEveryWordOnce) {
       {"NOOP", 1}, {"PING", 22}, {"CM", 23}, {"ScriptVal", 98}, {"StartCircleIterator", 100},
       {"Party", 185}, {"Test", 186}, {"message", 0}, {"Messag", 0}, {"", 0}, {nullptr, 0}};
   for (const auto& [word, id] : words) EXPECT_EQ(GetScriptCommandID(word), id) << (word ? word : "null");
-}
-
-TEST(ScriptStateTest, WordsAndNumbers) {
-  const std::pair<const char*, int> cases[] = {{"NORM", 0}, {"ERROR", 1}, {"ABORT", 2}, {"INC", 3},
-                                               {"TRM", 4},  {"norm", 0},  {"7", 7},     {"x", 0},
-                                               {"-2", -2}};
-  for (const auto& [text, state] : cases) EXPECT_EQ(ScriptStateFromText(text), state) << text;
 }
 
 TEST(ScriptLineTest, ArgumentSlotsOwnTheirTexts) {

@@ -1,6 +1,6 @@
 // The command-word table. Two words are aliases (M for Message, CM for CMessage); ids 99 and
 // 187 have no word, so no script line can carry them.
-#include "script/command_words.h"
+#include "data/command_words.h"
 
 #include <cstring>
 

@@ -1,0 +1,99 @@
+// The CR LF reading stream: a whole text file in memory behind a glibc cookie stream.
+#include "platform/text_stream.h"
+
+#include <sys/types.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "platform/system.h"
+
+namespace plat {
+
+namespace {
+
+struct TextCookie {
+  std::string text;
+  std::size_t pos = 0;
+};
+
+ssize_t ReadText(void* cookie, char* buffer, std::size_t size) {
+  auto* c = static_cast<TextCookie*>(cookie);
+  if (c->pos >= c->text.size()) return 0;
+  const std::size_t n = std::min(size, c->text.size() - c->pos);
+  std::memcpy(buffer, c->text.data() + c->pos, n);
+  c->pos += n;
+  return static_cast<ssize_t>(n);
+}
+
+int SeekText(void* cookie, off64_t* offset, int whence) {
+  auto* c = static_cast<TextCookie*>(cookie);
+  off64_t base = 0;
+  if (whence == SEEK_CUR)
+    base = static_cast<off64_t>(c->pos);
+  else if (whence == SEEK_END)
+    base = static_cast<off64_t>(c->text.size());
+  else if (whence != SEEK_SET)
+    return -1;
+  const off64_t target = base + *offset;
+  if (target < 0) return -1;
+  c->pos = static_cast<std::size_t>(target);
+  *offset = target;
+  return 0;
+}
+
+int CloseText(void* cookie) {
+  delete static_cast<TextCookie*>(cookie);
+  return 0;
+}
+
+}  // namespace
+
+std::FILE* OpenTextStream(const char* path) {
+  if (path == nullptr) return nullptr;
+  std::FILE* raw = std::fopen(path, "rb");
+  if (!raw) {
+    SetLastError(errno);
+    return nullptr;
+  }
+  auto* cookie = new (std::nothrow) TextCookie;
+  if (!cookie) {
+    std::fclose(raw);
+    SetLastError(ENOMEM);
+    return nullptr;
+  }
+  char chunk[4096];
+  std::size_t n = 0;
+  bool pendingCr = false;
+  while ((n = std::fread(chunk, 1, sizeof chunk, raw)) > 0) {
+    for (std::size_t i = 0; i < n; ++i) {
+      // A CR is held back until the next byte shows whether it ends a line.
+      if (pendingCr && chunk[i] != '\n') cookie->text += '\r';
+      pendingCr = chunk[i] == '\r';
+      if (!pendingCr) cookie->text += chunk[i];
+    }
+  }
+  if (pendingCr) cookie->text += '\r';
+  const bool failed = std::ferror(raw) != 0;
+  std::fclose(raw);
+  if (failed) {
+    delete cookie;
+    SetLastError(EIO);
+    return nullptr;
+  }
+  cookie_io_functions_t io{};
+  io.read = ReadText;
+  io.seek = SeekText;
+  io.close = CloseText;
+  std::FILE* file = fopencookie(cookie, "r", io);
+  if (!file) {
+    SetLastError(errno ? errno : ENOMEM);
+    delete cookie;
+  }
+  return file;
+}
+
+}  // namespace plat

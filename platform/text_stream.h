@@ -1,0 +1,11 @@
+// Text files read with CR LF or LF line ends alike, as a FILE* the loaders' formatted reads use.
+#pragma once
+#include <cstdio>
+
+namespace plat {
+
+// The file (path used as given) read into memory with each CR LF made LF, served as a
+// read-only stream that seeks in the converted text. nullptr when it cannot be read.
+std::FILE* OpenTextStream(const char* path);
+
+}  // namespace plat
