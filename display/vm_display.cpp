@@ -8,5 +8,6 @@ int CVMDisplay::SetSets(CVTileSet*, CVFrameSet*) { return NotBuiltYet("CVMDispla
 int CVMDisplay::GetSize(int*, int*) { return NotBuiltYet("CVMDisplay::GetSize"); }
 int CVMDisplay::SetAnimFreq(int) { return NotBuiltYet("CVMDisplay::SetAnimFreq"); }
 int CVMDisplay::AnimateTick(int) { return NotBuiltYet("CVMDisplay::AnimateTick"); }
+int CVMDisplay::Display() { return NotBuiltYet("CVMDisplay::Display"); }
 
 int LoadCVMDisplayConfig(CVMDisplay*, int) { return NotBuiltYet("LoadCVMDisplayConfig"); }

@@ -16,6 +16,7 @@ class CVMDisplay {
   int GetSize(int* width, int* height);
   int SetAnimFreq(int frequency);
   int AnimateTick(int counter);
+  int Display();  // the view image blitted again
 };
 
 // "DATA%d\VConfig.dat", read before Init.

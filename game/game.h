@@ -146,6 +146,56 @@ class CGame {
   int DoBugFixOption(int option);
   int CheatsEnabled();
 
+  // Commands the keys reach (game/game_commands_pending.cpp until their modules are built).
+  int Move(int dx, int dy, const char* name);
+  int Turn(int delta, const char* name);
+  int AdvanceRetreat(int sign, const char* name);
+  int Attack();
+  int AttackAhead();
+  int Board();
+  int Cast();
+  int Descend();
+  int Drop();
+  int Enter();
+  int Fire();
+  int Get();
+  int Ignite();
+  int ShowInventory();
+  int Jump();
+  int Klimb();
+  int LaunchLand();
+  int Look();
+  int LookAhead();
+  int Magic();
+  int MoveNPC();
+  int NegateTime();
+  int OfferGold();
+  int Pass();
+  int Ready();
+  int Rest();
+  int Steal();
+  int Talk();
+  int Unlock();
+  int UnlockAhead();
+  int Use(int mode);  // 0 an object, 1 from the inventory, 2 the vehicle
+  int View();
+  int Wear();
+  int ExitVehicleCommand();
+  int Yell();
+  int Stats();
+  int DetailedStats();
+  int ShowObjectState(std::uint8_t mode, std::int32_t value);
+  int PartyCommand();
+  int PartyAllowed() const { return settings.party > 0 ? 1 : 0; }
+  int F11Command();
+  int ToggleCheatMode();
+  int CheatMenu();
+  int ScriptConsoleKey();
+  int AdjustAnimationFrame(int delta);
+  int ScrollViewMap(int dx, int dy);
+  int CentreViewMap(float fx, float fy);
+  int LeaveViewMap();
+
   int GetAnimate() const { return settings.animate; }
   void SetAnimate(int flag) { settings.animate = flag ? 1 : 0; }
   int GetMessageLevel() const { return settings.messageLevel; }

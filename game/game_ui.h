@@ -88,11 +88,15 @@ class CGameUI : public CMessageHandler {
   int LoadGameState();
   int CurrentSaveExists();
 
-  // Key handlers of the game modes and the developer tools, built with their own modules.
+  // Key handlers of the game modes (game_ui_keys.cpp); 0 after a game routine failed.
   int OverheadKey(std::uint32_t message, int key);
   int FirstPersonKey(std::uint32_t message, int key);
   int ViewMapKey(std::uint32_t message, int key);
   int ImageKey(std::uint32_t message, int key);
+  // The command of the list's definition of key in view 2 or 3; 0 when none matches, else 1
+  // with the command's result in *result (unchanged for a command illegal in the view).
+  int DoKeyMapAction(std::int16_t* result, const CVPList* list, int key, int view);
+  // The developer tools, built with their own modules.
   void TestRoutine();
   int Benchmarks();
 
@@ -193,6 +197,7 @@ class CGameUI : public CMessageHandler {
   void RelayoutMainText();
   void LeaveTextOnly();  // the main text display back in its place, the map shown
   int InGameAdvancedOptions();  // 1 when the command prompt follows
+  int GameViewKey(std::uint32_t message, int key, int view);  // the overhead and first-person handlers
 
   std::string triedConfigPath;             // the path ReadConfig opened or tried
   std::vector<std::string> pendingErrors;  // configuration errors before a display exists

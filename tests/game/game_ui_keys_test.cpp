@@ -1,0 +1,389 @@
+// Keys in play: the overhead and first-person handlers with the key map's override and unused
+// lists and the built-in keys, the view-map and picture keys, the repaints, and the demo's
+// key map. Commands not built yet answer through their marker, whose line names the command.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "display/map_display.h"
+#include "display/vm_display.h"
+#include "framework/shell.h"
+#include "framework/text_display.h"
+#include "framework/text_input.h"
+#include "game/builtin_keys.h"
+#include "game/game.h"
+#include "game/game_ui.h"
+#include "game/game_ui_control.h"
+#include "game/key_commands.h"
+#include "game/key_map.h"
+#include "platform/keys.h"
+#include "platform/messages.h"
+#include "platform/window.h"
+#include "support/console_test.h"
+
+namespace {
+
+constexpr int kOH = kViewOverhead;
+constexpr int kFP = kViewFirstPerson;
+constexpr const char* kIllegal = "-ILLEGAL COMMAND!\nCMD:";
+
+int Key(char c) { return plat::kVkA + (c - 'A'); }
+int Fn(int n) { return plat::kVkF1 + n - 1; }
+
+std::string Marker(const std::string& routine) { return "ERROR (" + routine + "): Not available in this build\n"; }
+
+class GameUIKeysTest : public ConsoleTest {
+ protected:
+  void SetUp() override {
+    ConsoleTest::SetUp();
+    ui->control = new CGameUIControl();
+    ui->control->mode = kOH;
+    ui->textDisplay = display;  // borrowed from the fixture, as the input object
+    ui->fsTextDisplay = display;
+    ui->input = input;
+  }
+  void TearDown() override {
+    ui->FreeGame();
+    ui->textDisplay = ui->fsTextDisplay = nullptr;
+    ui->input = nullptr;
+    ui.reset();
+    ConsoleTest::TearDown();
+  }
+  // A game in play, without a scenario: every command it reaches is a marker or a refusal.
+  CGame* MakeGame() {
+    auto* game = new CGame();
+    game->turn.running = 1;
+    game->displays.control = ui->control;
+    game->displays.mainText = display;
+    ui->game = game;
+    return game;
+  }
+  void UseKeyMap(const std::string& text) {
+    FreeKMList(ui->overrideKeys);
+    FreeKMList(ui->unusedKeys);
+    ui->overrideKeys = ui->unusedKeys = nullptr;
+    WriteTextFile("keymap.dat", text);
+    CVPList* defs = LoadKeymap("keymap.dat");
+    ASSERT_NE(defs, nullptr) << AllText();
+    ASSERT_EQ(CreateKMLists(defs, &ui->unusedKeys, &ui->overrideKeys), 1);
+    FreeKMList(defs);
+  }
+  // The mode handler's result for one key press with the modifiers held.
+  int Press(int mode, int key, bool ctrl = false, bool shift = false) {
+    if (ctrl) input->HandleMessage(plat::kMsgKeyDown, plat::kVkControl);
+    if (shift) input->HandleMessage(plat::kMsgKeyDown, plat::kVkShift);
+    int result = -1;
+    switch (mode) {
+      case kOH: result = ui->OverheadKey(plat::kMsgKeyDown, key); break;
+      case kFP: result = ui->FirstPersonKey(plat::kMsgKeyDown, key); break;
+      case 4: result = ui->ViewMapKey(plat::kMsgKeyDown, key); break;
+      case 5: result = ui->ImageKey(plat::kMsgKeyDown, key); break;
+    }
+    input->HandleMessage(plat::kMsgKeyUp, plat::kVkControl);
+    input->HandleMessage(plat::kMsgKeyUp, plat::kVkShift);
+    return result;
+  }
+  std::unique_ptr<CGameUI> ui = std::make_unique<CGameUI>();
+};
+
+struct KeyCase {
+  const char* keymap;  // nullptr: no key map
+  int view;
+  int key;
+  bool ctrl, shift;
+  std::string text;  // what the main display shows afterwards
+  int result;
+};
+
+TEST_F(GameUIKeysTest, KeysReachTheirCommandsByViewAndKeyMap) {
+  MakeGame();
+  const KeyCase cases[] = {
+      // A definition without modifiers before a Ctrl one shadows it.
+      {"LIST: 2\nA ATTACK\nA CAST C\n", kOH, Key('A'), true, false, Marker("CGame::Attack"), 0},
+      // A Ctrl definition alone leaves the plain key to the built-in table.
+      {"LIST: 1\nA CAST C\n", kOH, Key('A'), false, false, Marker("CGame::Attack"), 0},
+      {"LIST: 1\nA CAST C\n", kOH, Key('A'), true, false, Marker("CGame::Cast"), 0},
+      {"LIST: 1\nA CAST C\n", kFP, Key('A'), false, false, Marker("CGame::AttackAhead"), 0},
+      // A free key: its command in the overhead view, refused where that command is illegal.
+      {"LIST: 1\n1 TALK\n", kOH, '1', false, false, Marker("CGame::Talk"), 0},
+      {"LIST: 1\n1 TALK\n", kOH, '1', true, false, Marker("CGame::Talk"), 0},
+      {"LIST: 1\n1 TALK\n", kFP, '1', false, false, kIllegal, 1},
+      {"LIST: 1\n= PASS\n", kOH, plat::kVkOemPlus, false, false, Marker("CGame::Pass"), 0},
+      {nullptr, kOH, plat::kVkOemPlus, false, false, Marker("CGame::AdjustAnimationFrame"), 0},
+      {nullptr, kFP, plat::kVkOemMinus, false, false, Marker("CGame::AdjustAnimationFrame"), 0},
+      {"LIST: 1\nF FIRE\n", kFP, Key('F'), false, false, kIllegal, 1},
+      {"LIST: 1\nF FIRE\n", kOH, Key('F'), false, false, Marker("CGame::Fire"), 0},
+      {"LIST: 1\n5 REST S\n", kOH, '5', false, true, Marker("CGame::Rest"), 0},
+      {"LIST: 1\n5 REST S\n", kOH, '5', false, false, kIllegal, 1},
+      // An unknown command word is illegal in both views, and still takes the key.
+      {"LIST: 1\nA FROB\n", kOH, Key('A'), false, false, kIllegal, 1},
+      {"LIST: 1\nA FROB\n", kFP, Key('A'), false, false, kIllegal, 1},
+      {"LIST: 1\nA HYPERWARP\n", kOH, Key('A'), false, false, kIllegal, 1},
+      {"LIST: 2\n; LOOK\nBS GET\n", kOH, plat::kVkOemSemicolon, false, false, Marker("CGame::Look"), 0},
+      {"LIST: 2\n; LOOK\nBS GET\n", kFP, plat::kVkOemSemicolon, false, false, Marker("CGame::LookAhead"), 0},
+      {"LIST: 2\n; LOOK\nBS GET\n", kOH, plat::kVkBack, false, false, Marker("CGame::Get"), 0},
+      {"LIST: 1\nSB SGONMET\n", kOH, plat::kVkSpace, false, false, Marker("CGame::ShowObjectState"), 0},
+      {"LIST: 1\nSB SGONMET\n", kFP, plat::kVkSpace, false, false, kIllegal, 1},
+      // Unmatched digits and capitals are refused; other unmatched keys are ignored.
+      {nullptr, kOH, '7', false, false, kIllegal, 1},
+      {nullptr, kOH, plat::kVkEscape, false, false, "", 1},
+      {nullptr, kOH, plat::kVkOemComma, false, false, "", 1},
+      {nullptr, kFP, plat::kVkReturn, false, false, "", 1},
+      {nullptr, kFP, Fn(8), false, false, "", 1},
+      {nullptr, kFP, Key('F'), false, false, kIllegal, 1},
+      {nullptr, kFP, Key('O'), false, false, kIllegal, 1},
+      {nullptr, kFP, Key('S'), false, false, kIllegal, 1},
+      {nullptr, kFP, Key('T'), false, false, kIllegal, 1},
+      // The built-in keys, with their Ctrl and Shift forms.
+      {nullptr, kOH, plat::kVkReturn, false, false, Marker("CGame::ShowObjectState"), 0},
+      {nullptr, kOH, plat::kVkTab, false, false, Marker("CGame::ToggleCheatMode"), 0},
+      {nullptr, kOH, plat::kVkSpace, false, false, Marker("CGame::Pass"), 0},
+      {nullptr, kOH, Key('P'), false, false, Marker("CGame::Pass"), 0},
+      {nullptr, kOH, plat::kVkLeft, false, false, Marker("CGame::Move"), 0},
+      {nullptr, kFP, plat::kVkLeft, false, false, Marker("CGame::Turn"), 0},
+      {nullptr, kFP, plat::kVkDown, false, false, Marker("CGame::AdvanceRetreat"), 0},
+      {nullptr, kOH, Key('D'), false, false, Marker("CGame::Descend"), 0},
+      {nullptr, kOH, Key('D'), true, false, Marker("CGame::Drop"), 0},
+      {nullptr, kFP, Key('I'), true, false, Marker("CGame::ShowInventory"), 0},
+      {nullptr, kOH, Key('L'), false, false, Marker("CGame::LaunchLand"), 0},
+      {nullptr, kOH, Key('L'), true, false, Marker("CGame::Look"), 0},
+      {nullptr, kFP, Key('L'), true, false, Marker("CGame::LookAhead"), 0},
+      {nullptr, kOH, Key('M'), true, false, Marker("CGame::MoveNPC"), 0},
+      {nullptr, kFP, Key('M'), true, false, Marker("CGame::Magic"), 0},
+      {nullptr, kOH, Key('R'), true, false, Marker("CGame::Rest"), 0},
+      {nullptr, kOH, Key('U'), false, false, Marker("CGame::Unlock"), 0},
+      {nullptr, kFP, Key('U'), false, false, Marker("CGame::UnlockAhead"), 0},
+      {nullptr, kFP, Key('U'), true, false, Marker("CGame::Use"), 0},
+      {nullptr, kOH, Key('X'), false, false, Marker("CGame::ExitVehicleCommand"), 0},
+      {nullptr, kOH, Key('Z'), false, false, Marker("CGame::Stats"), 0},
+      {nullptr, kOH, Key('Z'), true, false, Marker("CGame::DetailedStats"), 0},
+      {nullptr, kOH, Fn(3), false, false, "Save Game\n" + Marker("CGame::SaveNamedGame"), 1},
+      {nullptr, kFP, Fn(4), false, false, "Load Game\n" + Marker("CGame::PromptLoadNamedGame"), 0},
+      {nullptr, kOH, Fn(11), false, false, "F11: Test key\n" + Marker("CGame::F11Command"), 0},
+      {nullptr, kOH, Fn(12), false, false, Marker("CGame::CheatMenu"), 0},
+      {nullptr, kFP, Fn(12), false, true, Marker("CGame::ScriptConsoleKey"), 0},
+  };
+  for (const KeyCase& c : cases) {
+    if (c.keymap) {
+      UseKeyMap(c.keymap);
+    } else {
+      FreeKMList(ui->overrideKeys);
+      FreeKMList(ui->unusedKeys);
+      ui->overrideKeys = ui->unusedKeys = nullptr;
+    }
+    display->Clear();
+    const std::string what = std::string(c.keymap ? c.keymap : "(no key map) ") + " view " + std::to_string(c.view) +
+                             " key " + std::to_string(c.key) + (c.ctrl ? " Ctrl" : "") + (c.shift ? " Shift" : "");
+    EXPECT_EQ(Press(c.view, c.key, c.ctrl, c.shift), c.result) << what;
+    EXPECT_EQ(AllText(), c.text) << what;
+  }
+}
+
+// A built-in key never runs a command its view refuses, whatever modifiers are held.
+TEST(BuiltInKeysTest, EveryBuiltInKeyRunsACommandLegalInItsView) {
+  int rows = 0;
+  for (int view : {kOH, kFP})
+    for (int key = 0; key < 256; ++key)
+      if (const BuiltInKey* row = FindBuiltInKey(view, key)) {
+        ++rows;
+        for (bool ctrl : {false, true})
+          for (bool shift : {false, true})
+            EXPECT_TRUE(KeyCommandLegal(BuiltInKeyCommand(*row, ctrl, shift), view)) << view << " " << key;
+      }
+  EXPECT_EQ(rows, 41 + 35);
+  EXPECT_EQ(FindBuiltInKey(4, plat::kVkSpace), nullptr);
+}
+
+TEST_F(GameUIKeysTest, PartyKeyOpensThePartyMenuOnlyWithAParty) {
+  CGame* game = MakeGame();
+  game->settings.party = 4;
+  EXPECT_EQ(Press(kFP, Key('P')), 0);
+  EXPECT_EQ(AllText(), Marker("CGame::PartyCommand"));
+}
+
+// Every key-map word reaches its routine in each view, or the refusal where it is illegal.
+TEST_F(GameUIKeysTest, EveryCommandWordHasItsRoutineInBothViews) {
+  MakeGame();
+  const struct {
+    const char* word;
+    const char* overhead;
+    const char* firstPerson;  // nullptr: illegal
+  } words[] = {
+      {"LEFT", "Move", "Turn"},        {"RIGHT", "Move", "Turn"},
+      {"UP", "Move", "AdvanceRetreat"}, {"DOWN", "Move", "AdvanceRetreat"},
+      {"ATTACK", "Attack", "AttackAhead"}, {"BOARD", "Board", "Board"},
+      {"CAST", "Cast", "Cast"},        {"DESCEND", "Descend", "Descend"},
+      {"DROP", "Drop", "Drop"},        {"ENTER", "Enter", "Enter"},
+      {"FIRE", "Fire", nullptr},       {"GET", "Get", "Get"},
+      {"IGNITE", "Ignite", "Ignite"},  {"INVENTORY", "ShowInventory", "ShowInventory"},
+      {"JUMP", "Jump", "Jump"},        {"KLIMB", "Klimb", "Klimb"},
+      {"LAUNCH", "LaunchLand", "LaunchLand"}, {"LOOK", "Look", "LookAhead"},
+      {"MAGIC", "Magic", "Magic"},     {"MOVENPC", "MoveNPC", "MoveNPC"},
+      {"NEGATE", "NegateTime", "NegateTime"}, {"OFFER", "OfferGold", nullptr},
+      {"PASS", "Pass", "Pass"},        {"READY", "Ready", "Ready"},
+      {"REST", "Rest", "Rest"},        {"STEAL", "Steal", nullptr},
+      {"TALK", "Talk", nullptr},       {"UNLOCK", "Unlock", "UnlockAhead"},
+      {"USE", "Use", "Use"},           {"USEINV", "Use", "Use"},
+      {"USEVEH", "Use", "Use"},        {"VIEW", "View", "View"},
+      {"WEAR", "Wear", "Wear"},        {"EXIT", "ExitVehicleCommand", "ExitVehicleCommand"},
+      {"YELL", "Yell", "Yell"},        {"STATS", "Stats", "Stats"},
+      {"STATSLIST", "DetailedStats", "DetailedStats"}, {"SGO", "ShowObjectState", nullptr},
+      {"SGOSELECT", "ShowObjectState", nullptr}, {"SGONMET", "ShowObjectState", nullptr},
+      {"SGONATTACK", "ShowObjectState", nullptr}, {"SGOHP", "ShowObjectState", nullptr},
+      {"SGODELAY", "ShowObjectState", nullptr}, {"SGOALLY", "ShowObjectState", nullptr},
+  };
+  for (const auto& w : words) {
+    const int code = KeyMapCommandCode(w.word);
+    ASSERT_NE(code, 0) << w.word;
+    for (int view : {kOH, kFP}) {
+      const char* routine = view == kOH ? w.overhead : w.firstPerson;
+      display->Clear();
+      int result = -1;
+      EXPECT_EQ(RunKeyCommand(*ui, code, view, &result), routine ? 1 : 0) << w.word << " " << view;
+      EXPECT_EQ(AllText(), routine ? Marker(std::string("CGame::") + routine) : kIllegal) << w.word << " " << view;
+      EXPECT_EQ(result, routine ? 0 : -1) << "an illegal command leaves the result";
+      EXPECT_EQ(KeyCommandLegal(code, view), routine != nullptr) << w.word;
+    }
+  }
+  // The quit words go to the application object's quit in both views.
+  display->Clear();
+  int result = -1;
+  EXPECT_EQ(RunKeyCommand(*ui, kCmdQuitSave, kFP, &result), 1);
+  EXPECT_EQ(AllText(), "QUIT AND SAVE\n" + Marker("CGame::AskSaveOnQuit"));
+  display->Clear();
+  ScriptKeys("N");
+  EXPECT_EQ(RunKeyCommand(*ui, kCmdQuitNoSave, kOH, &result), 1);
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(AllText().rfind("QUIT\n", 0), 0u) << AllText();
+  EXPECT_EQ(AIsQuitting(), 0);
+  // Codes outside the table are no command.
+  for (int code : {0, static_cast<int>(kCmdCount), 255, -1}) EXPECT_FALSE(KeyCommandLegal(code, kOH)) << code;
+}
+
+TEST_F(GameUIKeysTest, FailedCommandReportsTheGameRoutineThroughTheMessageHandler) {
+  MakeGame();
+  plat::LResult result = 0;
+  ui->HandleMessage(window, plat::kMsgKeyDown, Key('G'), 0, &result);
+  EXPECT_EQ(AllText(), Marker("CGame::Get") + "ERROR (GAME UI): Error in game routine\nCMD:");
+}
+
+TEST_F(GameUIKeysTest, EndMenuOpensAfterTheCommand) {
+  MakeGame();
+  ui->control->endMenuRequest = 1;
+  ui->control->endMenuSaveAllowed = 0;
+  ScriptKeys("Q");
+  EXPECT_EQ(Press(kOH, plat::kVkEscape), 1);  // even after an ignored key
+  EXPECT_TRUE(ShowsLine("*** End Menu ***")) << AllText();
+  EXPECT_EQ(ui->control->endMenuRequest, 0);
+  EXPECT_EQ(AIsQuitting(), 1);
+}
+
+TEST_F(GameUIKeysTest, WithoutAGameKeysDoNothing) {
+  UseKeyMap("LIST: 1\nA ATTACK\n");
+  for (int mode : {kOH, kFP, 4}) EXPECT_EQ(Press(mode, Key('A')), 1);
+  EXPECT_EQ(Press(5, Fn(12)), 1);
+  EXPECT_EQ(AllText(), "");
+}
+
+TEST_F(GameUIKeysTest, ViewMapKeysScrollCentreOrLeave) {
+  MakeGame();
+  const struct {
+    int key;
+    const char* routine;
+  } cases[] = {
+      {plat::kVkSpace, "CentreViewMap"}, {plat::kVkLeft, "ScrollViewMap"}, {plat::kVkUp, "ScrollViewMap"},
+      {plat::kVkRight, "ScrollViewMap"}, {plat::kVkDown, "ScrollViewMap"}, {Key('A'), "LeaveViewMap"},
+      {plat::kVkEscape, "LeaveViewMap"}, {plat::kVkReturn, "LeaveViewMap"}, {Fn(12), "LeaveViewMap"},
+  };
+  for (const auto& c : cases) {
+    display->Clear();
+    EXPECT_EQ(Press(4, c.key), 0) << c.key;
+    EXPECT_EQ(AllText(), Marker(std::string("CGame::") + c.routine)) << c.key;
+  }
+  display->Clear();
+  EXPECT_EQ(ui->ViewMapKey(plat::kMsgChar, 'a'), 1);
+  EXPECT_EQ(AllText(), "");
+}
+
+TEST_F(GameUIKeysTest, PictureKeysQuitOrOpenTheCheatMenu) {
+  MakeGame();
+  EXPECT_EQ(Press(5, Fn(12)), 1);
+  EXPECT_EQ(AllText(), Marker("CGame::CheatMenu"));
+  display->Clear();
+  EXPECT_EQ(Press(5, Key('Q')), 1);
+  EXPECT_EQ(Press(5, Key('A'), true), 1);
+  EXPECT_EQ(AIsQuitting(), 0);
+  EXPECT_EQ(AllText(), "");
+  EXPECT_EQ(Press(5, Key('Q'), true), 1);
+  EXPECT_EQ(AIsQuitting(), 1);
+}
+
+TEST_F(GameUIKeysTest, FirstPersonPaintRedrawsItsImageWhenTheMapIsShown) {
+  MakeGame();
+  ui->fpEngine = new CVMDisplay();
+  EXPECT_EQ(ui->FirstPersonKey(plat::kMsgPaint, 0), 1);
+  EXPECT_EQ(AllText(), Marker("CVMDisplay::Display"));
+  display->Clear();
+  ui->mapDisplayShown = 0;
+  EXPECT_EQ(ui->FirstPersonKey(plat::kMsgPaint, 0), 1);
+  EXPECT_EQ(AllText(), "");
+}
+
+// The demo scenario's own key map, and the overhead repaint of its start view.
+class DemoKeysTest : public GameUIKeysTest {
+ protected:
+  void SetUp() override {
+    GameUIKeysTest::SetUp();
+    std::filesystem::copy(std::string(KELVO_SOURCE_DIR) + "/scenarios/DATA1", "DATA1",
+                          std::filesystem::copy_options::recursive);
+    ui->screenWidth = ui->screenHeight = 11;
+    ui->tdAutoPosition = 0;
+    ASSERT_EQ(ui->InitGame(), 1) << AllText();
+    ASSERT_EQ(ui->StartGame(), 1) << AllText();
+  }
+  // The map area of the surface.
+  std::vector<std::uint32_t> MapArea(bool clear = false) {
+    int x = 0, y = 0, w = 0, h = 0, cols = 0, rows = 0;
+    ui->ohDisplay->GetScreenPos(&x, &y);
+    ui->ohDisplay->GetViewSize(&cols, &rows);
+    std::uint32_t* surface = plat::GetSurface(AGetMainWindow(), &w, &h);
+    std::vector<std::uint32_t> pixels;
+    for (int row = y; row < y + rows * 32 && row < h; ++row)
+      for (int col = x; col < x + cols * 32 && col < w; ++col) {
+        pixels.push_back(surface[row * w + col]);
+        if (clear) surface[row * w + col] = 0;
+      }
+    return pixels;
+  }
+};
+
+TEST_F(DemoKeysTest, DemoKeyMapPassesOnEqualsAndLooksOnSemicolon) {
+  display->Clear();
+  EXPECT_EQ(Press(kOH, plat::kVkOemPlus), 0);
+  EXPECT_EQ(Press(kOH, plat::kVkOemSemicolon), 0);
+  EXPECT_EQ(AllText(), Marker("CGame::Pass") + Marker("CGame::Look"));
+  ASSERT_NE(ui->overrideKeys, nullptr);
+  ASSERT_NE(ui->unusedKeys, nullptr);
+  EXPECT_EQ(ui->overrideKeys->GetCount(), 1);
+  EXPECT_EQ(ui->unusedKeys->GetCount(), 1);
+}
+
+TEST_F(DemoKeysTest, OverheadPaintShowsTheMapAgain) {
+  ASSERT_EQ(ui->GetGame()->RedrawAll(), 1);
+  const std::vector<std::uint32_t> shown = MapArea(true);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_NE(MapArea(), shown) << "cleared";
+  EXPECT_EQ(ui->OverheadKey(plat::kMsgPaint, 0), 1);
+  EXPECT_EQ(MapArea(), shown);
+  // While text-only mode hides the map, a paint leaves it alone.
+  MapArea(true);
+  ui->mapDisplayShown = 0;
+  EXPECT_EQ(ui->OverheadKey(plat::kMsgPaint, 0), 1);
+  EXPECT_EQ(MapArea(), std::vector<std::uint32_t>(shown.size(), 0));
+}
+
+}  // namespace
