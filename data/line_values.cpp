@@ -43,3 +43,12 @@ std::string ScanLineWord(const char* text) {
   while (at[n] && at[n] != ' ' && at[n] != '\t' && at[n] != '\n' && at[n] != '\r') ++n;
   return std::string(at, n);
 }
+
+std::string ReadLineText(std::FILE* file) {
+  std::string text;
+  if (!file) return text;
+  int c;
+  while ((c = std::getc(file)) != EOF && c != '\n') text += static_cast<char>(c);
+  if (c == '\n') std::ungetc(c, file);
+  return text;
+}

@@ -2,6 +2,7 @@
 #include "framework/number_reader.h"
 
 #include <climits>
+#include <string>
 
 int FileNumber::Clamped() const {
   if (huge) return bits >> 63 ? INT_MIN : INT_MAX;
@@ -44,6 +45,28 @@ bool ParseWholeNumber(const char* word, FileNumber* out) {
   std::size_t used = 0;
   FileNumber n = ParseFileNumber(word, &used);
   if (used == 0 || word[used] != 0) return false;
+  *out = n;
+  return true;
+}
+
+bool ReadFileNumber(std::FILE* file, FileNumber* out) {
+  if (!file || !out) return false;
+  int c;
+  while ((c = std::getc(file)) == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f') {
+  }
+  std::string text;
+  if (c == '-' || c == '+') {
+    text += static_cast<char>(c);
+    c = std::getc(file);
+  }
+  while (c >= '0' && c <= '9') {
+    text += static_cast<char>(c);
+    c = std::getc(file);
+  }
+  if (c != EOF) std::ungetc(c, file);
+  std::size_t used = 0;
+  const FileNumber n = ParseFileNumber(text.c_str(), &used);
+  if (used == 0) return false;
   *out = n;
   return true;
 }

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 struct FileNumber {
   std::uint64_t bits = 0;   // the value modulo 2^64
@@ -29,3 +30,8 @@ FileNumber ParseFileNumber(const char* text, std::size_t* used);
 // The same over a whole word: false when the word is not a number from its first to its
 // last character.
 bool ParseWholeNumber(const char* word, FileNumber* out);
+
+// The next number of an open file, as the C reads "%d" and "%hu" take it: blanks and line
+// breaks first, then a sign and digits. false, with nothing but the blanks and a lone sign
+// consumed, when no digit follows.
+bool ReadFileNumber(std::FILE* file, FileNumber* out);
