@@ -31,3 +31,5 @@ CGVehicleDef* TestItemDefs::AddVehicle(int id, const char* name) {
   vehicles.SetAt(id, def);
   return def;
 }
+
+CGItemDef* TestItemDefs::Get(int id) const { return static_cast<CGItemDef*>(items.Get(id)); }

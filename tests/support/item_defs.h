@@ -18,6 +18,7 @@ class TestItemDefs {
   // A definition at position id, named, of a type, weighing weight thousandths a unit.
   CGItemDef* Add(int id, const char* name, int type, std::uint32_t weight = 0);
   CGVehicleDef* AddVehicle(int id, const char* name);
+  CGItemDef* Get(int id) const;
 
   CVPList items;
   CVPList vehicles;
