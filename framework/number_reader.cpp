@@ -51,6 +51,7 @@ bool ParseWholeNumber(const char* word, FileNumber* out) {
 
 bool ReadFileNumber(std::FILE* file, FileNumber* out) {
   if (!file || !out) return false;
+  const long start = std::ftell(file);
   int c;
   while ((c = std::getc(file)) == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f') {
   }
@@ -66,7 +67,11 @@ bool ReadFileNumber(std::FILE* file, FileNumber* out) {
   if (c != EOF) std::ungetc(c, file);
   std::size_t used = 0;
   const FileNumber n = ParseFileNumber(text.c_str(), &used);
-  if (used == 0) return false;
+  if (used == 0) {
+    // The line breaks passed over stay unread, so the next line is not lost to its reader.
+    if (start >= 0) std::fseek(file, start, SEEK_SET);
+    return false;
+  }
   *out = n;
   return true;
 }

@@ -32,6 +32,6 @@ FileNumber ParseFileNumber(const char* text, std::size_t* used);
 bool ParseWholeNumber(const char* word, FileNumber* out);
 
 // The next number of an open file, as the C reads "%d" and "%hu" take it: blanks and line
-// breaks first, then a sign and digits. false, with nothing but the blanks and a lone sign
-// consumed, when no digit follows.
+// breaks first, then a sign and digits. false when no digit follows; on a file that can seek
+// (every file the engine reads) nothing is consumed then.
 bool ReadFileNumber(std::FILE* file, FileNumber* out);
