@@ -278,18 +278,23 @@ TEST_F(PCFileTest, LinesAfterAnItemAndTheirContinuation) {
   EXPECT_EQ(Saved(again), saved);
 }
 
-TEST_F(PCFileTest, AVehicleWithCargoAmmunitionAndName) {
+TEST_F(PCFileTest, AVehicleWithCargoAmmunitionAndNameAndAVehicleItem) {
   if (kMapObjectFormsPending) GTEST_SKIP() << "the vehicle line and the cargo block come with the map-object files";
-  const std::string text = std::string(kFullCharacter)
-                               .replace(std::string(kFullCharacter).find("SPELLS:"), 0,
-                                        "V: 0 1 -1 -1 12\nINV: 450; 5 5 3\nCHARGES: 2\nV: 0 2 -1 -1 7\n"
-                                        "VNAME: \"Gull\"\nEND\nVAMMO: 12\nVNAME: \"Heron\"\n");
+  std::string text = kFullCharacter;
+  // The current vehicle before the spell list, with a named boat in its hold; a carried
+  // vehicle after the last inventory entry.
+  text.insert(text.find("SPELLS:"),
+              "V: 0 1 -1 -1 12\nINV: 450; 5 5 3\nCHARGES: 2\nV: 0 2 -1 -1 7\nVNAME: \"Gull\"\nEND\n"
+              "VAMMO: 12\nVNAME: \"Heron\"\n");
+  text.replace(text.find("12 12 20\n"), 9, "12 12 20; 13 13 1\nV: 0 1 -1 -1 20\nVNAME: \"Skiff\"\n");
   ASSERT_EQ(Load(text), 1) << AllText();
   ASSERT_NE(pc.vehicle, nullptr);
   EXPECT_EQ(pc.vehicle->hp, 12);
   EXPECT_EQ(pc.vehicle->ammo, 12);
   EXPECT_STREQ(pc.vehicle->ownName, "Heron");
   ASSERT_NE(pc.vehicle->cargo, nullptr);
+  ASSERT_NE(ItemVehicle(pc.inventory->GetItem(13)), nullptr);
+  EXPECT_STREQ(ItemVehicle(pc.inventory->GetItem(13))->ownName, "Skiff");
   EXPECT_EQ(Saved(pc), text);
 }
 
