@@ -153,15 +153,7 @@ int CScriptEngine::GotoTagStr(const char* text) {
   if (!text) return 0;
   const char direction = text[0] == 'N' || text[0] == 'P' ? text[0] : 0;
   const std::uint16_t lineId = ScriptWord(direction ? text + 1 : text);
-  if (lineId == 0) {
-    done = 1;
-    return 1;
-  }
-  if (!script) {
-    pendingTag = lineId;
-    return 1;
-  }
-  if (!direction) return GotoTag(lineId);
+  if (!direction || lineId == 0 || !script) return GotoTag(lineId);
   const auto id = static_cast<std::int16_t>(lineId);
   int slot = 0;
   int start = currentPos;

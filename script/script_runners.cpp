@@ -16,9 +16,21 @@
 
 namespace {
 
-// The name joined to the data set's directory; 0 when it would leave the data set.
-int DataSetPath(int dataSet, const std::string& name, std::string* path) {
-  return plat::JoinContainedPath(DataSetDir(dataSet).c_str(), name.c_str(), path);
+// Loads "DATA%d\<file>" for a run by name or path. 0 after the routine's message (a name
+// that would leave the data set, a missing file that is not allowed); 1 with *script, or with
+// none for a missing file that is allowed.
+int LoadDataSetScript(int dataSet, const char* name, const std::string& file, int missingAllowed,
+                      const char* routine, CVPIList** script) {
+  *script = nullptr;
+  if (!name || !plat::IsContainedName(file.c_str())) {
+    PrintMessage("ERROR (%s): Could not load script %s", routine, name ? name : "");
+    return 0;
+  }
+  const std::string path = DataSetDir(dataSet) + "\\" + file;
+  *script = LoadScriptFile(path.c_str(), dataSet);
+  if (*script || missingAllowed) return 1;
+  PrintMessage("ERROR (%s): Could not load script %s", routine, path.c_str());
+  return 0;
 }
 
 }  // namespace
@@ -111,17 +123,9 @@ int CGame::RunScriptByID(std::uint16_t id, std::uint8_t type) {
 }
 
 int CGame::RunScriptByName(const char* fileName, int missingAllowed) {
-  std::string path;
-  if (!fileName || !DataSetPath(dataSet, fileName, &path)) {
-    PrintMessage("ERROR (RunScript): Could not load script %s", fileName ? fileName : "");
-    return 0;
-  }
-  CVPIList* script = LoadScriptFile(path.c_str(), dataSet);
-  if (!script) {
-    if (missingAllowed) return 1;
-    PrintMessage("ERROR (RunScript): Could not load script %s", path.c_str());
-    return 0;
-  }
+  CVPIList* script = nullptr;
+  if (!LoadDataSetScript(dataSet, fileName, fileName ? fileName : "", missingAllowed, "RunScript", &script)) return 0;
+  if (!script) return 1;
   const int ran = RunScript(script);
   DeleteScript(script);
   if (ran) return 1;
@@ -132,20 +136,11 @@ int CGame::RunScriptByName(const char* fileName, int missingAllowed) {
 int CGame::RunScriptFP(ScriptPathForm form, const char* name, std::uint8_t type, int missingAllowed) {
   const std::uint8_t keptType = context.scriptType;
   // The name comes from a script: it must stay inside the data set.
-  const std::string file = !name ? std::string()
-                           : form == ScriptPathForm::kScriptName ? "script" + std::string(name) + ".dat"
-                                                                 : std::string(name);
-  std::string path;
-  if (!name || !DataSetPath(dataSet, file, &path)) {
-    PrintMessage("ERROR (RunScriptFP): Could not load script %s", name ? name : "");
-    return 0;
-  }
-  CVPIList* script = LoadScriptFile(path.c_str(), dataSet);
-  if (!script) {
-    if (missingAllowed) return 1;
-    PrintMessage("ERROR (RunScriptFP): Could not load script %s", path.c_str());
-    return 0;
-  }
+  std::string file = name ? name : "";
+  if (form == ScriptPathForm::kScriptName) file = "script" + file + ".dat";
+  CVPIList* script = nullptr;
+  if (!LoadDataSetScript(dataSet, name, file, missingAllowed, "RunScriptFP", &script)) return 0;
+  if (!script) return 1;
   context.scriptType = type;
   const int ran = RunScript(script);
   DeleteScript(script);

@@ -1,6 +1,7 @@
 // Loads the input as script 1 of data set 1 and runs it on a game object. No key is ever
-// typed, so every input command gets an empty answer; SetSafety lines become NOOP, since a
-// script that resets its limit may loop for as long as the program runs.
+// typed, so the commands that wait for the player and then start the step count afresh
+// (DoConvInput, DoStringInput, Verify) and SetSafety would let a looping script run for ever:
+// they become NOOP. The console is one row high, so that printing stays cheap.
 #include <cstdint>
 
 #include "framework/random.h"
@@ -10,14 +11,37 @@
 #include "script/script_file.h"
 #include "script/script_line.h"
 
+namespace {
+
+void UseOneRowConsole() {
+  // The shared console stays referenced here, so the leak checker does not count it lost.
+  static CTextDisplay* const shared = GetTextDisplay();
+  (void)shared;
+  static CTextDisplay* const display = [] {
+    auto* made = new CTextDisplay;  // kept for the whole run, as the shared console is
+    made->SetWindow(AGetMainWindow(), 0, 0);
+    made->SetTextSize(80, 1);
+    made->InitBuffer(4);
+    made->ApplyDefaultFont(1, nullptr);
+    return made;
+  }();
+  SetConsoleDisplay(display);
+  SetTextAutoPause(0);
+}
+
+bool RestartsTheStepCount(std::uint16_t id) { return id == 10 || id == 12 || id == 13 || id == 18; }
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   StartFuzzConsole();
+  UseOneRowConsole();
   if (!WriteFuzzInput("DATA1/script1.dat", data, size)) return 0;
   CVPIList* script = LoadScriptByID(1, 1);
   if (!script) return 0;
   for (int slot = 0; slot < script->GetCount(); ++slot) {
     auto* line = static_cast<CScriptLine*>(script->GetAt(slot));
-    if (line && line->GetCommandID() == 18) line->SetCommandID(1);
+    if (line && RestartsTheStepCount(line->GetCommandID())) line->SetCommandID(1);
   }
   SeedRandomWith(1);
   {
