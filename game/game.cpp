@@ -175,15 +175,6 @@ int CGame::DrawPartyMembers() {
   return 1;
 }
 
-int CGame::RunScriptByID(std::uint16_t, int) {
-  return NotBuiltYet("CGame::RunScriptByID");
-}
-
-int CGame::CheckRunTurnScript() {
-  NothingThereYet("CGame::CheckRunTurnScript");
-  return 1;
-}
-
 int CGame::CheckBMapTriggers(CGCreature*) {
   NothingThereYet("CGame::CheckBMapTriggers");
   return 1;
@@ -201,11 +192,6 @@ int CGame::CheckRegionTriggers(CGCreature*) {
 
 int CGame::StartPlayerTurn() {
   return NotBuiltYet("CGame::StartPlayerTurn");
-}
-
-int CGame::SetTurnScript(std::uint16_t) {
-  NothingThereYet("CGame::SetTurnScript");
-  return 1;
 }
 
 int CGame::UpdateFoodRate() {

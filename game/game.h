@@ -17,9 +17,11 @@ class CBArraySet;
 class CImageDisplay;
 class CMDisplay;
 class CMap;
+class CScriptLine;
 class CTextDisplay;
 class CTileSet;
 class CVMDisplay;
+class CVPIList;
 struct CGameUIControl;
 
 class CGame {
@@ -73,19 +75,34 @@ class CGame {
   // Steps of play that later modules own (game.cpp: markers).
   int DrawStatusPanel();
   int DrawPartyMembers();
-  int RunScriptByID(std::uint16_t script, int type);
-  int CheckRunTurnScript();
   int CheckBMapTriggers(CGCreature* creature);
   int CheckObjectTriggers(CGCreature* creature);
   int CheckRegionTriggers(CGCreature* creature);
   int StartPlayerTurn();
-  int SetTurnScript(std::uint16_t script);
   int UpdateFoodRate();
   int UpdateLightRate();
   int UpdatePoisonRate();
   int UpdateTerrainEffectRate();
   int SetAttackMode();
   int SetGroupRetreatThreshold();
+
+  // Scripts: the runners (script/script_runners.cpp), the turn script
+  // (script/turn_script.cpp) and the command dispatch (script/script_dispatch.cpp).
+  CVPIList* LoadScript(std::uint16_t script);
+  int RunScript(CVPIList* script);
+  int RunLoadedScript(CVPIList* script, std::uint8_t type, int freeScript);
+  int RunScriptByID(std::uint16_t script, std::uint8_t type);
+  int RunScriptByName(const char* fileName, int missingAllowed);
+  int RunScriptFP(ScriptPathForm form, const char* name, std::uint8_t type, int missingAllowed);
+  int SetTurnScript(std::uint16_t script);
+  int RunTurnScript();
+  int CheckRunTurnScript();
+  int RunScriptCommand(CScriptEngine* engine, CScriptLine* line, int redraw);
+  int ExecScriptCommand(CScriptEngine& engine, CScriptLine* line);
+  int ExecScriptCommand2(CScriptEngine& engine, CScriptLine* line);
+  // After a command: the redraw when auto-redraw and redraw-needed are both set; 0 when it
+  // failed (the run goes on).
+  int RedrawAfterCommand();
 
   // New games, saves and loads.
   int NewGameDChar();

@@ -61,9 +61,12 @@ int CGame::StartMap() {
   if (!SetTurnScript(data ? data->turnScript : 0)) PrintMessage("WARNING: Could not set turn script");
   if (!(context.flags & kContextKeep)) {
     context.creature = nullptr;
-    context.object = nullptr;
+    context.object.Clear();
   }
   context.flags = static_cast<std::uint8_t>(context.flags & ~kContextKeep);
+  context.targetX = context.targetY = 0;
+  context.number = 0;
+  context.amount = 0;
   const int darkness = data ? data->darkness : 0;
   if ((darkness && turn.lightPoints <= 0) || (darkness > 1 && turn.lightStrength < darkness)) SetDark(1);
   UpdateFoodRate();
