@@ -11,7 +11,7 @@
 #include "framework/text_utils.h"
 #include "platform/keys.h"
 #include "script/script_engine.h"
-#include "script/script_line.h"
+#include "data/script_line.h"
 #include "script/script_number.h"
 #include "script/script_state.h"
 

@@ -2,7 +2,7 @@
 #include "script/script_args.h"
 
 #include "framework/console.h"
-#include "script/script_line.h"
+#include "data/script_line.h"
 #include "script/script_number.h"
 
 namespace {

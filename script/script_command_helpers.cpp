@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "script/script_engine.h"
-#include "script/script_line.h"
+#include "data/script_line.h"
 
 int ScriptUnderrun(CScriptEngine& engine, const char* command) {
   return engine.CommandError("SCRIPT ERROR (%s): Argument underrun", command);

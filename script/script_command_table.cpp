@@ -7,10 +7,10 @@
 #include <iterator>
 
 #include "framework/not_built_yet.h"
-#include "script/command_words.h"
+#include "data/command_words.h"
 #include "script/script_command_groups.h"
 #include "script/script_engine.h"
-#include "script/script_line.h"
+#include "data/script_line.h"
 #include "script/script_state.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "game/game.h"
 #include "script/script_command_table.h"
 #include "script/script_engine.h"
-#include "script/script_line.h"
+#include "data/script_line.h"
 #include "script/script_state.h"
 
 namespace {

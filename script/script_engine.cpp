@@ -11,7 +11,7 @@
 #include "framework/text_utils.h"
 #include "framework/vpi_list.h"
 #include "script/engine_commands.h"
-#include "script/script_line.h"
+#include "data/script_line.h"
 #include "script/script_number.h"
 #include "script/script_state.h"
 

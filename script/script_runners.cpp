@@ -9,8 +9,8 @@
 #include "framework/shell.h"
 #include "game/game.h"
 #include "platform/paths.h"
-#include "script/script_file.h"
-#include "script/script_line.h"
+#include "data/script_file.h"
+#include "data/script_line.h"
 #include "script/script_message_service.h"
 #include "script/script_state.h"
 

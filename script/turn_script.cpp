@@ -4,7 +4,7 @@
 
 #include "framework/console.h"
 #include "game/game.h"
-#include "script/script_file.h"
+#include "data/script_file.h"
 #include "script/script_message_service.h"
 
 int CGame::SetTurnScript(std::uint16_t id) {

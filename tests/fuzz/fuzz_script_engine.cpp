@@ -8,8 +8,8 @@
 #include "framework/vpi_list.h"
 #include "fuzz/fuzz_console.h"
 #include "game/game.h"
-#include "script/script_file.h"
-#include "script/script_line.h"
+#include "data/script_file.h"
+#include "data/script_line.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "script/script_line.h"
+#include "data/script_line.h"
 #include "support/console_test.h"
 
 namespace {

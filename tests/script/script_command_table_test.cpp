@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "script/command_words.h"
+#include "data/command_words.h"
 #include "script/engine_commands.h"
 
 namespace {

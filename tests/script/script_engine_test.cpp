@@ -9,8 +9,8 @@
 
 #include "framework/text_utils.h"
 #include "framework/vpi_list.h"
-#include "script/script_file.h"
-#include "script/script_line.h"
+#include "data/script_file.h"
+#include "data/script_line.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "platform/messages.h"
 #include "script/script_command_table.h"
 #include "script/script_engine.h"
-#include "script/script_file.h"
-#include "script/script_line.h"
+#include "data/script_file.h"
+#include "data/script_line.h"
 #include "script/script_state.h"
 #include "support/script_test.h"
 
