@@ -1,13 +1,16 @@
 #include "framework/file_utils.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <new>
 #include <string>
 
+#include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -52,7 +55,7 @@ bool IsTextRead(const char* mode) {
 }
 
 std::FILE* OpenTextRead(const std::string& path) {
-  std::FILE* raw = std::fopen(path.c_str(), "rb");
+  std::FILE* raw = plat::OpenRegularFile(path.c_str(), "rb");
   if (!raw) return nullptr;
   auto* cookie = new (std::nothrow) TextCookie;
   if (!cookie) {
@@ -75,6 +78,7 @@ std::FILE* OpenTextRead(const std::string& path) {
   std::fclose(raw);
   if (failed) {
     delete cookie;
+    plat::SetLastError(EIO);
     return nullptr;
   }
   cookie_io_functions_t io{};
@@ -89,10 +93,13 @@ std::FILE* OpenTextRead(const std::string& path) {
 }  // namespace
 
 std::FILE* OpenFileChecked(const char* path, const char* mode) {
-  if (!path || path[0] == '\0' || !mode) return nullptr;
+  if (!path || path[0] == '\0' || !mode) {
+    plat::SetLastError(ENOENT);
+    return nullptr;
+  }
   const std::string resolved = plat::ResolvePath(path);
   if (IsTextRead(mode)) return OpenTextRead(resolved);
-  return std::fopen(resolved.c_str(), mode);
+  return plat::OpenRegularFile(resolved.c_str(), mode);
 }
 
 int FileExists(const char* path) {
