@@ -40,10 +40,39 @@ int CTextReader::Open(const char* path) {
   if (outer_) std::fclose(outer_);
   file_ = file;
   outer_ = nullptr;
+  path_ = path;
+  tokenFile_ = nullptr;
+  tokenPos_ = -1;
   return 1;
 }
 
+const char* CTextReader::GetPath() const {
+  return tokenFile_ && tokenFile_ == file_ && outer_ ? includePath_.c_str() : path_.c_str();
+}
+
+int CTextReader::GetLine() const {
+  // An include that has ended is closed: its lines can no longer be counted.
+  if (!tokenFile_ || (tokenFile_ != file_ && tokenFile_ != outer_)) return 0;
+  return LineAtPosition(tokenFile_, tokenPos_);
+}
+
 int CTextReader::IsEOF() const { return file_ ? std::feof(file_) : 1; }
+
+int LineAtPosition(std::FILE* file, long pos) {
+  if (!file || pos < 0) return 0;
+  const long here = std::ftell(file);
+  const bool atEnd = std::feof(file) != 0;
+  if (here < 0 || std::fseek(file, 0, SEEK_SET) != 0) return 0;
+  int line = 1;
+  for (long at = 0; at < pos; ++at) {
+    const int c = std::getc(file);
+    if (c == EOF) break;
+    if (c == '\n') ++line;
+  }
+  std::fseek(file, here, SEEK_SET);
+  if (atEnd) std::getc(file);  // the reader tests the end-of-file flag, which a seek clears
+  return line;
+}
 
 char* CTextReader::NextToken() {
   bool inBlock = false;
@@ -58,6 +87,12 @@ char* CTextReader::NextToken() {
       continue;
     }
     token_[0] = 0;
+    int c;  // the blanks the scan would skip, so that the position is the keyword's own
+    while ((c = std::getc(file_)) != EOF && std::strchr(" \t\r\n\v\f", c)) {
+    }
+    if (c != EOF) std::ungetc(c, file_);
+    tokenFile_ = file_;
+    tokenPos_ = std::ftell(file_);
     if (std::fscanf(file_, "%511s", token_) == 1 && std::strlen(token_) == kTokenBufferSize - 1) {
       int c;  // a cut keyword drops the rest of its characters
       while ((c = std::getc(file_)) != EOF && !std::strchr(" \t\r\n\v\f", c)) {
@@ -169,6 +204,7 @@ int CTextReader::Include(const char* path) {
   }
   outer_ = file_;
   file_ = included;
+  includePath_ = path ? path : "";
   return 1;
 }
 
