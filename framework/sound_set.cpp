@@ -6,8 +6,10 @@
 
 #include "framework/console.h"
 #include "framework/debug_output.h"
+#include "framework/file_errors.h"
 #include "framework/file_ops.h"
 #include "framework/file_utils.h"
+#include "framework/shared_buffers.h"
 #include "framework/vpi_list.h"
 #include "framework/wave_sound.h"
 
@@ -57,11 +59,16 @@ CVPIList* LoadCreateSoundSet(const char* dir, const char* fileName) {
   DebugMessage("Loading sound definitions");
   std::string path = DirFilePath(dir, fileName);
   std::FILE* f = OpenFileChecked(path.c_str(), "r");
-  if (!f) return nullptr;
+  if (!f) {
+    ReportUnreadableFile("LoadCreateSoundSet", path.c_str());
+    return nullptr;
+  }
   CVPIList* set = nullptr;
   bool failed = false;
   std::string line;
+  int lineNo = 0;
   while (!failed && ReadLine(f, &line)) {
+    ++lineNo;
     const char* rest = nullptr;
     std::string token = FirstToken(line, &rest);
     if (token == "SS:") {
@@ -88,6 +95,7 @@ CVPIList* LoadCreateSoundSet(const char* dir, const char* fileName) {
             PrintMessage("ERROR (LoadCreateSoundSet): More sounds than the set size %d", set->capacity);
             failed = true;
           } else if (!LoadSoundByID(set, static_cast<std::uint16_t>(id), dir)) {
+            PrintMessage("ERROR (LoadCreateSoundSet): %s", GetLastErrorText());
             failed = true;
           }
         }
@@ -111,6 +119,7 @@ CVPIList* LoadCreateSoundSet(const char* dir, const char* fileName) {
   }
   std::fclose(f);
   if (failed) {
+    ReportFileNotLoaded("LoadCreateSoundSet", path.c_str(), lineNo);
     DeleteSoundSet(set);
     return nullptr;
   }
@@ -122,11 +131,17 @@ int LoadSoundByID(CVPIList* set, std::uint16_t id, const char* dir) {
   std::string path = DirFilePath(dir, (std::to_string(id) + ".wav").c_str());
   auto* sound = new CWaveSound;
   sound->soundId = id;
-  if (!sound->Load(path.c_str()) || !sound->Open() || !AddToSet(set, id, sound)) {
-    DeleteSound(sound);
-    return 0;
-  }
-  return 1;
+  const std::string shown = ShownPath(path.c_str());
+  if (!sound->Load(path.c_str()))
+    SetLastErrorText("Could not load sound file %s", shown.c_str());
+  else if (!sound->Open())
+    SetLastErrorText("Could not open sound file %s on the sound device", shown.c_str());
+  else if (!AddToSet(set, id, sound))
+    SetLastErrorText("Could not add sound file %s to the set", shown.c_str());
+  else
+    return 1;
+  DeleteSound(sound);
+  return 0;
 }
 
 CWaveSound* LoadSoundFile(const char* path) {
