@@ -220,7 +220,8 @@ int CFCombineAllSubDirs(const char* srcRoot, const char* cfDir) {
   while (const char* name = scan.NextDir()) {
     std::string src = DirFilePath(srcRoot, name);
     std::string cf = DirFilePath(cfDir, (std::string(name) + ".cf").c_str());
-    if (!CFCombineDirFiles(src.c_str(), cf.c_str())) {
+    // A "\" in a directory's name is a separator to the path routine: it could lead out of cfDir.
+    if (!IsCombinedMemberName(name) || !CFCombineDirFiles(src.c_str(), cf.c_str())) {
       PrintMessage("ERROR (CFCombineAllSubDirs): Failed to combine %s to %s", src.c_str(), cf.c_str());
       return 0;
     }
@@ -238,7 +239,7 @@ int CFVerifyAllSubDirs(const char* srcRoot, const char* cfDir) {
     std::string cf = DirFilePath(cfDir, (std::string(name) + ".cf").c_str());
     std::string tmp = DirFilePath(cfDir, (std::string("_TMP_") + name).c_str());
     std::string src = DirFilePath(srcRoot, name);
-    if (!CFUncombineDirFiles(cf.c_str(), tmp.c_str())) {
+    if (!IsCombinedMemberName(name) || !CFUncombineDirFiles(cf.c_str(), tmp.c_str())) {
       PrintMessage("ERROR (CFVerifyAllSubDirs): Failed to uncombine %s to %s", cf.c_str(), tmp.c_str());
       return 0;
     }
@@ -264,11 +265,13 @@ int CFUncombineAllSubDirs(const char* cfDir, const char* dstRoot) {
     std::size_t dot = file.rfind('.');
     if (dot == std::string::npos || file.compare(dot + 1, std::string::npos, "cf") != 0) continue;
     std::string cf = DirFilePath(cfDir, name);
-    if (dot == 0) {
+    // The directory's name follows the member-name rule: "...cf" would name "..".
+    const std::string base = file.substr(0, dot);
+    if (!IsCombinedMemberName(base.c_str())) {
       PrintMessage("ERROR (CFUncombineAllSubDirs): Failed to get uncombine dir name from %s", cf.c_str());
       return 0;
     }
-    std::string dst = DirFilePath(dstRoot, file.substr(0, dot).c_str());
+    std::string dst = DirFilePath(dstRoot, base.c_str());
     if (!CFUncombineDirFiles(cf.c_str(), dst.c_str())) {
       PrintMessage("ERROR (CFUncombineAllSubDirs): Failed to uncombine %s to %s", cf.c_str(), dst.c_str());
       return 0;
