@@ -88,7 +88,7 @@ int CBArray::Save(const char* path) const {
   }
   FilePtr f(OpenFileChecked(path, "wb"));
   if (!f) {
-    SetLastErrorText("CBArray::Save: Failed to open file \"%s\"", shown);
+    SetLastErrorText("CBArray::Save: Failed to open file \"%s\"", ShownPath(shown).c_str());
     return 0;
   }
   if (std::fputs(kFileTypeLine, f.get()) == EOF) {

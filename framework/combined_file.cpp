@@ -274,8 +274,9 @@ int CFUncombineAllSubDirs(const char* cfDir, const char* dstRoot) {
     // The directory's name follows the member-name rule: "...cf" would name "..".
     const std::string base = file.substr(0, dot);
     if (!IsCombinedMemberName(base.c_str())) {
-      PrintMessage("ERROR (CFUncombineAllSubDirs): Failed to get uncombine dir name from %s",
-                   ShownPath(cf.c_str()).c_str());
+      // The name as it stands on disk: its "\" is no separator here.
+      PrintMessage("ERROR (CFUncombineAllSubDirs): Failed to get uncombine dir name from %s/%s",
+                   ShownPath(cfDir).c_str(), name);
       return 0;
     }
     std::string dst = DirFilePath(dstRoot, base.c_str());

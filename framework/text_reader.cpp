@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/console.h"
+#include "framework/file_errors.h"
 #include "framework/file_utils.h"
 #include "framework/shared_buffers.h"
 #include "framework/vp_list.h"
@@ -199,7 +200,9 @@ int CTextReader::Include(const char* path) {
   }
   std::FILE* included = OpenFileChecked(path, "r");
   if (!included) {
-    PrintMessage("ERROR (Include): Could not open file %s", path ? path : "");
+    // A file that is there but refused (a fifo, a huge file) says why.
+    const std::string why = OpenFailedAsMissing() ? std::string() : ": " + OpenFailureReason();
+    PrintMessage("ERROR (Include): Could not open file %s%s", ShownPath(path).c_str(), why.c_str());
     return 0;
   }
   outer_ = file_;
@@ -216,7 +219,7 @@ int CTextReader::Include(const char* base, const char* name) {
   std::string path;
   if (!name || !plat::JoinContainedPath(base ? base : "", name, &path)) {
     const std::string shown = std::string(base ? base : "") + "/" + (name ? name : "");
-    PrintMessage("ERROR (Include): Could not open file %s", shown.c_str());
+    PrintMessage("ERROR (Include): Could not open file %s", ShownPath(shown.c_str()).c_str());
     return 0;
   }
   return Include(path.c_str());
