@@ -12,6 +12,7 @@
 #include "framework/shared_buffers.h"
 #include "framework/vpi_list.h"
 #include "framework/wave_sound.h"
+#include "platform/wave_out.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ CVPIList* LoadCreateSoundSet(const char* dir, const char* fileName) {
     return nullptr;
   }
   CVPIList* set = nullptr;
-  bool failed = false;
+  bool failed = false, quiet = false;
   std::string line;
   int lineNo = 0;
   while (!failed && ReadLine(f, &line)) {
@@ -95,7 +96,9 @@ CVPIList* LoadCreateSoundSet(const char* dir, const char* fileName) {
             PrintMessage("ERROR (LoadCreateSoundSet): More sounds than the set size %d", set->capacity);
             failed = true;
           } else if (!LoadSoundByID(set, static_cast<std::uint16_t>(id), dir)) {
-            PrintMessage("ERROR (LoadCreateSoundSet): %s", GetLastErrorText());
+            // Without any sound device no sound can open: the machine's state, not the data's.
+            quiet = plat::WaveOutGetNumDevs() == 0;
+            if (!quiet) PrintMessage("ERROR (LoadCreateSoundSet): %s", GetLastErrorText());
             failed = true;
           }
         }
@@ -119,7 +122,7 @@ CVPIList* LoadCreateSoundSet(const char* dir, const char* fileName) {
   }
   std::fclose(f);
   if (failed) {
-    ReportFileNotLoaded("LoadCreateSoundSet", path.c_str(), lineNo);
+    if (!quiet) ReportFileNotLoaded("LoadCreateSoundSet", path.c_str(), lineNo);
     DeleteSoundSet(set);
     return nullptr;
   }
