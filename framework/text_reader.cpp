@@ -88,10 +88,10 @@ char* CTextReader::NextToken() {
       continue;
     }
     token_[0] = 0;
-    int c;  // the blanks the scan would skip, so that the position is the keyword's own
-    while ((c = std::getc(file_)) != EOF && std::strchr(" \t\r\n\v\f", c)) {
+    int next;  // the blanks the scan would skip, so that the position is the keyword's own
+    while ((next = std::getc(file_)) != EOF && std::strchr(" \t\r\n\v\f", next)) {
     }
-    if (c != EOF) std::ungetc(c, file_);
+    if (next != EOF) std::ungetc(next, file_);
     tokenFile_ = file_;
     tokenPos_ = std::ftell(file_);
     if (std::fscanf(file_, "%511s", token_) == 1 && std::strlen(token_) == kTokenBufferSize - 1) {
