@@ -125,7 +125,8 @@ int CopyFile(const char* src, const char* dst) {
   }
   std::string from = ResolvePath(src);
   std::string to = ResolvePath(dst);
-  int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  // O_NONBLOCK on both ends: a fifo in either place is refused below instead of waited on.
+  int in = ::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (in < 0) return Fail();
   struct stat st;
   if (::fstat(in, &st) != 0) {
@@ -138,19 +139,26 @@ int CopyFile(const char* src, const char* dst) {
     ::close(in);
     return 0;
   }
-  int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, st.st_mode & 0777);
+  int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, st.st_mode & 0777);
   if (out < 0) {
-    Fail();
+    SetLastError(errno == ENXIO ? kErrorNotRegularFile : errno);
     ::close(in);
     return 0;
   }
   // Two names of one file (they may differ only in case): truncating would empty the source.
   struct stat target;
   int ready = ::fstat(out, &target) == 0;
+  if (ready && !S_ISREG(target.st_mode)) {
+    errno = EINVAL;
+    ready = 0;
+  }
   if (ready && target.st_dev == st.st_dev && target.st_ino == st.st_ino) {
     errno = EINVAL;
     ready = 0;
   }
+  if (ready && (::fcntl(in, F_SETFL, ::fcntl(in, F_GETFL) & ~O_NONBLOCK) != 0 ||
+                ::fcntl(out, F_SETFL, ::fcntl(out, F_GETFL) & ~O_NONBLOCK) != 0))
+    ready = 0;
   if (!ready || ::ftruncate(out, 0) != 0) {
     Fail();
     ::close(out);

@@ -66,6 +66,19 @@ TEST_F(FilesTest, CopyOntoItselfFailsAndKeepsTheFile) {
   EXPECT_EQ(ReadTextFile("longer"), "kept");
 }
 
+// A fifo at either end of a copy is refused at once: neither open waits for a peer.
+TEST_F(FilesTest, CopyRefusesAFifoAtEitherEnd) {
+  WriteTextFile("plain.txt", "text");
+  ASSERT_EQ(mkfifo("afifo", 0644), 0);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(plat::CopyFile("afifo", "copy.txt"), 0);
+  EXPECT_FALSE(fs::exists("copy.txt"));
+  EXPECT_EQ(plat::CopyFile("plain.txt", "afifo"), 0);
+  EXPECT_EQ(plat::GetLastError(), plat::kErrorNotRegularFile);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_TRUE(fs::is_fifo("afifo"));
+}
+
 // Only regular files open: whatever else stands at the path is refused at once (a fifo
 // without a peer would otherwise wait for ever), and a file too big to read is refused.
 TEST_F(FilesTest, OpenRegularFileRefusesWhatIsNoRegularFileAndHugeReads) {
