@@ -354,7 +354,7 @@ TEST_F(MapSetLoaderTest, SaveMapFailures) {
   map.mapId = 4;
   map.CreateArray()->Create(2, 2, 2);
   EXPECT_EQ(SaveMap(&map, 1), 0);
-  EXPECT_TRUE(ShowsMessage("ERROR (SaveMap): Could not save map save\\Default1\\4.map"));
+  EXPECT_TRUE(ShowsMessage("ERROR (SaveMap): Could not save map save/Default1/4.map"));
 }
 
 TEST_F(MapSetLoaderTest, DemoMapsLoadWithoutMessages) {
