@@ -12,6 +12,7 @@
 #include "data/line_values.h"
 #include "framework/console.h"
 #include "framework/debug_output.h"
+#include "framework/file_errors.h"
 #include "framework/shared_buffers.h"
 #include "framework/text_reader.h"
 #include "framework/vpi_list.h"
@@ -202,12 +203,21 @@ int ReadSection(CTextReader& reader, CVPIList* list) {
 CVPIList* LoadCreateClassList(const char* path, const char* tag) {
   DebugMessage("Loading class/%s definitions", tag ? tag : "(null)");
   CTextReader reader;
-  if (!reader.Open(path)) return nullptr;
+  if (!reader.Open(path)) {
+    ReportUnreadableFile("LoadCreateClassList", path);
+    return nullptr;
+  }
+  // A scenario without races or genders has no such section.
   if (tag && !reader.SeekKeyword(tag)) return nullptr;
   int n = 0;
-  if (!reader.SeekList() || std::fscanf(reader.GetFile(), "%d", &n) != 1) return nullptr;
+  if (!reader.SeekList() || std::fscanf(reader.GetFile(), "%d", &n) != 1) {
+    PrintMessage("ERROR (LoadCreateClassList): No LIST: size for %s", tag ? tag : "the classes");
+    ReportFileNotLoaded("LoadCreateClassList", path, 0);
+    return nullptr;
+  }
   if (n < 0 || n > kMaxFileListSize) {
     PrintMessage("ERROR (LoadCreateClassList): Invalid list size %d", n);
+    ReportFileNotLoaded("LoadCreateClassList", path, 0);
     return nullptr;
   }
   auto* list = new (std::nothrow) CVPIList;
@@ -217,6 +227,7 @@ CVPIList* LoadCreateClassList(const char* path, const char* tag) {
   }
   reader.SkipLine();
   if (!ReadSection(reader, list)) {
+    ReportFileNotLoaded("LoadCreateClassList", reader.GetPath(), reader.GetLine());
     FreeClassList(list);
     return nullptr;
   }

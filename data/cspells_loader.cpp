@@ -11,6 +11,7 @@
 #include "data/line_values.h"
 #include "framework/console.h"
 #include "framework/debug_output.h"
+#include "framework/file_errors.h"
 #include "framework/text_reader.h"
 #include "framework/text_utils.h"
 
@@ -93,12 +94,14 @@ CGCSpellList* LoadCSpellList(int dataSet) {
   std::snprintf(path, sizeof path, "DATA%d\\cspells.dat", dataSet);
   CTextReader reader;
   if (!reader.Open(path)) {
-    DebugMessage("WARNING (LoadCSpellList): Could not open file: %s", path);
+    if (!ReportUnreadableFile("LoadCSpellList", path))
+      DebugMessage("WARNING (LoadCSpellList): Could not open file: %s", ShownPath(path).c_str());
     return nullptr;
   }
   auto* list = new (std::nothrow) CGCSpellList;
   if (!list || !reader.InitVPListChecked(&list->spells)) {
     PrintMessage("ERROR (LoadCSpellList): Could not get list");
+    ReportFileNotLoaded("LoadCSpellList", path, 0);
     delete list;
     return nullptr;
   }

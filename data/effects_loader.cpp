@@ -15,6 +15,7 @@
 #include "data/word_list.h"
 #include "framework/console.h"
 #include "framework/debug_output.h"
+#include "framework/file_errors.h"
 #include "framework/text_reader.h"
 #include "framework/vp_list.h"
 
@@ -358,10 +359,12 @@ int LoadEffectTable(CVPList** list, const char* path, int dataSet) {
   EffectLoad load;
   load.dataSet = dataSet;
   if (!load.reader.Open(path)) {
-    DebugMessage("WARNING (LoadEffectTable): Could not open file: %s", path ? path : "");
+    if (!ReportUnreadableFile("LoadEffectTable", path))
+      DebugMessage("WARNING (LoadEffectTable): Could not open file: %s", ShownPath(path).c_str());
     return 0;
   }
   if (!ReadEffects(load)) {
+    ReportFileNotLoaded("LoadEffectTable", load.reader.GetPath(), load.reader.GetLine());
     FreeEffectList(load.list);
     return 0;
   }

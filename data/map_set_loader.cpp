@@ -18,7 +18,9 @@
 #include "framework/cell_array.h"
 #include "framework/console.h"
 #include "framework/debug_output.h"
+#include "framework/file_errors.h"
 #include "framework/file_utils.h"
+#include "framework/shared_buffers.h"
 #include "framework/text_reader.h"
 #include "platform/paths.h"
 
@@ -103,10 +105,11 @@ constexpr DoorEdge kDoorEdges[] = {
     {'E', kEdgeE, 1, 0, 1}, {'N', kEdgeN, 0, -1, 0}, {'S', kEdgeS, 0, 1, 2}, {'W', kEdgeW, -1, 0, 3}};
 
 // The saved copy first, then <name>.map of the data set. secondPath gets the data-set path
-// for the caller's ERROR line. A cell file of other than 2-byte cells is no map.
+// and why it failed, for the caller's ERROR line. A cell file of other than 2-byte cells is no
+// map.
 int LoadCells(CBArray* cells, int dataSet, std::uint16_t mapId, const std::string& name, std::string* secondPath) {
   const std::string dir = DataSetDir(dataSet);
-  *secondPath = dir + "\\" + name + ".map";
+  *secondPath = dir + "/" + name + ".map";
   std::string saved;
   MakeSaveMapCellPath(&saved, dataSet, mapId);
   int cellSize = 0;
@@ -115,7 +118,17 @@ int LoadCells(CBArray* cells, int dataSet, std::uint16_t mapId, const std::strin
     return 1;
   std::string path;
   if (!plat::JoinContainedPath(dir.c_str(), (name + ".map").c_str(), &path)) return 0;
-  return cells->Load(path.c_str()) && cells->GetSize(nullptr, nullptr, &cellSize) && cellSize == kMapCellSize;
+  *secondPath = ShownPath(path.c_str());
+  if (!cells->Load(path.c_str())) {
+    *secondPath += std::string(" (") + GetLastErrorText() + ")";
+    return 0;
+  }
+  cells->GetSize(nullptr, nullptr, &cellSize);
+  if (cellSize != kMapCellSize) {
+    *secondPath += " (cells of " + std::to_string(cellSize) + " bytes, not " + std::to_string(kMapCellSize) + ")";
+    return 0;
+  }
+  return 1;
 }
 
 std::string DecimalName(std::uint16_t mapId) { return std::to_string(static_cast<unsigned>(mapId)); }
@@ -427,10 +440,11 @@ int ReadEntryHead(CMap* map, int dataSet, LineCursor& line) {
 
 int LoadCreateMapMS(CMap** out, int dataSet, std::uint16_t mapId) {
   if (!out) return 0;
-  const std::string path = DataSetDir(dataSet) + "\\MAPSET.dat";
+  const std::string path = MapSetPath(dataSet);
   CTextReader reader;
   if (!reader.Open(path.c_str())) {
-    DebugText("WARNING: Could not open file: %s", path.c_str());
+    if (!ReportUnreadableFile("LoadCreateMapMS", path.c_str()))
+      DebugText("WARNING: Could not open file: %s", ShownPath(path.c_str()).c_str());
     return 0;
   }
   std::unique_ptr<CMap> map(new (std::nothrow) CMap());
@@ -472,9 +486,20 @@ int LoadCreateMapMS(CMap** out, int dataSet, std::uint16_t mapId) {
       return 0;
     }
   }
+  // A start outside the cells would put the party off the map (a negative one means the
+  // corner, as the game takes it).
+  int width = 0, height = 0;
+  map->cells->GetSize(&width, &height, nullptr);
+  if (map->startX >= width || map->startY >= height) {
+    PrintMessage("ERROR (LoadCreateMapMS): Start position %d %d is outside map %d (%d x %d) in %s", map->startX,
+                 map->startY, static_cast<int>(mapId), width, height, ShownPath(path.c_str()).c_str());
+    return 0;
+  }
   *out = map.release();
   return 1;
 }
+
+std::string MapSetPath(int dataSet) { return DataSetDir(dataSet) + "/MAPSET.dat"; }
 
 int LoadCreateMap(CMap** out, int dataSet, std::uint16_t mapId) {
   if (!out) return 0;

@@ -2,6 +2,7 @@
 // keyword tables of the five kinds.
 #include "data/objdefs_loader.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +22,7 @@
 #include "data/tile_words.h"
 #include "framework/console.h"
 #include "framework/debug_output.h"
+#include "framework/file_errors.h"
 #include "framework/file_utils.h"
 #include "framework/text_reader.h"
 #include "framework/vp_list.h"
@@ -50,7 +52,12 @@ class DefScanner {
 
   bool NextToken(std::string* out) {
     SkipSpaces(true);
+    tokenPos_ = pos_;
     return ReadWord(out);
+  }
+  // Line breaks before the last keyword: its line counted from the first line of the text.
+  int LinesBeforeToken() const {
+    return static_cast<int>(std::count(text_.begin(), text_.begin() + static_cast<std::ptrdiff_t>(tokenPos_), '\n'));
   }
   void SkipLine() {
     std::size_t end = text_.find('\n', pos_);
@@ -139,6 +146,7 @@ class DefScanner {
 
   std::string text_;
   std::size_t pos_ = 0;
+  std::size_t tokenPos_ = 0;
 };
 
 // A number written at the start of a word, as "%hu" reads it; 0 for a word without one.
@@ -1080,7 +1088,8 @@ int LoadCreateDefsFile(CVPList** out, char kind, const char* path) {
   DebugMessage("Loading %c definitions", kind);
   std::FILE* file = OpenFileChecked(path, "r");
   if (!file) {
-    PrintMessage("WARNING (loading defs %c): Could not open file: %s", kind, path ? path : "");
+    if (!ReportUnreadableFile("LoadCreateDefs", path))
+      PrintMessage("WARNING (loading defs %c): Could not open file: %s", kind, ShownPath(path).c_str());
     return 0;
   }
   const char label[] = {kind, 'L', 'I', 'S', 'T', ':', 0};
@@ -1088,13 +1097,16 @@ int LoadCreateDefsFile(CVPList** out, char kind, const char* path) {
     std::fclose(file);
     return 0;
   }
+  const int labelLine = LineAtPosition(file, std::ftell(file));
   std::string rest;
   char chunk[4096];
   std::size_t n;
   while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) rest.append(chunk, n);
   std::fclose(file);
   DefScanner scan(std::move(rest));
-  return LoadSection(out, *table, scan);
+  if (LoadSection(out, *table, scan)) return 1;
+  ReportFileNotLoaded("LoadCreateDefs", path, labelLine > 0 ? labelLine + scan.LinesBeforeToken() : 0);
+  return 0;
 }
 
 int LoadCreateDefs(CVPList** out, char kind, int dataSet) {

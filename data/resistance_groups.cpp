@@ -10,6 +10,7 @@
 #include "framework/console.h"
 #include "framework/data_buffer.h"
 #include "framework/debug_output.h"
+#include "framework/file_errors.h"
 #include "framework/percent_check.h"
 #include "framework/text_reader.h"
 #include "framework/vp_list.h"
@@ -111,14 +112,19 @@ int ReadGroups(ResistLoad& load) {
 CVPList* LoadResistanceList(const char* path) {
   DebugMessage("Loading resistances list");
   ResistLoad load;
-  if (!load.reader.Open(path)) return nullptr;
+  if (!load.reader.Open(path)) {
+    ReportUnreadableFile("LoadResistanceList", path);
+    return nullptr;
+  }
   load.list = load.reader.ReadVPList(0);
   if (!load.list) {
     PrintMessage("ERROR (LoadResistanceList): Could not get list");
+    ReportFileNotLoaded("LoadResistanceList", path, 0);
     return nullptr;
   }
   if (!ReadGroups(load)) {
     PrintMessage("ERROR (LoadResistanceList): Failed");
+    ReportFileNotLoaded("LoadResistanceList", load.reader.GetPath(), load.reader.GetLine());
     FreeResistanceList(load.list);
     return nullptr;
   }

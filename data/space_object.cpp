@@ -7,6 +7,7 @@
 
 #include "data/line_values.h"
 #include "framework/console.h"
+#include "framework/file_errors.h"
 #include "framework/text_reader.h"
 #include "framework/text_utils.h"
 #include "framework/vp_list.h"
@@ -49,10 +50,14 @@ CGSpaceObject* ReadObjectLine(const char* line, bool* failed) {
 
 CVPList* LoadSpaceData(const char* path) {
   CTextReader reader;
-  if (!reader.Open(path)) return nullptr;
+  if (!reader.Open(path)) {
+    ReportUnreadableFile("LoadSpaceData", path);
+    return nullptr;
+  }
   CVPList* list = reader.ReadVPList(0);
   if (!list) {
     PrintMessage("ERROR (LoadSpaceData): Could not get list");
+    ReportFileNotLoaded("LoadSpaceData", path, 0);
     return nullptr;
   }
   while (const char* token = reader.NextToken()) {
@@ -62,6 +67,7 @@ CVPList* LoadSpaceData(const char* path) {
       CGSpaceObject* object = line ? ReadObjectLine(line, &failed) : nullptr;
       if (failed || (object && !list->AddFree(nullptr, object))) {
         delete object;
+        ReportFileNotLoaded("LoadSpaceData", reader.GetPath(), reader.GetLine());
         FreeSpaceData(list);
         return nullptr;
       }

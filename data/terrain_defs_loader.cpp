@@ -9,13 +9,13 @@
 #include "framework/console.h"
 #include "framework/data_buffer.h"
 #include "framework/debug_output.h"
+#include "framework/file_errors.h"
 #include "framework/text_reader.h"
 #include "framework/vpi_list.h"
 
 namespace {
 
-// The list reader refuses a "LIST:" size out of range silently: say so here (a file without
-// a size stays silent).
+// The list reader refuses a "LIST:" size out of range silently: say why here.
 void ReportListSize(std::FILE* file) {
   long long size = 0;
   std::rewind(file);
@@ -49,10 +49,14 @@ CDataBuffer* ReadGroupValues(CTextReader& reader) {
 CVPIList* LoadTerrainDefs(const char* path) {
   DebugMessage("Loading terrain definitions");
   CTextReader reader;
-  if (!reader.Open(path)) return nullptr;
+  if (!reader.Open(path)) {
+    ReportUnreadableFile("LoadTerrainDefs", path);
+    return nullptr;
+  }
   CVPIList* list = reader.ReadVPIList();
   if (!list) {
     ReportListSize(reader.GetFile());
+    ReportFileNotLoaded("LoadTerrainDefs", path, 0);
     return nullptr;
   }
   while (const char* token = reader.NextToken()) {
@@ -72,6 +76,7 @@ CVPIList* LoadTerrainDefs(const char* path) {
       }
       delete group;
     }
+    ReportFileNotLoaded("LoadTerrainDefs", reader.GetPath(), reader.GetLine());
     FreeTerrainDefs(list);
     return nullptr;
   }

@@ -62,7 +62,8 @@ class CBArray {
   // other way, 6 half turn, 7 anti-transpose; 1, 3, 5 and 7 need a square array.
   int Mirror(int type);
 
-  // The array file. A failure leaves its reason in the last-error text.
+  // The array file. A failure leaves its reason in the last-error text. Load takes header
+  // lines ended by LF or CR LF alike.
   int Save(const char* path) const;
   int Load(const char* path);
 

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 class CVPIList;
 class CVPList;
@@ -53,16 +54,28 @@ class CTextReader {
   int Include(const char* base, const char* name);
 
   std::FILE* GetFile() const { return file_; }
+  // Where the last keyword from NextToken stands, for error lines: the path of its file as
+  // opened (the include's while one is read), and its 1-based line (0 when not known).
+  const char* GetPath() const;
+  int GetLine() const;
 
  private:
   std::FILE* file_ = nullptr;
   char* token_;
   char* line_;
   std::FILE* outer_ = nullptr;
+  std::string path_;
+  std::string includePath_;
+  std::FILE* tokenFile_ = nullptr;
+  long tokenPos_ = -1;
 };
 
 // Largest list a "LIST:" line may announce: IDs and positions are 16-bit.
 constexpr int kMaxFileListSize = 65535;
+
+// The 1-based line on which byte position pos of file lies (line breaks before it, plus 1); the
+// file's position and end-of-file state are kept. 0 when the file cannot be seeked.
+int LineAtPosition(std::FILE* file, long pos);
 
 // Free routines; each reads through the shared scratch buffer.
 int FindLabel(std::FILE* file, const char* label);

@@ -15,6 +15,7 @@
 #include "data/terrain_defs_loader.h"
 #include "data/terrain_info.h"
 #include "framework/console.h"
+#include "framework/file_errors.h"
 #include "framework/sound_set.h"
 #include "framework/text_reader.h"
 #include "framework/vp_list.h"
@@ -92,7 +93,10 @@ int CGame::LoadGameDefaultsLastFile(const char* filter) {
   char path[64];
   std::snprintf(path, sizeof path, "DATA%d\\DefaultsLast.dat", dataSet);
   CTextReader reader;
-  if (!reader.Open(path)) return 1;
+  if (!reader.Open(path)) {
+    ReportUnreadableFile("LoadGameDefaultsLastFile", path);
+    return 1;
+  }
   while (const char* token = reader.NextToken()) {
     if (filter && std::strcmp(token, filter) != 0) {
       reader.SkipLine();
@@ -102,6 +106,7 @@ int CGame::LoadGameDefaultsLastFile(const char* filter) {
       turn.invOrder = LoadInvOrder(reader.GetFile(), scenario.itemDefs);
       if (!turn.invOrder) {
         PrintMessage("ERROR (LoadGameDefaultsLastFile): Could not load inventory order");
+        ReportFileNotLoaded("LoadGameDefaultsLastFile", reader.GetPath(), reader.GetLine());
         return 0;
       }
     }

@@ -247,6 +247,22 @@ TEST_F(GameTest, AFirstPersonStartMapWithoutItsEngineDoesNotStart) {
   EXPECT_EQ(ui->GetGame()->turn.running, 0);
 }
 
+// A game cannot start without its map set or on a start outside its map: each says which.
+TEST_F(GameTest, AMissingMapSetOrAStartOffTheMapIsNamed) {
+  std::filesystem::remove("DATA1/MAPSET.dat");
+  ASSERT_EQ(ui->InitGame(), 1) << AllText();
+  EXPECT_EQ(ui->StartGame(), 0);
+  EXPECT_TRUE(ShowsLine("ERROR (CGame::LoadMapFile): Could not open file: DATA1/MAPSET.dat")) << AllText();
+  EXPECT_TRUE(ShowsLine("ERROR: Failed to start game"));
+  ui->FreeGame();
+
+  WriteTextFile("DATA1/MAPSET.dat", "M: 1 overworld ; 200 300\n");
+  ASSERT_EQ(ui->InitGame(), 1) << AllText();
+  EXPECT_EQ(ui->StartGame(), 0);
+  EXPECT_TRUE(ShowsText("ERROR (LoadCreateMapMS): Start position 200 300 is outside map 1")) << AllText();
+  EXPECT_EQ(ui->GetGame()->world.map, nullptr);
+}
+
 // Options M and end menu M free a game while text-only mode may be on: the next game must not
 // inherit it, or F9 would work the wrong way round.
 TEST_F(GameTest, AGameFreedInTextOnlyModeLeavesTheNextOneShowingItsMap) {
