@@ -18,6 +18,8 @@ class CLineCursor {
   bool AtEnd();
   // true when the next character after blanks is c (not consumed).
   bool AtChar(char c);
+  // The same, and c is consumed.
+  bool Take(char c);
   // The next blank-separated word; also ended by stop when stop is not 0. Empty at the end.
   std::string Word(char stop = 0);
   // A number after blanks; false, nothing consumed, when none stands there. A number is only
