@@ -32,17 +32,19 @@ class GameTest : public ConsoleTest {
     ConsoleTest::SetUp();
     std::filesystem::copy(std::string(KELVO_SOURCE_DIR) + "/scenarios/DATA1", "DATA1",
                           std::filesystem::copy_options::recursive);
-    ui->control = new CGameUIControl();
+    ui->control = std::make_unique<CGameUIControl>();
     ui->control->mode = 1;
-    ui->textDisplay = display;  // borrowed from the fixture
-    ui->fsTextDisplay = display;
+    // Borrowed from the fixture, and let go of before the object dies.
+    ui->textDisplay.reset(display);
+    ui->fsTextDisplay.reset(display);
     ui->screenWidth = ui->screenHeight = kView;
     ui->timerPeriod = 250;
     ui->tdAutoPosition = 0;
   }
   void TearDown() override {
     ui->FreeGame();
-    ui->textDisplay = ui->fsTextDisplay = nullptr;
+    (void)ui->textDisplay.release();
+    (void)ui->fsTextDisplay.release();
     ui.reset();
     ConsoleTest::TearDown();
   }

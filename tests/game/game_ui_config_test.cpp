@@ -104,8 +104,8 @@ TEST_F(GameUIConfigTest, EachLineSetsItsSetting) {
       {"SCREENSIZE: 0 7\n", [](const CGameUI& ui) { EXPECT_EQ(ui.screenHeight, 5); }, "SCREENSIZE 0 7 refused"},
       {"FSDRAW: 1\nFSDRAW: -1\n", [](const CGameUI& ui) { EXPECT_EQ(ui.fsbDrawing, 1); }, nullptr},
       {"DATASET: 4\nDATASET: 0\n", [](const CGameUI& ui) { EXPECT_EQ(ui.dataSet, 4); }, nullptr},
-      {"TITLE:   A %s title  \n", [](const CGameUI& ui) { EXPECT_STREQ(ui.title, "A %s title  "); }, nullptr},
-      {"TITLE: Gone\nTITLE: <NULL>\n", [](const CGameUI& ui) { EXPECT_EQ(ui.title, nullptr); }, nullptr},
+      {"TITLE:   A %s title  \n", [](const CGameUI& ui) { EXPECT_STREQ(ui.GetTitle(), "A %s title  "); }, nullptr},
+      {"TITLE: Gone\nTITLE: <NULL>\n", [](const CGameUI& ui) { EXPECT_EQ(ui.GetTitle(), nullptr); }, nullptr},
       {"TIMER: 0\nTIMERCOUNTMAX: 5\n",
        [](const CGameUI& ui) {
          EXPECT_EQ(ui.timerPeriod, 1000);
@@ -229,7 +229,7 @@ TEST_F(GameUIConfigTest, ResetConfigRestoresTheScenarioSettingsOnly) {
   EXPECT_EQ(ui.vmScale, 0);
   EXPECT_EQ(ui.fsbDrawing, 0);
   EXPECT_EQ(ui.timerPeriod, 1000);
-  EXPECT_EQ(ui.title, nullptr);
+  EXPECT_EQ(ui.GetTitle(), nullptr);
   // Kept: window, text display and full-screen settings, the data set and the font.
   EXPECT_EQ(ui.windowWidth, 640);
   EXPECT_EQ(ui.tdColumns, 40);

@@ -25,7 +25,7 @@ class GameUILayoutTest : public ConsoleTest {
     ConsoleTest::TearDown();
   }
   void GiveFrames(int width, int height) {
-    ui.ohFrameSet = new CBArraySet();
+    ui.ohFrameSet = std::make_unique<CBArraySet>();
     ASSERT_EQ(ui.ohFrameSet->Init(width, height, 4, 1, 0), 1);
   }
   std::unique_ptr<CGameUI> owned = std::make_unique<CGameUI>();

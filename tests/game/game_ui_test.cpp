@@ -3,6 +3,7 @@
 #include "game/game_ui.h"
 
 #include <deque>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,8 @@ class GameUITest : public HeadlessTest {
     ResetConsole();
     ResetDebugOutput();
     RegisterGameUIFactory();
+    // A scenario whose main.cfg sets nothing: no configuration error waits for a key.
+    WriteTextFile("DATA1/main.cfg", "");
   }
   void TearDown() override {
     SetGameUIFactory(nullptr);
@@ -103,23 +106,35 @@ TEST_F(GameUITest, CommandLinePathIsTheConfiguration) {
   EXPECT_EQ(menu->find("Unable to read config file"), std::string::npos);
 }
 
-TEST_F(GameUITest, UnreadableConfigurationIsReportedAndDefaultsStay) {
+TEST_F(GameUITest, UnreadableConfigurationIsShownUntilAKeyAndDefaultsStay) {
+  std::filesystem::remove("DATA1/main.cfg");
+  std::string* before = Snapshot();
+  ScriptKeys(" ");
   std::string* menu = Snapshot();
   QuitWithYes();
   EXPECT_EQ(Run(), 1);
-  EXPECT_NE(Section(*menu, "main").find("ERROR: Unable to read config file \"DATA1\\main.cfg\""), std::string::npos)
-      << *menu;
-  EXPECT_NE(Section(*menu, "fullscreen").find("Scenario ID: 1"), std::string::npos);
+  EXPECT_NE(Section(*before, "fullscreen").find("ERROR: Unable to read config file \"DATA1\\main.cfg\""),
+            std::string::npos)
+      << *before;
+  EXPECT_NE(Section(*menu, "fullscreen").find("Scenario ID: 1"), std::string::npos) << *menu;
 }
 
-TEST_F(GameUITest, BadConfigValuesAreReportedAfterStartUp) {
-  WriteTextFile("DATA1/main.cfg", "TDSIZE: 0 25\nFSBUFFER: 900\nTITLE: %s%n\n");
+TEST_F(GameUITest, RefusedConfigValuesAreShownInOrderBeforeTheMenu) {
+  WriteTextFile("DATA1/main.cfg", "TDSIZE: 0 25\nFSBUFFER: 900\nTITLE: %s%n\nWINDOWSIZE: 2147483647 2147483647\n");
+  std::string* before = Snapshot();
+  ScriptKeys(" ");
   std::string* menu = Snapshot();
   QuitWithYes();
   EXPECT_EQ(Run(), 1);
-  const std::string main = Section(*menu, "main");
-  EXPECT_NE(main.find("ERROR (ReadConfig): TDSIZE 0 25 refused"), std::string::npos) << main;
-  EXPECT_NE(main.find("ERROR (ReadConfig): FSBUFFER 900 refused"), std::string::npos) << main;
+  const std::string shown = Flat(Section(*before, "fullscreen"));
+  const std::size_t first = shown.find("ERROR (ReadConfig): TDSIZE 0 25 refused");
+  const std::size_t second = shown.find("ERROR (ReadConfig): FSBUFFER 900 refused");
+  const std::size_t third = shown.find("ERROR (ReadConfig): WINDOWSIZE 2147483647 2147483647 refused");
+  EXPECT_NE(first, std::string::npos) << shown;
+  EXPECT_LT(first, second) << shown;
+  EXPECT_LT(second, third) << shown;
+  EXPECT_NE(third, std::string::npos) << shown;
+  EXPECT_EQ(shown.find("CHOICE:"), std::string::npos) << "the menu waits for the key";
   // The title is text, not a format.
   EXPECT_NE(Section(*menu, "fullscreen").find("%s%n"), std::string::npos) << *menu;
 }
