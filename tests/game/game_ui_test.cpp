@@ -139,6 +139,48 @@ TEST_F(GameUITest, RefusedConfigValuesAreShownInOrderBeforeTheMenu) {
   EXPECT_NE(Section(*menu, "fullscreen").find("%s%n"), std::string::npos) << *menu;
 }
 
+TEST_F(GameUITest, ScenarioIDAbove65535IsRefusedNotWrapped) {
+  WriteTextFile("DATA1/main.cfg", "TITLE: First\n");
+  WriteTextFile("DATA65537/main.cfg", "TITLE: Wrapped\n");
+  ScriptKeys("S65537{RETURN}");
+  std::string* refused = Snapshot();
+  ScriptKeys(" ");
+  std::string* menu = Snapshot();
+  QuitWithYes();
+  EXPECT_EQ(Run(), 1);
+  EXPECT_NE(Flat(*refused).find("ERROR: Scenario ID 65537 refused: scenario IDs are 1 to 65535"), std::string::npos)
+      << *refused;
+  EXPECT_NE(menu->find("Scenario ID: 1"), std::string::npos) << *menu;
+  EXPECT_NE(menu->find("First"), std::string::npos) << *menu;
+  EXPECT_EQ(menu->find("Wrapped"), std::string::npos) << *menu;
+}
+
+TEST_F(GameUITest, AScenarioChosenWithSShowsItsRefusedValuesBeforeTheMenu) {
+  WriteTextFile("DATA2/main.cfg", "SCALE: 99999\nDATASET: 70000\nTITLE: Second\n");
+  ScriptKeys("S2{RETURN}");
+  std::string* shown = Snapshot();
+  ScriptKeys(" ");
+  std::string* menu = Snapshot();
+  QuitWithYes();
+  EXPECT_EQ(Run(), 1);
+  const std::string text = Flat(Section(*shown, "fullscreen"));
+  const std::size_t scale = text.find("ERROR (ReadConfig): SCALE 99999 refused: a scale is at most 16384");
+  EXPECT_NE(scale, std::string::npos) << text;
+  EXPECT_LT(scale, text.find("ERROR (ReadConfig): DATASET 70000 refused")) << text;
+  EXPECT_NE(menu->find("Scenario ID: 2"), std::string::npos) << *menu;
+  EXPECT_EQ(menu->find("refused"), std::string::npos) << "the menu is drawn anew after the key";
+}
+
+TEST_F(GameUITest, TheLargestWindowAndFontSettingsStartAndDraw) {
+  WriteTextFile("DATA1/main.cfg", "WINDOWSIZE: 16384 600\nFONTSIZE: 34\nFSFONTSIZE: 34\nTDPOS: 16384 16384\n");
+  std::string* menu = Snapshot();
+  QuitWithYes();
+  EXPECT_EQ(Run(), 1);
+  EXPECT_EQ(menu->find("ERROR"), std::string::npos) << *menu;
+  // One 510-pixel row of the menu fits: its last.
+  EXPECT_NE(Section(*menu, "fullscreen").find("CHOICE:"), std::string::npos) << *menu;
+}
+
 TEST_F(GameUITest, UnknownScenarioBlocksTheGameItemsUntilAValidOneIsSet) {
   WriteTextFile("DATA1/main.cfg", "TITLE: First\n");
   WriteTextFile("DATA2/main.cfg", "TITLE: Second\n");
