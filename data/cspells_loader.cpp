@@ -8,9 +8,9 @@
 #include <string>
 
 #include "data/cspell.h"
-#include "data/line_values.h"
 #include "framework/console.h"
 #include "framework/debug_output.h"
+#include "framework/line_cursor.h"
 #include "framework/text_reader.h"
 #include "framework/text_utils.h"
 
@@ -47,12 +47,13 @@ void ReadValueLine(CTextReader& reader, const SpellValueKeyword& keyword, CGCSpe
     PrintMessage("%s", keyword.noLine);
     return;
   }
-  long value = 0;
-  if (ScanLineValues(line, &value, 1) < 1) {
+  CLineCursor values(line);
+  FileNumber value;
+  if (!values.Number(&value)) {
     PrintMessage("%s", keyword.underrun);
     return;
   }
-  keyword.store(*spell, value);
+  keyword.store(*spell, value.Saturated());
 }
 
 // SPELL: ID "name". The spell made, or nullptr after its message.
@@ -62,13 +63,14 @@ CGCSpell* ReadSpellLine(CTextReader& reader, CGCSpellList* list) {
     PrintMessage("ERROR (LoadCSpellList SPELL): Could not read line");
     return nullptr;
   }
-  long id = 0;
-  const char* rest = nullptr;
+  CLineCursor values(line);
+  FileNumber idRead;
   std::string name;
-  if (ScanLineValues(line, &id, 1, &rest) < 1 || !ScanQuotedText(&rest, &name) || name.empty()) {
+  if (!values.Number(&idRead) || !values.Quoted(&name) || name.empty()) {
     PrintMessage("ERROR (LoadCSpellList SPELL): Argument underrun");
     return nullptr;
   }
+  const long id = idRead.Saturated();
   auto* spell = new (std::nothrow) CGCSpell;
   if (!spell || !(spell->name = AllocString(name.c_str()))) {
     delete spell;

@@ -1,15 +1,14 @@
 #include "data/resistance_groups.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
 
-#include "data/line_values.h"
 #include "framework/console.h"
 #include "framework/data_buffer.h"
 #include "framework/debug_output.h"
+#include "framework/line_cursor.h"
 #include "framework/percent_check.h"
 #include "framework/text_reader.h"
 #include "framework/vp_list.h"
@@ -41,11 +40,14 @@ int AddEntry(ResistLoad& load, long type, long chance) {
 }
 
 int ReadGroupLine(ResistLoad& load) {
-  long values[2] = {0, 0};
   const char* line = load.reader.ReadLine();
-  if (!line || ScanLineValues(line, values, 2) < 2 || values[0] == 0 || values[1] < 1) return 0;
-  const long id = values[0];
-  const long size = values[1];
+  if (!line) return 0;
+  CLineCursor values(line);
+  FileNumber idRead, sizeRead;
+  if (!values.Number(&idRead) || !values.Number(&sizeRead)) return 0;
+  const long id = idRead.Saturated();
+  const long size = sizeRead.Saturated();
+  if (id == 0 || size < 1) return 0;
   if (size > kMaxResistGroupSize) {
     PrintMessage("ERROR (LoadResistanceList): Invalid size %ld for group %ld", size, id);
     return 0;
@@ -67,28 +69,26 @@ int ReadGroupLine(ResistLoad& load) {
 }
 
 int ReadEntryLine(ResistLoad& load) {
-  long values[2] = {0, 0};
   const char* line = load.reader.ReadLine();
-  if (!load.group || !line || ScanLineValues(line, values, 2) < 2) return 0;
-  if (static_cast<std::uint16_t>(values[0]) == 0 || values[1] < 0 || values[1] > 100) return 0;
-  return AddEntry(load, values[0], values[1]);
+  if (!load.group || !line) return 0;
+  CLineCursor values(line);
+  FileNumber type, chance;
+  if (!values.Number(&type) || !values.Number(&chance)) return 0;
+  if (static_cast<std::uint16_t>(type.Saturated()) == 0 || !chance.InRange(0, 100)) return 0;
+  return AddEntry(load, type.Saturated(), chance.Saturated());
 }
 
 int ReadImmuneLine(ResistLoad& load) {
   if (!load.group) return 0;
   const char* line = load.reader.ReadLine();
-  const std::string words = line ? line : "";  // the scratch buffer is not kept
-  const char* at = words.c_str();
-  while (true) {
-    while (*at == ' ' || *at == '\t') ++at;
-    if (!*at) return 1;
-    char* end = nullptr;
-    const long type = std::strtol(at, &end, 10);
-    if (end == at || (*end && *end != ' ' && *end != '\t') || static_cast<std::uint16_t>(type) == 0)
-      return 0;
-    if (!AddEntry(load, type, 100)) return 0;
-    at = end;
+  CLineCursor words(line ? line : "");  // its own copy: the scratch buffer is not kept
+  // Every word a whole number of a type other than 0.
+  for (std::string word = words.Word(); !word.empty(); word = words.Word()) {
+    FileNumber type;
+    if (!ParseWholeNumber(word.c_str(), &type) || static_cast<std::uint16_t>(type.Saturated()) == 0) return 0;
+    if (!AddEntry(load, type.Saturated(), 100)) return 0;
   }
+  return 1;
 }
 
 int ReadGroups(ResistLoad& load) {

@@ -5,8 +5,8 @@
 #include <new>
 #include <string>
 
-#include "data/line_values.h"
 #include "framework/console.h"
+#include "framework/line_cursor.h"
 #include "framework/text_reader.h"
 #include "framework/text_utils.h"
 #include "framework/vp_list.h"
@@ -20,9 +20,13 @@ CGSpaceObject* ObjectAt(const CVPList* list, int pos) { return static_cast<CGSpa
 // x y z kind "name" map: nullptr for a line with three values or fewer; *failed for an
 // object that cannot be made.
 CGSpaceObject* ReadObjectLine(const char* line, bool* failed) {
+  CLineCursor rest(line);
   long values[4] = {0, 0, 0, 0};
-  const char* rest = nullptr;
-  if (ScanLineValues(line, values, 4, &rest) < 4) return nullptr;
+  for (long& value : values) {
+    FileNumber n;
+    if (!rest.Number(&n)) return nullptr;
+    value = n.Saturated();
+  }
   auto* object = new (std::nothrow) CGSpaceObject;
   if (!object) {
     *failed = true;
@@ -33,14 +37,14 @@ CGSpaceObject* ReadObjectLine(const char* line, bool* failed) {
   object->z = static_cast<std::int32_t>(values[2]);
   object->kind = static_cast<std::uint16_t>(values[3]);
   std::string name;
-  if (ScanQuotedText(&rest, &name)) {
+  if (rest.Quoted(&name)) {
     if (!name.empty() && !(object->name = AllocString(name.c_str()))) {
       delete object;
       *failed = true;
       return nullptr;
     }
-    long map = 0;
-    if (ScanLineValues(rest, &map, 1) == 1) object->mapId = static_cast<std::uint16_t>(map);
+    FileNumber map;
+    if (rest.Number(&map)) object->mapId = static_cast<std::uint16_t>(map.Saturated());
   }
   return object;
 }

@@ -2,13 +2,13 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <new>
 
 #include "framework/console.h"
 #include "framework/data_buffer.h"
 #include "framework/debug_output.h"
+#include "framework/number_reader.h"
 #include "framework/text_reader.h"
 #include "framework/vpi_list.h"
 
@@ -29,7 +29,7 @@ CDataBuffer* ReadGroupValues(CTextReader& reader) {
   std::uint16_t values[kMaxTerrainGroupValues];
   int count = 0;
   while (const char* word = reader.ReadWord()) {
-    auto value = static_cast<std::uint16_t>(std::strtol(word, nullptr, 10));
+    const std::uint16_t value = LeadingNumber(word).U16();
     if (value != 0 && count < kMaxTerrainGroupValues) values[count++] = value;
   }
   if (count == 0) return nullptr;

@@ -35,6 +35,7 @@ class CLineCursor {
   // What is left after blanks; the cursor moves to the end.
   std::string Rest();
   const char* Position() const { return text_.c_str() + pos_; }
+  const char* Text() const { return text_.c_str(); }  // the line's start, for Position offsets
 
  private:
   std::string text_;

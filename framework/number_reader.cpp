@@ -47,6 +47,12 @@ FileNumber ParseFileNumber(const char* text, std::size_t* used) {
   return n;
 }
 
+FileNumber LeadingNumber(const char* text) {
+  if (!text) return FileNumber{};
+  while (*text == ' ' || (*text >= '\t' && *text <= '\r')) ++text;
+  return ParseFileNumber(text, nullptr);
+}
+
 bool ParseWholeNumber(const char* word, FileNumber* out) {
   std::size_t used = 0;
   FileNumber n = ParseFileNumber(word, &used);

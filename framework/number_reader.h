@@ -32,3 +32,6 @@ FileNumber ParseFileNumber(const char* text, std::size_t* used);
 // The same over a whole word: false when the word is not a number from its first to its
 // last character.
 bool ParseWholeNumber(const char* word, FileNumber* out);
+// The number at the start of text after blanks, as atoi reads a word: a zero number when
+// none stands there (or text is nullptr).
+FileNumber LeadingNumber(const char* text);
