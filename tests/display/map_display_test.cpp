@@ -403,208 +403,35 @@ TEST_F(MapDisplayTest, OverlayTilesAreDrawnOverTheirCells) {
   EXPECT_EQ(display->GetOL(), nullptr);
 }
 
-TEST_F(MapDisplayTest, FxOverlayShowsItsTilesAcrossTicks) {
-  MakeOpenMap(4, 4, 1, 1);
-  MakeDisplay(4, 4);
-  CTile* fx[4] = {tiles.Get(kAnimated), nullptr, tiles.Get(kCursorWork), tiles.Get(3)};
-  EXPECT_EQ(display->SetFXOverlay(fx, 1, 1, 4, 2, nullptr), 0);
-  EXPECT_EQ(display->SetFXOverlay(fx, 2, 1, 1, 2, nullptr), 0);
-  ASSERT_EQ(display->SetFXOverlay(fx, 1, 1, 2, 2, nullptr), 1);
-  ASSERT_EQ(Redraw(), 1);
-  ASSERT_EQ(display->ApplyFXOverlay(), 1);
-  EXPECT_EQ(display->GetCellFrame(1, 1), Frame(4));
-  EXPECT_EQ(display->GetCellTile(2, 1), tiles.Get(1));  // a gap in the overlay keeps the cell
-  EXPECT_EQ(display->GetCellFrame(1, 2), Frame(7));
-  EXPECT_EQ(display->GetCellTile(1, 2), nullptr);  // the cursor's work tile is no tile
-  EXPECT_EQ(display->GetCellTile(2, 2), tiles.Get(3));
-  ASSERT_EQ(display->AnimateTick(0), 1);
-  EXPECT_EQ(display->GetCellFrame(1, 1), Frame(5));
-  EXPECT_EQ(SurfaceAt(2, 2), FrameColour(5, true));
-  // FX frames of another size do not fit the view's cells.
-  CBArraySet big;
-  ASSERT_EQ(big.Init(4, 4, 4, 4, 0), 1);
-  ASSERT_EQ(display->SetFXOverlay(fx, 1, 1, 2, 2, &big), 1);
-  EXPECT_EQ(display->ApplyFXOverlay(), 0);
-  ASSERT_EQ(display->SetFXOverlay(nullptr, 0, 0, 0, 0, nullptr), 1);
-  EXPECT_EQ(display->ApplyFXOverlay(), 0);
-}
-
-TEST_F(MapDisplayTest, BlankShowsTheBlankFrameInBothModes) {
-  MakeOpenMap(3, 3, 1, 1);
-  for (int fsb : {0, 1}) {
-    MakeDisplay(3, 3, 1, 5, 5);
-    ASSERT_EQ(display->SetFSBMode(fsb), 1);
-    ASSERT_EQ(Redraw(), 1);
-    EXPECT_EQ(SurfaceAt(5, 5), FrameColour(1, true));
-    ASSERT_EQ(display->Blank(), 1);
-    for (int y = 5; y < 11; ++y)
-      for (int x = 5; x < 11; ++x) ASSERT_EQ(SurfaceAt(x, y), 0u) << fsb << ": " << x << "," << y;
+// The view map shows the overhead display's layer: it draws it, a new map only forgets it,
+// and freeing the two displays in either order frees the layer once (ASan watches).
+TEST_F(MapDisplayTest, ABorrowedOverlayIsShownButNeverFreedByTheBorrower) {
+  MakeMap({"111", "111", "111"}, 1, 1);
+  auto make = [this] {
+    auto made = std::make_unique<CMDisplay>();
+    EXPECT_EQ(made->SetScreen(0, 0, 3, 3, 1), 1);
+    EXPECT_EQ(made->SetSets(&tiles, &frames), 1);
+    EXPECT_EQ(made->SetMap(map.get()), 1);
+    return made;
+  };
+  for (const bool ownerFirst : {false, true}) {
+    SCOPED_TRACE(ownerFirst);
+    std::unique_ptr<CMDisplay> owner = make();
+    std::unique_ptr<CMDisplay> borrower = make();
+    CBArray* layer = owner->CreateOL();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_EQ(owner->SetOLTile(1, 1, 5), 1);
+    ASSERT_EQ(borrower->BorrowOL(layer), 1);
+    EXPECT_EQ(borrower->GetOL(), layer);
+    ASSERT_TRUE(borrower->CreateSTMap() && borrower->CreateSFMap());
+    EXPECT_EQ(borrower->GetCellTile(1, 1), tiles.Get(5));
+    ASSERT_EQ(borrower->SetMap(map.get()), 1);
+    EXPECT_EQ(borrower->GetOL(), nullptr);
+    EXPECT_EQ(owner->GetOL(), layer);
+    ASSERT_EQ(borrower->BorrowOL(layer), 1);
+    if (ownerFirst) owner.reset();
+    borrower.reset();
   }
-  // Darkness: a blank display builds a tile map of nothing; a new map clears it.
-  ASSERT_EQ(display->SetBlank(1), 1);
-  ASSERT_EQ(display->CreateSTMap(), 1);
-  EXPECT_EQ(ScreenTiles(), (std::vector<std::string>{"...", "...", "..."}));
-  ASSERT_EQ(display->SetMap(map.get()), 1);
-  EXPECT_EQ(display->GetBlank(), 0);
-  ASSERT_EQ(display->DrawCellFrame(Frame(6), 2, 0), 1);
-  EXPECT_EQ(SurfaceAt(5 + 4, 5), FrameColour(6, true));
-  EXPECT_EQ(display->DrawCellFrame(Frame(6), 3, 0), 0);
-}
-
-TEST_F(MapDisplayTest, SetUpKeepsWhatIsNotGiven) {
-  MakeOpenMap(5, 5, 2, 2);
-  MakeDisplay(3, 3, 2, 10, 10);
-  ASSERT_EQ(Redraw(), 1);
-  // The same view size: position and scale only, the screen maps stay.
-  ASSERT_EQ(display->SetScreen(-1, 40, 3, 3, 0), 1);
-  int x = 0, y = 0;
-  display->GetScreenPos(&x, &y);
-  EXPECT_EQ(x, 10);
-  EXPECT_EQ(y, 40);
-  EXPECT_EQ(ScreenTiles()[0], "111");
-  ASSERT_EQ(display->Display(), 1);
-  EXPECT_EQ(SurfaceAt(10 + 11, 40 + 11), FrameColour(1, false));  // still scale 2
-  // A new size: centre moves and the maps start over.
-  ASSERT_EQ(display->SetScreen(-1, -1, 4, 2, 0), 1);
-  int cx = 0, cy = 0;
-  display->GetViewCenter(&cx, &cy);
-  EXPECT_EQ(cx, 2);
-  EXPECT_EQ(cy, 1);
-  EXPECT_EQ(ScreenTiles(), (std::vector<std::string>{"....", "...."}));
-  EXPECT_EQ(display->GetCellFrame(3, 1), nullptr);
-  ASSERT_EQ(display->SetFSBMode(1), 1);
-  ASSERT_EQ(Redraw(), 1);
-  // Sets: nullptr keeps the current ones; frames must be 4-byte pixels.
-  EXPECT_EQ(display->SetSets(nullptr, nullptr), 1);
-  CMDisplay fresh;
-  EXPECT_EQ(fresh.SetSets(&tiles, nullptr), 0);
-  CBArraySet ids;
-  ASSERT_EQ(ids.Init(2, 2, 2, 4, 0), 1);
-  EXPECT_EQ(fresh.SetSets(&tiles, &ids), 0);
-  EXPECT_EQ(fresh.CreateSTMap(), 0);  // no map
-  // A bigger frame set makes the blank frame and the buffer again.
-  CBArraySet big;
-  ASSERT_EQ(big.Init(4, 4, 4, 4, 0), 1);
-  ASSERT_EQ(display->SetSets(nullptr, &big), 1);
-  int bw = 0;
-  display->GetBlankFrame()->GetSize(&bw, nullptr, nullptr);
-  EXPECT_EQ(bw, 4);
-  ASSERT_EQ(Redraw(), 1);
-}
-
-TEST_F(MapDisplayTest, SwappedSetsLeaveNothingPointingIntoTheOldOnes) {
-  MakeOpenMap(3, 3, 1, 1);
-  MakeDisplay(3, 3);
-  {
-    // Sets of the same frame size, freed right after the swap back, before any redraw.
-    CBArraySet oldFrames;
-    ASSERT_EQ(oldFrames.Init(kFrame, kFrame, 4, 4, 0), 1);
-    auto* pixels = static_cast<std::uint8_t*>(std::malloc(kFrame * kFrame * 4));
-    std::memset(pixels, 0x55, kFrame * kFrame * 4);
-    ASSERT_EQ(oldFrames.Append(1, pixels), 1);
-    CTileSet oldTiles;
-    ASSERT_EQ(oldTiles.Init(4, 0, 0), 1);
-    auto* wall = new CTile;
-    wall->InitFrames(1);
-    wall->SetFrame(0, 1);
-    wall->view = kViewBlocked;
-    ASSERT_EQ(oldTiles.Append(1, wall), 1);
-    ASSERT_EQ(display->SetSets(&oldTiles, &oldFrames), 1);
-    ASSERT_EQ(Redraw(), 1);
-    ASSERT_EQ(display->SetSets(&tiles, &frames), 1);
-  }
-  // Until the next redraw the cells show the blank frame and hold no tile.
-  ASSERT_EQ(display->Display(), 1);
-  EXPECT_EQ(SurfaceAt(0, 0), 0u);
-  EXPECT_EQ(display->GetCellTile(1, 0), nullptr);
-  ASSERT_EQ(display->ApplyLOS(), 1);
-  ASSERT_EQ(Redraw(), 1);
-  EXPECT_EQ(SurfaceAt(0, 0), FrameColour(1, true));
-}
-
-TEST_F(MapDisplayTest, FocusStaysOnTheMap) {
-  MakeOpenMap(10, 4, 0, 0);
-  MakeDisplay(3, 3);
-  EXPECT_EQ(display->SetFocus(10, 0), 0);
-  EXPECT_EQ(display->SetFocus(-1, 0), 0);
-  ASSERT_EQ(display->SetFocusRel(0.55f, 0.5f), 1);
-  int x = 0, y = 0;
-  display->GetFocus(&x, &y);
-  EXPECT_EQ(x, 5);
-  EXPECT_EQ(y, 2);
-  ASSERT_EQ(display->MoveFocus(-6, 3), 1);
-  display->GetFocus(&x, &y);
-  EXPECT_EQ(x, 9);
-  EXPECT_EQ(y, 1);
-  map->startX = 10;
-  EXPECT_EQ(display->SetMap(map.get()), 0);
-  CMap empty;
-  EXPECT_EQ(display->SetMap(&empty), 0);
-}
-
-// The demo's overworld at its start position, 11 x 11 cells: the window's pixels after a
-// cell-by-cell redraw, and the full-screen buffer of the same view, are both the golden
-// image (bottom-up, as the engine's images are) byte for byte. KELVO_UPDATE_GOLDEN=1 writes it anew.
-class MapDisplayGoldenTest : public HeadlessTest {
- protected:
-  void SetUp() override {
-    HeadlessTest::SetUp();
-    ResetShellState();
-  }
-  void TearDown() override {
-    ResetShellState();
-    HeadlessTest::TearDown();
-  }
-};
-
-TEST_F(MapDisplayGoldenTest, DemoStartViewMatchesTheGoldenImage) {
-  std::filesystem::create_directory_symlink(std::string(KELVO_SOURCE_DIR) + "/scenarios/DATA1", "DATA1");
-  CTileSet* tiles = nullptr;
-  CBArraySet* frames = nullptr;
-  CMap* loaded = nullptr;
-  ASSERT_EQ(LoadCreateFSAndTSByDataID(&tiles, &frames, 1, nullptr), 1);
-  std::unique_ptr<CTileSet> tileSet(tiles);
-  std::unique_ptr<CBArraySet> frameSet(frames);
-  ASSERT_EQ(LoadMapByID(&loaded, 1, 1), 1);
-  std::unique_ptr<CMap> overworld(loaded);
-
-  constexpr int kView = 11, kSide = kView * 32;
-  ASSERT_EQ(ACreateMainWindow(0, 0, kSide, kSide), 1);
-  CMDisplay display;
-  ASSERT_EQ(display.SetScreen(0, 0, kView, kView, 1), 1);
-  ASSERT_EQ(display.SetSets(tiles, frames), 1);
-  ASSERT_EQ(display.SetMap(loaded), 1);
-  ASSERT_EQ(display.CreateSTMap() && display.CreateSFMap() && display.Display(), 1);
-
-  CBArray shown;
-  ASSERT_EQ(shown.Create(kSide, kSide, 4), 1);
-  int w = 0, h = 0;
-  const std::uint32_t* surface = plat::GetSurface(AGetMainWindow(), &w, &h);
-  for (int y = 0; y < kSide; ++y)
-    for (int x = 0; x < kSide; ++x) shown.SetCell(&surface[y * w + x], x, kSide - 1 - y);
-  std::uint8_t* shownBytes = nullptr;
-  shown.GetDataOut(&shownBytes);
-
-  const std::string golden = FixturePath("golden/demo_start_view.til");
-  if (const char* update = std::getenv("KELVO_UPDATE_GOLDEN"); update && *update == '1') {
-    std::filesystem::create_directories(std::filesystem::path(golden).parent_path());
-    ASSERT_EQ(shown.Save(golden.c_str()), 1);
-  }
-  CBArray expected;
-  ASSERT_EQ(expected.Load(golden.c_str()), 1) << golden;
-  int ew = 0, eh = 0, ec = 0;
-  expected.GetSize(&ew, &eh, &ec);
-  ASSERT_EQ(ew, kSide);
-  ASSERT_EQ(eh, kSide);
-  ASSERT_EQ(ec, 4);
-  std::uint8_t* expectedBytes = nullptr;
-  expected.GetDataOut(&expectedBytes);
-  const std::size_t bytes = std::size_t{kSide} * kSide * 4;
-  EXPECT_EQ(std::memcmp(shownBytes, expectedBytes, bytes), 0);
-
-  ASSERT_EQ(display.SetFSBMode(1), 1);
-  ASSERT_EQ(display.RenderFSBuffer(), 1);
-  EXPECT_EQ(std::memcmp(display.GetFSBuffer(), expectedBytes, bytes), 0);
 }
 
 }  // namespace

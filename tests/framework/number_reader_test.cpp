@@ -73,6 +73,15 @@ TEST(NumberReaderTest, NoNumberAndRanges) {
   EXPECT_EQ(n.S32(), 0);
 }
 
+TEST(NumberReaderTest, LeadingNumberSkipsBlanksAsAtoiDoes) {
+  struct Case {
+    const char* text;
+    std::int32_t s32;
+  };
+  const Case cases[] = {{" \t-12x", -12}, {"\v+7", 7}, {"x5", 0}, {"", 0}, {nullptr, 0}, {"4294967297", 1}};
+  for (const Case& c : cases) EXPECT_EQ(LeadingNumber(c.text).S32(), c.s32) << (c.text ? c.text : "nullptr");
+}
+
 TEST(LineCursorTest, ReadsOneLineLeftToRight) {
   CLineCursor line("  12 -3 WORD;next \"a quoted text\" 1.5 rest of it ");
   FileNumber n;
