@@ -93,7 +93,7 @@ const ClassKeyword* FindKeyword(const char* token) {
 
 // "C:" ID name tile XP-base: a new record added under its ID. 0 for a line that cannot be
 // read or a record that cannot be added.
-int ReadClassHeader(CTextReader& reader, CVPIList* list, int* added, CGClassDef** last) {
+int ReadClassHeader(CTextReader& reader, CClassList* list, int* added, CGClassDef** last) {
   const char* line = reader.ReadLine();
   unsigned short id = 0;
   unsigned short tile = 0;
@@ -159,7 +159,7 @@ int ReadSpells(std::FILE* file, std::uint16_t** spells, std::int16_t* count, con
 }
 
 // 1 at the end of the section, 0 when a fault drops it.
-int ReadSection(CTextReader& reader, CVPIList* list) {
+int ReadSection(CTextReader& reader, CClassList* list) {
   int added = 0;
   CGClassDef* def = nullptr;
   while (const char* token = reader.NextToken()) {
@@ -199,7 +199,7 @@ int ReadSection(CTextReader& reader, CVPIList* list) {
 
 }  // namespace
 
-CVPIList* LoadCreateClassList(const char* path, const char* tag) {
+CClassList* LoadCreateClassList(const char* path, const char* tag) {
   DebugMessage("Loading class/%s definitions", tag ? tag : "(null)");
   CTextReader reader;
   if (!reader.Open(path)) return nullptr;
@@ -210,7 +210,7 @@ CVPIList* LoadCreateClassList(const char* path, const char* tag) {
     PrintMessage("ERROR (LoadCreateClassList): Invalid list size %d", n);
     return nullptr;
   }
-  auto* list = new (std::nothrow) CVPIList;
+  auto* list = new (std::nothrow) CClassList;
   if (!list || !list->Init(n, 0)) {
     delete list;
     return nullptr;
@@ -223,7 +223,7 @@ CVPIList* LoadCreateClassList(const char* path, const char* tag) {
   return list;
 }
 
-CVPIList* LoadClassListFile(int dataSet, const char* tag) {
+CClassList* LoadClassListFile(int dataSet, const char* tag) {
   char path[64];
   std::snprintf(path, sizeof path, "DATA%d\\classes.dat", dataSet);
   return LoadCreateClassList(path, tag);

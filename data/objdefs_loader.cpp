@@ -941,9 +941,16 @@ constexpr DefRule kItemRules[] = {
     {"RES:", Needs::kRecord, IRes},
 };
 
+// A new empty list of the kind's records, as the typed view its owners free it as.
+template <typename T>
+CVPList* MakeDefList() {
+  return new (std::nothrow) CVPListOf<T>;
+}
+
 struct KindTable {
   char kind;
   const char* header;
+  CVPList* (*makeList)();
   Handler parseHeader;
   const DefRule* rules;
   std::size_t ruleCount;
@@ -955,11 +962,11 @@ constexpr std::size_t Count(const DefRule (&)[N]) {
 }
 
 constexpr KindTable kKinds[] = {
-    {'C', "C:", ParseCreatureHeader, kCreatureRules, Count(kCreatureRules)},
-    {'N', "N:", ParseNPCHeader, kNPCRules, Count(kNPCRules)},
-    {'L', "L:", ParseLocationHeader, kLocationRules, Count(kLocationRules)},
-    {'V', "V:", ParseVehicleHeader, kVehicleRules, Count(kVehicleRules)},
-    {'I', "I:", ParseItemHeader, kItemRules, Count(kItemRules)},
+    {'C', "C:", MakeDefList<CGCreatureDef>, ParseCreatureHeader, kCreatureRules, Count(kCreatureRules)},
+    {'N', "N:", MakeDefList<CGNPCDef>, ParseNPCHeader, kNPCRules, Count(kNPCRules)},
+    {'L', "L:", MakeDefList<CGLocationDef>, ParseLocationHeader, kLocationRules, Count(kLocationRules)},
+    {'V', "V:", MakeDefList<CGVehicleDef>, ParseVehicleHeader, kVehicleRules, Count(kVehicleRules)},
+    {'I', "I:", MakeDefList<CGItemDef>, ParseItemHeader, kItemRules, Count(kItemRules)},
 };
 
 const KindTable* FindKind(char kind) {
@@ -1012,9 +1019,9 @@ int LoadSection(CVPList** out, const KindTable& table, DefScanner& scan) {
     PrintMessage("ERROR (LoadCreateDefs): %c list size out of range (0-%d)", table.kind, kMaxFileListSize);
     return 0;
   }
-  auto* list = new (std::nothrow) CVPList;
+  CVPList* list = table.makeList();
   if (!list || !list->Init(static_cast<int>(capacity.value))) {
-    delete list;
+    FreeDefList(list, table.kind);
     return 0;
   }
   LoadState st;
@@ -1080,13 +1087,14 @@ int LoadCreateDefs(CVPList** out, char kind, int dataSet) {
   return LoadCreateDefsFile(out, kind, path);
 }
 
+// The loader made each kind's list as the view of its records.
 void FreeDefList(CVPList* list, char kind) {
   switch (kind) {
-    case 'C': FreeCreatureDefList(list); break;
-    case 'N': FreeNPCDefList(list); break;
-    case 'L': FreeLocationDefList(list); break;
-    case 'V': FreeVehicleDefList(list); break;
-    case 'I': FreeItemDefList(list); break;
+    case 'C': FreeCreatureDefList(static_cast<CCreatureDefList*>(list)); break;
+    case 'N': FreeNPCDefList(static_cast<CNPCDefList*>(list)); break;
+    case 'L': FreeLocationDefList(static_cast<CLocationDefList*>(list)); break;
+    case 'V': FreeVehicleDefList(static_cast<CVehicleDefList*>(list)); break;
+    case 'I': FreeItemDefList(static_cast<CItemDefList*>(list)); break;
     default: break;
   }
 }

@@ -15,14 +15,11 @@
 
 namespace {
 
-CDataBuffer* GroupAt(const CVPList* list, int group) {
-  if (!list || group < 1 || group > list->GetCount()) return nullptr;
-  return static_cast<CDataBuffer*>(list->items[group - 1]);
-}
+CDataBuffer* GroupAt(const CResistanceList* list, int group) { return list ? list->At(group) : nullptr; }
 
 struct ResistLoad {
   CTextReader reader;
-  CVPList* list = nullptr;
+  CResistanceList* list = nullptr;
   CDataBuffer* group = nullptr;
   int groupId = 0;
 };
@@ -108,11 +105,11 @@ int ReadGroups(ResistLoad& load) {
 
 }  // namespace
 
-CVPList* LoadResistanceList(const char* path) {
+CResistanceList* LoadResistanceList(const char* path) {
   DebugMessage("Loading resistances list");
   ResistLoad load;
   if (!load.reader.Open(path)) return nullptr;
-  load.list = load.reader.ReadVPList(0);
+  load.list = load.reader.ReadVPListOf<CDataBuffer>(0);
   if (!load.list) {
     PrintMessage("ERROR (LoadResistanceList): Could not get list");
     return nullptr;
@@ -125,19 +122,19 @@ CVPList* LoadResistanceList(const char* path) {
   return load.list;
 }
 
-CVPList* LoadResistanceListFile(int dataSet) {
+CResistanceList* LoadResistanceListFile(int dataSet) {
   char path[64];
   std::snprintf(path, sizeof path, "DATA%d\\resistance.dat", dataSet);
   return LoadResistanceList(path);
 }
 
-void FreeResistanceList(CVPList* list) {
+void FreeResistanceList(CResistanceList* list) {
   if (!list) return;
   for (int pos = 1; pos <= list->GetCount(); ++pos) delete GroupAt(list, pos);
   delete list;
 }
 
-int DisplayResistGroup(const CVPList* list, int group) {
+int DisplayResistGroup(const CResistanceList* list, int group) {
   const CDataBuffer* buffer = group == 0 ? nullptr : GroupAt(list, group);
   if (!buffer) return 0;
   const auto* entries = static_cast<const CGResistEntry*>(buffer->data);
@@ -151,7 +148,7 @@ int DisplayResistGroup(const CVPList* list, int group) {
   return 1;
 }
 
-CGResistEntry* FindResistEntry(const CVPList* list, int group, int type) {
+CGResistEntry* FindResistEntry(const CResistanceList* list, int group, int type) {
   if (group == 0 || type == 0) return nullptr;
   CDataBuffer* buffer = GroupAt(list, group);
   if (!buffer) return nullptr;

@@ -15,8 +15,6 @@ CGSpaceObject::~CGSpaceObject() { delete[] name; }
 
 namespace {
 
-CGSpaceObject* ObjectAt(const CVPList* list, int pos) { return static_cast<CGSpaceObject*>(list->items[pos - 1]); }
-
 // x y z kind "name" map: nullptr for a line with three values or fewer; *failed for an
 // object that cannot be made.
 CGSpaceObject* ReadObjectLine(const char* line, bool* failed) {
@@ -51,10 +49,10 @@ CGSpaceObject* ReadObjectLine(const char* line, bool* failed) {
 
 }  // namespace
 
-CVPList* LoadSpaceData(const char* path) {
+CSpaceObjectList* LoadSpaceData(const char* path) {
   CTextReader reader;
   if (!reader.Open(path)) return nullptr;
-  CVPList* list = reader.ReadVPList(0);
+  CSpaceObjectList* list = reader.ReadVPListOf<CGSpaceObject>(0);
   if (!list) {
     PrintMessage("ERROR (LoadSpaceData): Could not get list");
     return nullptr;
@@ -75,29 +73,29 @@ CVPList* LoadSpaceData(const char* path) {
   return list;
 }
 
-CVPList* LoadSpaceDataFile(int dataSet) {
+CSpaceObjectList* LoadSpaceDataFile(int dataSet) {
   char path[64];
   std::snprintf(path, sizeof path, "DATA%d\\space.dat", dataSet);
   return LoadSpaceData(path);
 }
 
-void FreeSpaceData(CVPList* list) {
+void FreeSpaceData(CSpaceObjectList* list) {
   if (!list) return;
-  for (int pos = 1; pos <= list->GetCount(); ++pos) delete ObjectAt(list, pos);
+  for (int pos = 1; pos <= list->GetCount(); ++pos) delete list->At(pos);
   delete list;
 }
 
-CGSpaceObject* FindSpaceObjectByID(const CVPList* list, int mapId) {
+CGSpaceObject* FindSpaceObjectByID(const CSpaceObjectList* list, int mapId) {
   for (int pos = 1; list && pos <= list->GetCount(); ++pos) {
-    CGSpaceObject* object = ObjectAt(list, pos);
+    CGSpaceObject* object = list->At(pos);
     if (object && object->mapId == mapId) return object;
   }
   return nullptr;
 }
 
-CGSpaceObject* FindSpaceObjectAt(const CVPList* list, std::int32_t x, std::int32_t y, std::int32_t z) {
+CGSpaceObject* FindSpaceObjectAt(const CSpaceObjectList* list, std::int32_t x, std::int32_t y, std::int32_t z) {
   for (int pos = 1; list && pos <= list->GetCount(); ++pos) {
-    CGSpaceObject* object = ObjectAt(list, pos);
+    CGSpaceObject* object = list->At(pos);
     if (object && object->x == x && object->y == y && object->z == z) return object;
   }
   return nullptr;

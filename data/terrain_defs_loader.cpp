@@ -46,11 +46,11 @@ CDataBuffer* ReadGroupValues(CTextReader& reader) {
 
 }  // namespace
 
-CVPIList* LoadTerrainDefs(const char* path) {
+CTerrainGroupList* LoadTerrainDefs(const char* path) {
   DebugMessage("Loading terrain definitions");
   CTextReader reader;
   if (!reader.Open(path)) return nullptr;
-  CVPIList* list = reader.ReadVPIList();
+  CTerrainGroupList* list = reader.ReadVPIListOf<CDataBuffer>();
   if (!list) {
     ReportListSize(reader.GetFile());
     return nullptr;
@@ -65,7 +65,7 @@ CVPIList* LoadTerrainDefs(const char* path) {
     if (group) {
       // The ring overwrites its oldest slot once the list is full: free what was there.
       int slot = list->next;
-      auto* old = static_cast<CDataBuffer*>(list->GetAt(slot));
+      CDataBuffer* old = list->GetAt(slot);
       if (list->Add(static_cast<std::int16_t>(id), group)) {
         delete old;
         continue;
@@ -78,14 +78,14 @@ CVPIList* LoadTerrainDefs(const char* path) {
   return list;
 }
 
-CVPIList* LoadTerrainDefsDataSet(int dataSet) {
+CTerrainGroupList* LoadTerrainDefsDataSet(int dataSet) {
   char path[64];
   std::snprintf(path, sizeof path, "DATA%d\\Terrain.dat", dataSet);
   return LoadTerrainDefs(path);
 }
 
-void FreeTerrainDefs(CVPIList* list) {
+void FreeTerrainDefs(CTerrainGroupList* list) {
   if (!list) return;
-  for (int slot = 0; slot < list->GetCount(); ++slot) delete static_cast<CDataBuffer*>(list->GetAt(slot));
+  for (int slot = 0; slot < list->GetCount(); ++slot) delete list->GetAt(slot);
   delete list;
 }
