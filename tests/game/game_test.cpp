@@ -3,7 +3,6 @@
 // game timer, and a game freed and made again.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -134,9 +133,7 @@ TEST_F(GameTest, ExtremeLayoutSettingsDrawOrAreRefusedAtTheStart) {
     if (!c.starts) plat::PostKeyNow(' ');  // for the key wait of a failed start
     ASSERT_EQ(ui->InitGame(), c.starts ? 1 : 0) << AllText();
     if (c.line) {
-      std::string flat = AllText();
-      std::replace(flat.begin(), flat.end(), '\n', ' ');
-      EXPECT_NE(flat.find(c.line), std::string::npos) << AllText();
+      EXPECT_NE(Flat(AllText()).find(c.line), std::string::npos) << AllText();
     }
     if (!c.starts) continue;
     ASSERT_EQ(ui->StartGame(), 1) << AllText();

@@ -176,17 +176,6 @@ std::vector<double> Settings(const CGameUI& ui) {
   return v;
 }
 
-// The text with every run of blanks and line breaks made one blank: wrapped lines read whole.
-std::string Flat(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    const bool blank = c == ' ' || c == '\n';
-    if (blank && (out.empty() || out.back() == ' ')) continue;
-    out += blank ? ' ' : c;
-  }
-  return out;
-}
-
 TEST_F(GameUIConfigTest, ValuesBeyondWhatTheLayoutHoldsAreRefusedAndChangeNothing) {
   struct Refusal {
     const char* setup;  // lines read first, accepted

@@ -30,17 +30,6 @@ std::string Section(const std::string& dump, const std::string& name) {
   return dump.substr(at, end == std::string::npos ? std::string::npos : end - at + 1);
 }
 
-// The text with every run of blanks and line breaks made one blank: wrapped lines read whole.
-std::string Flat(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    const bool blank = c == ' ' || c == '\n';
-    if (blank && (out.empty() || out.back() == ' ')) continue;
-    out += blank ? ' ' : c;
-  }
-  return out;
-}
-
 class GameUITest : public HeadlessTest {
  protected:
   void SetUp() override {
