@@ -11,6 +11,7 @@
 #include "data/class_def.h"
 #include "data/line_values.h"
 #include "framework/console.h"
+#include "framework/keyword_rules.h"
 #include "framework/debug_output.h"
 #include "framework/shared_buffers.h"
 #include "framework/text_reader.h"
@@ -85,11 +86,7 @@ constexpr ClassKeyword kKeywords[] = {
     {"TRAPS:", 1, [](CGClassDef& d, const long* v) { d.traps = Cut<std::uint8_t>(v[0]); }},
 };
 
-const ClassKeyword* FindKeyword(const char* token) {
-  for (const ClassKeyword& keyword : kKeywords)
-    if (std::strcmp(keyword.word, token) == 0) return &keyword;
-  return nullptr;
-}
+const ClassKeyword* FindKeyword(const char* token) { return FindKeywordRule(token, kKeywords); }
 
 // "C:" ID name tile XP-base: a new record added under its ID. 0 for a line that cannot be
 // read or a record that cannot be added.

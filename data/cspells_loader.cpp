@@ -9,6 +9,7 @@
 
 #include "data/cspell.h"
 #include "framework/console.h"
+#include "framework/keyword_rules.h"
 #include "framework/debug_output.h"
 #include "framework/line_cursor.h"
 #include "framework/text_reader.h"
@@ -109,8 +110,8 @@ CGCSpellList* LoadCSpellList(int dataSet) {
     if (std::strcmp(token, "SPELL:") == 0) {
       if (CGCSpell* made = ReadSpellLine(reader, list)) spell = made;
     } else {
-      for (const SpellValueKeyword& keyword : kValueKeywords)
-        if (std::strcmp(token, keyword.word) == 0) ReadValueLine(reader, keyword, spell);
+      if (const SpellValueKeyword* keyword = FindKeywordRule(token, kValueKeywords))
+        ReadValueLine(reader, *keyword, spell);
     }
     reader.SkipLine();
   }

@@ -13,6 +13,7 @@
 #include "data/power.h"
 #include "data/word_list.h"
 #include "framework/console.h"
+#include "framework/keyword_rules.h"
 #include "framework/debug_output.h"
 #include "framework/text_reader.h"
 #include "framework/vp_list.h"
@@ -322,11 +323,7 @@ constexpr EffectKeyword kKeywords[] = {
     {"PSCRIPT:", Needs::kPower, true, ApplyPowerScript},
 };
 
-const EffectKeyword* FindKeyword(const char* token) {
-  for (const EffectKeyword& keyword : kKeywords)
-    if (std::strcmp(keyword.word, token) == 0) return &keyword;
-  return nullptr;
-}
+const EffectKeyword* FindKeyword(const char* token) { return FindKeywordRule(token, kKeywords); }
 
 bool LineEndsHere(std::FILE* file) {
   const int c = std::getc(file);
