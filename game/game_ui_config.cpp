@@ -205,7 +205,9 @@ int RingInto(Line& line, CLineCursor& values, std::int16_t* field, int columns) 
   FileNumber n;
   if (!values.Number(&n)) return 1;
   if (n.Saturated() < 1) return line.Refuse("the ring must hold at least one row");
-  if (n.Saturated() * columns > kMaxRingChars) return line.Refuse("the ring would be larger than a text display holds");
+  // Bounded first, so that the product cannot wrap.
+  if (n.Saturated() > kMaxRingChars || n.value * columns > kMaxRingChars)
+    return line.Refuse("the ring would be larger than a text display holds");
   *field = static_cast<std::int16_t>(n.value);
   return 1;
 }

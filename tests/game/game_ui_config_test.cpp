@@ -208,6 +208,7 @@ TEST_F(GameUIConfigTest, ValuesBeyondWhatTheLayoutHoldsAreRefusedAndChangeNothin
       {"", "TDSIZE: 40000 25", "columns and rows must be 1 to 16384"},  // %hd would wrap it
       {"", "SBSIZE: 10 16385", "columns and rows must be 1 to 16384"},
       {"", "SBSIZE: 16384 2", "the ring would be larger than a text display holds"},
+      {"", "TDBUFFER: 9223372036854775807", "the ring would be larger than a text display holds"},
       {"", "SCREENPOSREL: inf 0", "a fraction must be a finite number"},
       {"", "SCREENPOSREL: 0.5 2", "a fraction of the free area is at most 1"},
       {"", "SCREENSIZE: 32768 32768", "the map area must be 1 to 16384 tiles each way"},
