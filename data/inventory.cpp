@@ -6,7 +6,7 @@ CGInventory::~CGInventory() { FreeItems(); }
 
 void CGInventory::FreeItems() {
   for (int pos = 1; pos <= items.GetCount(); ++pos) {
-    delete static_cast<CGItem*>(items.Get(pos));
+    delete items.At(pos);
     items.SetAt(pos, nullptr);
   }
 }

@@ -2,7 +2,10 @@
 // (quantity 0 means not held).
 #pragma once
 
-#include "framework/vp_list.h"
+#include "framework/typed_lists.h"
+
+class CGItem;
+class CGItemDef;
 
 class CGInventory {
  public:
@@ -14,6 +17,6 @@ class CGInventory {
   // Deletes every item and empties its slot.
   void FreeItems();
 
-  CVPList items;                // CGItem*, by item definition ID, owned
-  CVPList* itemDefs = nullptr;  // the scenario's item definitions, borrowed
+  CVPListOf<CGItem> items;                // by item definition ID, owned
+  CVPListOf<CGItemDef>* itemDefs = nullptr;  // the scenario's item definitions, borrowed
 };

@@ -153,6 +153,7 @@ int CMDisplay::SetMap(CMap* map) {
   mapW_ = w;
   mapH_ = h;
   overlay_.reset();
+  borrowedOL_ = nullptr;
   olCells_ = nullptr;
   blank_ = 0;
   return SetFocus(map->startX, map->startY);

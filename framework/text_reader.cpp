@@ -157,11 +157,8 @@ int CTextReader::SeekKeyword(const char* key) { return FindLabel(file_, key); }
 int CTextReader::SeekList() { return SeekKeyword("LIST:"); }
 
 CVPIList* CTextReader::ReadVPIList() {
-  int n = 0;
-  if (!SeekList() || !ScanListSize(file_, &n)) return nullptr;
   auto* list = new (std::nothrow) CVPIList;
-  if (!list) return nullptr;
-  if (!list->Init(n, 0)) {
+  if (!list || !ReadListSlots(list)) {
     delete list;
     return nullptr;
   }
@@ -169,15 +166,22 @@ CVPIList* CTextReader::ReadVPIList() {
 }
 
 CVPList* CTextReader::ReadVPList(int noSeek) {
-  int n = 0;
-  if (!file_ || (!noSeek && !SeekList()) || !ScanListSize(file_, &n)) return nullptr;
   auto* list = new (std::nothrow) CVPList;
-  if (!list) return nullptr;
-  if (!list->Init(n)) {
+  if (!list || !ReadListSlots(list, noSeek)) {
     delete list;
     return nullptr;
   }
   return list;
+}
+
+int CTextReader::ReadListSlots(CVPIList* list) {
+  int n = 0;
+  return SeekList() && ScanListSize(file_, &n) && list->Init(n, 0);
+}
+
+int CTextReader::ReadListSlots(CVPList* list, int noSeek) {
+  int n = 0;
+  return file_ && (noSeek || SeekList()) && ScanListSize(file_, &n) && list->Init(n);
 }
 
 int CTextReader::InitVPList(CVPList* list) {

@@ -9,10 +9,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <new>
 #include <string>
 
-class CVPIList;
-class CVPList;
+#include "framework/typed_lists.h"
 
 class CTextReader {
  public:
@@ -44,6 +44,25 @@ class CTextReader {
   // "LIST:" n, then a new list of n slots (wrap start 0); nullptr with nothing allocated.
   CVPIList* ReadVPIList();
   CVPList* ReadVPList(int noSeek);
+  // The same, made as the typed view of the records the list will hold (and freed as it).
+  template <typename T>
+  CVPIListOf<T>* ReadVPIListOf() {
+    auto* list = new (std::nothrow) CVPIListOf<T>;
+    if (!list || !ReadListSlots(list)) {
+      delete list;
+      return nullptr;
+    }
+    return list;
+  }
+  template <typename T>
+  CVPListOf<T>* ReadVPListOf(int noSeek) {
+    auto* list = new (std::nothrow) CVPListOf<T>;
+    if (!list || !ReadListSlots(list, noSeek)) {
+      delete list;
+      return nullptr;
+    }
+    return list;
+  }
   int InitVPList(CVPList* list);         // always 1
   int InitVPListChecked(CVPList* list);  // 0 without "LIST:" n or when the slots cannot be made
 
@@ -60,6 +79,10 @@ class CTextReader {
   int GetLine() const;
 
  private:
+  // "LIST:" n (sought unless noSeek), then n slots in list; 0 when either fails.
+  int ReadListSlots(CVPIList* list);
+  int ReadListSlots(CVPList* list, int noSeek);
+
   std::FILE* file_ = nullptr;
   char* token_;
   char* line_;

@@ -27,11 +27,11 @@
 int CGame::LoadScenarioData() {
   ReadConfigFile();
   ReadVersionFile();
-  LoadCreateDefs(&scenario.creatureDefs, 'C', dataSet);
-  LoadCreateDefs(&scenario.npcDefs, 'N', dataSet);
-  LoadCreateDefs(&scenario.locationDefs, 'L', dataSet);
-  LoadCreateDefs(&scenario.vehicleDefs, 'V', dataSet);
-  LoadCreateDefs(&scenario.itemDefs, 'I', dataSet);
+  LoadCreateDefs(&scenario.creatureDefs, dataSet);
+  LoadCreateDefs(&scenario.npcDefs, dataSet);
+  LoadCreateDefs(&scenario.locationDefs, dataSet);
+  LoadCreateDefs(&scenario.vehicleDefs, dataSet);
+  LoadCreateDefs(&scenario.itemDefs, dataSet);
   scenario.terrainGroups = LoadTerrainDefsDataSet(dataSet);
   scenario.terrainInfo = LoadTerrainGroupInfo(dataSet);
   LoadStoreListFile(&scenario.stores, dataSet);
@@ -58,7 +58,11 @@ int CGame::UnloadScenarioData() {
   FreeDefList(t.locationDefs, 'L');
   FreeDefList(t.vehicleDefs, 'V');
   FreeDefList(t.itemDefs, 'I');
-  t.creatureDefs = t.npcDefs = t.locationDefs = t.vehicleDefs = t.itemDefs = nullptr;
+  t.creatureDefs = nullptr;
+  t.npcDefs = nullptr;
+  t.locationDefs = nullptr;
+  t.vehicleDefs = nullptr;
+  t.itemDefs = nullptr;
   FreeTerrainDefs(t.terrainGroups);
   t.terrainGroups = nullptr;
   delete t.terrainInfo;
@@ -78,7 +82,9 @@ int CGame::UnloadScenarioData() {
   FreeClassList(t.classes);
   FreeClassList(t.races);
   FreeClassList(t.genders);
-  t.classes = t.races = t.genders = nullptr;
+  t.classes = nullptr;
+  t.races = nullptr;
+  t.genders = nullptr;
   delete t.cspells;
   t.cspells = nullptr;
   DeleteScript(services.turnScript);

@@ -19,12 +19,12 @@ class TerrainDefsLoaderTest : public ConsoleTest {
     ConsoleTest::TearDown();
   }
   std::vector<int> Values(std::int16_t id) {
-    auto* group = static_cast<CDataBuffer*>(groups->Get(id));
+    CDataBuffer* group = groups->Get(static_cast<std::int16_t>(id));
     if (!group) return {};
     auto* data = static_cast<std::uint16_t*>(group->data);
     return std::vector<int>(data, data + group->count);
   }
-  CVPIList* groups = nullptr;
+  CTerrainGroupList* groups = nullptr;
 };
 
 TEST_F(TerrainDefsLoaderTest, GroupsKeepTheirNonZeroValues) {

@@ -599,4 +599,35 @@ TEST_F(MapDisplayGoldenTest, DemoStartViewMatchesTheGoldenImage) {
   EXPECT_TRUE(ImagesMatch(expected, ImageOfBottomUpBytes(display.GetFSBuffer(), kSide, kSide), "fs-buffer"));
 }
 
+// The view map shows the overhead display's layer: it draws it, a new map only forgets it,
+// and freeing the two displays in either order frees the layer once (ASan watches).
+TEST_F(MapDisplayTest, ABorrowedOverlayIsShownButNeverFreedByTheBorrower) {
+  MakeMap({"111", "111", "111"}, 1, 1);
+  auto make = [this] {
+    auto made = std::make_unique<CMDisplay>();
+    EXPECT_EQ(made->SetScreen(0, 0, 3, 3, 1), 1);
+    EXPECT_EQ(made->SetSets(&tiles, &frames), 1);
+    EXPECT_EQ(made->SetMap(map.get()), 1);
+    return made;
+  };
+  for (const bool ownerFirst : {false, true}) {
+    SCOPED_TRACE(ownerFirst);
+    std::unique_ptr<CMDisplay> owner = make();
+    std::unique_ptr<CMDisplay> borrower = make();
+    CBArray* layer = owner->CreateOL();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_EQ(owner->SetOLTile(1, 1, 5), 1);
+    ASSERT_EQ(borrower->BorrowOL(layer), 1);
+    EXPECT_EQ(borrower->GetOL(), layer);
+    ASSERT_TRUE(borrower->CreateSTMap() && borrower->CreateSFMap());
+    EXPECT_EQ(borrower->GetCellTile(1, 1), tiles.Get(5));
+    ASSERT_EQ(borrower->SetMap(map.get()), 1);
+    EXPECT_EQ(borrower->GetOL(), nullptr);
+    EXPECT_EQ(owner->GetOL(), layer);
+    ASSERT_EQ(borrower->BorrowOL(layer), 1);
+    if (ownerFirst) owner.reset();
+    borrower.reset();
+  }
+}
+
 }  // namespace

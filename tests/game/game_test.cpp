@@ -18,6 +18,7 @@
 #include "game/game.h"
 #include "game/game_ui.h"
 #include "game/game_ui_control.h"
+#include "platform/headless.h"
 #include "platform/window.h"
 #include "support/console_test.h"
 #include "support/golden_image.h"
@@ -33,19 +34,28 @@ class GameTest : public ConsoleTest {
     ConsoleTest::SetUp();
     std::filesystem::copy(std::string(KELVO_SOURCE_DIR) + "/scenarios/DATA1", "DATA1",
                           std::filesystem::copy_options::recursive);
-    ui->control = new CGameUIControl();
+    MakeUI();
+  }
+  void TearDown() override {
+    DropUI();
+    ConsoleTest::TearDown();
+  }
+  void MakeUI() {
+    ui = std::make_unique<CGameUI>();
+    ui->control = std::make_unique<CGameUIControl>();
     ui->control->mode = 1;
-    ui->textDisplay = display;  // borrowed from the fixture
-    ui->fsTextDisplay = display;
+    // Borrowed from the fixture, and let go of before the object dies.
+    ui->textDisplay.reset(display);
+    ui->fsTextDisplay.reset(display);
     ui->screenWidth = ui->screenHeight = kView;
     ui->timerPeriod = 250;
     ui->tdAutoPosition = 0;
   }
-  void TearDown() override {
+  void DropUI() {
     ui->FreeGame();
-    ui->textDisplay = ui->fsTextDisplay = nullptr;
+    (void)ui->textDisplay.release();
+    (void)ui->fsTextDisplay.release();
     ui.reset();
-    ConsoleTest::TearDown();
   }
   // The game built and started through the application object, as the main menu does.
   CGame* StartDemo() {
@@ -64,7 +74,7 @@ class GameTest : public ConsoleTest {
       for (int col = 0; col < kSide; ++col) shown->SetCell(&surface[(y + row) * w + x + col], col, kSide - 1 - row);
     return shown;
   }
-  std::unique_ptr<CGameUI> ui = std::make_unique<CGameUI>();
+  std::unique_ptr<CGameUI> ui;
 };
 
 TEST_F(GameTest, StartReachesTheStartMapOverhead) {
@@ -92,6 +102,47 @@ TEST_F(GameTest, StartReachesTheStartMapOverhead) {
             "Initializing game ... ERROR (LoadCreateFPSets): Not available in this build\n"
             "Done\n"
             "ERROR (CGame::StartPlayerTurn): Not available in this build\n");
+}
+
+// The largest settings main.cfg accepts either start and draw the demo or are refused at the
+// game's start with a line; none overflows the layout (the sanitizers watch).
+TEST_F(GameTest, ExtremeLayoutSettingsDrawOrAreRefusedAtTheStart) {
+  struct Case {
+    const char* config;
+    bool starts;
+    const char* line;  // a line the start prints, or nullptr
+  };
+  const Case cases[] = {
+      {"SCREENSIZE: 512 512\n", true, nullptr},  // 16384 pixels: the largest map area
+      {"SCREENPOS: 16384 16384\nTDPOS: 16384 16384\nSBPOS: 16384 16384\n", true, nullptr},
+      {"SCALERATIO: 1 1\nSCREENPOSREL: 1 1\n", true, nullptr},
+      {"VMSCALE: 16384\nFPSCALE: 16384\n", true, "ERROR (GetDisplayPosition): Display of"},
+      {"SBSIZE: 16384 1\nTDNOAUTO: 1\n", true, nullptr},
+      {"SBSIZE: 1 16384\nSBFONTSIZE: 34\n", true, nullptr},
+      {"TIMERCOUNTMAX: 2147483647\nOHANIMFREQ: 32767\n", true, nullptr},
+      // Last: the key wait of a failed start leaves the headless window closing.
+      {"SCALE: 16384\n", false, "ERROR (SetPosition): Map area of 11 x 11 tiles at scale 16384 is larger than"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.config);
+    DropUI();
+    MakeUI();
+    display->Clear();
+    WriteTextFile("extreme.cfg", c.config);
+    ASSERT_EQ(ui->ReadConfig("extreme.cfg"), 1);
+    ASSERT_FALSE(ShowsText("ERROR")) << AllText();
+    if (!c.starts) plat::PostKeyNow(' ');  // for the key wait of a failed start
+    ASSERT_EQ(ui->InitGame(), c.starts ? 1 : 0) << AllText();
+    if (c.line) {
+      EXPECT_NE(Flat(AllText()).find(c.line), std::string::npos) << AllText();
+    }
+    if (!c.starts) continue;
+    ASSERT_EQ(ui->StartGame(), 1) << AllText();
+    ASSERT_EQ(ui->GetGame()->RedrawAll(), 1) << AllText();
+    ASetMessageHandler(ui.get());
+    EXPECT_EQ(ASleep(1000), 1);  // timer ticks animate the map
+    ASetMessageHandler(nullptr);
+  }
 }
 
 TEST_F(GameTest, RedrawShowsTheGoldenStartView) {

@@ -57,10 +57,11 @@ TEST_F(DemoScriptsTest, TheSageSaysFarewellOnBye) {
 
 TEST_F(DemoScriptsTest, AStartedGameGreetsThePartyAndCountsTheDays) {
   auto ui = std::make_unique<CGameUI>();
-  ui->control = new CGameUIControl();
+  ui->control = std::make_unique<CGameUIControl>();
   ui->control->mode = 1;
-  ui->textDisplay = display;  // borrowed from the fixture
-  ui->fsTextDisplay = display;
+  // Borrowed from the fixture, and let go of before the object dies.
+  ui->textDisplay.reset(display);
+  ui->fsTextDisplay.reset(display);
   ui->screenWidth = ui->screenHeight = 11;
   ui->timerPeriod = 250;
   ui->tdAutoPosition = 0;
@@ -81,7 +82,8 @@ TEST_F(DemoScriptsTest, AStartedGameGreetsThePartyAndCountsTheDays) {
   EXPECT_EQ(Printed(), "The sun sets on your first day in Harrow.");
 
   ui->FreeGame();
-  ui->textDisplay = ui->fsTextDisplay = nullptr;
+  (void)ui->textDisplay.release();
+  (void)ui->fsTextDisplay.release();
 }
 
 }  // namespace
