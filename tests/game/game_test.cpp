@@ -20,6 +20,7 @@
 #include "game/game_ui_control.h"
 #include "platform/window.h"
 #include "support/console_test.h"
+#include "support/golden_image.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ TEST_F(GameTest, StartReachesTheStartMapOverhead) {
   EXPECT_NE(game->world.qmap, nullptr);
   EXPECT_NE(game->world.mapData, nullptr);
   ASSERT_NE(game->world.creatures, nullptr);
-  EXPECT_EQ(game->world.creatures->CountUsed(), 0);
+  EXPECT_EQ(game->world.creatures->CountUsed(), 1);
   // The first-person engine and the turn are later modules': their markers are the only
   // complaints.
   EXPECT_EQ(AllText(),
@@ -93,27 +94,17 @@ TEST_F(GameTest, StartReachesTheStartMapOverhead) {
             "ERROR (CGame::StartPlayerTurn): Not available in this build\n");
 }
 
-TEST_F(GameTest, RedrawShowsTheGoldenStartView) {
+// The start view with the objects of map1.dat drawn from the overlay: the town (a location),
+// the rat and the gold over their ground. KELVO_UPDATE_GOLDEN=1 writes the image anew.
+TEST_F(GameTest, RedrawShowsTheTownTheRatAndTheGoldOfTheGoldenStartView) {
   CGame* game = StartDemo();
   ASSERT_NE(game, nullptr);
   ASSERT_EQ(game->RedrawAll(), 1);
-  std::unique_ptr<CBArray> shown = MapPixels();
-  CBArray golden;
-  ASSERT_EQ(golden.Load(FixturePath("golden/demo_start_view.til").c_str()), 1);
-  std::uint8_t* a = nullptr;
-  std::uint8_t* b = nullptr;
-  shown->GetDataOut(&a);
-  golden.GetDataOut(&b);
   // The centre cell is where the party will stand.
   const int centre0 = (kView / 2) * 32, centre1 = centre0 + 32;
-  int differing = 0;
-  for (int y = 0; y < kSide; ++y)
-    for (int x = 0; x < kSide; ++x) {
-      if (x >= centre0 && x < centre1 && y >= centre0 && y < centre1) continue;
-      const std::size_t at = (static_cast<std::size_t>(y) * kSide + x) * 4;
-      if (std::memcmp(a + at, b + at, 4) != 0) ++differing;
-    }
-  EXPECT_EQ(differing, 0);
+  auto centre = [&](int x, int y) { return x >= centre0 && x < centre1 && y >= centre0 && y < centre1; };
+  EXPECT_TRUE(MatchesGolden(*MapPixels(), FixturePath("golden/demo_start_view_objects.til"), "demo_start_view_objects",
+                            centre));
 }
 
 TEST_F(GameTest, PromptsAndTheRedrawTrace) {
