@@ -18,7 +18,13 @@
 
 namespace {
 
-bool IsBlankText(const std::string& text) { return text.find_first_not_of(" \t\r\v\f") == std::string::npos; }
+constexpr const char* kBlanks = " \t\r\v\f";
+
+std::string Trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
 
 // One entry "ID defID quantity" as a new unbound item; nullptr with the reason printed.
 CGItem* ParseEntry(const std::string& text) {
@@ -56,8 +62,8 @@ int LoadLLInventoryEntry(CLineCursor& values, CVPLinkedList* list, CGItem** last
   }
   CVPLinkedList::Node* tail = list->GetTail();
   while (!values.AtEnd()) {
-    const std::string text = values.Segment(';');
-    if (IsBlankText(text)) continue;
+    const std::string text = Trimmed(values.Segment(';'));
+    if (text.empty()) continue;
     CGItem* item = ParseEntry(text);
     if (!item) return 0;
     if (!list->AddPos(item, tail)) {
