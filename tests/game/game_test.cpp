@@ -99,6 +99,18 @@ TEST_F(GameTest, StartReachesTheStartMapOverhead) {
 TEST_F(GameTest, RedrawShowsTheTownTheRatAndTheGoldOfTheGoldenStartView) {
   CGame* game = StartDemo();
   ASSERT_NE(game, nullptr);
+  // Their cells hold only the ground; the overlay shows the objects' tiles.
+  const struct {
+    int x, y;
+    std::uint16_t ground, shown;
+  } objects[] = {{20, 29, 1, 10}, {24, 34, 1, 40}, {18, 32, 1, 80}};
+  for (const auto& o : objects) {
+    std::uint16_t ground = 0, shown = 0;
+    game->world.map->cells->GetCell(&ground, o.x, o.y);
+    ui->ohDisplay->GetOL()->GetCell(&shown, o.x, o.y);
+    EXPECT_EQ(ground, o.ground) << o.x << "," << o.y;
+    EXPECT_EQ(shown, o.shown) << o.x << "," << o.y;
+  }
   ASSERT_EQ(game->RedrawAll(), 1);
   // The centre cell is where the party will stand.
   const int centre0 = (kView / 2) * 32, centre1 = centre0 + 32;
