@@ -18,6 +18,10 @@
 
 namespace {
 
+// A line of entries is cut after this many, so that no written line passes what the
+// reader takes of a line (4095 characters; an entry is at most 26).
+constexpr int kEntriesPerLine = 64;
+
 constexpr const char* kBlanks = " \t\r\v\f";
 
 std::string Trimmed(const std::string& text) {
@@ -150,13 +154,21 @@ int SaveContainerEntries(std::FILE* file, const CIContainer* container) {
   }
   std::fprintf(file, "INV: %d", container->weight);
   bool lineOpen = true;  // the next entry continues the line with "; "
+  int onLine = 0;
   for (const CVPLinkedList::Node* node = container->contents.head; node; node = node->next) {
     const auto* item = static_cast<const CGItem*>(node->item);
     if (!item) continue;
-    if (lineOpen)
+    if (lineOpen && onLine == kEntriesPerLine) {
+      std::fprintf(file, "\n");
+      lineOpen = false;
+    }
+    if (lineOpen) {
       std::fprintf(file, "; %d %d %d", item->id, item->defId, item->quantity);
-    else
+      ++onLine;
+    } else {
       std::fprintf(file, "INVEX: %d %d %d", item->id, item->defId, item->quantity);
+      onLine = 1;
+    }
     lineOpen = true;
     const int fullCharges = item->def ? item->def->charges : 0;
     const auto* vehicle = item->contentsType == kItemVehicle ? static_cast<const CGVehicle*>(item->contents) : nullptr;

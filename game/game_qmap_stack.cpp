@@ -74,6 +74,22 @@ bool ReadStacks(CTextReader& reader, std::vector<SavedStack>* stacks) {
   return true;
 }
 
+// Whether the list of that kind holds an object at index.
+bool ObjectExists(const CGameMapState& world, int kind, int index) {
+  switch (kind) {
+    case kQMapCreature:
+      return world.creatures && world.creatures->At(index);
+    case kQMapVehicle:
+      return world.vehicles && world.vehicles->At(index);
+    case kQMapLocation:
+      return world.locations && world.locations->At(index);
+    case kQMapItem:
+      return world.items && world.items->At(index);
+    default:
+      return false;
+  }
+}
+
 // The same objects, each once, in any order.
 bool SameObjects(std::vector<std::pair<int, int>> a, std::vector<std::pair<int, int>> b) {
   std::sort(a.begin(), a.end());
@@ -99,8 +115,7 @@ int CGame::LoadQMapStackOrder() {
     std::vector<std::pair<int, int>> onCell, inFile;
     for (const CQMapEntry* entry : StackEntries(*world.qmap, saved.x, saved.y)) onCell.emplace_back(entry->kind, entry->index);
     for (const SavedEntry& entry : saved.entries) {
-      std::uint16_t oh = 0, fp = 0;
-      if (!GetObjectTiles(entry.kind, entry.index, &oh, &fp)) valid = false;
+      valid = valid && ObjectExists(world, entry.kind, entry.index);
       inFile.emplace_back(entry.kind, entry.index);
     }
     valid = valid && !onCell.empty() && SameObjects(onCell, inFile);

@@ -60,6 +60,23 @@ TEST_F(ContainerFileTest, ContinuationLinesAndInvexEntriesSurviveASave) {
 
   CIContainer empty;
   EXPECT_EQ(Write(empty), "INV: 0\nEND\n");
+
+  // A long line of entries is cut into INVEX: lines the reader takes whole.
+  CIContainer full;
+  for (int i = 0; i < 200; ++i) {
+    auto* item = new CGItem;
+    item->id = 65535;
+    item->defId = 65535;
+    item->quantity = -2147483647 - 1;
+    full.contents.AddHead(item);
+  }
+  const std::string written = Write(full);
+  for (std::size_t start = 0, end; (end = written.find('\n', start)) != std::string::npos; start = end + 1)
+    EXPECT_LT(end - start, 4095u);
+  std::unique_ptr<CIContainer> back = Read(written);
+  ASSERT_NE(back, nullptr);
+  EXPECT_NE(back->contents.GetAt(199), nullptr);
+  EXPECT_EQ(back->contents.GetAt(200), nullptr);
   EXPECT_EQ(AllText(), "");
 }
 
