@@ -100,6 +100,20 @@ T* StoreRecord(ListLoad& st, std::unique_ptr<T> record, std::uint16_t id, const 
   return record.release();
 }
 
+// The values before a header's ";": ID, definition ID, x, y. Missing ones keep what the
+// record holds; the ID read (0 when none) is handed back.
+template <typename T>
+std::uint16_t ReadPlace(CLineCursor& values, T* record) {
+  CLineCursor place(values.Segment(';'));
+  FileNumber n;
+  std::uint16_t id = 0;
+  if (place.Number(&n)) id = n.U16();
+  if (place.Number(&n)) record->defId = n.U16();
+  if (place.Number(&n)) record->x = n.S16();
+  if (place.Number(&n)) record->y = n.S16();
+  return id;
+}
+
 bool MustDefineType(std::uint16_t defId) {
   if (defId != 0) return false;
   PrintMessage("ERROR: Must define type ID");
@@ -131,13 +145,8 @@ int CreatureHeader(ListLoad& st, CLineCursor& values) {
   if (values.AtEnd()) return 1;
   std::unique_ptr<CGCreature> c(new (std::nothrow) CGCreature);
   if (!c || (st.creatureTemplate && !CopyCreature(st.creatureTemplate.get(), c.get()))) return 0;
-  CLineCursor place(values.Segment(';'));
+  std::uint16_t id = ReadPlace(values, c.get());
   FileNumber n;
-  std::uint16_t id = 0;
-  if (place.Number(&n)) id = n.U16();
-  if (place.Number(&n)) c->defId = n.U16();
-  if (place.Number(&n)) c->x = n.S16();
-  if (place.Number(&n)) c->y = n.S16();
   if (values.Number(&n)) c->hp = n.S16();
   if (values.Number(&n)) c->npcDefId = n.U16();
   const std::string ai = values.Word();
@@ -273,13 +282,8 @@ int LocationHeader(ListLoad& st, CLineCursor& values) {
   if (values.AtEnd()) return 1;
   std::unique_ptr<CGLocation> l(new (std::nothrow) CGLocation);
   if (!l) return 0;
-  CLineCursor place(values.Segment(';'));
+  std::uint16_t id = ReadPlace(values, l.get());
   FileNumber n;
-  std::uint16_t id = 0;
-  if (place.Number(&n)) id = n.U16();
-  if (place.Number(&n)) l->defId = n.U16();
-  if (place.Number(&n)) l->x = n.S16();
-  if (place.Number(&n)) l->y = n.S16();
   std::string name;
   if (values.Quoted(&name) && !name.empty() && name != "<NULL>" && !ReplaceOwnedText(&l->ownName, name.c_str()))
     return 0;
@@ -436,13 +440,8 @@ int ItemHeader(ListLoad& st, CLineCursor& values) {
   if (values.AtEnd()) return 1;
   std::unique_ptr<CGItem> i(new (std::nothrow) CGItem);
   if (!i) return 0;
-  CLineCursor place(values.Segment(';'));
+  std::uint16_t id = ReadPlace(values, i.get());
   FileNumber n;
-  std::uint16_t id = 0;
-  if (place.Number(&n)) id = n.U16();
-  if (place.Number(&n)) i->defId = n.U16();
-  if (place.Number(&n)) i->x = n.S16();
-  if (place.Number(&n)) i->y = n.S16();
   i->quantity = values.Number(&n) ? n.S32() : 1;
   if (values.Number(&n)) i->charges = n.S16();
   if (MustDefineType(i->defId)) return 0;

@@ -95,6 +95,10 @@ class CGame {
   int ShowMapObject(int kind, int index);
   int RemoveMapObject(int kind, int index, int del);
   int QMapCollisionMoveEffect(int x, int y);
+  // A listed object put on the map: its tile on the overlay and its entry, which gets the
+  // trigger flag. Place prints the Apply routine's two messages; Push is AddQMapObject.
+  int PlaceListedObject(int kind, int index, int x, int y, std::uint8_t trigger, const char* routine);
+  int PushListedObject(int kind, int index, int x, int y, std::uint8_t trigger);
   // The order of the stacks kept across saves in the current save's "qmstack%d.dat"
   // (game_qmap_stack.cpp).
   int SaveQMapStackOrder();
@@ -240,9 +244,6 @@ class CGame {
 
  private:
   CMDisplay* ActiveMap() const;  // the overhead display when it is the active one
-  // Overlay tile and quality-map entry of an object the Apply routines place, with their
-  // routine's two messages; the entry gets the trigger flag.
-  int PlaceListedObject(int kind, int index, int x, int y, std::uint8_t trigger, const char* routine);
   std::uint8_t CreatureEntryTrigger(const CGCreature* creature) const;
   void FinishCreatureSetUp(CGCreature* creature);
   int BindNPCDef(CGCreature* creature, std::uint16_t npcDefId, const char* routine);

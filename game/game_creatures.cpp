@@ -9,6 +9,7 @@
 #include "framework/console.h"
 #include "framework/typed_lists.h"
 #include "game/game.h"
+#include "game/game_object_making.h"
 #include "game/qmap.h"
 
 namespace {
@@ -98,21 +99,7 @@ int CGame::ApplyCreatureList() {
 }
 
 int CGame::SetUpCreature(CGCreature* creature, std::uint16_t defId) {
-  if (!creature) return 0;
-  if (!scenario.creatureDefs) {
-    PrintMessage("ERROR (SetUpCreature): Undefined creature definition list");
-    return 0;
-  }
-  CGCreatureDef* def = ListItemAt<CGCreatureDef>(scenario.creatureDefs, defId);
-  if (!def) {
-    PrintMessage("ERROR (SetUpCreature): Could not get definition %d", defId);
-    return 0;
-  }
-  if (!creature->Init(creature->id, def)) {
-    PrintMessage("ERROR (SetUpCreature): Init failed");
-    return 0;
-  }
-  return 1;
+  return SetUpFromDefinition<CGCreatureDef>(creature, scenario.creatureDefs, defId, "SetUpCreature", "creature");
 }
 
 int CGame::SetUpNPC(CGCreature* creature, std::uint16_t npcDefId) {
@@ -135,44 +122,18 @@ CGCreature* CGame::CreateCreature(std::uint16_t defId, std::uint16_t npcDefId) {
 }
 
 int CGame::PushCreatureToMap(CGCreature* creature) {
-  if (!creature) return 0;
-  std::uint16_t oh = 0, fp = 0;
-  GetObjectTiles(kQMapCreature, creature->id, &oh, &fp);
-  CQMapEntry* entry = AddQMapObject(creature->x, creature->y, oh, fp, kQMapCreature, creature->id);
-  if (!entry) return 0;
-  entry->trigger = CreatureEntryTrigger(creature);
-  return 1;
+  return creature &&
+         PushListedObject(kQMapCreature, creature->id, creature->x, creature->y, CreatureEntryTrigger(creature));
 }
 
 CGCreature* CGame::CreateApplyCreature(std::uint16_t defId, int x, int y, std::uint16_t npcDefId) {
-  CCreatureList* list = world.creatures.get();
-  if (!list) {
-    PrintMessage("ERROR (CreateApplyCreature): Undefined creature list");
-    return nullptr;
-  }
-  CGCreature* creature = CreateCreature(defId, npcDefId);
-  if (!creature) {
-    PrintMessage("ERROR (CreateApplyCreature): Could not create creature object");
-    return nullptr;
-  }
-  creature->x = static_cast<std::int16_t>(x);
-  creature->y = static_cast<std::int16_t>(y);
-  creature->homeX = creature->x;
-  creature->homeY = creature->y;
-  int pos = 0;
-  // Instance IDs are 16-bit: the list never grows past them.
-  if (list->capacity + kCreatureListGrowth > UINT16_MAX ? !list->AddFree(&pos, creature)
-                                                         : !list->Add(&pos, creature, kCreatureListGrowth)) {
-    delete creature;
-    PrintMessage("ERROR (CreateApplyCreature): Could not add creature to list");
-    return nullptr;
-  }
-  creature->id = static_cast<std::uint16_t>(pos);
-  if (!PushCreatureToMap(creature)) {
-    list->SetAt(pos, nullptr);
-    delete creature;
-    PrintMessage("ERROR (CreateApplyCreature): Could not push creature to map");
-    return nullptr;
+  CGCreature* creature =
+      CreateApplyObject(*this, world.creatures.get(), [&] { return CreateCreature(defId, npcDefId); }, x, y,
+                        kCreatureListGrowth, &CGame::PushCreatureToMap, "CreateApplyCreature", "creature");
+  // Made where it stands: that is its home.
+  if (creature) {
+    creature->homeX = creature->x;
+    creature->homeY = creature->y;
   }
   return creature;
 }

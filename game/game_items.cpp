@@ -12,6 +12,7 @@
 #include "framework/console.h"
 #include "framework/typed_lists.h"
 #include "game/game.h"
+#include "game/game_object_making.h"
 #include "game/qmap.h"
 
 namespace {
@@ -56,88 +57,24 @@ int CGame::LoadItemList() {
 }
 
 int CGame::ApplyItemList() {
-  CItemList* list = world.items.get();
-  if (!list || !scenario.itemDefs) return 1;
-  for (int pos = 1; pos <= list->capacity; ++pos) {
-    CGItem* item = list->At(pos);
-    if (!item) continue;
-    CGItemDef* def = ListItemAt<CGItemDef>(scenario.itemDefs, item->defId);
-    if (!def) {
-      PrintMessage("ERROR (ApplyItemList): Could not get definition %d", item->defId);
-      continue;
-    }
-    item->Init(item->id, def);
-    BindItemContents(item, scenario.itemDefs, scenario.vehicleDefs, "ApplyItemList");
-    if (item->state == 1) continue;
-    PlaceListedObject(kQMapItem, pos, item->x, item->y, 0, "ApplyItemList");
-  }
+  ApplyListedObjects<CGItemDef>(
+      *this, world.items.get(), scenario.itemDefs, kQMapItem, "ApplyItemList",
+      [this](CGItem* item) { BindItemContents(item, scenario.itemDefs, scenario.vehicleDefs, "ApplyItemList"); },
+      [](const CGItem*) { return 0; });
   return 1;
 }
 
 int CGame::SetUpItem(CGItem* item, std::uint16_t defId) {
-  if (!item) return 0;
-  if (!scenario.itemDefs) {
-    PrintMessage("ERROR (SetUpItem): Undefined item definition list");
-    return 0;
-  }
-  CGItemDef* def = ListItemAt<CGItemDef>(scenario.itemDefs, defId);
-  if (!def) {
-    PrintMessage("ERROR (SetUpItem): Could not get definition %d", defId);
-    return 0;
-  }
-  if (!item->Init(item->id, def)) {
-    PrintMessage("ERROR (SetUpItem): Init failed");
-    return 0;
-  }
+  if (!SetUpFromDefinition<CGItemDef>(item, scenario.itemDefs, defId, "SetUpItem", "item")) return 0;
   BindItemContents(item, scenario.itemDefs, scenario.vehicleDefs, "SetUpItem");
   return 1;
 }
 
-CGItem* CGame::CreateItem(std::uint16_t defId) {
-  auto* item = new (std::nothrow) CGItem;
-  if (!item) {
-    PrintMessage("ERROR (CreateItem): Could not create item object");
-    return nullptr;
-  }
-  if (!SetUpItem(item, defId)) {
-    delete item;
-    return nullptr;
-  }
-  return item;
-}
+CGItem* CGame::CreateItem(std::uint16_t defId) { return MakeObject(*this, &CGame::SetUpItem, defId, "CreateItem", "item"); }
 
-int CGame::PushItemToMap(CGItem* item) {
-  if (!item) return 0;
-  std::uint16_t oh = 0, fp = 0;
-  GetObjectTiles(kQMapItem, item->id, &oh, &fp);
-  return AddQMapObject(item->x, item->y, oh, fp, kQMapItem, item->id) ? 1 : 0;
-}
+int CGame::PushItemToMap(CGItem* item) { return item && PushListedObject(kQMapItem, item->id, item->x, item->y, 0); }
 
 CGItem* CGame::CreateApplyItem(std::uint16_t defId, int x, int y) {
-  CItemList* list = world.items.get();
-  if (!list) {
-    PrintMessage("ERROR (CreateApplyItem): Undefined item list");
-    return nullptr;
-  }
-  CGItem* item = CreateItem(defId);
-  if (!item) {
-    PrintMessage("ERROR (CreateApplyItem): Could not create item object");
-    return nullptr;
-  }
-  item->x = static_cast<std::int16_t>(x);
-  item->y = static_cast<std::int16_t>(y);
-  int pos = 0;
-  if (!list->AddFree(&pos, item)) {
-    delete item;
-    PrintMessage("ERROR (CreateApplyItem): Could not add item to list");
-    return nullptr;
-  }
-  item->id = static_cast<std::uint16_t>(pos);
-  if (!PushItemToMap(item)) {
-    list->SetAt(pos, nullptr);
-    delete item;
-    PrintMessage("ERROR (CreateApplyItem): Could not push item to map");
-    return nullptr;
-  }
-  return item;
+  return CreateApplyObject(*this, world.items.get(), [&] { return CreateItem(defId); }, x, y, 0,
+                           &CGame::PushItemToMap, "CreateApplyItem", "item");
 }

@@ -131,6 +131,14 @@ CQMapEntry* CGame::AddQMapObject(int x, int y, std::uint16_t ohTile, std::uint16
   return entry;
 }
 
+int CGame::PushListedObject(int kind, int index, int x, int y, std::uint8_t trigger) {
+  std::uint16_t oh = 0, fp = 0;
+  GetObjectTiles(kind, index, &oh, &fp);
+  CQMapEntry* entry = AddQMapObject(x, y, oh, fp, kind, index);
+  if (entry) entry->trigger = trigger;
+  return entry ? 1 : 0;
+}
+
 int CGame::RemoveTopObjectAt(int x, int y) {
   if (!world.qmap || !world.qmap->RemoveTop(x, y)) return 0;
   RefreshTile(x, y);
