@@ -39,7 +39,7 @@ class CGTreasureTableEx {
   CGTreasureExEntry* entries = nullptr;  // owned, new[] of size entries
   std::int16_t size = 0;
   std::int16_t totalChance = 0;  // SELECT
-  std::uint8_t type = kTreasureExInd;
+  std::uint8_t type = 0;  // kTreasureExInd or kTreasureExSelect
 };
 
 // "IND" 1, "SELECT" 2, else the number written.

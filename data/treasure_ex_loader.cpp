@@ -88,6 +88,7 @@ CGTreasureTableEx* LoadTreasureExTable(CTextReader* reader, CLineCursor& header)
     PrintMessage("ERROR (LoadTreasureExDefs): Could not init table");
     return nullptr;
   }
+  table->type = kTreasureExInd;  // without a type word
   const std::string typeWord = header.Word();
   if (!typeWord.empty()) {
     const int type = GetTreasureTableType(typeWord.c_str());

@@ -21,9 +21,10 @@ int CGame::LoadVehicleList() {
 }
 
 // A vehicle whose definition has a cargo hold gets an empty hold when the file gave none;
-// the items in it are bound to their definitions.
+// the items in a hold are bound to their definitions.
 int CGame::BindCargo(CGVehicle* vehicle, const char* routine) {
-  if (!vehicle->def || vehicle->def->cargoCapacity <= 0) return 1;
+  const bool hasHold = vehicle->def && vehicle->def->cargoCapacity > 0;
+  if (!vehicle->cargo && !hasHold) return 1;
   if (!vehicle->cargo) vehicle->cargo = new (std::nothrow) CIContainer;
   if (!vehicle->cargo) {
     PrintMessage("ERROR (%s, item %d): Container object missing item list", routine, vehicle->id);
