@@ -48,26 +48,35 @@ T* At(CVPList* list, int pos) {
 
 std::string Text(const char* text) { return text ? text : "-"; }
 
+// printf into a string: the descriptions below compare whole records at a glance.
+template <typename... Args>
+std::string Format(const char* format, Args... args) {
+  char text[512];
+  std::snprintf(text, sizeof text, format, args...);
+  return text;
+}
+
 std::string Describe(const CGVehicle* v);
 
 std::string Describe(const CIContainer* c) {
-  std::string text = "[weight " + std::to_string(c->weight);
+  std::string text = Format("[weight %d", c->weight);
   for (const CVPLinkedList::Node* node = c->contents.head; node; node = node->next) {
     const auto* i = static_cast<const CGItem*>(node->item);
-    text += " (" + std::to_string(i->id) + " " + std::to_string(i->defId) + " " + std::to_string(i->quantity) + " c" +
-            std::to_string(i->charges) + " f" + std::to_string(i->itemFlags);
-    if (i->contentsType == kItemVehicle) text += " " + Describe(static_cast<const CGVehicle*>(i->contents));
+    text += Format(" (%d %d %d c%d f%d", i->id, i->defId, i->quantity, i->charges, i->itemFlags);
+    if (i->contentsType == kItemVehicle) {
+      text += ' ';
+      text += Describe(static_cast<const CGVehicle*>(i->contents));
+    }
     text += ")";
   }
   return text + "]";
 }
 
 std::string Describe(const CGTreasureTableEx* t) {
-  std::string text = "{size " + std::to_string(t->size) + " type " + std::to_string(t->type);
+  std::string text = Format("{size %d type %d", t->size, t->type);
   for (int i = 0; i < t->size; ++i) {
     const CGTreasureExEntry& e = t->entries[i];
-    text += " " + std::to_string(e.kind) + ":" + std::to_string(e.chance) + "/" + std::to_string(e.id) + "/" +
-            std::to_string(e.diceCount) + "d" + std::to_string(e.diceSides) + "+" + std::to_string(e.base);
+    text += Format(" %d:%d/%d/%dd%d+%d", e.kind, e.chance, e.id, e.diceCount, e.diceSides, e.base);
   }
   return text + "}";
 }
@@ -85,10 +94,12 @@ std::string Describe(const CGCreature* c) {
 }
 
 std::string Describe(const CGVehicle* v) {
-  std::string text = "V" + std::to_string(v->id) + " def " + std::to_string(v->defId) + " at " + std::to_string(v->x) +
-                     "," + std::to_string(v->y) + " hull " + std::to_string(v->hp) + " defender " +
-                     std::to_string(v->defender) + " ammo " + std::to_string(v->ammo) + " name " + Text(v->ownName);
-  if (v->cargo) text += " cargo " + Describe(v->cargo);
+  std::string text = Format("V%d def %d at %d,%d hull %d defender %d ammo %d name %s", v->id, v->defId, v->x, v->y,
+                            v->hp, v->defender, v->ammo, Text(v->ownName).c_str());
+  if (v->cargo) {
+    text += " cargo ";
+    text += Describe(v->cargo);
+  }
   return text;
 }
 
@@ -116,9 +127,9 @@ std::string Describe(const CGItem* i) {
 
 template <typename T>
 std::string DescribeList(CVPList* list) {
-  std::string text = "capacity " + std::to_string(list->capacity);
+  std::string text = Format("capacity %d", list->capacity);
   for (int pos = 1; pos <= list->capacity; ++pos)
-    if (const T* record = At<T>(list, pos)) text += "\n" + std::to_string(pos) + ": " + Describe(record);
+    if (const T* record = At<T>(list, pos)) text += Format("\n%d: ", pos) + Describe(record);
   return text;
 }
 
