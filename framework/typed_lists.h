@@ -23,3 +23,10 @@ class CVPIListOf : public CVPIList {
   T* Get(std::int16_t id) { return static_cast<T*>(CVPIList::Get(id)); }
   T* GetAt(int slot) const { return static_cast<T*>(CVPIList::GetAt(slot)); }
 };
+
+// The item at pos of a list that was not made as a view (the definition lists), as T;
+// nullptr outside 1 .. capacity or for an empty slot, without an ERROR line.
+template <typename T>
+T* ListItemAt(const CVPList* list, int pos) {
+  return list && pos >= 1 && pos <= list->capacity ? static_cast<T*>(list->items[pos - 1]) : nullptr;
+}

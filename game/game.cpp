@@ -4,7 +4,6 @@
 
 #include <new>
 
-#include "data/def_list_routines.h"
 #include "data/map.h"
 #include "data/map_data.h"
 #include "data/morale.h"
@@ -27,16 +26,17 @@ CGame::~CGame() {
     NotBuiltYet("FreePartyList");
   else
     delete turn.currentPC;
-  FreeCreatureList(world.creatures);
-  FreeLocationList(world.locations);
-  FreeVehicleList(world.vehicles);
-  FreeItemList(world.items);
+  // The objects go before the definitions they point to (freeing one reads its definition).
+  world.creatures.reset();
+  world.locations.reset();
+  world.vehicles.reset();
+  world.items.reset();
   if (world.triggers) NotBuiltYet("FreeTriggerList");
   if (world.triggerZones) NotBuiltYet("FreeTriggerZoneList");
   if (world.encounters) NotBuiltYet("FreeEncounterTable");
   delete world.map;
-  delete world.qmap;
-  delete world.mapData;
+  world.qmap.reset();
+  world.mapData.reset();
   delete services.turnEngine;
   if (world.memoryBuffers) {
     for (int slot = 0; slot < world.memoryBuffers->GetCount(); ++slot)
@@ -221,6 +221,23 @@ int CGame::SetAttackMode() {
 
 int CGame::SetGroupRetreatThreshold() {
   NothingThereYet("CGame::SetGroupRetreatThreshold");
+  return 1;
+}
+
+int CGame::GetTileLinked(int* x, int* y, std::uint16_t* tile) {
+  if (tile) *tile = 0;
+  if (!x || !y) return 1;
+  if (*x >= 0 && *y >= 0 && *x < world.width && *y < world.height) {
+    if (tile && world.cells) *tile = world.cells[*y * world.width + *x];
+    return 0;
+  }
+  // Borders are followed by the movement module: until then every edge leads nowhere.
+  NothingThereYet("CGame::GetTileLinked");
+  return 1;
+}
+
+int CGame::ShowHitFXAt(int, int) {
+  NothingThereYet("CGame::ShowHitFXAt");
   return 1;
 }
 

@@ -14,14 +14,20 @@
 
 class CBArray;
 class CBArraySet;
+class CGCreature;
+class CGItem;
+class CGLocation;
+class CGVehicle;
 class CImageDisplay;
 class CMDisplay;
 class CMap;
+class CQMapEntry;
 class CScriptLine;
 class CTextDisplay;
 class CTileSet;
 class CVMDisplay;
 class CVPIList;
+class CVPList;
 struct CGameUIControl;
 
 class CGame {
@@ -61,18 +67,91 @@ class CGame {
   int StartMap();
   int CreateQMap();
   int LoadMapGameData();
-  int LoadObjectLists();
-  int ApplyObjectList(int kind);
   int RestoreBufferedMap(void* record);
   int CheckGroupBuffer();
   int CheckTCRevList();
-  int LoadQMapStackOrder();
   int ItemListCheckSecurity();
   int LoadMapEncTable();
   int LoadMapTriggers();
   int ReloadZMEncInfoList();
 
+  // The objects on the map (game_qmap_objects.cpp): the top entry of a cell is the object at
+  // that position. kind is a CQMapEntry kind (0: any).
+  CQMapEntry* GetQMapObjectAt(int x, int y, int kind, int followBorders);
+  CGCreature* GetCreatureAt(int x, int y, int followBorders);
+  CGVehicle* GetVehicleAt(int x, int y, int followBorders);
+  CGLocation* GetLocationAt(int x, int y, int followBorders);
+  CGItem* GetItemAt(int x, int y, int followBorders);
+  CGCreature* GetQMapCreature(const CQMapEntry* entry);
+  CGVehicle* GetQMapVehicle(const CQMapEntry* entry);
+  CGLocation* GetQMapLocation(const CQMapEntry* entry);
+  CGItem* GetQMapItem(const CQMapEntry* entry);
+  int GetObjectTiles(int kind, int index, std::uint16_t* ohTile, std::uint16_t* fpTile);
+  int GetObjectTile(std::uint16_t* tile, int kind, int index);
+  std::uint16_t SelectDisplayTile(std::uint16_t ohTile, std::uint16_t fpTile);
+  int RefreshTile(int x, int y);
+  CQMapEntry* AddQMapObject(int x, int y, std::uint16_t ohTile, std::uint16_t fpTile, int kind, int index);
+  int RemoveTopObjectAt(int x, int y);
+  int RemoveQMapEntryAt(int x, int y, CQMapEntry* entry);
+  int RemoveQMapObjectAt(int x, int y, int kind, int index);
+  int ShowMapObject(int kind, int index);
+  int RemoveMapObject(int kind, int index, int del);
+  int QMapCollisionMoveEffect(int x, int y);
+  // A listed object put on the map: its tile on the overlay and its entry, which gets the
+  // trigger flag. Place prints the Apply routine's two messages; Push is AddQMapObject.
+  int PlaceListedObject(int kind, int index, int x, int y, std::uint8_t trigger, const char* routine);
+  int PushListedObject(int kind, int index, int x, int y, std::uint8_t trigger);
+  // The order of the stacks kept across saves in the current save's "qmstack%d.dat"
+  // (game_qmap_stack.cpp).
+  int SaveQMapStackOrder();
+  int LoadQMapStackOrder();
+
+  // The four object lists (game_object_lists.cpp and one file per kind): loaded from the group
+  // buffer, the current save or the data set, applied (bound and placed), and objects made.
+  int LoadObjectList(CVPList** list, char letter);
+  int LoadCreatureList();
+  int ApplyCreatureList();
+  int ApplyCreature(CGCreature* creature);
+  int ApplyNPCDef(CGCreature* creature);
+  CGCreature* CreateCreature(std::uint16_t defId, std::uint16_t npcDefId);
+  CGCreature* CreateApplyCreature(std::uint16_t defId, int x, int y, std::uint16_t npcDefId);
+  int SetUpCreature(CGCreature* creature, std::uint16_t defId);
+  int SetUpNPC(CGCreature* creature, std::uint16_t npcDefId);
+  int PushCreatureToMap(CGCreature* creature);
+  int LoadVehicleList();
+  int ApplyVehicleList();
+  CGVehicle* CreateVehicle(std::uint16_t defId);
+  CGVehicle* CreateApplyVehicle(std::uint16_t defId, int x, int y);
+  int SetUpVehicle(CGVehicle* vehicle, std::uint16_t defId);
+  int PushVehicleToMap(CGVehicle* vehicle);
+  int LoadLocationList();
+  int ApplyLocationList();
+  CGLocation* CreateLocation(std::uint16_t defId);
+  CGLocation* CreateApplyLocation(std::uint16_t defId, int x, int y);
+  int SetUpLocation(CGLocation* location, std::uint16_t defId);
+  int PushLocationToMap(CGLocation* location);
+  int LoadItemList();
+  int ApplyItemList();
+  CGItem* CreateItem(std::uint16_t defId);
+  CGItem* CreateApplyItem(std::uint16_t defId, int x, int y);
+  int SetUpItem(CGItem* item, std::uint16_t defId);
+  int PushItemToMap(CGItem* item);
+  // Creatures leaving the map (game_creature_removal.cpp).
+  int RemoveCreature(CGCreature* creature);
+  int RemoveCreatureLeaveVehicle(CGCreature* creature, CGVehicle** vehicleOut);
+  int RemoveAllCreatures();
+  int VerifyCreatureList();
+  int CreatureScriptAtParty();
+
+  // Tiles of the display type (game_tile_info.cpp).
+  int GetTileViewType(std::uint16_t tile);
+
+  // Rules the world asks (rules/).
+  int IsNonHostile(const CGCreature* creature) const;
+
   // Steps of play that later modules own (game.cpp: markers).
+  int GetTileLinked(int* x, int* y, std::uint16_t* tile);
+  int ShowHitFXAt(int x, int y);
   int DrawStatusPanel();
   int DrawPartyMembers();
   int CheckBMapTriggers(CGCreature* creature);
@@ -232,4 +311,8 @@ class CGame {
 
  private:
   CMDisplay* ActiveMap() const;  // the overhead display when it is the active one
+  std::uint8_t CreatureEntryTrigger(const CGCreature* creature) const;
+  void FinishCreatureSetUp(CGCreature* creature);
+  int BindNPCDef(CGCreature* creature, std::uint16_t npcDefId, const char* routine);
+  int BindCargo(CGVehicle* vehicle, const char* routine);
 };

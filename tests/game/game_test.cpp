@@ -95,12 +95,13 @@ TEST_F(GameTest, StartReachesTheStartMapOverhead) {
   EXPECT_NE(game->world.qmap, nullptr);
   EXPECT_NE(game->world.mapData, nullptr);
   ASSERT_NE(game->world.creatures, nullptr);
-  EXPECT_EQ(game->world.creatures->CountUsed(), 0);
-  // The first-person engine and the turn are later modules': their markers are the only
-  // complaints.
+  EXPECT_EQ(game->world.creatures->CountUsed(), 1);
+  // The map's start script greets the party; the first-person engine and the turn are later
+  // modules': their markers are the only complaints.
   EXPECT_EQ(AllText(),
             "Initializing game ... ERROR (LoadCreateFPSets): Not available in this build\n"
             "Done\n"
+            "Welcome to Harrow! The town of Harrowmere lies just to the north.\n"
             "ERROR (CGame::StartPlayerTurn): Not available in this build\n");
 }
 
@@ -145,11 +146,25 @@ TEST_F(GameTest, ExtremeLayoutSettingsDrawOrAreRefusedAtTheStart) {
   }
 }
 
-TEST_F(GameTest, RedrawShowsTheGoldenStartView) {
+// The start view with the objects of map1.dat drawn from the overlay: the town (a location),
+// the rat and the gold over their ground. KELVO_UPDATE_GOLDEN=1 writes the image anew.
+TEST_F(GameTest, RedrawShowsTheTownTheRatAndTheGoldOfTheGoldenStartView) {
   CGame* game = StartDemo();
   ASSERT_NE(game, nullptr);
+  // Their cells hold only the ground; the overlay shows the objects' tiles.
+  const struct {
+    int x, y;
+    std::uint16_t ground, shown;
+  } objects[] = {{20, 29, 1, 10}, {24, 34, 1, 40}, {18, 32, 1, 80}};
+  for (const auto& o : objects) {
+    std::uint16_t ground = 0, shown = 0;
+    game->world.map->cells->GetCell(&ground, o.x, o.y);
+    ui->ohDisplay->GetOL()->GetCell(&shown, o.x, o.y);
+    EXPECT_EQ(ground, o.ground) << o.x << "," << o.y;
+    EXPECT_EQ(shown, o.shown) << o.x << "," << o.y;
+  }
   ASSERT_EQ(game->RedrawAll(), 1);
-  const TestImage golden = LoadGoldenImage("golden/demo_start_view.til");
+  const TestImage golden = LoadGoldenImage("golden/demo_start_view_objects.til");
   ASSERT_FALSE(golden.pixels.empty());
   // The centre cell is where the party will stand.
   const int centre = (kView / 2) * 32;
