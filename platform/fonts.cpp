@@ -39,6 +39,7 @@ std::uint32_t Blend(std::uint32_t dst, std::uint32_t text, unsigned coverage) {
 
 Window* DrawableWindow(DcHandle dc) {
   Window* window = DcWindow(dc);
+  FlushDeferredPaints(window);
   if (!window || window->width <= 0 || window->height <= 0) return nullptr;
   if (window->surface.size() < static_cast<size_t>(window->width) * window->height) return nullptr;
   return window;

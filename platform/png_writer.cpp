@@ -48,11 +48,12 @@ bool WritePng(std::FILE* file, const Window& window, std::vector<png_byte>& row)
 
 int SaveSurfacePng(WindowHandle handle, const char* path) {
   PlatformState& s = State();
-  const Window* window = KnownWindow(handle);
+  Window* window = KnownWindow(handle);
   if (window == nullptr || window->surface.empty() || path == nullptr || *path == '\0') {
     s.lastError = EINVAL;
     return 0;
   }
+  if (!window->destroyed) FlushDeferredPaints(window);
   std::FILE* file = std::fopen(path, "wb");
   if (file == nullptr) {
     s.lastError = errno;

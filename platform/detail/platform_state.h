@@ -19,6 +19,11 @@ struct WindowClass {
   int whiteBackground = 0;
 };
 
+struct PendingPaint {
+  DeferredPaint paint = nullptr;
+  void* owner = nullptr;
+};
+
 struct Window {
   std::string className;
   std::string title;
@@ -28,8 +33,16 @@ struct Window {
   std::vector<std::uint32_t> surface;  // top row first, 0x00RRGGBB
   bool destroyed = false;
   bool paintDue = false;
+  std::vector<PendingPaint> deferredPaints;  // DeferPaint's list, oldest first
+  bool runningPaints = false;
   void* backendData = nullptr;  // owned by the backend
 };
+
+// What draws into a window, reads or shows its surface calls this first.
+void RunDeferredPaints(Window& window);
+inline void FlushDeferredPaints(Window* window) {
+  if (window != nullptr && !window->deferredPaints.empty()) RunDeferredPaints(*window);
+}
 
 struct DeviceContext {
   WindowHandle window = nullptr;
