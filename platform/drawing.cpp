@@ -59,6 +59,7 @@ int FillRect(DcHandle dc, int x, int y, int width, int height, Color color) {
   Window* window = DcWindow(dc);
   if (window == nullptr) return 0;
   FlushDeferredPaints(window);
+  ++window->drawCount;
   int x0 = std::max(x, 0), y0 = std::max(y, 0);
   int x1 = static_cast<int>(std::min<long long>(static_cast<long long>(x) + width, window->width));
   int y1 = static_cast<int>(std::min<long long>(static_cast<long long>(y) + height, window->height));
@@ -79,6 +80,7 @@ int StretchBits(DcHandle dc, int dstX, int dstY, int dstWidth, int dstHeight, in
     return kGdiError;
   }
   FlushDeferredPaints(window);
+  ++window->drawCount;
   const bool bottomUp = bmpHeight > 0;
   const long long rows = bottomUp ? bmpHeight : -static_cast<long long>(bmpHeight);
   // Rows of the source rectangle that lie in the bitmap.

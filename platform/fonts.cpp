@@ -92,6 +92,7 @@ int GetCharWidth(DcHandle dc, unsigned first, unsigned last, int* widths) {
 int TextOut(DcHandle dc, int x, int y, const char* text, int n) {
   Window* window = DrawableWindow(dc);
   if (!window || !dc->font || n < 0 || (n > 0 && !text)) return 0;
+  ++window->drawCount;
   Font& font = *dc->font;
   const auto* bytes = reinterpret_cast<const unsigned char*>(text);
   long extent = 0;

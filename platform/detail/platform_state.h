@@ -35,6 +35,7 @@ struct Window {
   bool paintDue = false;
   std::vector<PendingPaint> deferredPaints;  // DeferPaint's list, oldest first
   bool runningPaints = false;
+  std::uint64_t drawCount = 0;  // drawing operations into the surface so far
   void* backendData = nullptr;  // owned by the backend
 };
 

@@ -149,4 +149,70 @@ TEST_F(DrawingTest, FillRectIsClippedAndDcKeepsItsState) {
   plat::ReleaseDC(window, dc);
 }
 
+// A 3 x 6 surface whose pixel in row r is r + 1, scrolled inside the rectangle of columns 1..2
+// and rows 1..4: the table gives each row's value in column 1 afterwards (column 0 never moves).
+TEST_F(DrawingTest, ScrollRectMovesRowsWithinItsRectangle) {
+  struct Case {
+    const char* name;
+    int y, height, dy;
+    std::vector<std::uint32_t> column1;
+  };
+  const Case cases[] = {
+      {"UpOne", 1, 4, -1, {1, 3, 4, 5, 5, 6}},
+      {"UpTwo", 1, 4, -2, {1, 4, 5, 4, 5, 6}},
+      {"DownOne", 1, 4, 1, {1, 2, 2, 3, 4, 6}},
+      {"AsFarAsItIsHighMovesNothing", 1, 4, -4, {1, 2, 3, 4, 5, 6}},
+      {"ClippedAtTheBottom", 4, 10, -1, {1, 2, 3, 4, 6, 6}},
+      {"ClippedAtTheTop", -3, 5, 1, {1, 1, 3, 4, 5, 6}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    plat::WindowHandle window = MakeWindow(3, 6);
+    std::uint32_t* s = Surface(window);
+    for (int i = 0; i < 18; ++i) s[i] = static_cast<std::uint32_t>(i / 3 + 1);
+    plat::DcHandle dc = plat::GetDC(window);
+    EXPECT_EQ(plat::ScrollRect(dc, 1, c.y, 2, c.height, c.dy), 1);
+    plat::ReleaseDC(window, dc);
+    s = Surface(window);
+    std::vector<std::uint32_t> column0, column1, column2;
+    for (int row = 0; row < 6; ++row) {
+      column0.push_back(s[row * 3]);
+      column1.push_back(s[row * 3 + 1]);
+      column2.push_back(s[row * 3 + 2]);
+    }
+    EXPECT_EQ(column1, c.column1);
+    EXPECT_EQ(column2, c.column1);
+    EXPECT_EQ(column0, (std::vector<std::uint32_t>{1, 2, 3, 4, 5, 6}));
+  }
+  plat::WindowHandle window = MakeWindow(3, 3);
+  plat::DcHandle dc = plat::GetDC(window);
+  EXPECT_EQ(plat::ScrollRect(dc, 0, 0, -1, 3, 1), 0);
+  plat::ReleaseDC(window, dc);
+  EXPECT_EQ(plat::ScrollRect(dc, 0, 0, 3, 3, 1), 0) << "a released DC";
+}
+
+TEST_F(DrawingTest, DrawCountGrowsWithEveryDrawingCallAndNothingElse) {
+  plat::WindowHandle window = MakeWindow(8, 8);
+  plat::WindowHandle other = MakeWindow(8, 8);
+  plat::DcHandle dc = plat::GetDC(window);
+  const std::uint32_t pixel = 0x00FFFFFFu;
+  std::uint64_t count = plat::GetDrawCount(window);
+  plat::FillRect(dc, 0, 0, 2, 2, plat::Color{});
+  EXPECT_EQ(plat::GetDrawCount(window), ++count);
+  plat::StretchBits(dc, 0, 0, 1, 1, 0, 0, 1, 1, &pixel, 1, 1);
+  EXPECT_EQ(plat::GetDrawCount(window), ++count);
+  plat::SelectFont(dc, plat::GetStockFont(plat::kSystemFixedFont));
+  plat::TextOut(dc, 0, 0, "ab", 2);
+  EXPECT_EQ(plat::GetDrawCount(window), ++count);
+  plat::ScrollRect(dc, 0, 0, 8, 8, -1);
+  EXPECT_EQ(plat::GetDrawCount(window), ++count);
+  plat::GetSurface(window, nullptr, nullptr);
+  plat::SetTextColor(dc, plat::Color{1, 2, 3});
+  EXPECT_EQ(plat::GetDrawCount(window), count) << "reading and DC state do not count";
+  EXPECT_EQ(plat::GetDrawCount(other), 0u);
+  plat::ReleaseDC(window, dc);
+  plat::DestroyWindow(window);
+  EXPECT_EQ(plat::GetDrawCount(window), 0u);
+}
+
 }  // namespace
