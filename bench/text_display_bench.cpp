@@ -73,8 +73,9 @@ void BM_Print10000WrappedLines(benchmark::State& state) {
 }
 BENCHMARK(BM_Print10000WrappedLines)->Unit(benchmark::kMillisecond);
 
-// Every line is printed on the last visible row, so its line break scrolls the view.
-void BM_PrintScrolling(benchmark::State& state) {
+// Every line is printed on the last visible row, so its line break scrolls the view. Painted:
+// the surface is read after every line, which paints what was put off.
+void PrintScrolling(benchmark::State& state, bool painted) {
   StartWindow();
   {
     const std::vector<std::string> lines = MessageLines();
@@ -83,30 +84,18 @@ void BM_PrintScrolling(benchmark::State& state) {
     std::size_t next = 0;
     for (auto _ : state) {
       display->Print(lines[next].c_str(), 1);
+      if (painted) benchmark::DoNotOptimize(plat::GetSurface(AGetMainWindow(), nullptr, nullptr));
       next = (next + 1) % lines.size();
     }
   }
   state.SetItemsProcessed(state.iterations());
   plat::ShutdownBackend();
 }
+
+void BM_PrintScrolling(benchmark::State& state) { PrintScrolling(state, false); }
 BENCHMARK(BM_PrintScrolling)->Unit(benchmark::kMicrosecond);
 
-void BM_PrintScrollingPainted(benchmark::State& state) {
-  StartWindow();
-  {
-    const std::vector<std::string> lines = MessageLines();
-    auto display = MakeDisplay();
-    for (int i = 0; i < kRingRows + kRows; ++i) display->Print(lines[i % lines.size()].c_str(), 1);
-    std::size_t next = 0;
-    for (auto _ : state) {
-      display->Print(lines[next].c_str(), 1);
-      benchmark::DoNotOptimize(plat::GetSurface(AGetMainWindow(), nullptr, nullptr));
-      next = (next + 1) % lines.size();
-    }
-  }
-  state.SetItemsProcessed(state.iterations());
-  plat::ShutdownBackend();
-}
+void BM_PrintScrollingPainted(benchmark::State& state) { PrintScrolling(state, true); }
 BENCHMARK(BM_PrintScrollingPainted)->Unit(benchmark::kMicrosecond);
 
 // The same lines printed above the last row: the cursor goes back to the top row before it
