@@ -139,7 +139,7 @@ class CTextDisplay {
   int PrintError(const char* format, ...) __attribute__((format(printf, 2, 3)));
   bool CanPutOffRedraw() const;
   void PaintPutOff();
-  static void PaintPutOffFor(void* display);
+  static void PaintPutOffFor(void* owner);  // the platform's call-back for the put-off paint
   bool ScrollPutOffLines();
   bool AreaInSurface() const;
   void ForgetShown();
