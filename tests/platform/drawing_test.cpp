@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -100,6 +101,66 @@ TEST_F(DrawingTest, BlitClipsAtEveryEdge) {
         EXPECT_EQ(surface[y * 8 + x], expected) << c.name << " at " << x << "," << y;
       }
     }
+  }
+}
+
+// Every path of the blit (straight copy, whole-number enlargements entered mid-group by
+// clipping, other scales through the column table, source rectangles partly off the bitmap)
+// gives what the nearest-neighbour rule says, pixel by pixel.
+struct BlitCase {
+  const char* name;
+  int dstX, dstY, dstW, dstH, srcX, srcY, srcW, srcH, bmpW, bmpH;
+};
+
+TEST_F(DrawingTest, BlitMatchesTheNearestNeighbourRuleOnEveryPath) {
+  const BlitCase cases[] = {
+      {"Straight", 3, 2, 20, 10, 0, 0, 20, 10, 20, 10},
+      {"StraightPartOfTheBitmap", 0, 0, 7, 5, 4, 3, 7, 5, 20, 10},
+      {"DoubleClippedLeftMidGroup", -3, 0, 40, 20, 0, 0, 20, 10, 20, 10},
+      {"TripleClippedBothSides", -4, -2, 60, 30, 0, 0, 20, 10, 20, 10},
+      {"Quadruple", 1, 1, 40, 20, 0, 0, 10, 5, 20, 10},
+      {"FiveTimesClippedLeft", -7, 0, 50, 25, 0, 0, 10, 5, 20, 10},
+      {"ThreeHalves", 0, 0, 30, 15, 0, 0, 20, 10, 20, 10},
+      {"Shrunk", 2, 2, 7, 3, 0, 0, 20, 10, 20, 10},
+      {"SourceOffTheLeftAndBottom", 0, 0, 24, 14, -4, -2, 12, 7, 20, 10},
+      {"SourceOffTheRightDoubled", 0, 0, 24, 12, 14, 0, 12, 6, 20, 10},
+      {"TopDown", 0, 0, 40, 20, 0, 0, 20, 10, 20, -10},
+      {"TopDownPartTripled", -2, -1, 30, 12, 3, 2, 10, 4, 20, -10},
+  };
+  constexpr int kW = 48, kH = 28;
+  constexpr std::uint32_t kUntouched = 0x00ABCDEFu;
+  for (const BlitCase& c : cases) {
+    plat::WindowHandle window = MakeWindow(kW, kH);
+    std::uint32_t* surface = Surface(window);
+    std::fill(surface, surface + kW * kH, kUntouched);
+    const int rows = c.bmpH < 0 ? -c.bmpH : c.bmpH;
+    // Each pixel names its place; the fourth byte is set and must never reach the surface.
+    std::vector<std::uint32_t> bitmap(static_cast<std::size_t>(c.bmpW) * rows);
+    for (std::size_t i = 0; i < bitmap.size(); ++i) bitmap[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
+    plat::DcHandle dc = plat::GetDC(window);
+    plat::StretchBits(dc, c.dstX, c.dstY, c.dstW, c.dstH, c.srcX, c.srcY, c.srcW, c.srcH, bitmap.data(), c.bmpW, c.bmpH);
+    plat::ReleaseDC(window, dc);
+
+    // The source rectangle's top row, counted from the bitmap's top row.
+    const long long srcTop = c.bmpH > 0 ? rows - (static_cast<long long>(c.srcY) + c.srcH) : c.srcY;
+    int wrong = 0;
+    for (int y = 0; y < kH; ++y) {
+      for (int x = 0; x < kW; ++x) {
+        std::uint32_t expected = kUntouched;
+        const int dx = x - c.dstX, dy = y - c.dstY;
+        if (dx >= 0 && dx < c.dstW && dy >= 0 && dy < c.dstH) {
+          const long long sx = c.srcX + static_cast<long long>(dx) * c.srcW / c.dstW;
+          const long long top = srcTop + static_cast<long long>(dy) * c.srcH / c.dstH;
+          if (sx >= 0 && sx < c.bmpW && top >= 0 && top < rows) {
+            const long long memoryRow = c.bmpH > 0 ? rows - 1 - top : top;
+            expected = bitmap[static_cast<std::size_t>(memoryRow * c.bmpW + sx)] & 0x00FFFFFFu;
+          }
+        }
+        if (surface[y * kW + x] != expected) ++wrong;
+      }
+    }
+    EXPECT_EQ(wrong, 0) << c.name;
+    plat::DestroyWindow(window);
   }
 }
 
