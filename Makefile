@@ -4,7 +4,7 @@
 PACKAGES := g++ make cmake ninja-build pkg-config clang libclang-rt-14-dev \
 	libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev \
 	fonts-terminus-otb fonts-liberation2 fonts-dejavu-core \
-	libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps
+	libgtest-dev libgmock-dev libbenchmark-dev liblua5.4-dev xvfb xauth xdotool x11-apps
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 ASAN_DIR := build/asan

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/console.h"
+#include "framework/number_reader.h"
 #include "framework/text_reader.h"
 
 CBList::~CBList() { std::free(data); }
@@ -152,7 +153,7 @@ int LoadCreateBListExOpenFile(std::FILE* file, CBListEx** out) {
       delete list;
       return 0;
     }
-    list->data[i++] = static_cast<std::uint8_t>(std::strtol(word, nullptr, 10));
+    list->data[i++] = LeadingNumber(word).U8();
   }
   *out = list;
   return 1;

@@ -87,27 +87,26 @@ int CGClassDef::HasSpell(int id) const {
   return 0;
 }
 
-const char* GetClassName(CVPIList* list, int id) {
-  const auto* def = list ? static_cast<const CGClassDef*>(list->Get(static_cast<std::int16_t>(id)))
-                         : nullptr;
+const char* GetClassName(CClassList* list, int id) {
+  const CGClassDef* def = list ? list->Get(static_cast<std::int16_t>(id)) : nullptr;
   return def && def->name ? def->name : "None";
 }
 
-int FindClassByName(const CVPIList* list, const char* text, int n) {
+int FindClassByName(const CClassList* list, const char* text, int n) {
   if (!list || !text) return 0;
   // A text shorter than n is compared whole, as a prefix.
   const std::size_t length = std::strlen(text);
   const std::size_t count = n < 0 ? 0 : std::min(static_cast<std::size_t>(n), length);
   for (int slot = 0; slot < list->GetCount(); ++slot) {
-    const auto* def = static_cast<const CGClassDef*>(list->GetAt(slot));
+    const CGClassDef* def = list->GetAt(slot);
     if (def && def->name && std::strncmp(def->name, text, count) == 0)
       return static_cast<std::uint16_t>(list->GetIDAt(slot));
   }
   return 0;
 }
 
-void FreeClassList(CVPIList* list) {
+void FreeClassList(CClassList* list) {
   if (!list) return;
-  for (int slot = 0; slot < list->GetCount(); ++slot) delete static_cast<CGClassDef*>(list->GetAt(slot));
+  for (int slot = 0; slot < list->GetCount(); ++slot) delete list->GetAt(slot);
   delete list;
 }

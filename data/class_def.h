@@ -3,8 +3,12 @@
 #pragma once
 #include <cstdint>
 
+#include "framework/typed_lists.h"
+
 class CGPC;
-class CVPIList;
+class CGClassDef;
+
+using CClassList = CVPIListOf<CGClassDef>;
 
 // Values a class gives at level 0 or adds per level: maximum HP, AC, AB, damage dice count
 // and sides, damage bonus.
@@ -61,9 +65,9 @@ class CGClassDef {
 };
 
 // The record's name, or "None".
-const char* GetClassName(CVPIList* list, int id);
+const char* GetClassName(CClassList* list, int id);
 // ID of the first record whose name begins with the first n characters of text (case
 // counts); 0 when none does.
-int FindClassByName(const CVPIList* list, const char* text, int n);
+int FindClassByName(const CClassList* list, const char* text, int n);
 // Deletes the records and the list; nullptr does nothing.
-void FreeClassList(CVPIList* list);
+void FreeClassList(CClassList* list);

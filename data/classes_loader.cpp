@@ -11,7 +11,9 @@
 #include "data/class_def.h"
 #include "data/line_values.h"
 #include "framework/console.h"
+#include "framework/keyword_rules.h"
 #include "framework/debug_output.h"
+#include "framework/file_errors.h"
 #include "framework/shared_buffers.h"
 #include "framework/text_reader.h"
 #include "framework/vpi_list.h"
@@ -85,15 +87,11 @@ constexpr ClassKeyword kKeywords[] = {
     {"TRAPS:", 1, [](CGClassDef& d, const long* v) { d.traps = Cut<std::uint8_t>(v[0]); }},
 };
 
-const ClassKeyword* FindKeyword(const char* token) {
-  for (const ClassKeyword& keyword : kKeywords)
-    if (std::strcmp(keyword.word, token) == 0) return &keyword;
-  return nullptr;
-}
+const ClassKeyword* FindKeyword(const char* token) { return FindKeywordRule(token, kKeywords); }
 
 // "C:" ID name tile XP-base: a new record added under its ID. 0 for a line that cannot be
 // read or a record that cannot be added.
-int ReadClassHeader(CTextReader& reader, CVPIList* list, int* added, CGClassDef** last) {
+int ReadClassHeader(CTextReader& reader, CClassList* list, int* added, CGClassDef** last) {
   const char* line = reader.ReadLine();
   unsigned short id = 0;
   unsigned short tile = 0;
@@ -159,7 +157,7 @@ int ReadSpells(std::FILE* file, std::uint16_t** spells, std::int16_t* count, con
 }
 
 // 1 at the end of the section, 0 when a fault drops it.
-int ReadSection(CTextReader& reader, CVPIList* list) {
+int ReadSection(CTextReader& reader, CClassList* list) {
   int added = 0;
   CGClassDef* def = nullptr;
   while (const char* token = reader.NextToken()) {
@@ -199,31 +197,41 @@ int ReadSection(CTextReader& reader, CVPIList* list) {
 
 }  // namespace
 
-CVPIList* LoadCreateClassList(const char* path, const char* tag) {
+CClassList* LoadCreateClassList(const char* path, const char* tag) {
   DebugMessage("Loading class/%s definitions", tag ? tag : "(null)");
   CTextReader reader;
-  if (!reader.Open(path)) return nullptr;
-  if (tag && !reader.SeekKeyword(tag)) return nullptr;
-  int n = 0;
-  if (!reader.SeekList() || std::fscanf(reader.GetFile(), "%d", &n) != 1) return nullptr;
-  if (n < 0 || n > kMaxFileListSize) {
-    PrintMessage("ERROR (LoadCreateClassList): Invalid list size %d", n);
+  if (!reader.Open(path)) {
+    ReportUnreadableFile("LoadCreateClassList", path);
     return nullptr;
   }
-  auto* list = new (std::nothrow) CVPIList;
+  // A scenario without races or genders has no such section.
+  if (tag && !reader.SeekKeyword(tag)) return nullptr;
+  int n = 0;
+  if (!reader.SeekList() || std::fscanf(reader.GetFile(), "%d", &n) != 1) {
+    PrintMessage("ERROR (LoadCreateClassList): No LIST: size for %s", tag ? tag : "the classes");
+    ReportFileNotLoaded("LoadCreateClassList", path, 0);
+    return nullptr;
+  }
+  if (n < 0 || n > kMaxFileListSize) {
+    PrintMessage("ERROR (LoadCreateClassList): Invalid list size %d", n);
+    ReportFileNotLoaded("LoadCreateClassList", path, 0);
+    return nullptr;
+  }
+  auto* list = new (std::nothrow) CClassList;
   if (!list || !list->Init(n, 0)) {
     delete list;
     return nullptr;
   }
   reader.SkipLine();
   if (!ReadSection(reader, list)) {
+    ReportFileNotLoaded("LoadCreateClassList", reader.GetPath(), reader.GetLine());
     FreeClassList(list);
     return nullptr;
   }
   return list;
 }
 
-CVPIList* LoadClassListFile(int dataSet, const char* tag) {
+CClassList* LoadClassListFile(int dataSet, const char* tag) {
   char path[64];
   std::snprintf(path, sizeof path, "DATA%d\\classes.dat", dataSet);
   return LoadCreateClassList(path, tag);

@@ -2,7 +2,7 @@
 // CVPIList of CGClassDef records keyed by ID.
 #pragma once
 
-class CVPIList;
+#include "data/class_def.h"
 
 // Most values an ITEMTYPES: line, and a SPELLS: or STSPELLS: line, may list, plus one.
 constexpr int kMaxClassItemTypes = 256;
@@ -10,6 +10,6 @@ constexpr int kMaxClassSpells = 4096;
 
 // The section under tag (nullptr: the classes at the top of the file); nullptr when the
 // file cannot be opened or a fault ends the load.
-CVPIList* LoadCreateClassList(const char* path, const char* tag);
+CClassList* LoadCreateClassList(const char* path, const char* tag);
 // The section of "DATA<dataSet>\classes.dat".
-CVPIList* LoadClassListFile(int dataSet, const char* tag);
+CClassList* LoadClassListFile(int dataSet, const char* tag);

@@ -54,9 +54,8 @@ int CopyCreatureDef(const CGCreatureDef* src, CGCreatureDef* dst) {
   return 1;
 }
 
-int DeleteCreatureDefID(CVPList* list, int id) {
-  if (!list || id < 1 || id > list->GetCount()) return 0;
-  auto* def = static_cast<CGCreatureDef*>(list->Get(id));
+int DeleteCreatureDefID(CVPListOf<CGCreatureDef>* list, int id) {
+  CGCreatureDef* def = list ? list->At(id) : nullptr;
   if (!def) return 0;
   list->SetAt(id, nullptr);
   delete def;

@@ -3,10 +3,10 @@
 #include <cstdint>
 
 #include "data/obj_def.h"
+#include "framework/typed_lists.h"
 
 class CGPower;
 class CGPC;
-class CVPList;
 
 // Move flags.
 constexpr std::uint8_t kMoveEffect = 0x01;
@@ -63,4 +63,4 @@ class CGCreatureDef : public CGObjDef {
 // (what dst owned before is freed). 1, 0 for a missing record or out of memory.
 int CopyCreatureDef(const CGCreatureDef* src, CGCreatureDef* dst);
 // Empties the list position and deletes the definition; 0 when empty or outside.
-int DeleteCreatureDefID(CVPList* list, int id);
+int DeleteCreatureDefID(CVPListOf<CGCreatureDef>* list, int id);

@@ -6,13 +6,12 @@
 CGCSpell::~CGCSpell() { delete[] name; }
 
 CGCSpellList::~CGCSpellList() {
-  for (int pos = 1; pos <= spells.GetCount(); ++pos) delete static_cast<CGCSpell*>(spells.items[pos - 1]);
+  for (int pos = 1; pos <= spells.GetCount(); ++pos) delete spells.At(pos);
   if (script) DeleteScript(script);
 }
 
 CGCSpell* CGCSpellList::Find(int id) const {
-  if (id < 1 || id > spells.GetCount()) return nullptr;
-  return static_cast<CGCSpell*>(spells.items[id - 1]);
+  return spells.At(id);
 }
 
 namespace {

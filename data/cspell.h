@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "framework/vp_list.h"
+#include "framework/typed_lists.h"
 
 class CVPIList;
 
@@ -30,7 +30,7 @@ class CGCSpellList {
   // The spell at position id, nullptr for an empty or outside position (no message).
   CGCSpell* Find(int id) const;
 
-  CVPList spells;  // position = spell ID
+  CVPListOf<CGCSpell> spells;  // position = spell ID
   std::uint16_t value = 0;
   CVPIList* script = nullptr;  // owned, freed with DeleteScript
 };

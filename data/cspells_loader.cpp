@@ -8,9 +8,11 @@
 #include <string>
 
 #include "data/cspell.h"
-#include "data/line_values.h"
 #include "framework/console.h"
+#include "framework/keyword_rules.h"
 #include "framework/debug_output.h"
+#include "framework/file_errors.h"
+#include "framework/line_cursor.h"
 #include "framework/text_reader.h"
 #include "framework/text_utils.h"
 
@@ -47,12 +49,13 @@ void ReadValueLine(CTextReader& reader, const SpellValueKeyword& keyword, CGCSpe
     PrintMessage("%s", keyword.noLine);
     return;
   }
-  long value = 0;
-  if (ScanLineValues(line, &value, 1) < 1) {
+  CLineCursor values(line);
+  FileNumber value;
+  if (!values.Number(&value)) {
     PrintMessage("%s", keyword.underrun);
     return;
   }
-  keyword.store(*spell, value);
+  keyword.store(*spell, value.Saturated());
 }
 
 // SPELL: ID "name". The spell made, or nullptr after its message.
@@ -62,13 +65,14 @@ CGCSpell* ReadSpellLine(CTextReader& reader, CGCSpellList* list) {
     PrintMessage("ERROR (LoadCSpellList SPELL): Could not read line");
     return nullptr;
   }
-  long id = 0;
-  const char* rest = nullptr;
+  CLineCursor values(line);
+  FileNumber idRead;
   std::string name;
-  if (ScanLineValues(line, &id, 1, &rest) < 1 || !ScanQuotedText(&rest, &name) || name.empty()) {
+  if (!values.Number(&idRead) || !values.Quoted(&name) || name.empty()) {
     PrintMessage("ERROR (LoadCSpellList SPELL): Argument underrun");
     return nullptr;
   }
+  const long id = idRead.Saturated();
   auto* spell = new (std::nothrow) CGCSpell;
   if (!spell || !(spell->name = AllocString(name.c_str()))) {
     delete spell;
@@ -93,12 +97,14 @@ CGCSpellList* LoadCSpellList(int dataSet) {
   std::snprintf(path, sizeof path, "DATA%d\\cspells.dat", dataSet);
   CTextReader reader;
   if (!reader.Open(path)) {
-    DebugMessage("WARNING (LoadCSpellList): Could not open file: %s", path);
+    if (!ReportUnreadableFile("LoadCSpellList", path))
+      DebugMessage("WARNING (LoadCSpellList): Could not open file: %s", ShownPath(path).c_str());
     return nullptr;
   }
   auto* list = new (std::nothrow) CGCSpellList;
   if (!list || !reader.InitVPListChecked(&list->spells)) {
     PrintMessage("ERROR (LoadCSpellList): Could not get list");
+    ReportFileNotLoaded("LoadCSpellList", path, 0);
     delete list;
     return nullptr;
   }
@@ -107,8 +113,8 @@ CGCSpellList* LoadCSpellList(int dataSet) {
     if (std::strcmp(token, "SPELL:") == 0) {
       if (CGCSpell* made = ReadSpellLine(reader, list)) spell = made;
     } else {
-      for (const SpellValueKeyword& keyword : kValueKeywords)
-        if (std::strcmp(token, keyword.word) == 0) ReadValueLine(reader, keyword, spell);
+      if (const SpellValueKeyword* keyword = FindKeywordRule(token, kValueKeywords))
+        ReadValueLine(reader, *keyword, spell);
     }
     reader.SkipLine();
   }

@@ -15,6 +15,16 @@ namespace {
 
 // Records are plain classes: each is deleted through its own type.
 template <typename T>
+void FreeDefs(CVPListOf<T>* list) {
+  if (!list) return;
+  for (int pos = 1; pos <= list->GetCount(); ++pos) {
+    delete list->At(pos);
+    list->SetAt(pos, nullptr);
+  }
+  delete list;
+}
+
+template <typename T>
 void FreeList(CVPList* list) {
   if (!list) return;
   for (int pos = 1; pos <= list->GetCount(); ++pos) {
@@ -26,11 +36,11 @@ void FreeList(CVPList* list) {
 
 }  // namespace
 
-void FreeCreatureDefList(CVPList* list) { FreeList<CGCreatureDef>(list); }
-void FreeNPCDefList(CVPList* list) { FreeList<CGNPCDef>(list); }
-void FreeLocationDefList(CVPList* list) { FreeList<CGLocationDef>(list); }
-void FreeVehicleDefList(CVPList* list) { FreeList<CGVehicleDef>(list); }
-void FreeItemDefList(CVPList* list) { FreeList<CGItemDef>(list); }
+void FreeCreatureDefList(CCreatureDefList* list) { FreeDefs(list); }
+void FreeNPCDefList(CNPCDefList* list) { FreeDefs(list); }
+void FreeLocationDefList(CLocationDefList* list) { FreeDefs(list); }
+void FreeVehicleDefList(CVehicleDefList* list) { FreeDefs(list); }
+void FreeItemDefList(CItemDefList* list) { FreeDefs(list); }
 void FreeCreatureList(CVPList* list) { FreeList<CGCreature>(list); }
 void FreeLocationList(CVPList* list) { FreeList<CGLocation>(list); }
 void FreeVehicleList(CVPList* list) { FreeList<CGVehicle>(list); }

@@ -14,7 +14,9 @@
 #include "data/script_file.h"
 #include "data/word_list.h"
 #include "framework/console.h"
+#include "framework/keyword_rules.h"
 #include "framework/debug_output.h"
+#include "framework/file_errors.h"
 #include "framework/text_reader.h"
 #include "framework/vp_list.h"
 
@@ -22,7 +24,7 @@ namespace {
 
 struct EffectLoad {
   CTextReader reader;
-  CVPList* list = nullptr;
+  CEffectList* list = nullptr;
   CGEffect* effect = nullptr;
   int effectId = 0;
   CGPower* power = nullptr;
@@ -61,7 +63,7 @@ int ApplyList(EffectLoad& load) {
     PrintMessage("ERROR (LoadEffectTable): Invalid list size %ld", n);
     return 0;
   }
-  load.list = new (std::nothrow) CVPList;
+  load.list = new (std::nothrow) CEffectList;
   return load.list && load.list->Init(static_cast<int>(n));
 }
 
@@ -77,7 +79,7 @@ int ApplyDef(EffectLoad& load) {
   if (!effect) return 0;
   effect->kind = static_cast<std::uint16_t>(ParseEffectKind(kindWord.c_str()));
   // A second definition of an ID replaces the first.
-  auto* old = static_cast<CGEffect*>(load.list->Get(static_cast<int>(id)));
+  CGEffect* old = load.list->Get(static_cast<int>(id));
   ForgetPowerOf(load, old);
   delete old;
   load.list->SetAt(static_cast<int>(id), effect);
@@ -322,11 +324,7 @@ constexpr EffectKeyword kKeywords[] = {
     {"PSCRIPT:", Needs::kPower, true, ApplyPowerScript},
 };
 
-const EffectKeyword* FindKeyword(const char* token) {
-  for (const EffectKeyword& keyword : kKeywords)
-    if (std::strcmp(keyword.word, token) == 0) return &keyword;
-  return nullptr;
-}
+const EffectKeyword* FindKeyword(const char* token) { return FindKeywordRule(token, kKeywords); }
 
 bool LineEndsHere(std::FILE* file) {
   const int c = std::getc(file);
@@ -352,21 +350,23 @@ int ReadEffects(EffectLoad& load) {
 
 }  // namespace
 
-int LoadEffectTable(CVPList** list, const char* path, int dataSet) {
+int LoadEffectTable(CEffectList** list, const char* path, int dataSet) {
   if (list) *list = nullptr;
   DebugMessage("Loading effects table");
   EffectLoad load;
   load.dataSet = dataSet;
   if (!load.reader.Open(path)) {
-    DebugMessage("WARNING (LoadEffectTable): Could not open file: %s", path ? path : "");
+    if (!ReportUnreadableFile("LoadEffectTable", path))
+      DebugMessage("WARNING (LoadEffectTable): Could not open file: %s", ShownPath(path).c_str());
     return 0;
   }
   if (!ReadEffects(load)) {
+    ReportFileNotLoaded("LoadEffectTable", load.reader.GetPath(), load.reader.GetLine());
     FreeEffectList(load.list);
     return 0;
   }
   // A file without a list gives an empty table.
-  if (!load.list && ((load.list = new (std::nothrow) CVPList) == nullptr || !load.list->Init(0))) {
+  if (!load.list && ((load.list = new (std::nothrow) CEffectList) == nullptr || !load.list->Init(0))) {
     delete load.list;
     return 0;
   }
@@ -377,14 +377,14 @@ int LoadEffectTable(CVPList** list, const char* path, int dataSet) {
   return 1;
 }
 
-int LoadEffectTableFile(CVPList** list, int dataSet) {
+int LoadEffectTableFile(CEffectList** list, int dataSet) {
   char path[64];
   std::snprintf(path, sizeof path, "DATA%d\\effects.dat", dataSet);
   return LoadEffectTable(list, path, dataSet);
 }
 
-void FreeEffectList(CVPList* list) {
+void FreeEffectList(CEffectList* list) {
   if (!list) return;
-  for (int pos = 1; pos <= list->GetCount(); ++pos) delete static_cast<CGEffect*>(list->items[pos - 1]);
+  for (int pos = 1; pos <= list->GetCount(); ++pos) delete list->At(pos);
   delete list;
 }

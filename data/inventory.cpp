@@ -4,50 +4,25 @@
 #include <new>
 
 #include "data/item.h"
+#include "data/item_binding.h"
 #include "data/item_def.h"
-#include "data/keyword_codes.h"
-#include "data/vehicle.h"
-#include "data/vehicle_def.h"
 #include "framework/console.h"
-#include "framework/typed_lists.h"
 
 CGInventory::~CGInventory() { FreeItems(); }
 
-int CGInventory::InitList(CVPList* itemDefinitions, CVPList* vehicleDefinitions) {
+int CGInventory::InitList(CVPListOf<CGItemDef>* itemDefinitions, CVPListOf<CGVehicleDef>* vehicleDefinitions) {
   if (!itemDefinitions) return 0;
   itemDefs = itemDefinitions;
-  for (int pos = 1; pos <= items.GetCount(); ++pos) {
-    CGItem* item = ListItemAt<CGItem>(&items, pos);
-    if (!item) continue;
-    CGItemDef* def = ListItemAt<CGItemDef>(itemDefinitions, item->defId);
-    if (!def) {
-      PrintMessage("ERROR (CGInventory::InitList, item %d): Could not apply item - no definition for %d", pos,
-                   item->defId);
-      continue;
-    }
-    if (!item->Init(item->id, def)) {
-      PrintMessage("ERROR (CGInventory::InitList, item %d): Item init failed", pos);
-      continue;
-    }
-    if (def->kind != kItemVehicle) continue;
-    auto* vehicle = static_cast<CGVehicle*>(item->contents);
-    if (!vehicle) {
-      PrintMessage("ERROR (CGInventory::InitList, item %d): Vehicle missing object reference", pos);
-    } else if (!vehicleDefinitions) {
-      PrintMessage("ERROR (CGInventory::InitList): Could not apply vehicle - no definitions");
-    } else if (!vehicle->Init(vehicle->id, ListItemAt<CGVehicleDef>(vehicleDefinitions, vehicle->defId))) {
-      PrintMessage("ERROR (CGInventory::InitList, item %d): Could not apply vehicle item - no definition for %d",
-                   pos, vehicle->defId);
-    }
-  }
+  for (int pos = 1; pos <= items.GetCount(); ++pos)
+    BindItem(items.At(pos), itemDefinitions, vehicleDefinitions, "CGInventory::InitList");
   return 1;
 }
 
-CGItem* CGInventory::GetItem(int id) const { return ListItemAt<CGItem>(&items, id); }
+CGItem* CGInventory::GetItem(int id) const { return items.At(id); }
 
 CGItem* CGInventory::GetCreateItem(int id) {
   if (CGItem* item = GetItem(id)) return item;
-  CGItemDef* def = ListItemAt<CGItemDef>(itemDefs, id);
+  CGItemDef* def = itemDefs ? itemDefs->At(id) : nullptr;
   if (!def || id < 1 || id > items.GetCount()) return nullptr;
   auto* item = new (std::nothrow) CGItem;
   if (!item) return nullptr;
@@ -117,7 +92,7 @@ std::int64_t CGInventory::GetInventoryWeight() const {
 
 void CGInventory::FreeItems() {
   for (int pos = 1; pos <= items.GetCount(); ++pos) {
-    delete static_cast<CGItem*>(items.items[pos - 1]);
-    items.items[pos - 1] = nullptr;
+    delete items.At(pos);
+    items.SetAt(pos, nullptr);
   }
 }

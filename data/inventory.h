@@ -3,9 +3,11 @@
 #pragma once
 #include <cstdint>
 
-#include "framework/vp_list.h"
+#include "framework/typed_lists.h"
 
 class CGItem;
+class CGItemDef;
+class CGVehicleDef;
 
 class CGInventory {
  public:
@@ -16,7 +18,7 @@ class CGInventory {
 
   // Binds every item to its definition and every carried vehicle to its vehicle definition,
   // reporting each that cannot be bound; 1 once the item definitions exist.
-  int InitList(CVPList* itemDefinitions, CVPList* vehicleDefinitions);
+  int InitList(CVPListOf<CGItemDef>* itemDefinitions, CVPListOf<CGVehicleDef>* vehicleDefinitions);
   CGItem* GetItem(int id) const;
   // The slot's item, or a new one bound to the definition with quantity 0; nullptr without
   // a definition, outside the slots or out of memory.
@@ -34,6 +36,6 @@ class CGInventory {
   // Deletes every item and empties its slot.
   void FreeItems();
 
-  CVPList items;                // CGItem*, by item definition ID, owned
-  CVPList* itemDefs = nullptr;  // the scenario's item definitions, borrowed
+  CVPListOf<CGItem> items;                // by item definition ID, owned
+  CVPListOf<CGItemDef>* itemDefs = nullptr;  // the scenario's item definitions, borrowed
 };

@@ -6,9 +6,11 @@
 #include "data/treasure_ex.h"
 #include "data/vehicle.h"
 
-CGItem::~CGItem() {
-  if (!def || !contents) return;
-  switch (def->kind) {
+namespace {
+
+void DeleteContents(int type, void* contents) {
+  if (!contents) return;
+  switch (type) {
     case kItemContainer:
       delete static_cast<CGTreasureTableEx*>(contents);
       break;
@@ -21,6 +23,31 @@ CGItem::~CGItem() {
     default:
       break;
   }
+}
+
+}  // namespace
+
+CGItem::~CGItem() { DeleteContents(contentsType, contents); }
+
+void CGItem::SetContents(int type, void* owned) {
+  if (owned == contents) {
+    contentsType = static_cast<std::uint8_t>(owned ? type : 0);
+    return;
+  }
+  DeleteContents(contentsType, contents);
+  contents = owned;
+  contentsType = static_cast<std::uint8_t>(owned ? type : 0);
+}
+
+void* CGItem::TakeContents() {
+  void* taken = contents;
+  contents = nullptr;
+  contentsType = 0;
+  return taken;
+}
+
+CGVehicle* CGItem::CarriedVehicle() const {
+  return contentsType == kItemVehicle ? static_cast<CGVehicle*>(contents) : nullptr;
 }
 
 int CGItem::Init(std::uint16_t instanceId, CGItemDef* definition) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 class CGItemDef;
+class CGVehicle;
 
 // Item instance flags.
 constexpr std::uint8_t kItemSecCheck = 0x01;
@@ -12,13 +13,20 @@ constexpr std::uint8_t kItemLookScript = 0x04;
 class CGItem {
  public:
   CGItem() = default;
-  // Deletes the contents by the definition's item type: a CONTAINER's treasure table, a
-  // VEHICLE's vehicle, an ICONTAINER's contents.
+  // Deletes the contents by the kind they were given as (contentsType): a CONTAINER's
+  // treasure table, a VEHICLE's vehicle, an ICONTAINER's contents.
   ~CGItem();
   CGItem(const CGItem&) = delete;
   CGItem& operator=(const CGItem&) = delete;
 
   int Init(std::uint16_t instanceId, CGItemDef* definition);  // 1, 0 without one
+  // Gives the item owned contents of an item type (kItemContainer: a CGTreasureTableEx,
+  // kItemVehicle: a CGVehicle, kItemIContainer: a CIContainer); what it held is deleted.
+  void SetContents(int type, void* owned);
+  // Hands the contents to the caller; the item holds none after.
+  void* TakeContents();
+  // The vehicle the item carries (contents given as a VEHICLE's); nullptr for none.
+  CGVehicle* CarriedVehicle() const;
 
   std::uint16_t id = 0;
   std::uint8_t state = 0;  // 1 off or gone
@@ -37,4 +45,8 @@ class CGItem {
   // Owned, by item type: CGTreasureTableEx (CONTAINER), CGVehicle (VEHICLE),
   // CIContainer (ICONTAINER).
   void* contents = nullptr;
+  // The item type the contents were given as. A map file gives an item its contents before
+  // the item has a definition, and may give them to an item of another type: what is freed
+  // follows what is held, never the definition.
+  std::uint8_t contentsType = 0;
 };

@@ -1,5 +1,5 @@
 // Reading the values of one keyword line from its text, so that a value missing at the end
-// of a line is never taken from the next one.
+// of a line is never taken from the next one. New readers use CLineCursor directly.
 #pragma once
 #include <cstdio>
 #include <string>

@@ -1,7 +1,17 @@
-// The map files' game-data header and object lists.
+// The game-data header of a map file (the keyword lines before the first object section)
+// into a CGMapData, and its writer.
 #pragma once
 
 class CGMapData;
 
-// A new CGMapData from the header of the map file at path; nullptr when there is none.
+// A new CGMapData from the header of the map file at path; nullptr when the file cannot be
+// opened or memory is short. "GINCLUDE:" names a file of the data set's directory.
 CGMapData* LoadMapGameDat(const char* path, int dataSet);
+CGMapData* LoadMapGameDatDataMap(int dataSet, int mapId);
+CGMapData* LoadMapGameDatDataNamed(int dataSet, const char* name);
+CGMapData* LoadMapGameDatSaveMap(int dataSet, int mapId);
+
+// Creates or truncates the file and writes the header; the object sections are appended
+// after it by SaveObjectList. 1/0.
+int SaveMapGameDat(const CGMapData* data, const char* path);
+int SaveMapGameDatSaveMap(const CGMapData* data, int dataSet, int mapId);

@@ -6,6 +6,7 @@
 #include "data/map.h"
 #include "framework/cell_array.h"
 #include "framework/console.h"
+#include "framework/file_errors.h"
 #include "platform/paths.h"
 
 void MakeSaveMapCellPath(std::string* out, int dataSet, std::uint16_t mapId) {
@@ -27,7 +28,7 @@ int SaveMap(const CMap* map, int dataSet) {
   const std::string temporary = target + ".tmp";
   if (!map->cells->Save(temporary.c_str()) || std::rename(temporary.c_str(), target.c_str()) != 0) {
     std::remove(temporary.c_str());
-    PrintMessage("ERROR (SaveMap): Could not save map %s", path.c_str());
+    PrintMessage("ERROR (SaveMap): Could not save map %s", ShownPath(path.c_str()).c_str());
     return 0;
   }
   return 1;

@@ -35,9 +35,8 @@ int CopyNPCDef(const CGNPCDef* src, CGNPCDef* dst) {
   return 1;
 }
 
-int DeleteNPCDefID(CVPList* list, int id) {
-  if (!list || id < 1 || id > list->GetCount()) return 0;
-  auto* def = static_cast<CGNPCDef*>(list->Get(id));
+int DeleteNPCDefID(CVPListOf<CGNPCDef>* list, int id) {
+  CGNPCDef* def = list ? list->At(id) : nullptr;
   if (!def) return 0;
   list->SetAt(id, nullptr);
   delete def;

@@ -4,8 +4,8 @@
 
 #include "data/obj_def.h"
 #include "data/store_item.h"
+#include "framework/typed_lists.h"
 
-class CVPList;
 
 // NPC flags.
 constexpr std::uint8_t kNPCNoCheckRep = 0x01;
@@ -56,4 +56,4 @@ class CGNPCDef : public CGObjDef {
 // Every value, with new copies of name and look; no conversation, offer or gift (what dst
 // owned before is freed). 1/0.
 int CopyNPCDef(const CGNPCDef* src, CGNPCDef* dst);
-int DeleteNPCDefID(CVPList* list, int id);
+int DeleteNPCDefID(CVPListOf<CGNPCDef>* list, int id);

@@ -2,6 +2,7 @@
 // keyword tables of the five kinds.
 #include "data/objdefs_loader.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -21,23 +22,22 @@
 #include "data/tile_words.h"
 #include "framework/console.h"
 #include "framework/debug_output.h"
+#include "framework/file_errors.h"
 #include "framework/file_utils.h"
+#include "framework/keyword_rules.h"
+#include "framework/number_reader.h"
 #include "framework/text_reader.h"
 #include "framework/vp_list.h"
 
 namespace {
 
-// Numbers wrap to the width of their field, as the C reads of the data files do: the
-// digits are taken modulo 2^64, which every field width divides.
-struct Number {
-  std::uint64_t bits = 0;
-  bool huge = false;  // more than 64 bits: only capacities care
-};
+// Numbers wrap to the width of their field, as the C reads of the data files do.
+using Number = FileNumber;
 
-std::uint16_t U16(const Number& n) { return static_cast<std::uint16_t>(n.bits); }
-std::uint8_t U8(const Number& n) { return static_cast<std::uint8_t>(n.bits); }
-std::int16_t S16(const Number& n) { return static_cast<std::int16_t>(U16(n)); }
-std::int32_t S32(const Number& n) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(n.bits)); }
+std::uint16_t U16(const Number& n) { return n.U16(); }
+std::uint8_t U8(const Number& n) { return n.U8(); }
+std::int16_t S16(const Number& n) { return n.S16(); }
+std::int32_t S32(const Number& n) { return n.S32(); }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 bool IsSpace(char c) { return IsBlank(c) || c == '\n'; }
@@ -50,7 +50,12 @@ class DefScanner {
 
   bool NextToken(std::string* out) {
     SkipSpaces(true);
+    tokenPos_ = pos_;
     return ReadWord(out);
+  }
+  // Line breaks before the last keyword: its line counted from the first line of the text.
+  int LinesBeforeToken() const {
+    return static_cast<int>(std::count(text_.begin(), text_.begin() + static_cast<std::ptrdiff_t>(tokenPos_), '\n'));
   }
   void SkipLine() {
     std::size_t end = text_.find('\n', pos_);
@@ -122,39 +127,22 @@ class DefScanner {
     return pos_ > start;
   }
   bool ParseNumber(Number* out) {
-    std::size_t p = pos_;
-    bool negative = false;
-    if (p < text_.size() && (text_[p] == '-' || text_[p] == '+')) negative = text_[p++] == '-';
-    if (p >= text_.size() || text_[p] < '0' || text_[p] > '9') return false;
-    Number n;
-    for (; p < text_.size() && text_[p] >= '0' && text_[p] <= '9'; ++p) {
-      if (n.bits > (UINT64_MAX - 9) / 10) n.huge = true;
-      n.bits = n.bits * 10 + static_cast<std::uint64_t>(text_[p] - '0');
-    }
-    if (negative) n.bits = 0 - n.bits;
-    pos_ = p;
+    std::size_t used = 0;
+    const Number n = ParseFileNumber(text_.c_str() + pos_, &used);
+    if (used == 0) return false;
+    pos_ += used;
     *out = n;
     return true;
   }
 
   std::string text_;
   std::size_t pos_ = 0;
+  std::size_t tokenPos_ = 0;
 };
 
 // A number written at the start of a word, as "%hu" reads it; 0 for a word without one.
 // used gets the length of the number (0 for none).
-Number WordNumber(const std::string& word, std::size_t* used) {
-  Number n;
-  std::size_t p = 0;
-  bool negative = false;
-  if (p < word.size() && (word[p] == '-' || word[p] == '+')) negative = word[p++] == '-';
-  std::size_t digits = p;
-  for (; p < word.size() && word[p] >= '0' && word[p] <= '9'; ++p)
-    n.bits = n.bits * 10 + static_cast<std::uint64_t>(word[p] - '0');
-  if (negative) n.bits = 0 - n.bits;
-  if (used) *used = p > digits ? p : 0;
-  return n;
-}
+Number WordNumber(const std::string& word, std::size_t* used) { return ParseFileNumber(word.c_str(), used); }
 
 char* CopyText(const std::string& text) {
   char* copy = new (std::nothrow) char[text.size() + 1];
@@ -403,7 +391,9 @@ enum class Needs : std::uint8_t {
   kSpell,             // the last spell of the section
 };
 
-struct KeywordRule {
+// A keyword of a kind: the record it needs beside the handler (the rule lookup needs only
+// the word).
+struct DefRule {
   const char* word;
   Needs needs;
   Handler apply;
@@ -531,7 +521,7 @@ int PIdRanges(LoadState& st, DefScanner& scan) {
   bool semicolon = scan.UpTo(';', &head);
   DefScanner headScan(head);
   Number raw = headScan.LeadingInt();
-  std::int64_t count = raw.huge ? -1 : static_cast<std::int64_t>(raw.bits);
+  const std::int64_t count = raw.Saturated();
   if (count < 1 || count > kMaxPowerIdRanges) {
     PrintMessage("ERROR (LoadCreateDefs): POWER-IDRANGES count out of range (1-%d)", kMaxPowerIdRanges);
     return 1;
@@ -583,7 +573,7 @@ int PRiFx(LoadState& st, DefScanner& scan) {
   return 1;
 }
 
-constexpr KeywordRule kCreatureRules[] = {
+constexpr DefRule kCreatureRules[] = {
     {"SAVES:", Needs::kRecord, CSaves},
     {"RANGE:", Needs::kRecord, CRange},
     {"RANGEFX:", Needs::kRecord, CRangeFx},
@@ -681,7 +671,7 @@ int NCombatTalk(LoadState& st, DefScanner&) { NPC(st)->npcFlags |= kNPCCombatTal
 int NNoCombat(LoadState& st, DefScanner&) { NPC(st)->npcFlags |= kNPCNoCombat; return 1; }
 int NHideName(LoadState& st, DefScanner&) { NPC(st)->npcFlags |= kNPCHideName; return 1; }
 
-constexpr KeywordRule kNPCRules[] = {
+constexpr DefRule kNPCRules[] = {
     {"LOOK:", Needs::kRecord, ApplyLook},
     {"OFFER:", Needs::kRecord, NOffer},
     {"OFFERONCE:", Needs::kOffer, NOfferOnce},
@@ -715,7 +705,7 @@ int LCBuffering(LoadState& st, DefScanner&) { Location(st)->cellBuffering = 1; r
 int LNoBaseTile(LoadState& st, DefScanner&) { Location(st)->locFlags |= kLocNoBaseTile; return 1; }
 int LAMessageDark(LoadState& st, DefScanner&) { Location(st)->locFlags |= kLocAMessageDark; return 1; }
 
-constexpr KeywordRule kLocationRules[] = {
+constexpr DefRule kLocationRules[] = {
     {"ENTER", Needs::kRecord, LEnter},
     {"LOOK:", Needs::kRecord, ApplyLook},
     {"VTILE:", Needs::kRecord, ApplyVTile},
@@ -764,7 +754,7 @@ int VCargoCap(LoadState& st, DefScanner& scan) {
   return 1;
 }
 
-constexpr KeywordRule kVehicleRules[] = {
+constexpr DefRule kVehicleRules[] = {
     {"LOOK:", Needs::kRecord, ApplyLook},
     {"VTILE:", Needs::kRecord, ApplyVTile},
     {"VLTERRAIN:", Needs::kRecord, VLTerrain},
@@ -921,7 +911,7 @@ int IRes(LoadState& st, DefScanner& scan) {
   return 1;
 }
 
-constexpr KeywordRule kItemRules[] = {
+constexpr DefRule kItemRules[] = {
     {"LOOK:", Needs::kRecord, ApplyLook},
     {"CORE", Needs::kRecord, ICore},
     {"WEAPON:", Needs::kRecord, IWeapon},
@@ -959,25 +949,32 @@ constexpr KeywordRule kItemRules[] = {
     {"RES:", Needs::kRecord, IRes},
 };
 
+// A new empty list of the kind's records, as the typed view its owners free it as.
+template <typename T>
+CVPList* MakeDefList() {
+  return new (std::nothrow) CVPListOf<T>;
+}
+
 struct KindTable {
   char kind;
   const char* header;
+  CVPList* (*makeList)();
   Handler parseHeader;
-  const KeywordRule* rules;
+  const DefRule* rules;
   std::size_t ruleCount;
 };
 
 template <std::size_t N>
-constexpr std::size_t Count(const KeywordRule (&)[N]) {
+constexpr std::size_t Count(const DefRule (&)[N]) {
   return N;
 }
 
 constexpr KindTable kKinds[] = {
-    {'C', "C:", ParseCreatureHeader, kCreatureRules, Count(kCreatureRules)},
-    {'N', "N:", ParseNPCHeader, kNPCRules, Count(kNPCRules)},
-    {'L', "L:", ParseLocationHeader, kLocationRules, Count(kLocationRules)},
-    {'V', "V:", ParseVehicleHeader, kVehicleRules, Count(kVehicleRules)},
-    {'I', "I:", ParseItemHeader, kItemRules, Count(kItemRules)},
+    {'C', "C:", MakeDefList<CGCreatureDef>, ParseCreatureHeader, kCreatureRules, Count(kCreatureRules)},
+    {'N', "N:", MakeDefList<CGNPCDef>, ParseNPCHeader, kNPCRules, Count(kNPCRules)},
+    {'L', "L:", MakeDefList<CGLocationDef>, ParseLocationHeader, kLocationRules, Count(kLocationRules)},
+    {'V', "V:", MakeDefList<CGVehicleDef>, ParseVehicleHeader, kVehicleRules, Count(kVehicleRules)},
+    {'I', "I:", MakeDefList<CGItemDef>, ParseItemHeader, kItemRules, Count(kItemRules)},
 };
 
 const KindTable* FindKind(char kind) {
@@ -988,7 +985,7 @@ const KindTable* FindKind(char kind) {
 
 // 1 to read on, 0 to end the load. A keyword whose record is missing is skipped, except
 // where that ends the load.
-int ApplyKeyword(LoadState& st, const KeywordRule& rule, DefScanner& scan) {
+int ApplyKeyword(LoadState& st, const DefRule& rule, DefScanner& scan) {
   switch (rule.needs) {
     case Needs::kRecord:
       if (st.current) return rule.apply(st, scan);
@@ -1026,14 +1023,13 @@ int ApplyKeyword(LoadState& st, const KeywordRule& rule, DefScanner& scan) {
 int LoadSection(CVPList** out, const KindTable& table, DefScanner& scan) {
   Number capacity;
   if (!scan.NumberAny(&capacity)) return 0;
-  std::int64_t size = static_cast<std::int64_t>(capacity.bits);
-  if (capacity.huge || size < 0 || size > kMaxFileListSize) {
+  if (!capacity.InRange(0, kMaxFileListSize)) {
     PrintMessage("ERROR (LoadCreateDefs): %c list size out of range (0-%d)", table.kind, kMaxFileListSize);
     return 0;
   }
-  auto* list = new (std::nothrow) CVPList;
-  if (!list || !list->Init(static_cast<int>(size))) {
-    delete list;
+  CVPList* list = table.makeList();
+  if (!list || !list->Init(static_cast<int>(capacity.value))) {
+    FreeDefList(list, table.kind);
     return 0;
   }
   LoadState st;
@@ -1054,12 +1050,8 @@ int LoadSection(CVPList** out, const KindTable& table, DefScanner& scan) {
       go = table.parseHeader(st, scan);
       if (go == kNoRecord) continue;
     } else {
-      for (std::size_t i = 0; i < table.ruleCount; ++i) {
-        if (token == table.rules[i].word) {
-          go = ApplyKeyword(st, table.rules[i], scan);
-          break;
-        }
-      }
+      if (const DefRule* rule = FindKeywordRule(token.c_str(), table.rules, table.ruleCount))
+        go = ApplyKeyword(st, *rule, scan);
     }
     if (!go) {
       FreeDefList(list, table.kind);
@@ -1080,7 +1072,8 @@ int LoadCreateDefsFile(CVPList** out, char kind, const char* path) {
   DebugMessage("Loading %c definitions", kind);
   std::FILE* file = OpenFileChecked(path, "r");
   if (!file) {
-    PrintMessage("WARNING (loading defs %c): Could not open file: %s", kind, path ? path : "");
+    if (!ReportUnreadableFile("LoadCreateDefs", path))
+      PrintMessage("WARNING (loading defs %c): Could not open file: %s", kind, ShownPath(path).c_str());
     return 0;
   }
   const char label[] = {kind, 'L', 'I', 'S', 'T', ':', 0};
@@ -1088,13 +1081,16 @@ int LoadCreateDefsFile(CVPList** out, char kind, const char* path) {
     std::fclose(file);
     return 0;
   }
+  const int labelLine = LineAtPosition(file, std::ftell(file));
   std::string rest;
   char chunk[4096];
   std::size_t n;
   while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) rest.append(chunk, n);
   std::fclose(file);
   DefScanner scan(std::move(rest));
-  return LoadSection(out, *table, scan);
+  if (LoadSection(out, *table, scan)) return 1;
+  ReportFileNotLoaded("LoadCreateDefs", path, labelLine > 0 ? labelLine + scan.LinesBeforeToken() : 0);
+  return 0;
 }
 
 int LoadCreateDefs(CVPList** out, char kind, int dataSet) {
@@ -1103,13 +1099,14 @@ int LoadCreateDefs(CVPList** out, char kind, int dataSet) {
   return LoadCreateDefsFile(out, kind, path);
 }
 
+// The loader made each kind's list as the view of its records.
 void FreeDefList(CVPList* list, char kind) {
   switch (kind) {
-    case 'C': FreeCreatureDefList(list); break;
-    case 'N': FreeNPCDefList(list); break;
-    case 'L': FreeLocationDefList(list); break;
-    case 'V': FreeVehicleDefList(list); break;
-    case 'I': FreeItemDefList(list); break;
+    case 'C': FreeCreatureDefList(static_cast<CCreatureDefList*>(list)); break;
+    case 'N': FreeNPCDefList(static_cast<CNPCDefList*>(list)); break;
+    case 'L': FreeLocationDefList(static_cast<CLocationDefList*>(list)); break;
+    case 'V': FreeVehicleDefList(static_cast<CVehicleDefList*>(list)); break;
+    case 'I': FreeItemDefList(static_cast<CItemDefList*>(list)); break;
     default: break;
   }
 }

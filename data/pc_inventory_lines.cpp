@@ -7,8 +7,9 @@
 #include "data/inventory.h"
 #include "data/item.h"
 #include "data/item_def.h"
-#include "data/map_object_file_forms.h"
+#include "data/text_value.h"
 #include "data/vehicle.h"
+#include "data/vehicle_line.h"
 #include "framework/console.h"
 #include "framework/line_cursor.h"
 
@@ -58,7 +59,7 @@ int SavePCInventory(std::FILE* file, const CGInventory* inventory) {
       std::fprintf(file, "INVEX: %d %d %d", item->id, item->defId, item->quantity);
     lineOpen = true;
     const int fullCharges = item->def ? item->def->charges : 0;
-    const CGVehicle* vehicle = ItemVehicle(item);
+    const CGVehicle* vehicle = item->CarriedVehicle();
     if (item->charges == fullCharges && !vehicle && !(item->itemFlags & kItemSecCheck)) continue;
     std::fprintf(file, "\n");
     if (item->charges != fullCharges) std::fprintf(file, "CHARGES: %d\n", item->charges);

@@ -20,13 +20,6 @@
 
 namespace {
 
-// Consumes a ";" standing next (after blanks): true when one did.
-bool TakeSeparator(CLineCursor& values) {
-  if (!values.AtChar(';')) return false;
-  values.Segment(';');
-  return true;
-}
-
 // A code written as its word when it has one, else as its number.
 void WriteCode(std::FILE* file, const char* prefix, const char* word, int code) {
   if (word)
@@ -182,7 +175,7 @@ int LoadPCMListOpenFile(std::FILE* file, CPointCounterModList** out) {
   CPointCounterMod* entry = nullptr;  // the entry being read; nullptr after a ";"
   CPointCounterMod* last = nullptr;
   while (!values.AtEnd()) {
-    if (TakeSeparator(values)) {
+    if (values.Take(';')) {
       entry = nullptr;
       continue;
     }
@@ -242,7 +235,7 @@ int LoadPCResListOpenFile(std::FILE* file, CPCResList** out) {
   CPCResNode* entry = nullptr;  // nullptr at the start of an entry: its kind comes first
   CPCResNode* last = nullptr;
   while (!values.AtEnd()) {
-    if (TakeSeparator(values)) {
+    if (values.Take(';')) {
       entry = nullptr;
       continue;
     }

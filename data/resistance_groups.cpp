@@ -1,29 +1,26 @@
 #include "data/resistance_groups.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
 
-#include "data/line_values.h"
 #include "framework/console.h"
 #include "framework/data_buffer.h"
 #include "framework/debug_output.h"
+#include "framework/file_errors.h"
+#include "framework/line_cursor.h"
 #include "framework/percent_check.h"
 #include "framework/text_reader.h"
 #include "framework/vp_list.h"
 
 namespace {
 
-CDataBuffer* GroupAt(const CVPList* list, int group) {
-  if (!list || group < 1 || group > list->GetCount()) return nullptr;
-  return static_cast<CDataBuffer*>(list->items[group - 1]);
-}
+CDataBuffer* GroupAt(const CResistanceList* list, int group) { return list ? list->At(group) : nullptr; }
 
 struct ResistLoad {
   CTextReader reader;
-  CVPList* list = nullptr;
+  CResistanceList* list = nullptr;
   CDataBuffer* group = nullptr;
   int groupId = 0;
 };
@@ -41,11 +38,14 @@ int AddEntry(ResistLoad& load, long type, long chance) {
 }
 
 int ReadGroupLine(ResistLoad& load) {
-  long values[2] = {0, 0};
   const char* line = load.reader.ReadLine();
-  if (!line || ScanLineValues(line, values, 2) < 2 || values[0] == 0 || values[1] < 1) return 0;
-  const long id = values[0];
-  const long size = values[1];
+  if (!line) return 0;
+  CLineCursor values(line);
+  FileNumber idRead, sizeRead;
+  if (!values.Number(&idRead) || !values.Number(&sizeRead)) return 0;
+  const long id = idRead.Saturated();
+  const long size = sizeRead.Saturated();
+  if (id == 0 || size < 1) return 0;
   if (size > kMaxResistGroupSize) {
     PrintMessage("ERROR (LoadResistanceList): Invalid size %ld for group %ld", size, id);
     return 0;
@@ -67,28 +67,26 @@ int ReadGroupLine(ResistLoad& load) {
 }
 
 int ReadEntryLine(ResistLoad& load) {
-  long values[2] = {0, 0};
   const char* line = load.reader.ReadLine();
-  if (!load.group || !line || ScanLineValues(line, values, 2) < 2) return 0;
-  if (static_cast<std::uint16_t>(values[0]) == 0 || values[1] < 0 || values[1] > 100) return 0;
-  return AddEntry(load, values[0], values[1]);
+  if (!load.group || !line) return 0;
+  CLineCursor values(line);
+  FileNumber type, chance;
+  if (!values.Number(&type) || !values.Number(&chance)) return 0;
+  if (static_cast<std::uint16_t>(type.Saturated()) == 0 || !chance.InRange(0, 100)) return 0;
+  return AddEntry(load, type.Saturated(), chance.Saturated());
 }
 
 int ReadImmuneLine(ResistLoad& load) {
   if (!load.group) return 0;
   const char* line = load.reader.ReadLine();
-  const std::string words = line ? line : "";  // the scratch buffer is not kept
-  const char* at = words.c_str();
-  while (true) {
-    while (*at == ' ' || *at == '\t') ++at;
-    if (!*at) return 1;
-    char* end = nullptr;
-    const long type = std::strtol(at, &end, 10);
-    if (end == at || (*end && *end != ' ' && *end != '\t') || static_cast<std::uint16_t>(type) == 0)
-      return 0;
-    if (!AddEntry(load, type, 100)) return 0;
-    at = end;
+  CLineCursor words(line ? line : "");  // its own copy: the scratch buffer is not kept
+  // Every word a whole number of a type other than 0.
+  for (std::string word = words.Word(); !word.empty(); word = words.Word()) {
+    FileNumber type;
+    if (!ParseWholeNumber(word.c_str(), &type) || static_cast<std::uint16_t>(type.Saturated()) == 0) return 0;
+    if (!AddEntry(load, type.Saturated(), 100)) return 0;
   }
+  return 1;
 }
 
 int ReadGroups(ResistLoad& load) {
@@ -108,36 +106,41 @@ int ReadGroups(ResistLoad& load) {
 
 }  // namespace
 
-CVPList* LoadResistanceList(const char* path) {
+CResistanceList* LoadResistanceList(const char* path) {
   DebugMessage("Loading resistances list");
   ResistLoad load;
-  if (!load.reader.Open(path)) return nullptr;
-  load.list = load.reader.ReadVPList(0);
+  if (!load.reader.Open(path)) {
+    ReportUnreadableFile("LoadResistanceList", path);
+    return nullptr;
+  }
+  load.list = load.reader.ReadVPListOf<CDataBuffer>(0);
   if (!load.list) {
     PrintMessage("ERROR (LoadResistanceList): Could not get list");
+    ReportFileNotLoaded("LoadResistanceList", path, 0);
     return nullptr;
   }
   if (!ReadGroups(load)) {
     PrintMessage("ERROR (LoadResistanceList): Failed");
+    ReportFileNotLoaded("LoadResistanceList", load.reader.GetPath(), load.reader.GetLine());
     FreeResistanceList(load.list);
     return nullptr;
   }
   return load.list;
 }
 
-CVPList* LoadResistanceListFile(int dataSet) {
+CResistanceList* LoadResistanceListFile(int dataSet) {
   char path[64];
   std::snprintf(path, sizeof path, "DATA%d\\resistance.dat", dataSet);
   return LoadResistanceList(path);
 }
 
-void FreeResistanceList(CVPList* list) {
+void FreeResistanceList(CResistanceList* list) {
   if (!list) return;
   for (int pos = 1; pos <= list->GetCount(); ++pos) delete GroupAt(list, pos);
   delete list;
 }
 
-int DisplayResistGroup(const CVPList* list, int group) {
+int DisplayResistGroup(const CResistanceList* list, int group) {
   const CDataBuffer* buffer = group == 0 ? nullptr : GroupAt(list, group);
   if (!buffer) return 0;
   const auto* entries = static_cast<const CGResistEntry*>(buffer->data);
@@ -151,7 +154,7 @@ int DisplayResistGroup(const CVPList* list, int group) {
   return 1;
 }
 
-CGResistEntry* FindResistEntry(const CVPList* list, int group, int type) {
+CGResistEntry* FindResistEntry(const CResistanceList* list, int group, int type) {
   if (group == 0 || type == 0) return nullptr;
   CDataBuffer* buffer = GroupAt(list, group);
   if (!buffer) return nullptr;

@@ -3,7 +3,9 @@
 #pragma once
 #include <cstdint>
 
-class CVPList;
+#include "framework/typed_lists.h"
+
+class CDataBuffer;
 
 // Most entries one group may announce.
 constexpr int kMaxResistGroupSize = 1024;
@@ -13,15 +15,17 @@ struct CGResistEntry {
   std::uint8_t chance = 0;  // percent
 };
 
-CVPList* LoadResistanceList(const char* path);
+using CResistanceList = CVPListOf<CDataBuffer>;  // each buffer holds CGResistEntry records
+
+CResistanceList* LoadResistanceList(const char* path);
 // "DATA<dataSet>\resistance.dat".
-CVPList* LoadResistanceListFile(int dataSet);
+CResistanceList* LoadResistanceListFile(int dataSet);
 // Deletes the groups and the list; nullptr does nothing.
-void FreeResistanceList(CVPList* list);
+void FreeResistanceList(CResistanceList* list);
 // Prints the group's entries as "type: chance", separated by ", ", and ends the line; 0 for
 // group 0 or an empty position.
-int DisplayResistGroup(const CVPList* list, int group);
+int DisplayResistGroup(const CResistanceList* list, int group);
 // nullptr also for group or type 0.
-CGResistEntry* FindResistEntry(const CVPList* list, int group, int type);
+CGResistEntry* FindResistEntry(const CResistanceList* list, int group, int type);
 // 1 when the chance is 100, else a percent roll against it; 0 for no entry.
 int CheckResist(const CGResistEntry* entry);

@@ -5,8 +5,9 @@
 #include <new>
 #include <string>
 
-#include "data/line_values.h"
 #include "framework/console.h"
+#include "framework/file_errors.h"
+#include "framework/line_cursor.h"
 #include "framework/text_reader.h"
 #include "framework/text_utils.h"
 #include "framework/vp_list.h"
@@ -15,14 +16,16 @@ CGSpaceObject::~CGSpaceObject() { delete[] name; }
 
 namespace {
 
-CGSpaceObject* ObjectAt(const CVPList* list, int pos) { return static_cast<CGSpaceObject*>(list->items[pos - 1]); }
-
 // x y z kind "name" map: nullptr for a line with three values or fewer; *failed for an
 // object that cannot be made.
 CGSpaceObject* ReadObjectLine(const char* line, bool* failed) {
+  CLineCursor rest(line);
   long values[4] = {0, 0, 0, 0};
-  const char* rest = nullptr;
-  if (ScanLineValues(line, values, 4, &rest) < 4) return nullptr;
+  for (long& value : values) {
+    FileNumber n;
+    if (!rest.Number(&n)) return nullptr;
+    value = n.Saturated();
+  }
   auto* object = new (std::nothrow) CGSpaceObject;
   if (!object) {
     *failed = true;
@@ -33,26 +36,30 @@ CGSpaceObject* ReadObjectLine(const char* line, bool* failed) {
   object->z = static_cast<std::int32_t>(values[2]);
   object->kind = static_cast<std::uint16_t>(values[3]);
   std::string name;
-  if (ScanQuotedText(&rest, &name)) {
+  if (rest.Quoted(&name)) {
     if (!name.empty() && !(object->name = AllocString(name.c_str()))) {
       delete object;
       *failed = true;
       return nullptr;
     }
-    long map = 0;
-    if (ScanLineValues(rest, &map, 1) == 1) object->mapId = static_cast<std::uint16_t>(map);
+    FileNumber map;
+    if (rest.Number(&map)) object->mapId = static_cast<std::uint16_t>(map.Saturated());
   }
   return object;
 }
 
 }  // namespace
 
-CVPList* LoadSpaceData(const char* path) {
+CSpaceObjectList* LoadSpaceData(const char* path) {
   CTextReader reader;
-  if (!reader.Open(path)) return nullptr;
-  CVPList* list = reader.ReadVPList(0);
+  if (!reader.Open(path)) {
+    ReportUnreadableFile("LoadSpaceData", path);
+    return nullptr;
+  }
+  CSpaceObjectList* list = reader.ReadVPListOf<CGSpaceObject>(0);
   if (!list) {
     PrintMessage("ERROR (LoadSpaceData): Could not get list");
+    ReportFileNotLoaded("LoadSpaceData", path, 0);
     return nullptr;
   }
   while (const char* token = reader.NextToken()) {
@@ -62,6 +69,7 @@ CVPList* LoadSpaceData(const char* path) {
       CGSpaceObject* object = line ? ReadObjectLine(line, &failed) : nullptr;
       if (failed || (object && !list->AddFree(nullptr, object))) {
         delete object;
+        ReportFileNotLoaded("LoadSpaceData", reader.GetPath(), reader.GetLine());
         FreeSpaceData(list);
         return nullptr;
       }
@@ -71,29 +79,29 @@ CVPList* LoadSpaceData(const char* path) {
   return list;
 }
 
-CVPList* LoadSpaceDataFile(int dataSet) {
+CSpaceObjectList* LoadSpaceDataFile(int dataSet) {
   char path[64];
   std::snprintf(path, sizeof path, "DATA%d\\space.dat", dataSet);
   return LoadSpaceData(path);
 }
 
-void FreeSpaceData(CVPList* list) {
+void FreeSpaceData(CSpaceObjectList* list) {
   if (!list) return;
-  for (int pos = 1; pos <= list->GetCount(); ++pos) delete ObjectAt(list, pos);
+  for (int pos = 1; pos <= list->GetCount(); ++pos) delete list->At(pos);
   delete list;
 }
 
-CGSpaceObject* FindSpaceObjectByID(const CVPList* list, int mapId) {
+CGSpaceObject* FindSpaceObjectByID(const CSpaceObjectList* list, int mapId) {
   for (int pos = 1; list && pos <= list->GetCount(); ++pos) {
-    CGSpaceObject* object = ObjectAt(list, pos);
+    CGSpaceObject* object = list->At(pos);
     if (object && object->mapId == mapId) return object;
   }
   return nullptr;
 }
 
-CGSpaceObject* FindSpaceObjectAt(const CVPList* list, std::int32_t x, std::int32_t y, std::int32_t z) {
+CGSpaceObject* FindSpaceObjectAt(const CSpaceObjectList* list, std::int32_t x, std::int32_t y, std::int32_t z) {
   for (int pos = 1; list && pos <= list->GetCount(); ++pos) {
-    CGSpaceObject* object = ObjectAt(list, pos);
+    CGSpaceObject* object = list->At(pos);
     if (object && object->x == x && object->y == y && object->z == z) return object;
   }
   return nullptr;

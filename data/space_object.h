@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-class CVPList;
+#include "framework/typed_lists.h"
 
 // Kinds.
 constexpr std::uint16_t kSpaceOrbit = 1;    // a body to orbit
@@ -23,11 +23,13 @@ class CGSpaceObject {
   std::uint16_t mapId = 0;  // the body's map, also the one landed on; 0 no landing
 };
 
-CVPList* LoadSpaceData(const char* path);
+using CSpaceObjectList = CVPListOf<CGSpaceObject>;
+
+CSpaceObjectList* LoadSpaceData(const char* path);
 // "DATA<dataSet>\space.dat".
-CVPList* LoadSpaceDataFile(int dataSet);
+CSpaceObjectList* LoadSpaceDataFile(int dataSet);
 // Deletes the objects and the list; nullptr does nothing.
-void FreeSpaceData(CVPList* list);
+void FreeSpaceData(CSpaceObjectList* list);
 // The first object in list order with that map ID, or at those coordinates; nullptr if none.
-CGSpaceObject* FindSpaceObjectByID(const CVPList* list, int mapId);
-CGSpaceObject* FindSpaceObjectAt(const CVPList* list, std::int32_t x, std::int32_t y, std::int32_t z);
+CGSpaceObject* FindSpaceObjectByID(const CSpaceObjectList* list, int mapId);
+CGSpaceObject* FindSpaceObjectAt(const CSpaceObjectList* list, std::int32_t x, std::int32_t y, std::int32_t z);

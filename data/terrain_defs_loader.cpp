@@ -2,20 +2,20 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <new>
 
 #include "framework/console.h"
 #include "framework/data_buffer.h"
 #include "framework/debug_output.h"
+#include "framework/file_errors.h"
+#include "framework/number_reader.h"
 #include "framework/text_reader.h"
 #include "framework/vpi_list.h"
 
 namespace {
 
-// The list reader refuses a "LIST:" size out of range silently: say so here (a file without
-// a size stays silent).
+// The list reader refuses a "LIST:" size out of range silently: say why here.
 void ReportListSize(std::FILE* file) {
   long long size = 0;
   std::rewind(file);
@@ -29,7 +29,7 @@ CDataBuffer* ReadGroupValues(CTextReader& reader) {
   std::uint16_t values[kMaxTerrainGroupValues];
   int count = 0;
   while (const char* word = reader.ReadWord()) {
-    auto value = static_cast<std::uint16_t>(std::strtol(word, nullptr, 10));
+    const std::uint16_t value = LeadingNumber(word).U16();
     if (value != 0 && count < kMaxTerrainGroupValues) values[count++] = value;
   }
   if (count == 0) return nullptr;
@@ -46,13 +46,17 @@ CDataBuffer* ReadGroupValues(CTextReader& reader) {
 
 }  // namespace
 
-CVPIList* LoadTerrainDefs(const char* path) {
+CTerrainGroupList* LoadTerrainDefs(const char* path) {
   DebugMessage("Loading terrain definitions");
   CTextReader reader;
-  if (!reader.Open(path)) return nullptr;
-  CVPIList* list = reader.ReadVPIList();
+  if (!reader.Open(path)) {
+    ReportUnreadableFile("LoadTerrainDefs", path);
+    return nullptr;
+  }
+  CTerrainGroupList* list = reader.ReadVPIListOf<CDataBuffer>();
   if (!list) {
     ReportListSize(reader.GetFile());
+    ReportFileNotLoaded("LoadTerrainDefs", path, 0);
     return nullptr;
   }
   while (const char* token = reader.NextToken()) {
@@ -65,27 +69,28 @@ CVPIList* LoadTerrainDefs(const char* path) {
     if (group) {
       // The ring overwrites its oldest slot once the list is full: free what was there.
       int slot = list->next;
-      auto* old = static_cast<CDataBuffer*>(list->GetAt(slot));
+      CDataBuffer* old = list->GetAt(slot);
       if (list->Add(static_cast<std::int16_t>(id), group)) {
         delete old;
         continue;
       }
       delete group;
     }
+    ReportFileNotLoaded("LoadTerrainDefs", reader.GetPath(), reader.GetLine());
     FreeTerrainDefs(list);
     return nullptr;
   }
   return list;
 }
 
-CVPIList* LoadTerrainDefsDataSet(int dataSet) {
+CTerrainGroupList* LoadTerrainDefsDataSet(int dataSet) {
   char path[64];
   std::snprintf(path, sizeof path, "DATA%d\\Terrain.dat", dataSet);
   return LoadTerrainDefs(path);
 }
 
-void FreeTerrainDefs(CVPIList* list) {
+void FreeTerrainDefs(CTerrainGroupList* list) {
   if (!list) return;
-  for (int slot = 0; slot < list->GetCount(); ++slot) delete static_cast<CDataBuffer*>(list->GetAt(slot));
+  for (int slot = 0; slot < list->GetCount(); ++slot) delete list->GetAt(slot);
   delete list;
 }

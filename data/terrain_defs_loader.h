@@ -2,14 +2,18 @@
 // keyed by group ID whose items are CDataBuffers of 16-bit terrain values (count = values).
 #pragma once
 
-class CVPIList;
+#include "framework/typed_lists.h"
+
+class CDataBuffer;
+
+using CTerrainGroupList = CVPIListOf<CDataBuffer>;
 
 // Most terrain values one group keeps; further values of its line are dropped.
 constexpr int kMaxTerrainGroupValues = 248;
 
 // The new group list, or nullptr.
-CVPIList* LoadTerrainDefs(const char* path);
+CTerrainGroupList* LoadTerrainDefs(const char* path);
 // "DATA<dataSet>\Terrain.dat".
-CVPIList* LoadTerrainDefsDataSet(int dataSet);
+CTerrainGroupList* LoadTerrainDefsDataSet(int dataSet);
 // Deletes every group, then the list; nullptr does nothing.
-void FreeTerrainDefs(CVPIList* list);
+void FreeTerrainDefs(CTerrainGroupList* list);

@@ -7,6 +7,7 @@
 
 #include "data/line_values.h"
 #include "framework/console.h"
+#include "framework/file_errors.h"
 #include "framework/text_reader.h"
 
 int CGTerrainInfo::Init(int count) {
@@ -86,12 +87,20 @@ int ReadGroups(CTextReader& reader, CGTerrainInfo* info) {
 
 CGTerrainInfo* LoadTerrainGroupInfoFile(const char* path) {
   CTextReader reader;
-  if (!reader.Open(path) || !reader.SeekList()) return nullptr;
+  if (!reader.Open(path)) {
+    ReportUnreadableFile("LoadTerrainGroupInfo", path);
+    return nullptr;
+  }
   long count = 0;
-  const char* line = reader.ReadLine();
-  if (!line || ScanLineValues(line, &count, 1) < 1) return nullptr;
+  const char* line = reader.SeekList() ? reader.ReadLine() : nullptr;
+  if (!line || ScanLineValues(line, &count, 1) < 1) {
+    PrintMessage("ERROR (LoadTerrainGroupInfo): No LIST: group count");
+    ReportFileNotLoaded("LoadTerrainGroupInfo", path, 0);
+    return nullptr;
+  }
   if (count < 0 || count > kMaxTerrainGroups) {
     PrintMessage("ERROR (LoadTerrainGroupInfo): Invalid group count %ld", count);
+    ReportFileNotLoaded("LoadTerrainGroupInfo", path, 0);
     return nullptr;
   }
   auto* info = new (std::nothrow) CGTerrainInfo;
@@ -101,6 +110,7 @@ CGTerrainInfo* LoadTerrainGroupInfoFile(const char* path) {
   }
   reader.SkipLine();
   if (!ReadGroups(reader, info)) {
+    ReportFileNotLoaded("LoadTerrainGroupInfo", reader.GetPath(), reader.GetLine());
     delete info;
     return nullptr;
   }

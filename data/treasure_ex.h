@@ -3,9 +3,18 @@
 #pragma once
 #include <cstdint>
 
+// Entry kinds.
+constexpr std::uint8_t kTreasureExItemChance = 1;  // E: an item with its own chance
+constexpr std::uint8_t kTreasureExItemAlways = 2;  // A: an item always given
+constexpr std::uint8_t kTreasureExSubTable = 3;    // S: another table
+
+// Table types.
+constexpr std::uint8_t kTreasureExInd = 1;
+constexpr std::uint8_t kTreasureExSelect = 2;
+
 class CGTreasureExEntry {
  public:
-  std::uint8_t kind = 0;     // E 1 item with chance, A 2 item always, S 3 sub-table
+  std::uint8_t kind = 0;     // 0 an empty slot
   std::int16_t chance = 0;   // in a SELECT table the running total up to this entry
   std::uint16_t id = 0;      // item definition, or the table of an S entry
   std::int32_t base = 0;     // base amount
@@ -20,8 +29,18 @@ class CGTreasureTableEx {
   CGTreasureTableEx(const CGTreasureTableEx&) = delete;
   CGTreasureTableEx& operator=(const CGTreasureTableEx&) = delete;
 
+  // size empty entries (1 .. 32767: the size is a signed 16-bit field). 1/0.
+  int Init(int size);
+  // Stores entry at index (0-based). In a SELECT table the chance is a weight: the total
+  // rises by it and the entry keeps the running total. 0 with the reason printed.
+  int Add(int index, const CGTreasureExEntry& entry);
+  CGTreasureExEntry* GetEntry(int index) const;  // nullptr outside
+
   CGTreasureExEntry* entries = nullptr;  // owned, new[] of size entries
   std::int16_t size = 0;
   std::int16_t totalChance = 0;  // SELECT
-  std::uint8_t type = 0;         // IND 1, SELECT 2
+  std::uint8_t type = 0;  // kTreasureExInd or kTreasureExSelect
 };
+
+// "IND" 1, "SELECT" 2, else the number written.
+int GetTreasureTableType(const char* word);

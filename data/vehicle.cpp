@@ -4,7 +4,7 @@
 #include "data/vehicle_def.h"
 
 CGVehicle::~CGVehicle() {
-  if (def && def->cargoCapacity > 0) delete cargo;
+  delete cargo;
   delete[] ownName;
 }
 

@@ -10,7 +10,7 @@ class CIContainer;
 class CGVehicle : public CGMapObj {
  public:
   CGVehicle() = default;
-  // Frees the own name, and the cargo when the definition has a cargo capacity.
+  // Frees the own name and the cargo.
   ~CGVehicle();
   CGVehicle(const CGVehicle&) = delete;
   CGVehicle& operator=(const CGVehicle&) = delete;
@@ -23,6 +23,8 @@ class CGVehicle : public CGMapObj {
   std::int16_t hp = 0;  // hull points; 0 takes the definition's maximum
   std::uint8_t defender = 0;
   std::uint16_t ammo = 0;         // readied ammunition's item definition
-  CIContainer* cargo = nullptr;   // owned when the definition has a cargo capacity
+  // Owned. Only a definition with a cargo capacity gives a hold, but a vehicle read from a
+  // file carries its hold before it has a definition.
+  CIContainer* cargo = nullptr;
   char* ownName = nullptr;        // owned
 };

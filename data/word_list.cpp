@@ -7,6 +7,7 @@
 #include <new>
 
 #include "framework/console.h"
+#include "framework/number_reader.h"
 #include "framework/text_reader.h"
 
 CWList::~CWList() { std::free(items); }
@@ -90,7 +91,7 @@ int LoadCreateWORDArrayOpenFile(std::FILE* file, int max, std::uint16_t** values
       PrintMessage("ERROR (LoadCreateWORDArrayOpenFile): Array exceeds max size (%d)", max);
       break;
     }
-    buffer[n++] = static_cast<std::uint16_t>(std::strtol(word, nullptr, 10));
+    buffer[n++] = LeadingNumber(word).U16();
   }
   if (n == 0) {
     std::free(buffer);

@@ -8,8 +8,10 @@
 #include "framework/cell_array.h"
 #include "framework/cell_buffer_set.h"
 #include "framework/debug_output.h"
+#include "framework/file_errors.h"
 #include "framework/console.h"
 #include "framework/file_utils.h"
+#include "framework/shared_buffers.h"
 #include "framework/text_reader.h"
 #include "platform/paths.h"
 
@@ -56,35 +58,51 @@ int LoadFrameByID(CBArraySet* frameSet, std::uint16_t id, const char* dir, const
   if (!frameSet || !dir) return 0;
   char name[64];
   std::snprintf(name, sizeof name, "%s%d.til", prefix ? prefix : "", static_cast<int>(id));
-  const std::string shown = std::string(dir) + "\\" + name;
   CBArray image;
   std::string path;
+  if (!plat::JoinContainedPath(dir, name, &path)) {
+    PrintMessage("ERROR (LoadFrameByID): Could not load %s/%s", ShownPath(dir).c_str(), name);
+    return 0;
+  }
+  if (!image.Load(path.c_str())) {
+    PrintMessage("ERROR (LoadFrameByID): Could not load %s (%s)", ShownPath(path.c_str()).c_str(), GetLastErrorText());
+    return 0;
+  }
   int width = 0, height = 0, cellSize = 0, setWidth = 0, setHeight = 0, setCellSize = 0;
   frameSet->GetSize(&setWidth, &setHeight, &setCellSize);
+  image.GetSize(&width, &height, &cellSize);
   // An image of another size would be read past its end when drawn as a frame of this set.
-  if (!plat::JoinContainedPath(dir, name, &path) || !image.Load(path.c_str()) ||
-      !image.GetSize(&width, &height, &cellSize) || width != setWidth || height != setHeight ||
-      cellSize != setCellSize) {
-    PrintMessage("ERROR (LoadFrameByID): Could not load %s", shown.c_str());
+  if (width != setWidth || height != setHeight || cellSize != setCellSize) {
+    PrintMessage("ERROR (LoadFrameByID): Could not load %s (%d x %d x %d, the set's frames are %d x %d x %d)",
+                 ShownPath(path.c_str()).c_str(), width, height, cellSize, setWidth, setHeight, setCellSize);
     return 0;
   }
   return frameSet->AddArray(static_cast<std::int16_t>(id), &image, 1);
 }
 
-int ReadFrameSetPart(std::FILE* file, CBArraySet** frameSet, const char* dir, const char* prefix) {
+int ReadFrameSetPart(std::FILE* file, CBArraySet** frameSet, const char* dir, const char* prefix, int* failedLine) {
+  if (failedLine) *failedLine = 0;
   if (!file || !frameSet) return 0;
   char head[256];
   unsigned short setId = 0;
   int width = 0, height = 0, bytesPerPixel = 0, capacity = 0;
   if (!FindKeyLine(file, "FS", head, sizeof head) ||
-      std::sscanf(head, "%hu %d %d %d %d", &setId, &width, &height, &bytesPerPixel, &capacity) != 5)
+      std::sscanf(head, "%hu %d %d %d %d", &setId, &width, &height, &bytesPerPixel, &capacity) != 5) {
+    PrintMessage("ERROR (LoadCreateFS): Missing or incomplete FS: line");
     return 0;
+  }
   std::unique_ptr<CBArraySet> set(new (std::nothrow) CBArraySet());
-  if (!set || !set->Init(width, height, bytesPerPixel, capacity, 0)) return 0;
+  if (!set || !set->Init(width, height, bytesPerPixel, capacity, 0)) {
+    PrintMessage("ERROR (LoadCreateFS): Could not create a frame set of %d frames of %d x %d x %d", capacity, width,
+                 height, bytesPerPixel);
+    return 0;
+  }
   DebugTextNoLF("DBG: Creating frames:");
   std::string line;
   int result = 1;
+  int lineNo = 0;
   while (result && ReadTileSetLine(file, &line)) {
+    ++lineNo;
     std::size_t after = 0;
     const std::string word = FirstWord(line, &after);
     if (word == "END") break;
@@ -98,6 +116,7 @@ int ReadFrameSetPart(std::FILE* file, CBArraySet** frameSet, const char* dir, co
     for (long id = first; id <= last; ++id) {
       DebugTextNoLF(" %ld", id);
       if (!LoadFrameByID(set.get(), static_cast<std::uint16_t>(id), dir, prefix)) {
+        if (failedLine) *failedLine = lineNo;
         result = 0;
         break;
       }
@@ -113,16 +132,19 @@ int ReadFrameSetPart(std::FILE* file, CBArraySet** frameSet, const char* dir, co
 int LoadCreateFS(CBArraySet** frameSet, const char* dir, const char* prefix) {
   if (!frameSet || !dir) return 0;
   const std::string name = TileSetFileName(prefix);
-  const std::string shown = std::string(dir) + "\\" + name;
   std::string path;
-  std::FILE* file = plat::JoinContainedPath(dir, name.c_str(), &path) ? OpenFileChecked(path.c_str(), "r") : nullptr;
+  if (!plat::JoinContainedPath(dir, name.c_str(), &path)) return 0;
+  std::FILE* file = OpenFileChecked(path.c_str(), "r");
   if (!file) {
-    DebugText("WARNING (LoadCreateFS): Could not open file: %s", shown.c_str());
+    if (!ReportUnreadableFile("LoadCreateFS", path.c_str()))
+      DebugText("WARNING (LoadCreateFS): Could not open file: %s", ShownPath(path.c_str()).c_str());
     return 0;
   }
-  DebugMessage("Loading frameset: %s", shown.c_str());
-  const int result = ReadFrameSetPart(file, frameSet, dir, prefix);
+  DebugMessage("Loading frameset: %s", ShownPath(path.c_str()).c_str());
+  int line = 0;
+  const int result = ReadFrameSetPart(file, frameSet, dir, prefix, &line);
   std::fclose(file);
+  if (!result) ReportFileNotLoaded("LoadCreateFS", path.c_str(), line);
   return result;
 }
 

@@ -20,5 +20,7 @@ int ReadTileSetLine(std::FILE* file, std::string* line);
 // The first blank-separated word of a line, and the position behind it.
 std::string FirstWord(const std::string& line, std::size_t* after);
 
-// The frame-set part of an open TILESET.dat (the file is rewound after it).
-int ReadFrameSetPart(std::FILE* file, CBArraySet** frameSet, const char* dir, const char* prefix);
+// The frame-set part of an open TILESET.dat (the file is rewound after it). A failure prints
+// what went wrong; *failedLine (when given) gets the line of the frame that failed, or 0.
+int ReadFrameSetPart(std::FILE* file, CBArraySet** frameSet, const char* dir, const char* prefix,
+                     int* failedLine = nullptr);

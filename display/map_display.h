@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "display/frame_memo.h"
+
 class CBArray;
 class CBArraySet;
 class CMap;
@@ -86,7 +88,10 @@ class CMDisplay {
   int MoveOLTile(int x1, int y1, int x2, int y2);
   // Takes a layer of the map's size (2-byte cells) and owns it; nullptr drops the current one.
   int AttachOL(CBArray* layer);
-  CBArray* GetOL() const { return overlay_.get(); }
+  // Shows a layer of the map's size that another display owns (the view map shows the active
+  // display's); it is never freed here. A layer of the display's own is freed.
+  int BorrowOL(CBArray* layer);
+  CBArray* GetOL() const { return borrowedOL_ ? borrowedOL_ : overlay_.get(); }
   int DetachOL();  // forgets the layer without freeing it (its holder keeps it)
 
   // State.
@@ -143,13 +148,15 @@ class CMDisplay {
   std::int32_t focusX_, focusY_;
   std::unique_ptr<CBArray> blankFrame_;
   const std::uint8_t* blankPixels_;
-  std::unique_ptr<CBArray> overlay_;
-  std::uint16_t* olCells_;
+  std::unique_ptr<CBArray> overlay_;    // the display's own layer
+  CBArray* borrowedOL_ = nullptr;       // or a layer shown but owned elsewhere
+  std::uint16_t* olCells_;              // the cells of the layer shown
   std::uint8_t fsbMode_;
   std::unique_ptr<CBArray> fsb_;
   std::uint8_t* fsbPixels_;
   std::uint8_t animate_;
   std::uint16_t animFreq_;
+  CFrameMemo frameMemo_;  // CreateSFMap's look-ups, sized with the screen maps
   CTile** fxTiles_;  // borrowed
   std::int16_t fxCol1_, fxRow1_, fxCol2_, fxRow2_;
   CBArraySet* fxFrameSet_;  // borrowed

@@ -5,8 +5,23 @@
 #include "framework/cell_array.h"
 #include "framework/cell_buffer_set.h"
 
+namespace {
+
+// The cells of a layer the redraw can read as the map's grid (cell for cell, 2 bytes each);
+// nullptr for any other.
+std::uint16_t* MatchingCells(CBArray* layer, int mapW, int mapH) {
+  int w = 0, h = 0, cellSize = 0;
+  std::uint8_t* data = nullptr;
+  layer->GetSize(&w, &h, &cellSize);
+  layer->GetDataOut(&data);
+  if (!data || w != mapW || h != mapH || cellSize != static_cast<int>(sizeof(std::uint16_t))) return nullptr;
+  return reinterpret_cast<std::uint16_t*>(data);
+}
+
+}  // namespace
+
 CBArray* CMDisplay::CreateOL() {
-  if (overlay_) return overlay_.get();
+  if (CBArray* shown = GetOL()) return shown;
   if (!map_ || mapW_ <= 0 || mapH_ <= 0) return nullptr;
   auto layer = std::make_unique<CBArray>();
   if (!layer->Create(mapW_, mapH_, sizeof(std::uint16_t))) return nullptr;
@@ -30,25 +45,37 @@ int CMDisplay::MoveOLTile(int x1, int y1, int x2, int y2) {
 }
 
 int CMDisplay::AttachOL(CBArray* layer) {
-  if (layer == overlay_.get()) return 1;
+  if (layer && layer == overlay_.get()) return 1;
   if (layer) {
-    // The redraw reads the layer as the map's grid: it must match it cell for cell.
-    int w = 0, h = 0, cellSize = 0;
-    std::uint8_t* data = nullptr;
-    layer->GetSize(&w, &h, &cellSize);
-    layer->GetDataOut(&data);
-    if (!data || w != mapW_ || h != mapH_ || cellSize != static_cast<int>(sizeof(std::uint16_t))) return 0;
+    std::uint16_t* cells = MatchingCells(layer, mapW_, mapH_);
+    if (!cells) return 0;
+    borrowedOL_ = nullptr;
     overlay_.reset(layer);
-    olCells_ = reinterpret_cast<std::uint16_t*>(data);
+    olCells_ = cells;
     return 1;
   }
   overlay_.reset();
+  borrowedOL_ = nullptr;
   olCells_ = nullptr;
   return 1;
 }
 
+int CMDisplay::BorrowOL(CBArray* layer) {
+  if (!layer) return DetachOL();
+  if (layer == GetOL()) return 1;
+  std::uint16_t* cells = MatchingCells(layer, mapW_, mapH_);
+  if (!cells) return 0;
+  overlay_.reset();
+  borrowedOL_ = layer;
+  olCells_ = cells;
+  return 1;
+}
+
 int CMDisplay::DetachOL() {
-  overlay_.release();
+  if (borrowedOL_)
+    borrowedOL_ = nullptr;
+  else
+    (void)overlay_.release();
   olCells_ = nullptr;
   return 1;
 }

@@ -12,7 +12,9 @@
 #include "display/tile_set.h"
 #include "data/tile_words.h"
 #include "framework/cell_buffer_set.h"
+#include "framework/console.h"
 #include "framework/debug_output.h"
+#include "framework/file_errors.h"
 #include "framework/file_utils.h"
 #include "framework/text_reader.h"
 #include "platform/paths.h"
@@ -21,13 +23,17 @@ namespace {
 
 constexpr int kMaxTileFrames = 256;
 
-// The file <dir>\<prefix>TILESET.dat, or nullptr; shown gets the name for messages.
-std::FILE* OpenTileSetFile(const char* dir, const char* prefix, std::string* shown) {
+// The file <dir>/<prefix>TILESET.dat, or nullptr after the routine's line for a file that is
+// there but cannot be read, or the debug warning for a missing one; path gets its path.
+std::FILE* OpenTileSetFile(const char* routine, const char* warning, const char* dir, const char* prefix,
+                           std::string* path) {
   const std::string name = std::string(prefix ? prefix : "") + "TILESET.dat";
-  *shown = std::string(dir) + "\\" + name;
-  std::string path;
-  if (!plat::JoinContainedPath(dir, name.c_str(), &path)) return nullptr;
-  return OpenFileChecked(path.c_str(), "r");
+  *path = std::string(dir) + "/" + name;
+  if (!plat::JoinContainedPath(dir, name.c_str(), path)) return nullptr;
+  std::FILE* file = OpenFileChecked(path->c_str(), "r");
+  if (!file && !ReportUnreadableFile(routine, path->c_str()))
+    DebugText("%s: Could not open file: %s", warning, ShownPath(path->c_str()).c_str());
+  return file;
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -91,10 +97,15 @@ int ReadTileSetPart(std::FILE* file, CTileSet** tileSet) {
   unsigned short setId = 0, defaultTileId = 0;
   int capacity = 0;
   if (!FindKeyLine(file, "TS", head, sizeof head) ||
-      std::sscanf(head, "%hu %d %hu", &setId, &capacity, &defaultTileId) != 3)
+      std::sscanf(head, "%hu %d %hu", &setId, &capacity, &defaultTileId) != 3) {
+    PrintMessage("ERROR (LoadCreateTS): Missing or incomplete TS: line");
     return 0;
+  }
   std::unique_ptr<CTileSet> set(new (std::nothrow) CTileSet());
-  if (!set || !set->Init(capacity, 0, defaultTileId)) return 0;
+  if (!set || !set->Init(capacity, 0, defaultTileId)) {
+    PrintMessage("ERROR (LoadCreateTS): Could not create a tile set of %d tiles", capacity);
+    return 0;
+  }
   DebugTextNoLF("DBG: Creating tiles:");
   std::string line;
   while (ReadTileSetLine(file, &line)) {
@@ -114,15 +125,13 @@ int ReadTileSetPart(std::FILE* file, CTileSet** tileSet) {
 
 int LoadCreateTS(CTileSet** tileSet, const char* dir, const char* prefix) {
   if (!tileSet || !dir) return 0;
-  std::string shown;
-  std::FILE* file = OpenTileSetFile(dir, prefix, &shown);
-  if (!file) {
-    DebugText("WARNING (LoadCreateTS): Could not open file: %s", shown.c_str());
-    return 0;
-  }
-  DebugMessage("Loading TileSet: %s", shown.c_str());
+  std::string path;
+  std::FILE* file = OpenTileSetFile("LoadCreateTS", "WARNING (LoadCreateTS)", dir, prefix, &path);
+  if (!file) return 0;
+  DebugMessage("Loading TileSet: %s", ShownPath(path.c_str()).c_str());
   const int result = ReadTileSetPart(file, tileSet);
   std::fclose(file);
+  if (!result) ReportFileNotLoaded("LoadCreateTS", path.c_str(), 0);
   return result;
 }
 
@@ -132,22 +141,22 @@ int LoadCreateTSByDataID(CTileSet** tileSet, int dataSet, const char* prefix) {
 
 int LoadCreateFSAndTS(CTileSet** tileSet, CBArraySet** frameSet, const char* dir, const char* prefix) {
   if (!tileSet || !frameSet || !dir) return 0;
-  std::string shown;
-  std::FILE* file = OpenTileSetFile(dir, prefix, &shown);
-  if (!file) {
-    DebugText("WARNING: Could not open file: %s", shown.c_str());
-    return 0;
-  }
+  std::string path;
+  std::FILE* file = OpenTileSetFile("LoadCreateFSAndTS", "WARNING", dir, prefix, &path);
+  if (!file) return 0;
+  const std::string shown = ShownPath(path.c_str());
   DebugMessage("Loading frameset: %s", shown.c_str());
   CBArraySet* frames = nullptr;
   CTileSet* tiles = nullptr;
-  int result = ReadFrameSetPart(file, &frames, dir, prefix);
+  int line = 0;
+  int result = ReadFrameSetPart(file, &frames, dir, prefix, &line);
   if (result) {
     DebugMessage("Loading TileSet: %s", shown.c_str());
     result = ReadTileSetPart(file, &tiles);
   }
   std::fclose(file);
   if (!result) {
+    ReportFileNotLoaded("LoadCreateFSAndTS", path.c_str(), line);
     delete frames;
     return 0;
   }

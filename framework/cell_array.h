@@ -62,7 +62,8 @@ class CBArray {
   // other way, 6 half turn, 7 anti-transpose; 1, 3, 5 and 7 need a square array.
   int Mirror(int type);
 
-  // The array file. A failure leaves its reason in the last-error text.
+  // The array file. A failure leaves its reason in the last-error text. Load takes header
+  // lines ended by LF or CR LF alike.
   int Save(const char* path) const;
   int Load(const char* path);
 
@@ -70,6 +71,8 @@ class CBArray {
   friend class CBArraySet;  // lends its buffers to arrays that must not free them
 
   std::size_t ByteSize() const;
+  // A buffer for std::free that starts on a cache line; nullptr when memory is short.
+  static std::uint8_t* AllocBytes(std::size_t bytes);
   std::uint8_t* CellAt(int x, int y) const;
   bool Inside(int x, int y) const;
   bool SameCell(const std::uint8_t* cell, const void* value) const;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "framework/cell_array.h"
+#include "framework/file_errors.h"
 #include "framework/file_utils.h"
 #include "framework/shared_buffers.h"
 
@@ -87,7 +88,7 @@ int CBArray::Save(const char* path) const {
   }
   FilePtr f(OpenFileChecked(path, "wb"));
   if (!f) {
-    SetLastErrorText("CBArray::Save: Failed to open file \"%s\"", shown);
+    SetLastErrorText("CBArray::Save: Failed to open file \"%s\"", ShownPath(shown).c_str());
     return 0;
   }
   if (std::fputs(kFileTypeLine, f.get()) == EOF) {
@@ -118,7 +119,8 @@ int CBArray::Load(const char* path) {
   }
   FilePtr f(OpenFileChecked(path, "rb"));
   if (!f) {
-    SetLastErrorText("CBArray::Load: Failed to open file \"%s\"", path);
+    SetLastErrorText("CBArray::Load: Failed to open file \"%s\": %s", ShownPath(path).c_str(),
+                     OpenFailureReason().c_str());
     return 0;
   }
   long length = FileLength(f.get());
@@ -155,7 +157,15 @@ int CBArray::Load(const char* path) {
       SetLastErrorText("CBArray::Load: Failed to find data tag");
       return 0;
     }
-  std::getc(f.get());  // the line feed after the tag
+  // The line end after the tag: LF, or CR LF as a Windows editor leaves it; a CR followed by
+  // exactly the cell bytes is a CR line end whose first cell byte happens to be a LF.
+  if (std::getc(f.get()) == '\r') {
+    const long afterCr = std::ftell(f.get());
+    const int next = std::getc(f.get());
+    const bool crLf = next == '\n' && afterCr >= 0 && afterCr <= length &&
+                      static_cast<unsigned long>(length - afterCr) != bytes;
+    if (!crLf && next != EOF) std::ungetc(next, f.get());
+  }
   long at = std::ftell(f.get());
   if (at < 0 || at > length || static_cast<unsigned long>(length - at) < bytes) {
     SetLastErrorText("CBArray::Load: Failed to load byte data");
@@ -164,7 +174,7 @@ int CBArray::Load(const char* path) {
 
   // The buffer is kept when it already has the file's byte count.
   bool reuse = data_ && ByteSize() == bytes;
-  std::uint8_t* target = reuse ? data_ : static_cast<std::uint8_t*>(std::malloc(bytes));
+  std::uint8_t* target = reuse ? data_ : AllocBytes(bytes);
   if (!target) {
     SetLastErrorText("CBArray::Load: Failed to resize memory");
     return 0;

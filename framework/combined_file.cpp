@@ -7,6 +7,7 @@
 
 #include "framework/console.h"
 #include "framework/dir_scan.h"
+#include "framework/file_errors.h"
 #include "framework/file_ops.h"
 #include "framework/file_utils.h"
 #include "framework/shared_buffers.h"
@@ -42,12 +43,12 @@ int CombineOneFile(std::FILE* out, const char* dir, const char* name) {
   std::string path = DirFilePath(dir, name);
   long size = 0;
   if (!GetFileSize(&size, path.c_str()) || size < 0 || size > INT32_MAX) {
-    PrintMessage("ERROR (CFCombineDirFiles): Could not get size of file: %s", path.c_str());
+    PrintMessage("ERROR (CFCombineDirFiles): Could not get size of file: %s", ShownPath(path.c_str()).c_str());
     return 0;
   }
   std::FILE* in = OpenFileChecked(path.c_str(), "rb");
   if (!in) {
-    PrintMessage("ERROR (CFCombineDirFiles): Could not open file: %s", path.c_str());
+    PrintMessage("ERROR (CFCombineDirFiles): Could not open file: %s", ShownPath(path.c_str()).c_str());
     return 0;
   }
   std::size_t nameSize = std::strlen(name) + 1;
@@ -71,7 +72,7 @@ int CombineOneFile(std::FILE* out, const char* dir, const char* name) {
       return 0;
     }
     if (got < want) {
-      PrintMessage("ERROR (CFCombineDirFiles): File changed while combining: %s", path.c_str());
+      PrintMessage("ERROR (CFCombineDirFiles): File changed while combining: %s", ShownPath(path.c_str()).c_str());
       std::fclose(in);
       return 0;
     }
@@ -95,7 +96,7 @@ int IsCombinedMemberName(const char* name) {
 int CFCombineDirFiles(const char* srcDir, const char* cfPath) {
   CDirScan scan;
   if (!srcDir || !cfPath || !scan.Open(srcDir)) {
-    PrintMessage("ERROR (CFCombineDirFiles): Directory does not exist: %s", srcDir ? srcDir : "");
+    PrintMessage("ERROR (CFCombineDirFiles): Directory does not exist: %s", ShownPath(srcDir).c_str());
     return 0;
   }
   std::FILE* out = nullptr;
@@ -104,7 +105,7 @@ int CFCombineDirFiles(const char* srcDir, const char* cfPath) {
     if (!out) {
       out = OpenFileChecked(cfPath, "wb");
       if (!out) {
-        PrintMessage("ERROR (CFCombineDirFiles): Could not open file: %s", cfPath);
+        PrintMessage("ERROR (CFCombineDirFiles): Could not open file: %s", ShownPath(cfPath).c_str());
         return 0;
       }
       if (!WriteBytes(out, kCombinedFileHeader, std::strlen(kCombinedFileHeader) + 1)) {
@@ -120,7 +121,7 @@ int CFCombineDirFiles(const char* srcDir, const char* cfPath) {
     }
   }
   if (out && std::fclose(out) != 0) {
-    PrintMessage("ERROR (CFCombineDirFiles): Could not open file: %s", cfPath);
+    PrintMessage("ERROR (CFCombineDirFiles): Could not open file: %s", ShownPath(cfPath).c_str());
     return 0;
   }
   return 1;
@@ -129,13 +130,13 @@ int CFCombineDirFiles(const char* srcDir, const char* cfPath) {
 int CFUncombineDirFiles(const char* cfPath, const char* dstDir) {
   std::FILE* in = (cfPath && dstDir) ? OpenFileChecked(cfPath, "rb") : nullptr;
   if (!in) {
-    PrintMessage("ERROR (CFUncombineDirFiles): Could not open file: %s", cfPath ? cfPath : "");
+    PrintMessage("ERROR (CFUncombineDirFiles): Could not open file: %s", ShownPath(cfPath).c_str());
     return 0;
   }
   std::string text;
   if (ReadZeroText(in, std::strlen(kCombinedFileHeader), &text) != NameRead::kName ||
       text != kCombinedFileHeader) {
-    PrintMessage("ERROR (CFUncombineDirFiles): Missing header in %s", cfPath);
+    PrintMessage("ERROR (CFUncombineDirFiles): Missing header in %s", ShownPath(cfPath).c_str());
     std::fclose(in);
     return 0;
   }
@@ -144,26 +145,28 @@ int CFUncombineDirFiles(const char* cfPath, const char* dstDir) {
     NameRead read = ReadZeroText(in, kMaxMemberName, &text);
     if (read == NameRead::kEnd) break;
     if (read == NameRead::kBad) {
-      PrintMessage("ERROR (CFUncombineDirFiles): Missing internal file name in %s", cfPath);
+      PrintMessage("ERROR (CFUncombineDirFiles): Missing internal file name in %s", ShownPath(cfPath).c_str());
       std::fclose(in);
       return 0;
     }
     // Only bare names: nothing may land outside dstDir.
     std::string target;
     if (!IsCombinedMemberName(text.c_str()) || !plat::JoinContainedPath(dstDir, text.c_str(), &target)) {
-      PrintMessage("ERROR (CFUncombineDirFiles): Bad internal file name in %s", cfPath);
+      PrintMessage("ERROR (CFUncombineDirFiles): Bad internal file name in %s", ShownPath(cfPath).c_str());
       std::fclose(in);
       return 0;
     }
     std::int32_t size = 0;
     if (!ReadInt32(in, &size)) {
-      PrintMessage("ERROR (CFUncombineDirFiles): Could not read size of file: %s (from %s)", target.c_str(), cfPath);
+      PrintMessage("ERROR (CFUncombineDirFiles): Could not read size of file: %s (from %s)",
+                   ShownPath(target.c_str()).c_str(), ShownPath(cfPath).c_str());
       std::fclose(in);
       return 0;
     }
     if (!dirReady) {
       if (!plat::IsDirectory(dstDir) && !AMakeDir(dstDir)) {
-        PrintMessage("ERROR (CFUncombineDirFiles): Could not create destination directory: %s", dstDir);
+        PrintMessage("ERROR (CFUncombineDirFiles): Could not create destination directory: %s",
+                     ShownPath(dstDir).c_str());
         std::fclose(in);
         return 0;
       }
@@ -172,7 +175,7 @@ int CFUncombineDirFiles(const char* cfPath, const char* dstDir) {
     // A link already in dstDir would carry the write elsewhere.
     std::FILE* out = plat::IsSymlink(target.c_str()) ? nullptr : OpenFileChecked(target.c_str(), "wb");
     if (!out) {
-      PrintMessage("ERROR (CFUncombineDirFiles): Could not open file: %s", target.c_str());
+      PrintMessage("ERROR (CFUncombineDirFiles): Could not open file: %s", ShownPath(target.c_str()).c_str());
       std::fclose(in);
       return 0;
     }
@@ -185,7 +188,7 @@ int CFUncombineDirFiles(const char* cfPath, const char* dstDir) {
       std::size_t written = std::fwrite(block, 1, got, out);
       if (written != got) {
         PrintMessage("ERROR (CFUncombineDirFiles): Failed to write full block to %s (%d read, %d written)",
-                     target.c_str(), static_cast<int>(got), static_cast<int>(written));
+                     ShownPath(target.c_str()).c_str(), static_cast<int>(got), static_cast<int>(written));
         std::fclose(out);
         std::fclose(in);
         return 0;
@@ -196,13 +199,14 @@ int CFUncombineDirFiles(const char* cfPath, const char* dstDir) {
     if (remaining > 0) {
       // Cut short: a partial file would pass for a whole one later.
       ARemoveFile(target.c_str());
-      PrintMessage("ERROR (CFUncombineDirFiles): Unexpected end of %s in %s", target.c_str(), cfPath);
+      PrintMessage("ERROR (CFUncombineDirFiles): Unexpected end of %s in %s", ShownPath(target.c_str()).c_str(),
+                   ShownPath(cfPath).c_str());
       std::fclose(in);
       return 0;
     }
     if (!closed) {
       PrintMessage("ERROR (CFUncombineDirFiles): Failed to write full block to %s (%d read, %d written)",
-                   target.c_str(), 0, 0);
+                   ShownPath(target.c_str()).c_str(), 0, 0);
       std::fclose(in);
       return 0;
     }
@@ -214,14 +218,16 @@ int CFUncombineDirFiles(const char* cfPath, const char* dstDir) {
 int CFCombineAllSubDirs(const char* srcRoot, const char* cfDir) {
   CDirScan scan;
   if (!srcRoot || !cfDir || !scan.Open(srcRoot)) {
-    PrintMessage("ERROR (CFCombineAllSubDirs): Directory does not exist: %s", srcRoot ? srcRoot : "");
+    PrintMessage("ERROR (CFCombineAllSubDirs): Directory does not exist: %s", ShownPath(srcRoot).c_str());
     return 0;
   }
   while (const char* name = scan.NextDir()) {
     std::string src = DirFilePath(srcRoot, name);
     std::string cf = DirFilePath(cfDir, (std::string(name) + ".cf").c_str());
-    if (!CFCombineDirFiles(src.c_str(), cf.c_str())) {
-      PrintMessage("ERROR (CFCombineAllSubDirs): Failed to combine %s to %s", src.c_str(), cf.c_str());
+    // A "\" in a directory's name is a separator to the path routine: it could lead out of cfDir.
+    if (!IsCombinedMemberName(name) || !CFCombineDirFiles(src.c_str(), cf.c_str())) {
+      PrintMessage("ERROR (CFCombineAllSubDirs): Failed to combine %s to %s", ShownPath(src.c_str()).c_str(),
+                   ShownPath(cf.c_str()).c_str());
       return 0;
     }
   }
@@ -231,21 +237,22 @@ int CFCombineAllSubDirs(const char* srcRoot, const char* cfDir) {
 int CFVerifyAllSubDirs(const char* srcRoot, const char* cfDir) {
   CDirScan scan;
   if (!srcRoot || !cfDir || !scan.Open(srcRoot)) {
-    PrintMessage("ERROR (CFVerifyAllSubDirs): Directory does not exist: %s", srcRoot ? srcRoot : "");
+    PrintMessage("ERROR (CFVerifyAllSubDirs): Directory does not exist: %s", ShownPath(srcRoot).c_str());
     return 0;
   }
   while (const char* name = scan.NextDir()) {
     std::string cf = DirFilePath(cfDir, (std::string(name) + ".cf").c_str());
     std::string tmp = DirFilePath(cfDir, (std::string("_TMP_") + name).c_str());
     std::string src = DirFilePath(srcRoot, name);
-    if (!CFUncombineDirFiles(cf.c_str(), tmp.c_str())) {
-      PrintMessage("ERROR (CFVerifyAllSubDirs): Failed to uncombine %s to %s", cf.c_str(), tmp.c_str());
+    if (!IsCombinedMemberName(name) || !CFUncombineDirFiles(cf.c_str(), tmp.c_str())) {
+      PrintMessage("ERROR (CFVerifyAllSubDirs): Failed to uncombine %s to %s", ShownPath(cf.c_str()).c_str(),
+                   ShownPath(tmp.c_str()).c_str());
       return 0;
     }
     int same = CompareDirs(src.c_str(), tmp.c_str());
     if (same != 1) return same;  // 2 leaves the temporary directory for inspection
     if (!ADeleteDir(tmp.c_str())) {
-      PrintMessage("ERROR (CFVerifyAllSubDirs): Failed to delete %s", tmp.c_str());
+      PrintMessage("ERROR (CFVerifyAllSubDirs): Failed to delete %s", ShownPath(tmp.c_str()).c_str());
       return 0;
     }
   }
@@ -255,7 +262,7 @@ int CFVerifyAllSubDirs(const char* srcRoot, const char* cfDir) {
 int CFUncombineAllSubDirs(const char* cfDir, const char* dstRoot) {
   CDirScan scan;
   if (!cfDir || !dstRoot || !scan.Open(cfDir)) {
-    PrintMessage("ERROR (CFUncombineAllSubDirs): Directory does not exist: %s", cfDir ? cfDir : "");
+    PrintMessage("ERROR (CFUncombineAllSubDirs): Directory does not exist: %s", ShownPath(cfDir).c_str());
     return 0;
   }
   while (const char* name = scan.NextFile()) {
@@ -264,13 +271,18 @@ int CFUncombineAllSubDirs(const char* cfDir, const char* dstRoot) {
     std::size_t dot = file.rfind('.');
     if (dot == std::string::npos || file.compare(dot + 1, std::string::npos, "cf") != 0) continue;
     std::string cf = DirFilePath(cfDir, name);
-    if (dot == 0) {
-      PrintMessage("ERROR (CFUncombineAllSubDirs): Failed to get uncombine dir name from %s", cf.c_str());
+    // The directory's name follows the member-name rule: "...cf" would name "..".
+    const std::string base = file.substr(0, dot);
+    if (!IsCombinedMemberName(base.c_str())) {
+      // The name as it stands on disk: its "\" is no separator here.
+      PrintMessage("ERROR (CFUncombineAllSubDirs): Failed to get uncombine dir name from %s/%s",
+                   ShownPath(cfDir).c_str(), name);
       return 0;
     }
-    std::string dst = DirFilePath(dstRoot, file.substr(0, dot).c_str());
+    std::string dst = DirFilePath(dstRoot, base.c_str());
     if (!CFUncombineDirFiles(cf.c_str(), dst.c_str())) {
-      PrintMessage("ERROR (CFUncombineAllSubDirs): Failed to uncombine %s to %s", cf.c_str(), dst.c_str());
+      PrintMessage("ERROR (CFUncombineAllSubDirs): Failed to uncombine %s to %s", ShownPath(cf.c_str()).c_str(),
+                   ShownPath(dst.c_str()).c_str());
       return 0;
     }
   }

@@ -9,7 +9,8 @@ inline constexpr const char* kCombinedFileHeader = "BRAXOLINDE1997 CF1";
 int CFCombineDirFiles(const char* srcDir, const char* cfPath);
 // Member names must be bare file names; a refused name or a file cut short fails.
 int CFUncombineDirFiles(const char* cfPath, const char* dstDir);
-// Every subdirectory S of srcRoot to cfDir/S.cf.
+// Every subdirectory S of srcRoot to cfDir/S.cf. Subdirectory and archive names must be
+// member names (IsCombinedMemberName) in all three; another name fails the routine.
 int CFCombineAllSubDirs(const char* srcRoot, const char* cfDir);
 // 1 every archive matches its subdirectory, 2 a difference (its _TMP_ directory is left), 0 error.
 int CFVerifyAllSubDirs(const char* srcRoot, const char* cfDir);

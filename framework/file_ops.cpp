@@ -4,6 +4,7 @@
 
 #include "framework/console.h"
 #include "framework/dir_scan.h"
+#include "framework/file_errors.h"
 #include "framework/file_utils.h"
 #include "framework/shared_buffers.h"
 #include "framework/shell.h"
@@ -34,7 +35,7 @@ int ACopyDir(const char* src, const char* dst) {
   int result = 1;
   CDirScan scan;
   if (!scan.Open(src)) {
-    SetLastErrorText("ERROR (ACopyDir): Directory does not exist: %s", src);
+    SetLastErrorText("ERROR (ACopyDir): Directory does not exist: %s", ShownPath(src).c_str());
     return 0;
   }
   while (const char* name = scan.NextFile()) {
@@ -44,7 +45,8 @@ int ACopyDir(const char* src, const char* dst) {
     if (!ACopyFile(from.c_str(), to.c_str())) {
       char text[256];
       AFormatLastError(text, sizeof text);
-      SetLastErrorText("ERROR (ACopyDir): CopyFile system function failed: %s", text);
+      SetLastErrorText("ERROR (ACopyDir): CopyFile system function failed: %s (%s)", text,
+                       ShownPath(from.c_str()).c_str());
       result = 0;
     }
   }
@@ -121,23 +123,23 @@ int ReadInt32(std::FILE* file, std::int32_t* value) {
 int CcmpareFiles(const char* a, const char* b) {
   long sizeA = 0, sizeB = 0;
   if (!GetFileSize(&sizeA, a)) {
-    PrintMessage("ERROR (CcmpareFiles): Could not get size of file: %s", a ? a : "");
+    PrintMessage("ERROR (CcmpareFiles): Could not get size of file: %s", ShownPath(a).c_str());
     return 0;
   }
   if (!GetFileSize(&sizeB, b)) {
-    PrintMessage("ERROR (CcmpareFiles): Could not get size of file: %s", b ? b : "");
+    PrintMessage("ERROR (CcmpareFiles): Could not get size of file: %s", ShownPath(b).c_str());
     return 0;
   }
   if (sizeA != sizeB) return 2;
   std::FILE* fa = OpenFileChecked(a, "rb");
   if (!fa) {
-    PrintMessage("ERROR (CcmpareFiles): Could not open file: %s", a);
+    PrintMessage("ERROR (CcmpareFiles): Could not open file: %s", ShownPath(a).c_str());
     return 0;
   }
   std::FILE* fb = OpenFileChecked(b, "rb");
   if (!fb) {
     std::fclose(fa);
-    PrintMessage("ERROR (CcmpareFiles): Could not open file: %s", b);
+    PrintMessage("ERROR (CcmpareFiles): Could not open file: %s", ShownPath(b).c_str());
     return 0;
   }
   char* blockA = GetScratchBuffer();
@@ -163,7 +165,7 @@ namespace {
 int CompareDirFiles(const char* from, const char* to, bool compare) {
   CDirScan scan;
   if (!scan.Open(from)) {
-    PrintMessage("ERROR (CompareDirs): Directory does not exist: %s", from);
+    PrintMessage("ERROR (CompareDirs): Directory does not exist: %s", ShownPath(from).c_str());
     return 0;
   }
   while (const char* name = scan.NextFile()) {

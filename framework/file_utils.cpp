@@ -1,11 +1,14 @@
 #include "framework/file_utils.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
+#include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/system.h"
 #include "platform/text_stream.h"
 
 namespace {
@@ -17,10 +20,13 @@ bool IsTextRead(const char* mode) {
 }  // namespace
 
 std::FILE* OpenFileChecked(const char* path, const char* mode) {
-  if (!path || path[0] == '\0' || !mode) return nullptr;
+  if (!path || path[0] == '\0' || !mode) {
+    plat::SetLastError(ENOENT);
+    return nullptr;
+  }
   const std::string resolved = plat::ResolvePath(path);
   if (IsTextRead(mode)) return plat::OpenTextStream(resolved.c_str());
-  return std::fopen(resolved.c_str(), mode);
+  return plat::OpenRegularFile(resolved.c_str(), mode);
 }
 
 int FileExists(const char* path) {

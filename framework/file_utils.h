@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <string>
 
-// nullptr for a nullptr or empty path, else the file opened through the path routine.
+// nullptr for a nullptr or empty path, else the file opened through the path routine; only a
+// regular file opens, and none larger than plat::kMaxReadFileSize for reading. A failure
+// leaves its reason in the platform's last error (file_errors.h reports it).
 // Text reads (a mode starting with "r", without "b" or "+") see CR LF line ends as LF.
 std::FILE* OpenFileChecked(const char* path, const char* mode);
 int FileExists(const char* path);

@@ -20,13 +20,18 @@ struct KeywordRule {
 
 // The row of word (whole word, with case), or nullptr. Rule needs only a `word` member, so
 // a reader may add columns of its own.
-template <typename Rule, std::size_t N>
-const Rule* FindKeywordRule(const char* word, const Rule (&rules)[N]) {
+template <typename Rule>
+const Rule* FindKeywordRule(const char* word, const Rule* rules, std::size_t count) {
   if (!word) return nullptr;
-  for (const Rule& rule : rules) {
-    if (std::strcmp(rule.word, word) == 0) return &rule;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (std::strcmp(rules[i].word, word) == 0) return &rules[i];
   }
   return nullptr;
+}
+
+template <typename Rule, std::size_t N>
+const Rule* FindKeywordRule(const char* word, const Rule (&rules)[N]) {
+  return FindKeywordRule(word, rules, N);
 }
 
 // Runs the row of word on values; kKeywordUnknown when no row names it.

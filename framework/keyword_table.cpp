@@ -1,13 +1,14 @@
 #include "framework/keyword_table.h"
 
-#include <cstdlib>
 #include <cstring>
+
+#include "framework/number_reader.h"
 
 int ParseWordCodeIn(const char* word, const KeywordCode* table, std::size_t n) {
   if (!word) return 0;
   for (std::size_t i = 0; i < n; ++i)
     if (std::strcmp(word, table[i].word) == 0) return table[i].code;
-  return static_cast<int>(std::strtol(word, nullptr, 10));
+  return LeadingNumber(word).S32();
 }
 
 const char* CodeWordIn(int code, const KeywordCode* table, std::size_t n) {

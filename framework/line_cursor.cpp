@@ -25,6 +25,12 @@ bool CLineCursor::AtChar(char c) {
   return pos_ < text_.size() && text_[pos_] == c;
 }
 
+bool CLineCursor::Take(char c) {
+  if (!AtChar(c)) return false;
+  ++pos_;
+  return true;
+}
+
 std::string CLineCursor::Word(char stop) {
   SkipBlanks();
   const std::size_t start = pos_;

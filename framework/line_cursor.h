@@ -18,6 +18,8 @@ class CLineCursor {
   bool AtEnd();
   // true when the next character after blanks is c (not consumed).
   bool AtChar(char c);
+  // The same, and c is consumed.
+  bool Take(char c);
   // The next blank-separated word; also ended by stop when stop is not 0. Empty at the end.
   std::string Word(char stop = 0);
   // A number after blanks; false, nothing consumed, when none stands there. A number is only
@@ -33,6 +35,7 @@ class CLineCursor {
   // What is left after blanks; the cursor moves to the end.
   std::string Rest();
   const char* Position() const { return text_.c_str() + pos_; }
+  const char* Text() const { return text_.c_str(); }  // the line's start, for Position offsets
 
  private:
   std::string text_;

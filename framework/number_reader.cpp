@@ -2,13 +2,19 @@
 #include "framework/number_reader.h"
 
 #include <climits>
+#include <cstdint>
 #include <string>
 
+std::int64_t FileNumber::Saturated() const {
+  if (huge) return negative ? INT64_MIN : INT64_MAX;
+  return value;
+}
+
 int FileNumber::Clamped() const {
-  if (huge) return bits >> 63 ? INT_MIN : INT_MAX;
-  if (value > INT_MAX) return INT_MAX;
-  if (value < INT_MIN) return INT_MIN;
-  return static_cast<int>(value);
+  const std::int64_t v = Saturated();
+  if (v > INT_MAX) return INT_MAX;
+  if (v < INT_MIN) return INT_MIN;
+  return static_cast<int>(v);
 }
 
 FileNumber ParseFileNumber(const char* text, std::size_t* used) {
@@ -32,6 +38,7 @@ FileNumber ParseFileNumber(const char* text, std::size_t* used) {
       magnitude = kLimit + 1;
   }
   if (negative) n.bits = 0 - n.bits;
+  n.negative = negative && magnitude != 0;
   if (magnitude > kLimit || (!negative && magnitude == kLimit)) {
     n.huge = true;
   } else {
@@ -39,6 +46,12 @@ FileNumber ParseFileNumber(const char* text, std::size_t* used) {
   }
   if (used) *used = p;
   return n;
+}
+
+FileNumber LeadingNumber(const char* text) {
+  if (!text) return FileNumber{};
+  while (*text == ' ' || (*text >= '\t' && *text <= '\r')) ++text;
+  return ParseFileNumber(text, nullptr);
 }
 
 bool ParseWholeNumber(const char* word, FileNumber* out) {

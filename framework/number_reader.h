@@ -11,6 +11,7 @@ struct FileNumber {
   std::uint64_t bits = 0;   // the value modulo 2^64
   std::int64_t value = 0;   // the exact value; meaningful only when !huge
   bool huge = false;        // outside the 64-bit signed range
+  bool negative = false;    // a minus sign stood before the digits (and they were not all 0)
 
   std::uint8_t U8() const { return static_cast<std::uint8_t>(bits); }
   std::int8_t S8() const { return static_cast<std::int8_t>(U8()); }
@@ -20,7 +21,9 @@ struct FileNumber {
   std::int32_t S32() const { return static_cast<std::int32_t>(U32()); }
   // The exact value when it lies in lo .. hi.
   bool InRange(std::int64_t lo, std::int64_t hi) const { return !huge && value >= lo && value <= hi; }
-  // The exact value cut to the int range (saturating), for arithmetic that must not wrap.
+  // The exact value cut to the 64-bit or the int range (saturating), for arithmetic and range
+  // checks that must not wrap.
+  std::int64_t Saturated() const;
   int Clamped() const;
 };
 
@@ -30,6 +33,9 @@ FileNumber ParseFileNumber(const char* text, std::size_t* used);
 // The same over a whole word: false when the word is not a number from its first to its
 // last character.
 bool ParseWholeNumber(const char* word, FileNumber* out);
+// The number at the start of text after blanks, as atoi reads a word: a zero number when
+// none stands there (or text is nullptr).
+FileNumber LeadingNumber(const char* text);
 
 // The next number of an open file, as the C reads "%d" and "%hu" take it: blanks and line
 // breaks first, then a sign and digits. false when no digit follows; on a file that can seek

@@ -33,6 +33,9 @@ void AMessageBox(const char* text);
 void AFormatLastError(char* buffer, int size);
 
 int APumpMessage();
+// Serves the messages already waiting, without waiting for more: keys go to the input object
+// only, as during a timed pause; everything else reaches its handler (a close request too).
+int AServeMessages();
 int ASleep(unsigned milliseconds);
 int AGetSleepDepth();
 int ASleepBlocking(unsigned milliseconds);

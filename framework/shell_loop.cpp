@@ -7,6 +7,7 @@
 namespace {
 // Windows never runs a timer faster than this; a 0 ms pause still yields once.
 constexpr unsigned kMinimumTimerMs = 10;
+constexpr int kMaxServedMessages = 64;
 }  // namespace
 
 int APumpMessage() {
@@ -21,6 +22,33 @@ int APumpMessage() {
     plat::DispatchMessage(msg);
     return 1;
   }
+}
+
+int AServeMessages() {
+  ShellState& shell = Shell();
+  plat::WindowHandle main = shell.mainWindow;
+  if (!main) return 1;
+  plat::Message msg;
+  // Bounded: a timer that is always due cannot hold the caller here.
+  for (int served = 0; served < kMaxServedMessages && plat::PeekMessage(&msg); ++served) {
+    if (msg.message == plat::kMsgQuit) {
+      AQuit();
+      return 1;
+    }
+    if (msg.window != main) continue;
+    const bool key = msg.message == plat::kMsgKeyDown || msg.message == plat::kMsgKeyUp || msg.message == plat::kMsgChar;
+    // A key seen as during a timed pause: the input object keeps its state, the key is dropped.
+    if (key) {
+      ++shell.sleepDepth;
+      plat::SetTimedPauseDepth(shell.sleepDepth);
+    }
+    plat::DispatchMessage(msg);
+    if (key) {
+      --shell.sleepDepth;
+      plat::SetTimedPauseDepth(shell.sleepDepth);
+    }
+  }
+  return 1;
 }
 
 int ASleep(unsigned milliseconds) {

@@ -6,10 +6,13 @@
 
 #include "framework/console.h"
 #include "framework/debug_output.h"
+#include "framework/file_errors.h"
 #include "framework/file_ops.h"
 #include "framework/file_utils.h"
+#include "framework/shared_buffers.h"
 #include "framework/vpi_list.h"
 #include "framework/wave_sound.h"
+#include "platform/wave_out.h"
 
 namespace {
 
@@ -57,11 +60,16 @@ CVPIList* LoadCreateSoundSet(const char* dir, const char* fileName) {
   DebugMessage("Loading sound definitions");
   std::string path = DirFilePath(dir, fileName);
   std::FILE* f = OpenFileChecked(path.c_str(), "r");
-  if (!f) return nullptr;
+  if (!f) {
+    ReportUnreadableFile("LoadCreateSoundSet", path.c_str());
+    return nullptr;
+  }
   CVPIList* set = nullptr;
-  bool failed = false;
+  bool failed = false, quiet = false;
   std::string line;
+  int lineNo = 0;
   while (!failed && ReadLine(f, &line)) {
+    ++lineNo;
     const char* rest = nullptr;
     std::string token = FirstToken(line, &rest);
     if (token == "SS:") {
@@ -88,6 +96,9 @@ CVPIList* LoadCreateSoundSet(const char* dir, const char* fileName) {
             PrintMessage("ERROR (LoadCreateSoundSet): More sounds than the set size %d", set->capacity);
             failed = true;
           } else if (!LoadSoundByID(set, static_cast<std::uint16_t>(id), dir)) {
+            // Without any sound device no sound can open: the machine's state, not the data's.
+            quiet = plat::WaveOutGetNumDevs() == 0;
+            if (!quiet) PrintMessage("ERROR (LoadCreateSoundSet): %s", GetLastErrorText());
             failed = true;
           }
         }
@@ -111,6 +122,7 @@ CVPIList* LoadCreateSoundSet(const char* dir, const char* fileName) {
   }
   std::fclose(f);
   if (failed) {
+    if (!quiet) ReportFileNotLoaded("LoadCreateSoundSet", path.c_str(), lineNo);
     DeleteSoundSet(set);
     return nullptr;
   }
@@ -122,11 +134,17 @@ int LoadSoundByID(CVPIList* set, std::uint16_t id, const char* dir) {
   std::string path = DirFilePath(dir, (std::to_string(id) + ".wav").c_str());
   auto* sound = new CWaveSound;
   sound->soundId = id;
-  if (!sound->Load(path.c_str()) || !sound->Open() || !AddToSet(set, id, sound)) {
-    DeleteSound(sound);
-    return 0;
-  }
-  return 1;
+  const std::string shown = ShownPath(path.c_str());
+  if (!sound->Load(path.c_str()))
+    SetLastErrorText("Could not load sound file %s", shown.c_str());
+  else if (!sound->Open())
+    SetLastErrorText("Could not open sound file %s on the sound device", shown.c_str());
+  else if (!AddToSet(set, id, sound))
+    SetLastErrorText("Could not add sound file %s to the set", shown.c_str());
+  else
+    return 1;
+  DeleteSound(sound);
+  return 0;
 }
 
 CWaveSound* LoadSoundFile(const char* path) {

@@ -8,9 +8,12 @@ class CWaveSound;
 
 // LoadCreateSoundSet ("DATA%d", "SSET.dat").
 CVPIList* LoadDatasetSoundSet(int dataset);
-// nullptr for a missing file or a load that ends on an error (the set made so far is freed).
+// nullptr for a missing file or a load that ends on an error (the set made so far is freed);
+// an error names the file, its line and the sound file that failed (nothing is said when
+// the machine has no sound device at all).
 CVPIList* LoadCreateSoundSet(const char* dir, const char* fileName);
-// dir/<id>.wav, loaded, its device opened and added under id. 0 also when the set is full.
+// dir/<id>.wav, loaded, its device opened and added under id. 0 also when the set is full,
+// with a line naming the sound file in the last-error text.
 int LoadSoundByID(CVPIList* set, std::uint16_t id, const char* dir);
 CWaveSound* LoadSoundFile(const char* path);
 // Frees every sound once (aliases share it), then the set.

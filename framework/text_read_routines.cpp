@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/console.h"
+#include "framework/number_reader.h"
 #include "framework/shared_buffers.h"
 #include "framework/text_reader.h"
 #include "framework/text_utils.h"
@@ -53,7 +54,7 @@ char* ScanWordAfterBlanks(std::FILE* file, bool blanksRequired) {
   return WithoutTrailingCR(buffer);
 }
 
-int WordValue(const char* word) { return static_cast<int>(std::strtol(word, nullptr, 10)); }
+int WordValue(const char* word) { return LeadingNumber(word).S32(); }
 
 // The values of a sized list: words from the same line, each after blanks. 1 when the line
 // held no more than n values.

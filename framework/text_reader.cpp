@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/console.h"
+#include "framework/file_errors.h"
 #include "framework/file_utils.h"
 #include "framework/shared_buffers.h"
 #include "framework/vp_list.h"
@@ -40,10 +41,39 @@ int CTextReader::Open(const char* path) {
   if (outer_) std::fclose(outer_);
   file_ = file;
   outer_ = nullptr;
+  path_ = path;
+  tokenFile_ = nullptr;
+  tokenPos_ = -1;
   return 1;
 }
 
+const char* CTextReader::GetPath() const {
+  return tokenFile_ && tokenFile_ == file_ && outer_ ? includePath_.c_str() : path_.c_str();
+}
+
+int CTextReader::GetLine() const {
+  // An include that has ended is closed: its lines can no longer be counted.
+  if (!tokenFile_ || (tokenFile_ != file_ && tokenFile_ != outer_)) return 0;
+  return LineAtPosition(tokenFile_, tokenPos_);
+}
+
 int CTextReader::IsEOF() const { return file_ ? std::feof(file_) : 1; }
+
+int LineAtPosition(std::FILE* file, long pos) {
+  if (!file || pos < 0) return 0;
+  const long here = std::ftell(file);
+  const bool atEnd = std::feof(file) != 0;
+  if (here < 0 || std::fseek(file, 0, SEEK_SET) != 0) return 0;
+  int line = 1;
+  for (long at = 0; at < pos; ++at) {
+    const int c = std::getc(file);
+    if (c == EOF) break;
+    if (c == '\n') ++line;
+  }
+  std::fseek(file, here, SEEK_SET);
+  if (atEnd) std::getc(file);  // the reader tests the end-of-file flag, which a seek clears
+  return line;
+}
 
 char* CTextReader::NextToken() {
   bool inBlock = false;
@@ -58,6 +88,12 @@ char* CTextReader::NextToken() {
       continue;
     }
     token_[0] = 0;
+    int next;  // the blanks the scan would skip, so that the position is the keyword's own
+    while ((next = std::getc(file_)) != EOF && std::strchr(" \t\r\n\v\f", next)) {
+    }
+    if (next != EOF) std::ungetc(next, file_);
+    tokenFile_ = file_;
+    tokenPos_ = std::ftell(file_);
     if (std::fscanf(file_, "%511s", token_) == 1 && std::strlen(token_) == kTokenBufferSize - 1) {
       int c;  // a cut keyword drops the rest of its characters
       while ((c = std::getc(file_)) != EOF && !std::strchr(" \t\r\n\v\f", c)) {
@@ -121,11 +157,8 @@ int CTextReader::SeekKeyword(const char* key) { return FindLabel(file_, key); }
 int CTextReader::SeekList() { return SeekKeyword("LIST:"); }
 
 CVPIList* CTextReader::ReadVPIList() {
-  int n = 0;
-  if (!SeekList() || !ScanListSize(file_, &n)) return nullptr;
   auto* list = new (std::nothrow) CVPIList;
-  if (!list) return nullptr;
-  if (!list->Init(n, 0)) {
+  if (!list || !ReadListSlots(list)) {
     delete list;
     return nullptr;
   }
@@ -133,15 +166,22 @@ CVPIList* CTextReader::ReadVPIList() {
 }
 
 CVPList* CTextReader::ReadVPList(int noSeek) {
-  int n = 0;
-  if (!file_ || (!noSeek && !SeekList()) || !ScanListSize(file_, &n)) return nullptr;
   auto* list = new (std::nothrow) CVPList;
-  if (!list) return nullptr;
-  if (!list->Init(n)) {
+  if (!list || !ReadListSlots(list, noSeek)) {
     delete list;
     return nullptr;
   }
   return list;
+}
+
+int CTextReader::ReadListSlots(CVPIList* list) {
+  int n = 0;
+  return SeekList() && ScanListSize(file_, &n) && list->Init(n, 0);
+}
+
+int CTextReader::ReadListSlots(CVPList* list, int noSeek) {
+  int n = 0;
+  return file_ && (noSeek || SeekList()) && ScanListSize(file_, &n) && list->Init(n);
 }
 
 int CTextReader::InitVPList(CVPList* list) {
@@ -164,11 +204,14 @@ int CTextReader::Include(const char* path) {
   }
   std::FILE* included = OpenFileChecked(path, "r");
   if (!included) {
-    PrintMessage("ERROR (Include): Could not open file %s", path ? path : "");
+    // A file that is there but refused (a fifo, a huge file) says why.
+    const std::string why = OpenFailedAsMissing() ? std::string() : ": " + OpenFailureReason();
+    PrintMessage("ERROR (Include): Could not open file %s%s", ShownPath(path).c_str(), why.c_str());
     return 0;
   }
   outer_ = file_;
   file_ = included;
+  includePath_ = path ? path : "";
   return 1;
 }
 
@@ -180,7 +223,7 @@ int CTextReader::Include(const char* base, const char* name) {
   std::string path;
   if (!name || !plat::JoinContainedPath(base ? base : "", name, &path)) {
     const std::string shown = std::string(base ? base : "") + "/" + (name ? name : "");
-    PrintMessage("ERROR (Include): Could not open file %s", shown.c_str());
+    PrintMessage("ERROR (Include): Could not open file %s", ShownPath(shown.c_str()).c_str());
     return 0;
   }
   return Include(path.c_str());

@@ -9,9 +9,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <new>
+#include <string>
 
-class CVPIList;
-class CVPList;
+#include "framework/typed_lists.h"
 
 class CTextReader {
  public:
@@ -43,6 +44,25 @@ class CTextReader {
   // "LIST:" n, then a new list of n slots (wrap start 0); nullptr with nothing allocated.
   CVPIList* ReadVPIList();
   CVPList* ReadVPList(int noSeek);
+  // The same, made as the typed view of the records the list will hold (and freed as it).
+  template <typename T>
+  CVPIListOf<T>* ReadVPIListOf() {
+    auto* list = new (std::nothrow) CVPIListOf<T>;
+    if (!list || !ReadListSlots(list)) {
+      delete list;
+      return nullptr;
+    }
+    return list;
+  }
+  template <typename T>
+  CVPListOf<T>* ReadVPListOf(int noSeek) {
+    auto* list = new (std::nothrow) CVPListOf<T>;
+    if (!list || !ReadListSlots(list, noSeek)) {
+      delete list;
+      return nullptr;
+    }
+    return list;
+  }
   int InitVPList(CVPList* list);         // always 1
   int InitVPListChecked(CVPList* list);  // 0 without "LIST:" n or when the slots cannot be made
 
@@ -53,16 +73,32 @@ class CTextReader {
   int Include(const char* base, const char* name);
 
   std::FILE* GetFile() const { return file_; }
+  // Where the last keyword from NextToken stands, for error lines: the path of its file as
+  // opened (the include's while one is read), and its 1-based line (0 when not known).
+  const char* GetPath() const;
+  int GetLine() const;
 
  private:
+  // "LIST:" n (sought unless noSeek), then n slots in list; 0 when either fails.
+  int ReadListSlots(CVPIList* list);
+  int ReadListSlots(CVPList* list, int noSeek);
+
   std::FILE* file_ = nullptr;
   char* token_;
   char* line_;
   std::FILE* outer_ = nullptr;
+  std::string path_;
+  std::string includePath_;
+  std::FILE* tokenFile_ = nullptr;
+  long tokenPos_ = -1;
 };
 
 // Largest list a "LIST:" line may announce: IDs and positions are 16-bit.
 constexpr int kMaxFileListSize = 65535;
+
+// The 1-based line on which byte position pos of file lies (line breaks before it, plus 1); the
+// file's position and end-of-file state are kept. 0 when the file cannot be seeked.
+int LineAtPosition(std::FILE* file, long pos);
 
 // Free routines; each reads through the shared scratch buffer.
 int FindLabel(std::FILE* file, const char* label);

@@ -1,7 +1,7 @@
 // Typed views over the pointer lists: the same layout as the untyped list (a view adds no
 // member, so it passes wherever the list does), with typed reads, so records are never cast
-// from untyped items at each use. A list is made as its view (new CVPListOf<T>); the lists
-// still own nothing.
+// from untyped items at each use. A list is made as its view (new CVPListOf<T>) and deleted
+// as it (the untyped list has no virtual destructor); the lists still own nothing.
 #pragma once
 #include <cstdint>
 

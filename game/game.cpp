@@ -6,7 +6,6 @@
 
 #include "commands/party_list.h"
 #include "data/class_def.h"
-#include "data/def_list_routines.h"
 #include "data/map.h"
 #include "data/map_data.h"
 #include "data/pc.h"
@@ -29,16 +28,17 @@ CGame::~CGame() {
   // The active character belongs to the party list when it is a member.
   if (GetPartyPos(turn.party, turn.currentPC) == 0) delete turn.currentPC;
   DeletePartyList(turn.party);
-  FreeCreatureList(world.creatures);
-  FreeLocationList(world.locations);
-  FreeVehicleList(world.vehicles);
-  FreeItemList(world.items);
+  // The objects go before the definitions they point to (freeing one reads its definition).
+  world.creatures.reset();
+  world.locations.reset();
+  world.vehicles.reset();
+  world.items.reset();
   if (world.triggers) NotBuiltYet("FreeTriggerList");
   if (world.triggerZones) NotBuiltYet("FreeTriggerZoneList");
   if (world.encounters) NotBuiltYet("FreeEncounterTable");
   delete world.map;
-  delete world.qmap;
-  delete world.mapData;
+  world.qmap.reset();
+  world.mapData.reset();
   delete services.turnEngine;
   if (world.memoryBuffers) {
     for (int slot = 0; slot < world.memoryBuffers->GetCount(); ++slot)
@@ -182,15 +182,6 @@ int CGame::DrawPartyMembers() {
   return 1;
 }
 
-int CGame::RunScriptByID(std::uint16_t, int) {
-  return NotBuiltYet("CGame::RunScriptByID");
-}
-
-int CGame::CheckRunTurnScript() {
-  NothingThereYet("CGame::CheckRunTurnScript");
-  return 1;
-}
-
 int CGame::CheckBMapTriggers(CGCreature*) {
   NothingThereYet("CGame::CheckBMapTriggers");
   return 1;
@@ -208,11 +199,6 @@ int CGame::CheckRegionTriggers(CGCreature*) {
 
 int CGame::StartPlayerTurn() {
   return NotBuiltYet("CGame::StartPlayerTurn");
-}
-
-int CGame::SetTurnScript(std::uint16_t) {
-  NothingThereYet("CGame::SetTurnScript");
-  return 1;
 }
 
 int CGame::UpdateFoodRate() {
@@ -242,6 +228,23 @@ int CGame::SetAttackMode() {
 
 int CGame::SetGroupRetreatThreshold() {
   NothingThereYet("CGame::SetGroupRetreatThreshold");
+  return 1;
+}
+
+int CGame::GetTileLinked(int* x, int* y, std::uint16_t* tile) {
+  if (tile) *tile = 0;
+  if (!x || !y) return 1;
+  if (*x >= 0 && *y >= 0 && *x < world.width && *y < world.height) {
+    if (tile && world.cells) *tile = world.cells[*y * world.width + *x];
+    return 0;
+  }
+  // Borders are followed by the movement module: until then every edge leads nowhere.
+  NothingThereYet("CGame::GetTileLinked");
+  return 1;
+}
+
+int CGame::ShowHitFXAt(int, int) {
+  NothingThereYet("CGame::ShowHitFXAt");
   return 1;
 }
 

@@ -14,16 +14,22 @@
 
 class CBArray;
 class CBArraySet;
+class CGCreature;
 class CGItem;
 class CGItemDef;
+class CGLocation;
 class CGPC;
 class CGVehicle;
 class CImageDisplay;
 class CMDisplay;
 class CMap;
+class CQMapEntry;
+class CScriptLine;
 class CTextDisplay;
 class CTileSet;
 class CVMDisplay;
+class CVPIList;
+class CVPList;
 struct CGameUIControl;
 
 class CGame {
@@ -63,33 +69,121 @@ class CGame {
   int StartMap();
   int CreateQMap();
   int LoadMapGameData();
-  int LoadObjectLists();
-  int ApplyObjectList(int kind);
   int RestoreBufferedMap(void* record);
   int CheckGroupBuffer();
   int CheckTCRevList();
-  int LoadQMapStackOrder();
   int ItemListCheckSecurity();
   int LoadMapEncTable();
   int LoadMapTriggers();
   int ReloadZMEncInfoList();
 
+  // The objects on the map (game_qmap_objects.cpp): the top entry of a cell is the object at
+  // that position. kind is a CQMapEntry kind (0: any).
+  CQMapEntry* GetQMapObjectAt(int x, int y, int kind, int followBorders);
+  CGCreature* GetCreatureAt(int x, int y, int followBorders);
+  CGVehicle* GetVehicleAt(int x, int y, int followBorders);
+  CGLocation* GetLocationAt(int x, int y, int followBorders);
+  CGItem* GetItemAt(int x, int y, int followBorders);
+  CGCreature* GetQMapCreature(const CQMapEntry* entry);
+  CGVehicle* GetQMapVehicle(const CQMapEntry* entry);
+  CGLocation* GetQMapLocation(const CQMapEntry* entry);
+  CGItem* GetQMapItem(const CQMapEntry* entry);
+  int GetObjectTiles(int kind, int index, std::uint16_t* ohTile, std::uint16_t* fpTile);
+  int GetObjectTile(std::uint16_t* tile, int kind, int index);
+  std::uint16_t SelectDisplayTile(std::uint16_t ohTile, std::uint16_t fpTile);
+  int RefreshTile(int x, int y);
+  CQMapEntry* AddQMapObject(int x, int y, std::uint16_t ohTile, std::uint16_t fpTile, int kind, int index);
+  int RemoveTopObjectAt(int x, int y);
+  int RemoveQMapEntryAt(int x, int y, CQMapEntry* entry);
+  int RemoveQMapObjectAt(int x, int y, int kind, int index);
+  int ShowMapObject(int kind, int index);
+  int RemoveMapObject(int kind, int index, int del);
+  int QMapCollisionMoveEffect(int x, int y);
+  // A listed object put on the map: its tile on the overlay and its entry, which gets the
+  // trigger flag. Place prints the Apply routine's two messages; Push is AddQMapObject.
+  int PlaceListedObject(int kind, int index, int x, int y, std::uint8_t trigger, const char* routine);
+  int PushListedObject(int kind, int index, int x, int y, std::uint8_t trigger);
+  // The order of the stacks kept across saves in the current save's "qmstack%d.dat"
+  // (game_qmap_stack.cpp).
+  int SaveQMapStackOrder();
+  int LoadQMapStackOrder();
+
+  // The four object lists (game_object_lists.cpp and one file per kind): loaded from the group
+  // buffer, the current save or the data set, applied (bound and placed), and objects made.
+  int LoadObjectList(CVPList** list, char letter);
+  int LoadCreatureList();
+  int ApplyCreatureList();
+  int ApplyCreature(CGCreature* creature);
+  int ApplyNPCDef(CGCreature* creature);
+  CGCreature* CreateCreature(std::uint16_t defId, std::uint16_t npcDefId);
+  CGCreature* CreateApplyCreature(std::uint16_t defId, int x, int y, std::uint16_t npcDefId);
+  int SetUpCreature(CGCreature* creature, std::uint16_t defId);
+  int SetUpNPC(CGCreature* creature, std::uint16_t npcDefId);
+  int PushCreatureToMap(CGCreature* creature);
+  int LoadVehicleList();
+  int ApplyVehicleList();
+  CGVehicle* CreateVehicle(std::uint16_t defId);
+  CGVehicle* CreateApplyVehicle(std::uint16_t defId, int x, int y);
+  int SetUpVehicle(CGVehicle* vehicle, std::uint16_t defId);
+  int PushVehicleToMap(CGVehicle* vehicle);
+  int LoadLocationList();
+  int ApplyLocationList();
+  CGLocation* CreateLocation(std::uint16_t defId);
+  CGLocation* CreateApplyLocation(std::uint16_t defId, int x, int y);
+  int SetUpLocation(CGLocation* location, std::uint16_t defId);
+  int PushLocationToMap(CGLocation* location);
+  int LoadItemList();
+  int ApplyItemList();
+  CGItem* CreateItem(std::uint16_t defId);
+  CGItem* CreateApplyItem(std::uint16_t defId, int x, int y);
+  int SetUpItem(CGItem* item, std::uint16_t defId);
+  int PushItemToMap(CGItem* item);
+  // Creatures leaving the map (game_creature_removal.cpp).
+  int RemoveCreature(CGCreature* creature);
+  int RemoveCreatureLeaveVehicle(CGCreature* creature, CGVehicle** vehicleOut);
+  int RemoveAllCreatures();
+  int VerifyCreatureList();
+  int CreatureScriptAtParty();
+
+  // Tiles of the display type (game_tile_info.cpp).
+  int GetTileViewType(std::uint16_t tile);
+
+  // Rules the world asks (rules/).
+  int IsNonHostile(const CGCreature* creature) const;
+
   // Steps of play that later modules own (game.cpp: markers).
+  int GetTileLinked(int* x, int* y, std::uint16_t* tile);
+  int ShowHitFXAt(int x, int y);
   int DrawStatusPanel();
   int DrawPartyMembers();
-  int RunScriptByID(std::uint16_t script, int type);
-  int CheckRunTurnScript();
   int CheckBMapTriggers(CGCreature* creature);
   int CheckObjectTriggers(CGCreature* creature);
   int CheckRegionTriggers(CGCreature* creature);
   int StartPlayerTurn();
-  int SetTurnScript(std::uint16_t script);
   int UpdateFoodRate();
   int UpdateLightRate();
   int UpdatePoisonRate();
   int UpdateTerrainEffectRate();
   int SetAttackMode();
   int SetGroupRetreatThreshold();
+
+  // Scripts: the runners (script/script_runners.cpp), the turn script
+  // (script/turn_script.cpp) and the command dispatch (script/script_dispatch.cpp).
+  CVPIList* LoadScript(std::uint16_t script);
+  int RunScript(CVPIList* script);
+  int RunLoadedScript(CVPIList* script, std::uint8_t type, int freeScript);
+  int RunScriptByID(std::uint16_t script, std::uint8_t type);
+  int RunScriptByName(const char* fileName, int missingAllowed);
+  int RunScriptFP(ScriptPathForm form, const char* name, std::uint8_t type, int missingAllowed);
+  int SetTurnScript(std::uint16_t script);
+  int RunTurnScript();
+  int CheckRunTurnScript();
+  int RunScriptCommand(CScriptEngine* engine, CScriptLine* line, int redraw);
+  int ExecScriptCommand(CScriptEngine& engine, CScriptLine* line);
+  int ExecScriptCommand2(CScriptEngine& engine, CScriptLine* line);
+  // After a command: the redraw when auto-redraw and redraw-needed are both set; 0 when it
+  // failed (the run goes on).
+  int RedrawAfterCommand();
 
   // New games, saves and loads.
   int NewGameDChar();
@@ -256,4 +350,8 @@ class CGame {
 
  private:
   CMDisplay* ActiveMap() const;  // the overhead display when it is the active one
+  std::uint8_t CreatureEntryTrigger(const CGCreature* creature) const;
+  void FinishCreatureSetUp(CGCreature* creature);
+  int BindNPCDef(CGCreature* creature, std::uint16_t npcDefId, const char* routine);
+  int BindCargo(CGVehicle* vehicle, const char* routine);
 };

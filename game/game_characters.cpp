@@ -10,7 +10,7 @@
 #include "data/creature.h"
 #include "data/creature_def.h"
 #include "data/inventory.h"
-#include "data/map_object_file_forms.h"
+#include "data/item_binding.h"
 #include "data/pc.h"
 #include "data/pc_file.h"
 #include "data/vehicle.h"
@@ -44,7 +44,7 @@ int CGame::CreatePCFromFile(const char* path) {
     return 0;
   }
   if (pc->classId) {
-    pc->classDef = scenario.classes ? static_cast<CGClassDef*>(scenario.classes->Get(static_cast<std::int16_t>(pc->classId))) : nullptr;
+    pc->classDef = scenario.classes ? scenario.classes->Get(static_cast<std::int16_t>(pc->classId)) : nullptr;
     if (!pc->classDef) {
       PrintMessage("ERROR (Create PC): Class %d undefined", pc->classId);
       return 0;

@@ -11,6 +11,7 @@
 #include "data/keyword_codes.h"
 #include "display/map_display.h"
 #include "framework/console.h"
+#include "framework/file_errors.h"
 #include "framework/file_utils.h"
 #include "framework/text_reader.h"
 #include "framework/text_utils.h"
@@ -26,14 +27,18 @@ constexpr std::size_t kMaxConfigValue = 1023;
 bool IsBlank(int c) { return c == ' ' || c == '\t'; }
 
 // One line: the key up to the first colon (cut to 511 characters) and the value after it
-// (cut to 1023). False at the end of the file with nothing read.
-bool ReadConfigLine(std::FILE* file, std::string* key, std::string* value) {
+// (cut to 1023; *cut says so). False at the end of the file with nothing read.
+bool ReadConfigLine(std::FILE* file, std::string* key, std::string* value, bool* cut) {
   key->clear();
   value->clear();
+  *cut = false;
   int c = std::getc(file);
   if (c == EOF) return false;
   while (c != EOF && c != '\n' && c != ':') {
-    if (key->size() < kMaxConfigKey) key->push_back(static_cast<char>(c));
+    if (key->size() < kMaxConfigKey)
+      key->push_back(static_cast<char>(c));
+    else
+      *cut = true;
     c = std::getc(file);
   }
   if (c != ':') {
@@ -54,7 +59,10 @@ bool ReadConfigLine(std::FILE* file, std::string* key, std::string* value) {
   } else {
     *value = rest.substr(start);
   }
-  if (value->size() > kMaxConfigValue) value->resize(kMaxConfigValue);
+  if (value->size() > kMaxConfigValue) {
+    value->resize(kMaxConfigValue);
+    *cut = true;
+  }
   return true;
 }
 
@@ -286,10 +294,15 @@ int CGame::ReadConfigFile() {
   char path[64];
   std::snprintf(path, sizeof path, "DATA%d\\scenario1.dat", dataSet);
   std::FILE* file = OpenFileChecked(path, "r");
-  if (!file) return 0;
+  if (!file) {
+    ReportUnreadableFile("ReadConfigFile", path);
+    return 0;
+  }
   std::string key, value;
-  bool inComment = false;
-  while (ReadConfigLine(file, &key, &value)) {
+  bool inComment = false, cut = false;
+  int line = 0;
+  while (ReadConfigLine(file, &key, &value, &cut)) {
+    ++line;
     if (inComment) {
       if (key == "*/") inComment = false;
       continue;
@@ -299,6 +312,7 @@ int CGame::ReadConfigFile() {
       inComment = true;
       continue;
     }
+    if (cut) ReportBadLine("ReadConfigFile", path, line, "Line too long, cut");
     for (const ConfigKey& entry : kConfigKeys) {
       if (key == entry.key) {
         entry.apply(*this, value.c_str());
@@ -314,10 +328,16 @@ int CGame::ReadVersionFile() {
   char path[64];
   std::snprintf(path, sizeof path, "DATA%d\\version.dat", dataSet);
   CTextReader reader;
-  if (!reader.Open(path)) return 1;
+  if (!reader.Open(path)) {
+    ReportUnreadableFile("ReadVersionFile", path);
+    return 1;
+  }
   while (const char* token = reader.NextToken()) {
     if (std::strcmp(token, "SAVE:") == 0) {
-      if (const char* word = reader.ReadWord()) UpdateAllocString(&scenario.saveVersion, word);
+      if (const char* word = reader.ReadWord())
+        UpdateAllocString(&scenario.saveVersion, word);
+      else
+        ReportBadLine("ReadVersionFile", reader.GetPath(), reader.GetLine(), "SAVE: without a version");
     }
     reader.SkipLine();
   }

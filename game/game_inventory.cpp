@@ -7,7 +7,6 @@
 #include "data/item.h"
 #include "data/item_def.h"
 #include "data/keyword_codes.h"
-#include "data/map_object_file_forms.h"
 #include "data/pc.h"
 #include "data/vehicle.h"
 #include "data/vehicle_def.h"
@@ -70,15 +69,15 @@ CGItem* CGame::ApplyIncInvItem(CGItem* item, int units, int charges, CGVehicle* 
   }
   if (def->kind == kItemVehicle) {
     if (vehicle) {
-      SetItemContents(item, kItemVehicle, vehicle);
-    } else if (!ItemVehicle(item)) {
+      item->SetContents(kItemVehicle, vehicle);
+    } else if (!item->CarriedVehicle()) {
       auto* made = new (std::nothrow) CGVehicle;
       if (!made || !made->Init(0, ListItemAt<CGVehicleDef>(scenario.vehicleDefs, def->refId))) {
         delete made;
         PrintMessage("ERROR (Inventory): Could not create vehicle: %d", def->refId);
         return nullptr;
       }
-      SetItemContents(item, kItemVehicle, made);
+      item->SetContents(kItemVehicle, made);
     }
   }
   if (!CombineItemCharges(&units, item, charges)) return nullptr;

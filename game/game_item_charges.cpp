@@ -3,7 +3,6 @@
 #include "data/inventory.h"
 #include "data/item.h"
 #include "data/item_def.h"
-#include "data/map_object_file_forms.h"
 #include "data/pc.h"
 #include "data/vehicle.h"
 #include "data/vehicle_def.h"
@@ -49,8 +48,8 @@ int CGame::HasItemCharges(const CGItem* item, int n) const {
 int CGame::MoveItemSubObjects(CGItem* from, CGItem* to) {
   if (!from || !to) return 0;
   to->charges = from->charges;
-  const int type = ItemContentsType(from);
-  SetItemContents(to, type, TakeItemContents(from));
+  const int type = from->contentsType;
+  to->SetContents(type, from->TakeContents());
   from->charges = from->def ? from->def->charges : 0;
   return 1;
 }
@@ -69,10 +68,11 @@ int CGame::GetVehicleAsItem(CGVehicle* vehicle) {
   }
   // A refusal (too heavy, already carrying the most) has said why and leaves the vehicle.
   if (!ApplyIncInvItem(item, 1, 0, vehicle)) return ShowCommandPrompt();
-  if (world.vehicles && vehicle->id >= 1 && vehicle->id <= world.vehicles->GetCount() &&
-      world.vehicles->items[vehicle->id - 1] == vehicle)
-    world.vehicles->SetAt(vehicle->id, nullptr);
-  if (world.qmap) world.qmap->RemoveObjectEntry(nullptr, vehicle->x, vehicle->y, kQMapVehicle, vehicle->id, 1);
+  RemoveQMapObjectAt(vehicle->x, vehicle->y, kQMapVehicle, vehicle->id);
+  // The item owns the vehicle now: it leaves the list without being deleted. An item of
+  // another type than VEHICLE keeps no vehicle: the vehicle has become the item.
+  if (world.vehicles && world.vehicles->At(vehicle->id) == vehicle) world.vehicles->SetAt(vehicle->id, nullptr);
+  if (item->CarriedVehicle() != vehicle) delete vehicle;
   RedrawAll();
   return EndPlayerTurn();
 }

@@ -2,16 +2,45 @@
 // lists, the maps kept in memory, the exit-map stack and how the party arrived.
 #pragma once
 #include <cstdint>
+#include <memory>
+
+#include "framework/typed_lists.h"
 
 class CBArray;
+class CGCreature;
 class CGEncounterTable;
+class CGItem;
+class CGLocation;
 class CGMapData;
 class CGTriggerList;
 class CGTriggerZoneList;
+class CGVehicle;
 class CMap;
 class CQMap;
 class CVPIList;
-class CVPList;
+
+// The map's four object lists (position = instance ID) as typed views, each owned with its
+// objects by one pointer whose deleter frees them through the list's free routine.
+using CCreatureList = CVPListOf<CGCreature>;
+using CLocationList = CVPListOf<CGLocation>;
+using CVehicleList = CVPListOf<CGVehicle>;
+using CItemList = CVPListOf<CGItem>;
+struct CCreatureListFree {
+  void operator()(CCreatureList* list) const;
+};
+struct CLocationListFree {
+  void operator()(CLocationList* list) const;
+};
+struct CVehicleListFree {
+  void operator()(CVehicleList* list) const;
+};
+struct CItemListFree {
+  void operator()(CItemList* list) const;
+};
+using CCreatureListPtr = std::unique_ptr<CCreatureList, CCreatureListFree>;
+using CLocationListPtr = std::unique_ptr<CLocationList, CLocationListFree>;
+using CVehicleListPtr = std::unique_ptr<CVehicleList, CVehicleListFree>;
+using CItemListPtr = std::unique_ptr<CItemList, CItemListFree>;
 
 // Bits of CGameMapState::mapFlags.
 constexpr std::uint8_t kMapFlagKeepUndo = 1;
@@ -33,24 +62,30 @@ struct CExitMap {
 };
 
 struct CGameMapState {
+  // Out of line: the owners of the quality map and the game data need their full types.
+  CGameMapState();
+  ~CGameMapState();
+  CGameMapState(const CGameMapState&) = delete;
+  CGameMapState& operator=(const CGameMapState&) = delete;
+
   CMap* map = nullptr;           // owned
   CBArray* cellArray = nullptr;  // the map's
   std::uint16_t* cells = nullptr;
-  CQMap* qmap = nullptr;  // owned
+  std::unique_ptr<CQMap> qmap;
   std::int32_t qmapCapacity = 256;
   std::int32_t width = 0;
   std::int32_t height = 0;
   std::int32_t partyX = 0;
   std::int32_t partyY = 0;
   std::uint8_t facing = 0;  // 0 N, 1 E, 2 S, 3 W
-  CGMapData* mapData = nullptr;  // owned
+  std::unique_ptr<CGMapData> mapData;
 
-  // Object lists of the map (position = instance ID); owned with their objects.
+  // Object lists of the map; a new empty list has objListCapacity slots.
   std::uint16_t objListCapacity = 256;
-  CVPList* creatures = nullptr;
-  CVPList* locations = nullptr;
-  CVPList* vehicles = nullptr;
-  CVPList* items = nullptr;
+  CCreatureListPtr creatures;
+  CLocationListPtr locations;
+  CVehicleListPtr vehicles;
+  CItemListPtr items;
   CGTriggerList* triggers = nullptr;
   CGTriggerZoneList* triggerZones = nullptr;
   CGEncounterTable* encounters = nullptr;

@@ -1,6 +1,7 @@
 // The game object's map switching: making a map current from its files (or the memory
 // buffer), installing it, and switching the active display for the map's display type.
 #include <cstdint>
+#include <string>
 
 #include "data/map.h"
 #include "data/pc.h"
@@ -9,6 +10,8 @@
 #include "framework/cell_array.h"
 #include "framework/console.h"
 #include "framework/debug_output.h"
+#include "framework/file_errors.h"
+#include "framework/file_utils.h"
 #include "framework/vpi_list.h"
 #include "game/game.h"
 
@@ -30,7 +33,13 @@ int CGame::LoadMap(std::uint16_t mapId) {
 int CGame::LoadMapFile(std::uint16_t mapId) {
   DebugMessage("Loading map %d", mapId);
   CMap* map = nullptr;
-  if (!LoadCreateMapMS(&map, dataSet, mapId)) return 0;
+  if (!LoadCreateMapMS(&map, dataSet, mapId)) {
+    // The map set's own loader is silent about a missing file; here no map can come without it.
+    const std::string mapSet = MapSetPath(dataSet);
+    if (!FileExists(mapSet.c_str()))
+      PrintMessage("ERROR (CGame::LoadMapFile): Could not open file: %s", ShownPath(mapSet.c_str()).c_str());
+    return 0;
+  }
   if (!SetMap(map)) {
     delete map;
     return 0;

@@ -15,6 +15,7 @@
 #include "data/terrain_defs_loader.h"
 #include "data/terrain_info.h"
 #include "framework/console.h"
+#include "framework/file_errors.h"
 #include "framework/sound_set.h"
 #include "framework/text_reader.h"
 #include "framework/vp_list.h"
@@ -26,11 +27,11 @@
 int CGame::LoadScenarioData() {
   ReadConfigFile();
   ReadVersionFile();
-  LoadCreateDefs(&scenario.creatureDefs, 'C', dataSet);
-  LoadCreateDefs(&scenario.npcDefs, 'N', dataSet);
-  LoadCreateDefs(&scenario.locationDefs, 'L', dataSet);
-  LoadCreateDefs(&scenario.vehicleDefs, 'V', dataSet);
-  LoadCreateDefs(&scenario.itemDefs, 'I', dataSet);
+  LoadCreateDefs(&scenario.creatureDefs, dataSet);
+  LoadCreateDefs(&scenario.npcDefs, dataSet);
+  LoadCreateDefs(&scenario.locationDefs, dataSet);
+  LoadCreateDefs(&scenario.vehicleDefs, dataSet);
+  LoadCreateDefs(&scenario.itemDefs, dataSet);
   scenario.terrainGroups = LoadTerrainDefsDataSet(dataSet);
   scenario.terrainInfo = LoadTerrainGroupInfo(dataSet);
   LoadStoreListFile(&scenario.stores, dataSet);
@@ -57,7 +58,11 @@ int CGame::UnloadScenarioData() {
   FreeDefList(t.locationDefs, 'L');
   FreeDefList(t.vehicleDefs, 'V');
   FreeDefList(t.itemDefs, 'I');
-  t.creatureDefs = t.npcDefs = t.locationDefs = t.vehicleDefs = t.itemDefs = nullptr;
+  t.creatureDefs = nullptr;
+  t.npcDefs = nullptr;
+  t.locationDefs = nullptr;
+  t.vehicleDefs = nullptr;
+  t.itemDefs = nullptr;
   FreeTerrainDefs(t.terrainGroups);
   t.terrainGroups = nullptr;
   delete t.terrainInfo;
@@ -77,7 +82,9 @@ int CGame::UnloadScenarioData() {
   FreeClassList(t.classes);
   FreeClassList(t.races);
   FreeClassList(t.genders);
-  t.classes = t.races = t.genders = nullptr;
+  t.classes = nullptr;
+  t.races = nullptr;
+  t.genders = nullptr;
   delete t.cspells;
   t.cspells = nullptr;
   DeleteScript(services.turnScript);
@@ -92,7 +99,10 @@ int CGame::LoadGameDefaultsLastFile(const char* filter) {
   char path[64];
   std::snprintf(path, sizeof path, "DATA%d\\DefaultsLast.dat", dataSet);
   CTextReader reader;
-  if (!reader.Open(path)) return 1;
+  if (!reader.Open(path)) {
+    ReportUnreadableFile("LoadGameDefaultsLastFile", path);
+    return 1;
+  }
   while (const char* token = reader.NextToken()) {
     if (filter && std::strcmp(token, filter) != 0) {
       reader.SkipLine();
@@ -102,6 +112,7 @@ int CGame::LoadGameDefaultsLastFile(const char* filter) {
       turn.invOrder = LoadInvOrder(reader.GetFile(), scenario.itemDefs);
       if (!turn.invOrder) {
         PrintMessage("ERROR (LoadGameDefaultsLastFile): Could not load inventory order");
+        ReportFileNotLoaded("LoadGameDefaultsLastFile", reader.GetPath(), reader.GetLine());
         return 0;
       }
     }

@@ -2,27 +2,35 @@
 // is owned and null while its file is missing or failed to load.
 #pragma once
 
+#include "framework/typed_lists.h"
+
+class CDataBuffer;
+class CGClassDef;
+class CGCreatureDef;
 class CGCSpellList;
+class CGEffect;
+class CGItemDef;
+class CGLocationDef;
+class CGNPCDef;
 class CGTerrainInfo;
-class CVPIList;
-class CVPList;
+class CGVehicleDef;
 
 struct CScenarioTables {
-  CVPList* creatureDefs = nullptr;  // definition lists: position = definition ID
-  CVPList* npcDefs = nullptr;
-  CVPList* locationDefs = nullptr;
-  CVPList* vehicleDefs = nullptr;
-  CVPList* itemDefs = nullptr;
-  CVPIList* terrainGroups = nullptr;     // Terrain.dat
+  CVPListOf<CGCreatureDef>* creatureDefs = nullptr;  // definition lists: position = definition ID
+  CVPListOf<CGNPCDef>* npcDefs = nullptr;
+  CVPListOf<CGLocationDef>* locationDefs = nullptr;
+  CVPListOf<CGVehicleDef>* vehicleDefs = nullptr;
+  CVPListOf<CGItemDef>* itemDefs = nullptr;
+  CVPIListOf<CDataBuffer>* terrainGroups = nullptr;  // Terrain.dat
   CGTerrainInfo* terrainInfo = nullptr;  // TerrainInfo.dat
   CVPList* stores = nullptr;
   CVPList* treasure = nullptr;
   CVPList* treasureEx = nullptr;
-  CVPList* effects = nullptr;
-  CVPList* resistances = nullptr;
-  CVPIList* classes = nullptr;
-  CVPIList* races = nullptr;
-  CVPIList* genders = nullptr;
+  CVPListOf<CGEffect>* effects = nullptr;
+  CVPListOf<CDataBuffer>* resistances = nullptr;  // each buffer holds CGResistEntry records
+  CVPIListOf<CGClassDef>* classes = nullptr;
+  CVPIListOf<CGClassDef>* races = nullptr;
+  CVPIListOf<CGClassDef>* genders = nullptr;
   CGCSpellList* cspells = nullptr;
   CVPIList* soundSet = nullptr;
   char* saveVersion = nullptr;  // version.dat's SAVE: word; null: the scenario has none

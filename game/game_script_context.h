@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "game/script_object.h"
 #include "script/script_engine.h"
 
 class CGCreature;
@@ -11,24 +12,48 @@ class CScriptCache;
 class CTCRevList;
 class CVPIList;
 
+// Why a script runs.
+enum ScriptType : std::uint8_t {
+  kScriptTypeNone = 0,
+  kScriptTypeConv = 1,
+  kScriptTypeTrigger = 2,
+  kScriptTypeStart = 3,
+  kScriptTypeExit = 4,
+  kScriptTypeUse = 5,
+  kScriptTypeLook = 6,
+  kScriptTypeRenc = 7,
+  kScriptTypePower = 8,
+};
+
+// How the by-path runner makes a path of a name: the name as a file of the data set, or the
+// name as the number text of "script<name>.dat".
+enum class ScriptPathForm : std::uint8_t { kFileName, kScriptName };
+
+// Most runs nested at once, and most single lines nested inside each other (a line that runs
+// lines, such as RunCommands, must not be able to exhaust the stack).
+constexpr std::uint8_t kMaxScriptDepth = 8;
+constexpr std::uint8_t kMaxScriptCommandDepth = 32;
+
 // Bits of CScriptCallContext::flags.
 constexpr std::uint8_t kContextKeep = 1;  // the next map start keeps creature and object
 
+// What a starter sets before a run and the commands read.
 struct CScriptCallContext {
-  std::uint8_t scriptType = 0;
+  std::uint8_t scriptType = kScriptTypeNone;
   CGCreature* creature = nullptr;  // borrowed
-  void* object = nullptr;          // borrowed
-  std::int32_t targetX = 0;
-  std::int32_t targetY = 0;
+  CScriptObject object;
+  std::int16_t targetX = 0;
+  std::int16_t targetY = 0;
   std::int32_t number = 0;
   std::int32_t amount = 0;
-  std::int32_t sflag = 0;
-  std::uint8_t autoRedraw = 1;
-  std::uint8_t depth = 0;
-  std::uint8_t lastState = 0;
+  std::uint8_t sflag = 0;
+  std::uint8_t autoRedraw = 1;  // back to 1 after every run
+  std::uint8_t depth = 0;       // RunScript calls in progress
+  std::uint8_t lastState = 0;   // final state of the last run that ended normally
   std::uint8_t zmEnded = 0;
   std::uint8_t mapReloaded = 0;
   std::uint8_t flags = 0;
+  std::uint8_t commandDepth = 0;  // single lines in progress (RunScriptCommand)
 };
 
 struct CGameServices {

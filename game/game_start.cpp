@@ -7,12 +7,6 @@
 #include "framework/text_display.h"
 #include "game/game.h"
 
-namespace {
-
-constexpr int kScriptStart = 3;
-
-}  // namespace
-
 int CGame::Start() {
   if (!displays.overhead) {
     PrintMessage("ERROR: Map display undefined");
@@ -31,7 +25,7 @@ int CGame::Start() {
     creature->facing = world.facing;
   }
   DrawStatusPanel();
-  if (world.mapData && world.mapData->startScript) RunScriptByID(world.mapData->startScript, kScriptStart);
+  if (world.mapData && world.mapData->startScript) RunScriptByID(world.mapData->startScript, kScriptTypeStart);
   CheckRunTurnScript();
   if (!RedrawAll()) return 0;
   turn.cheatMode = 0;
@@ -48,7 +42,7 @@ int CGame::Start() {
 
 int CGame::GotoMap(std::uint16_t mapId) {
   if (!LoadMap(mapId)) return 0;
-  if (world.mapData && world.mapData->startScript) RunScriptByID(world.mapData->startScript, kScriptStart);
+  if (world.mapData && world.mapData->startScript) RunScriptByID(world.mapData->startScript, kScriptTypeStart);
   return RedrawAll();
 }
 

@@ -20,41 +20,21 @@
 #include "game/game_ui_control.h"
 #include "game/key_map.h"
 
+void FontSpecFree::operator()(CFontSpec* spec) const { FreeFontSpec(spec); }
+void VFrameSetFree::operator()(CVFrameSet* set) const { FreeVFrameSet(set); }
+void VTileSetFree::operator()(CVTileSet* set) const { FreeVTileSet(set); }
+void KMListFree::operator()(CVPList* list) const { FreeKMList(list); }
+void TextInputFree::operator()(CTextInput* input) const {
+  if (input && GetTextInput() == input) SetConsoleInput(nullptr);
+  delete input;
+}
+
 CGameUI::CGameUI() = default;
 
+// The owners free the rest in their declared order.
 CGameUI::~CGameUI() {
   ASetMessageHandler(nullptr);
   if (game) AStopGameTimer();
-  delete game;
-  game = nullptr;
-  FreeKMList(unusedKeys);
-  FreeKMList(overrideKeys);
-  unusedKeys = overrideKeys = nullptr;
-  delete[] title;
-  title = nullptr;
-  // The console layer borrows the input object and the displays.
-  if (input && GetTextInput() == input) SetConsoleInput(nullptr);
-  delete input;
-  input = nullptr;
-  delete textDisplay;
-  delete fsTextDisplay;
-  delete sbTextDisplay;
-  textDisplay = fsTextDisplay = sbTextDisplay = nullptr;
-  delete ohDisplay;
-  ohDisplay = nullptr;
-  delete ohFrameSet;
-  delete ohTileSet;
-  ohFrameSet = nullptr;
-  ohTileSet = nullptr;
-  FreeFPEngine();
-  FreeVMDisplay();
-  FreeImageDisplay();
-  delete control;
-  control = nullptr;
-  FreeFontSpec(font);
-  font = nullptr;
-  delete[] loadName;
-  loadName = nullptr;
 }
 
 void CGameUI::SetConfigPath(const char* path) { configPath = path; }
@@ -80,15 +60,21 @@ int CGameUI::Start() {
     PressAnyKey();
     return 0;
   }
-  control = new (std::nothrow) CGameUIControl();
+  control.reset(new (std::nothrow) CGameUIControl());
   if (!control) {
     PrintMessage("ERROR: Could not create CGameUIControl object");
     PressAnyKey();
     return 0;
   }
+  // What went wrong is read before the menu: on the full-screen display, which has room for
+  // a page of lines, with a key wait.
+  const bool report = configErrorsFound > 0 || !configRead;
+  if (report) SwitchTextDisplay(fsTextDisplay.get());
   FlushConfigErrors();
   if (!configRead) PrintMessage("ERROR: Unable to read config file \"%s\"", triedConfigPath.c_str());
   LoadGameState();
+  if (report) PressAnyKey();
+  configErrorsFound = 0;
   ToMainMenu();
   return 1;
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,35 @@ class CVPList;
 class CVTileSet;
 struct CFontSpec;
 struct CGameUIControl;
+struct CGameUIConfigLine;
+
+// Deleters for the owners whose records the design frees with a routine of their own.
+struct FontSpecFree {
+  void operator()(CFontSpec* spec) const;
+};
+struct VFrameSetFree {
+  void operator()(CVFrameSet* set) const;
+};
+struct VTileSetFree {
+  void operator()(CVTileSet* set) const;
+};
+struct KMListFree {
+  void operator()(CVPList* list) const;
+};
+// The console layer borrows the input object (and through it the displays): it lets go first.
+struct TextInputFree {
+  void operator()(CTextInput* input) const;
+};
 
 class CGameUI : public CMessageHandler {
  public:
+  // The largest window the layout serves, in pixels each way: main.cfg sizes, positions and
+  // scales stay within it, and no display is placed that is larger.
+  static constexpr int kMaxWindowPixels = 16384;
+  // The tallest character a font and its scale may give a text display, in pixels.
+  static constexpr int kMaxCharPixels = 512;
+  static constexpr int kMaxDataSet = 65535;
+
   CGameUI();
   ~CGameUI() override;
   CGameUI(const CGameUI&) = delete;
@@ -44,7 +71,8 @@ class CGameUI : public CMessageHandler {
   void ApplyRelWindowSize();
   int TileRationScale();
   int SetPosition();
-  int GetDisplayPosition(int* xOut, int* yOut, int width, int height);
+  // The sizes are computed in 64 bits by the callers; one above the window is refused.
+  int GetDisplayPosition(int* xOut, int* yOut, std::int64_t width, std::int64_t height);
   int TextAutoPosition();
   int TDSBAutoPosition();
 
@@ -101,16 +129,16 @@ class CGameUI : public CMessageHandler {
   int Benchmarks();
 
   // Read access for tests and the game's other modules.
-  CTextDisplay* GetMainDisplay() const { return textDisplay; }
-  CTextDisplay* GetFSDisplay() const { return fsTextDisplay; }
-  CTextDisplay* GetSidebar() const { return sbTextDisplay; }
-  CTextInput* GetInput() const { return input; }
-  CGameUIControl* GetControl() const { return control; }
-  CGame* GetGame() const { return game; }
+  CTextDisplay* GetMainDisplay() const { return textDisplay.get(); }
+  CTextDisplay* GetFSDisplay() const { return fsTextDisplay.get(); }
+  CTextDisplay* GetSidebar() const { return sbTextDisplay.get(); }
+  CTextInput* GetInput() const { return input.get(); }
+  CGameUIControl* GetControl() const { return control.get(); }
+  CGame* GetGame() const { return game.get(); }
   int GetMode() const;
   const char* GetConfigPath() const { return configPath; }
-  const char* GetTitle() const { return title; }
-  const char* GetLoadName() const { return loadName; }
+  const char* GetTitle() const { return title.get(); }
+  const char* GetLoadName() const { return loadName.get(); }
   int GetAnimationCounter() const { return animCounter; }
 
   // Settings, in the order of the program configuration; public so that a test can check
@@ -140,7 +168,6 @@ class CGameUI : public CMessageHandler {
   std::int32_t vmScale = 0;
   std::uint8_t fsbDrawing = 0;
   std::uint16_t dataSet = 1;
-  char* title = nullptr;  // owned (new[])
   std::int16_t ohAnimFreq = 1, fpAnimFreq = 1, vmAnimFreq = 1;
 
   // Computed layout.
@@ -149,44 +176,56 @@ class CGameUI : public CMessageHandler {
   std::int32_t mdWidth = 0, mdHeight = 0;  // map area in pixels
   std::int32_t mainTextMaxWidth = 0;
 
-  // Owned objects. The game's sets and displays are set by InitGame (a test may set them).
-  CGameUIControl* control = nullptr;
-  CTextInput* input = nullptr;
-  CTextDisplay* textDisplay = nullptr;
-  CTextDisplay* fsTextDisplay = nullptr;
-  CTextDisplay* sbTextDisplay = nullptr;
   std::uint8_t fontPreset = 0;  // 0 until the first display has chosen one
-  CFontSpec* font = nullptr;
-  CBArraySet* ohFrameSet = nullptr;
-  CTileSet* ohTileSet = nullptr;
-  CVFrameSet* fpFrameSet = nullptr;
-  CVTileSet* fpTileSet = nullptr;
-  CBArraySet* vmFrameSet = nullptr;
-  CTileSet* vmTileSet = nullptr;
-  CBArraySet* vmaFrameSet = nullptr;
-  CTileSet* vmaTileSet = nullptr;
-  CMDisplay* ohDisplay = nullptr;
-  CVMDisplay* fpEngine = nullptr;
-  CMDisplay* vmDisplay = nullptr;
-  CImageDisplay* imageDisplay = nullptr;
   std::uint8_t mapDisplayShown = 1;
   std::uint8_t textOnly = 0;
   std::int32_t fpImageWidth = 0, fpImageHeight = 0;
   std::int32_t timerPeriod = 1000;
   std::int32_t animCounter = 0;
   std::int32_t timerCountMax = 23;
-  CGame* game = nullptr;
-  CVPList* unusedKeys = nullptr;
-  CVPList* overrideKeys = nullptr;
-  char* loadName = nullptr;  // owned (new[])
+
+  // The owned objects, one owner each. Members die last first, so they stand here in the
+  // reverse of the order the destructor frees them in: the game first, then the title, the
+  // input object, the three text displays, the overhead display with its frame and tile
+  // sets, the first-person engine with its sets, the view map with its sets, the image
+  // display, the control object, the font description and the load name (the key-map lists
+  // go with the game). A display is freed before the sets it draws with. The game's sets and
+  // displays are made by InitGame (a test may set them) and freed by FreeGame.
+  std::unique_ptr<char[]> loadName;
+  std::unique_ptr<CFontSpec, FontSpecFree> font;
+  std::unique_ptr<CGameUIControl> control;
+  std::unique_ptr<CImageDisplay> imageDisplay;
+  std::unique_ptr<CBArraySet> vmaFrameSet;
+  std::unique_ptr<CTileSet> vmaTileSet;
+  std::unique_ptr<CBArraySet> vmFrameSet;
+  std::unique_ptr<CTileSet> vmTileSet;
+  std::unique_ptr<CMDisplay> vmDisplay;
+  std::unique_ptr<CVFrameSet, VFrameSetFree> fpFrameSet;
+  std::unique_ptr<CVTileSet, VTileSetFree> fpTileSet;
+  std::unique_ptr<CVMDisplay> fpEngine;
+  std::unique_ptr<CTileSet> ohTileSet;
+  std::unique_ptr<CBArraySet> ohFrameSet;
+  std::unique_ptr<CMDisplay> ohDisplay;
+  std::unique_ptr<CTextDisplay> sbTextDisplay;
+  std::unique_ptr<CTextDisplay> fsTextDisplay;
+  std::unique_ptr<CTextDisplay> textDisplay;
+  std::unique_ptr<CTextInput, TextInputFree> input;  // echoes on the main text display
+  std::unique_ptr<char[]> title;
+  std::unique_ptr<CVPList, KMListFree> overrideKeys;
+  std::unique_ptr<CVPList, KMListFree> unusedKeys;
+  std::unique_ptr<CGame> game;
 
  private:
   // Applies the font chain to a display: the first one decides the preset.
   int ApplyDisplayFont(CTextDisplay* display, int fontScale);
+  friend struct CGameUIConfigLine;
   int ReadConfigFile(const char* path, int depth);
   int ApplyConfigLine(const char* keyword, const char* value, int depth);
-  void ConfigError(const char* text);
+  // A configuration error line: printed when a display exists, else kept for Start.
+  void ConfigError(const std::string& text);
   void FlushConfigErrors();
+  // Makes the load name a copy of name; 1/0.
+  int KeepLoadName(const char* name);
   void AbandonGame();
   // Builds the game of a main-menu item; 0 when that failed and the menu is back.
   int BeginMenuGame();
@@ -201,4 +240,5 @@ class CGameUI : public CMessageHandler {
 
   std::string triedConfigPath;             // the path ReadConfig opened or tried
   std::vector<std::string> pendingErrors;  // configuration errors before a display exists
+  int configErrorsFound = 0;               // since the count was last cleared
 };

@@ -12,37 +12,38 @@
 int CGameUI::ApplyDisplayFont(CTextDisplay* display, int fontScale) {
   if (fontPreset != 0) return display->ApplyFontPreset(fontPreset, fontScale);
   int preset = 0;
-  const int ok = font ? display->ApplyUserFont(font, fontScale, &preset) : display->ApplyDefaultFont(fontScale, &preset);
+  const int ok =
+      font ? display->ApplyUserFont(font.get(), fontScale, &preset) : display->ApplyDefaultFont(fontScale, &preset);
   if (ok) fontPreset = static_cast<std::uint8_t>(preset);
   return ok;
 }
 
 int CGameUI::CreateTextDisplay() {
-  textDisplay = new (std::nothrow) CTextDisplay();
+  textDisplay.reset(new (std::nothrow) CTextDisplay());
   if (!textDisplay) return 0;
-  RegisterTextDisplay(textDisplay, "main");
-  input = new (std::nothrow) CTextInput(textDisplay);
+  RegisterTextDisplay(textDisplay.get(), "main");
+  input.reset(new (std::nothrow) CTextInput(textDisplay.get()));
   if (!input) return 0;
   textDisplay->SetWindow(AGetMainWindow(), tdPosX, tdPosY);
   textDisplay->SetTextSize(tdColumns, tdRows);
   if (!textDisplay->InitBuffer(tdRingRows)) return 0;
-  if (!ApplyDisplayFont(textDisplay, tdFontScale)) return 0;
+  if (!ApplyDisplayFont(textDisplay.get(), tdFontScale)) return 0;
   if (tdAutoPosition && !textDisplay->AutoTextSize(0, 0)) return 0;
   textDisplay->SetPauseCallback(PagePause, 0);
   textDisplay->SetCaretEnabled(1);
   textDisplay->CreateCaret();
-  SetConsoleInput(input);
+  SetConsoleInput(input.get());
   return 1;
 }
 
 int CGameUI::CreateFSTextDisplay() {
-  fsTextDisplay = new (std::nothrow) CTextDisplay();
+  fsTextDisplay.reset(new (std::nothrow) CTextDisplay());
   if (!fsTextDisplay) return 0;
-  RegisterTextDisplay(fsTextDisplay, "fullscreen");
+  RegisterTextDisplay(fsTextDisplay.get(), "fullscreen");
   fsTextDisplay->SetWindow(AGetMainWindow(), 0, 0);
   fsTextDisplay->SetTextSize(fsColumns, fsRows);
   if (!fsTextDisplay->InitBuffer(fsRingRows)) return 0;
-  if (!ApplyDisplayFont(fsTextDisplay, fsFontScale)) return 0;
+  if (!ApplyDisplayFont(fsTextDisplay.get(), fsFontScale)) return 0;
   if (!fsTextDisplay->AutoTextSize(0, 0)) return 0;
   // After the last resize: the attribute buffer is laid out by the ring.
   if (!fsTextDisplay->InitAttributes()) return 0;
@@ -51,16 +52,15 @@ int CGameUI::CreateFSTextDisplay() {
 }
 
 int CGameUI::CreateSidebar() {
-  delete sbTextDisplay;
-  sbTextDisplay = new (std::nothrow) CTextDisplay();
+  sbTextDisplay.reset();
+  sbTextDisplay.reset(new (std::nothrow) CTextDisplay());
   if (!sbTextDisplay) return 0;
-  RegisterTextDisplay(sbTextDisplay, "sidebar");
+  RegisterTextDisplay(sbTextDisplay.get(), "sidebar");
   sbTextDisplay->SetWindow(AGetMainWindow(), sbPosX, sbPosY);
   sbTextDisplay->SetTextSize(sbColumns, sbRows);
-  if (!sbTextDisplay->InitBuffer(sbRows) || !ApplyDisplayFont(sbTextDisplay, sbFontScale) ||
+  if (!sbTextDisplay->InitBuffer(sbRows) || !ApplyDisplayFont(sbTextDisplay.get(), sbFontScale) ||
       !sbTextDisplay->InitAttributes()) {
-    delete sbTextDisplay;
-    sbTextDisplay = nullptr;
+    sbTextDisplay.reset();
     return 0;
   }
   return 1;

@@ -34,7 +34,7 @@ void CGameUI::EndMenu() {
     switch (key) {
       case 'L': {
         PrintMessage("Load Game");
-        const int chosen = PromptSetupLoad(path, sizeof path, loadName, dataSet);
+        const int chosen = PromptSetupLoad(path, sizeof path, loadName.get(), dataSet);
         if (chosen != 1 && chosen != 2) {
           PressAnyKey();
           break;
@@ -103,6 +103,6 @@ int CGameUI::Quit(int withoutSave) {
 int CGameUI::SaveGame() {
   if (!game) return 0;
   if (game->SaveNamedGame() != 1) return 1;
-  if (const char* name = game->GetSaveName()) UpdateAllocString(&loadName, name);
+  if (const char* name = game->GetSaveName()) KeepLoadName(name);
   return SaveGameState();
 }

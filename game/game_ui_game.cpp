@@ -1,5 +1,6 @@
 // The application object's game: building it with its sets, displays and key maps, starting
 // and freeing it, and the text-only switch and quick help that re-lay the main text display.
+#include <memory>
 #include <new>
 
 #include "display/image_display.h"
@@ -24,10 +25,31 @@ namespace {
 // The view map is 64 x 64 cells.
 constexpr int kViewMapCells = 64;
 
+// A loader's out-parameter (T**) that hands what the loader made, success or not, to an
+// owner at the end of the call's full expression.
+template <typename T, typename D>
+class OutPtr {
+ public:
+  explicit OutPtr(std::unique_ptr<T, D>& owner) : owner_(owner) {}
+  OutPtr(const OutPtr&) = delete;
+  OutPtr& operator=(const OutPtr&) = delete;
+  ~OutPtr() { owner_.reset(raw_); }
+  operator T**() { return &raw_; }
+
+ private:
+  std::unique_ptr<T, D>& owner_;
+  T* raw_ = nullptr;
+};
+
+template <typename T, typename D>
+OutPtr<T, D> Into(std::unique_ptr<T, D>& owner) {
+  return OutPtr<T, D>(owner);
+}
+
 }  // namespace
 
 int CGameUI::InitGame() {
-  SwitchTextDisplay(textDisplay);
+  SwitchTextDisplay(textDisplay.get());
   textDisplay->Clear();
   if (game) return 1;
   PrintPrompt("Initializing game ... ");
@@ -36,7 +58,7 @@ int CGameUI::InitGame() {
     PrintMessage("ERROR: Failed to initialize game");
     FreeGame();
     PressAnyKey();
-    SwitchTextDisplay(fsTextDisplay);
+    SwitchTextDisplay(fsTextDisplay.get());
     return 0;
   };
 
@@ -44,18 +66,19 @@ int CGameUI::InitGame() {
     PrintMessage("ERROR: Failed to set game timer");
     return fail();
   }
-  if (!LoadCreateFSAndTSByDataID(&ohTileSet, &ohFrameSet, dataSet, nullptr)) {
+  if (!LoadCreateFSAndTSByDataID(Into(ohTileSet), Into(ohFrameSet), dataSet, nullptr)) {
     PrintMessage("ERROR: Failed to create frame set and/or tile set");
     return fail();
   }
   TileRationScale();
-  SetPosition();
+  // A map area larger than any window would make display buffers of gigabytes.
+  if (!SetPosition()) return fail();
   if (fpScale == 0) fpScale = scale;
   if (vmScale == 0) vmScale = scale;
 
-  ohDisplay = new (std::nothrow) CMDisplay();
+  ohDisplay.reset(new (std::nothrow) CMDisplay());
   if (!ohDisplay || !ohDisplay->SetScreen(screenPosX, screenPosY, screenWidth, screenHeight, scale) ||
-      !ohDisplay->SetSets(ohTileSet, ohFrameSet) || (fsbDrawing && !ohDisplay->SetFSBMode(1)) ||
+      !ohDisplay->SetSets(ohTileSet.get(), ohFrameSet.get()) || (fsbDrawing && !ohDisplay->SetFSBMode(1)) ||
       !ohDisplay->SetAnimFreq(ohAnimFreq))
     return fail();
 
@@ -72,20 +95,20 @@ int CGameUI::InitGame() {
     textDisplay->Redraw();
   }
 
-  game = new (std::nothrow) CGame();
-  if (!game || !game->Init(control, ohDisplay, dataSet)) return fail();
+  game.reset(new (std::nothrow) CGame());
+  if (!game || !game->Init(control.get(), ohDisplay.get(), dataSet)) return fail();
   // The overhead display does not hand out its set and scale; the game needs both.
-  game->displays.ohTileSet = ohTileSet;
+  game->displays.ohTileSet = ohTileSet.get();
   game->displays.ohScale = scale;
-  game->SetTextDisplays(textDisplay, fsTextDisplay, sbTextDisplay);
+  game->SetTextDisplays(textDisplay.get(), fsTextDisplay.get(), sbTextDisplay.get());
   // A scenario may lack first-person or view-map data.
   CreateFPEngine();
   CreateVMDisplay();
   CreateImageDisplay();
-  if (!LoadCreateKMLists(dataSet, &unusedKeys, &overrideKeys)) return fail();
+  if (!LoadCreateKMLists(dataSet, Into(unusedKeys), Into(overrideKeys))) return fail();
   if (loadName) {
-    game->SetLoadName(loadName);
-    game->SetSaveName(loadName);
+    game->SetLoadName(loadName.get());
+    game->SetSaveName(loadName.get());
   }
   PrintMessage("Done");
   return 1;
@@ -95,22 +118,16 @@ void CGameUI::FreeGame() {
   AStopGameTimer();
   // The next game starts with its map shown and the main text display in its place.
   if (textOnly) LeaveTextOnly();
-  delete game;
-  game = nullptr;
-  delete sbTextDisplay;
-  sbTextDisplay = nullptr;
-  delete ohDisplay;
-  ohDisplay = nullptr;
-  delete ohTileSet;
-  ohTileSet = nullptr;
-  delete ohFrameSet;
-  ohFrameSet = nullptr;
+  game.reset();
+  sbTextDisplay.reset();
+  ohDisplay.reset();
+  ohTileSet.reset();
+  ohFrameSet.reset();
   FreeFPEngine();
   FreeVMDisplay();
   FreeImageDisplay();
-  FreeKMList(unusedKeys);
-  FreeKMList(overrideKeys);
-  unusedKeys = overrideKeys = nullptr;
+  unusedKeys.reset();
+  overrideKeys.reset();
 }
 
 int CGameUI::StartGame() {
@@ -123,13 +140,14 @@ int CGameUI::StartGame() {
 
 int CGameUI::CreateFPEngine() {
   FreeFPEngine();
-  if (!LoadCreateFPSets(&fpTileSet, &fpFrameSet, dataSet)) return 0;
-  fpEngine = new (std::nothrow) CVMDisplay();
+  if (!LoadCreateFPSets(Into(fpTileSet), Into(fpFrameSet), dataSet)) return 0;
+  fpEngine.reset(new (std::nothrow) CVMDisplay());
   int x = 0, y = 0;
-  if (!fpEngine || !LoadCVMDisplayConfig(fpEngine, dataSet) || !fpEngine->GetSize(&fpImageWidth, &fpImageHeight) ||
-      !GetDisplayPosition(&x, &y, fpScale * fpImageWidth, fpScale * fpImageHeight) ||
-      !fpEngine->Init(x, y, fpScale) || !fpEngine->SetSets(fpTileSet, fpFrameSet) ||
-      !fpEngine->SetAnimFreq(fpAnimFreq) || !game || !game->SetFPDisplay(fpEngine)) {
+  if (!fpEngine || !LoadCVMDisplayConfig(fpEngine.get(), dataSet) ||
+      !fpEngine->GetSize(&fpImageWidth, &fpImageHeight) ||
+      !GetDisplayPosition(&x, &y, std::int64_t{fpScale} * fpImageWidth, std::int64_t{fpScale} * fpImageHeight) ||
+      !fpEngine->Init(x, y, fpScale) || !fpEngine->SetSets(fpTileSet.get(), fpFrameSet.get()) ||
+      !fpEngine->SetAnimFreq(fpAnimFreq) || !game || !game->SetFPDisplay(fpEngine.get())) {
     PrintMessage("ERROR: Could not create FP engine");
     return 0;
   }
@@ -137,69 +155,63 @@ int CGameUI::CreateFPEngine() {
 }
 
 void CGameUI::FreeFPEngine() {
-  delete fpEngine;
-  fpEngine = nullptr;
-  FreeVTileSet(fpTileSet);
-  fpTileSet = nullptr;
-  FreeVFrameSet(fpFrameSet);
-  fpFrameSet = nullptr;
+  fpEngine.reset();
+  fpTileSet.reset();
+  fpFrameSet.reset();
 }
 
 int CGameUI::CreateVMDisplay() {
   FreeVMDisplay();
-  if (!LoadCreateFSAndTSByDataID(&vmTileSet, &vmFrameSet, dataSet, "VM")) return 0;
+  if (!LoadCreateFSAndTSByDataID(Into(vmTileSet), Into(vmFrameSet), dataSet, "VM")) return 0;
   int fw = 0, fh = 0, cellSize = 0;
   if (!vmFrameSet || !vmFrameSet->GetSize(&fw, &fh, &cellSize)) return 0;
   int x = 0, y = 0;
-  if (!GetDisplayPosition(&x, &y, vmScale * fw * kViewMapCells, vmScale * fh * kViewMapCells)) return 0;
-  vmDisplay = new (std::nothrow) CMDisplay();
+  const std::int64_t cells = kViewMapCells;
+  if (!GetDisplayPosition(&x, &y, std::int64_t{vmScale} * fw * cells, std::int64_t{vmScale} * fh * cells)) return 0;
+  vmDisplay.reset(new (std::nothrow) CMDisplay());
   if (!vmDisplay || !vmDisplay->SetScreen(x, y, kViewMapCells, kViewMapCells, vmScale) ||
-      !vmDisplay->SetSets(vmTileSet, vmFrameSet) || !vmDisplay->SetFSBMode(1) || !vmDisplay->SetAnimFreq(vmAnimFreq))
+      !vmDisplay->SetSets(vmTileSet.get(), vmFrameSet.get()) || !vmDisplay->SetFSBMode(1) ||
+      !vmDisplay->SetAnimFreq(vmAnimFreq))
     return 0;
-  if (LoadCreateTSByDataID(&vmaTileSet, dataSet, "VMA")) LoadCreateFSByDataID(&vmaFrameSet, dataSet, "VMA");
-  if (!game || !game->SetVMDisplay(vmDisplay, vmaTileSet)) return 0;
+  if (LoadCreateTSByDataID(Into(vmaTileSet), dataSet, "VMA")) LoadCreateFSByDataID(Into(vmaFrameSet), dataSet, "VMA");
+  if (!game || !game->SetVMDisplay(vmDisplay.get(), vmaTileSet.get())) return 0;
   // The view-map sets go back onto the view map when a map's display type changes.
-  game->displays.vmTileSet = vmTileSet;
-  game->displays.vmFrameSet = vmFrameSet;
+  game->displays.vmTileSet = vmTileSet.get();
+  game->displays.vmFrameSet = vmFrameSet.get();
   if (vmaFrameSet) {
     int aw = 0, ah = 0;
     if (!vmaFrameSet->GetSize(&aw, &ah, &cellSize) || aw <= 0 || ah <= 0) return 0;
-    // The alternative view covers the same pixels with its own frame size.
-    const int cx = fw * kViewMapCells / aw;
-    const int cy = fh * kViewMapCells / ah;
-    if (!GetDisplayPosition(&x, &y, cx * vmScale * aw, cy * vmScale * ah) ||
-        !game->SetVMAltGeometry(vmaFrameSet, x, y, cx, cy))
+    // The alternative view covers the same pixels with its own frame size; the view map
+    // above fits the window, so these fit an int.
+    const int cx = static_cast<int>(fw * cells / aw);
+    const int cy = static_cast<int>(fh * cells / ah);
+    if (!GetDisplayPosition(&x, &y, std::int64_t{cx} * vmScale * aw, std::int64_t{cy} * vmScale * ah) ||
+        !game->SetVMAltGeometry(vmaFrameSet.get(), x, y, cx, cy))
       return 0;
   }
   return 1;
 }
 
 void CGameUI::FreeVMDisplay() {
-  delete vmDisplay;
-  vmDisplay = nullptr;
-  delete vmTileSet;
-  delete vmFrameSet;
-  delete vmaTileSet;
-  delete vmaFrameSet;
-  vmTileSet = vmaTileSet = nullptr;
-  vmFrameSet = vmaFrameSet = nullptr;
+  vmDisplay.reset();
+  vmTileSet.reset();
+  vmFrameSet.reset();
+  vmaTileSet.reset();
+  vmaFrameSet.reset();
 }
 
 int CGameUI::CreateImageDisplay() {
   FreeImageDisplay();
   int x = 0, y = 0;
   // 258, not 256: the picture area has a one-pixel frame each side.
-  if (!GetDisplayPosition(&x, &y, scale * 258, scale * 128)) return 0;
-  imageDisplay = new (std::nothrow) CImageDisplay();
+  if (!GetDisplayPosition(&x, &y, std::int64_t{scale} * 258, std::int64_t{scale} * 128)) return 0;
+  imageDisplay.reset(new (std::nothrow) CImageDisplay());
   if (!imageDisplay || !imageDisplay->Init(x, y, scale)) return 0;
-  if (game) game->SetImageDisplay(imageDisplay);
+  if (game) game->SetImageDisplay(imageDisplay.get());
   return 1;
 }
 
-void CGameUI::FreeImageDisplay() {
-  delete imageDisplay;
-  imageDisplay = nullptr;
-}
+void CGameUI::FreeImageDisplay() { imageDisplay.reset(); }
 
 void CGameUI::RelayoutMainText() {
   if (tdAutoPosition) textDisplay->AutoTextSize(mainTextMaxWidth > 0 ? mainTextMaxWidth : 0, 0);
@@ -243,7 +255,7 @@ int CGameUI::QuickHelp() {
   if (!game) return 0;
   const bool switched = !textOnly;
   if (switched) ToggleTextOnly();
-  const int helped = game->Help(textDisplay);
+  const int helped = game->Help(textDisplay.get());
   if (switched) {
     PressAnyKey();
     ToggleTextOnly();

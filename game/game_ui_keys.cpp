@@ -38,7 +38,7 @@ constexpr ViewMapKeyRow kViewMapKeys[] = {
 }  // namespace
 
 int CGameUI::DoKeyMapAction(std::int16_t* result, const CVPList* list, int key, int view) {
-  const CKMDef* def = FindKMDef(list, key, input);
+  const CKMDef* def = FindKMDef(list, key, input.get());
   if (!def) return 0;
   int value = 0;
   if (RunKeyCommand(*this, def->command, view, &value) && result) *result = static_cast<std::int16_t>(value);
@@ -58,14 +58,14 @@ int CGameUI::GameViewKey(std::uint32_t message, int key, int view) {
   if (message != plat::kMsgKeyDown) return 1;
 
   std::int16_t result = 1;
-  if (!DoKeyMapAction(&result, overrideKeys, key, view)) {
+  if (!DoKeyMapAction(&result, overrideKeys.get(), key, view)) {
     if (const BuiltInKey* row = FindBuiltInKey(view, key)) {
       const bool ctrl = input && input->IsCtrlDown();
       const bool shift = input && input->IsShiftDown();
       int value = 1;
       if (RunKeyCommand(*this, BuiltInKeyCommand(*row, ctrl, shift), view, &value))
         result = static_cast<std::int16_t>(value);
-    } else if (!DoKeyMapAction(&result, unusedKeys, key, view) && RefusedWhenUnmatched(key)) {
+    } else if (!DoKeyMapAction(&result, unusedKeys.get(), key, view) && RefusedWhenUnmatched(key)) {
       game->IllegalCommand();
     }
   }

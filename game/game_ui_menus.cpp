@@ -28,7 +28,7 @@ void CurrentSavePath(char* out, int size, int dataSet) { std::snprintf(out, size
 }  // namespace
 
 void CGameUI::ShowMainMenu() {
-  CTextDisplay* d = fsTextDisplay;
+  CTextDisplay* d = fsTextDisplay.get();
   if (!d) return;
   d->Clear();
   d->SetRowFraction(0.25f, 18);
@@ -42,7 +42,7 @@ void CGameUI::ShowMainMenu() {
   d->PrintAtFraction(0.5f, line, 1);
   if (title) {
     d->SetMarginFraction(0.05f);
-    d->PrintAtFractionWrap(0.5f, title, 1);
+    d->PrintAtFractionWrap(0.5f, title.get(), 1);
   }
   d->NewLine();
   d->NewLine();
@@ -61,7 +61,7 @@ void CGameUI::ToMainMenu() {
   if (control) control->mode = 1;
   if (!fsTextDisplay) return;
   fsTextDisplay->SetCaretEnabled(1);
-  SwitchTextDisplay(fsTextDisplay);
+  SwitchTextDisplay(fsTextDisplay.get());
   ShowMainMenu();
 }
 
@@ -112,7 +112,7 @@ int CGameUI::MainMenuKey(std::uint32_t message, int key) {
       LoadAndStartGame(path, [this] { return game->LoadCurrentGame(); }, "ERROR: Failed to load current game");
       return 1;
     case '4': {
-      const int chosen = PromptSetupLoad(path, sizeof path, loadName, dataSet);
+      const int chosen = PromptSetupLoad(path, sizeof path, loadName.get(), dataSet);
       if (chosen != 1 && chosen != 2) {
         PressAnyKey();
         ToMainMenu();
@@ -154,7 +154,7 @@ int CGameUI::MainMenuKey(std::uint32_t message, int key) {
 }
 
 void CGameUI::AdvancedMenu() {
-  CTextDisplay* d = fsTextDisplay;
+  CTextDisplay* d = fsTextDisplay.get();
   d->Clear();
   d->SetRowFraction(0.5f, 9);
   d->PrintAtFraction(0.5f, "Advanced Options Menu", 1);
@@ -172,7 +172,7 @@ void CGameUI::AdvancedMenu() {
   }
   PrintMessage("%c", key);
   char path[kPathSize];
-  const int chosen = PromptSetupLoad(path, sizeof path, loadName, dataSet);
+  const int chosen = PromptSetupLoad(path, sizeof path, loadName.get(), dataSet);
   if (chosen != 1 && chosen != 2) {
     PressAnyKey();
     ToMainMenu();
@@ -188,29 +188,37 @@ void CGameUI::AdvancedMenu() {
 }
 
 // The new number is set before its main.cfg is read, so that its INCLUDE lines name files
-// of the new scenario.
+// of the new scenario. Errors the file gives are read before the menu covers them.
 void CGameUI::ChangeDataSet() {
   PrintPrompt("Scenario ID? ");
   std::int32_t n = 0;
-  if (InputInt(&n) && n > 0) {
+  const int typed = InputInt(&n);
+  if (typed && n > kMaxDataSet) {
+    // Kept in 16 bits it would wrap: DATA65537's title over DATA1's data.
+    PrintMessage("ERROR: Scenario ID %d refused: scenario IDs are 1 to %d", n, kMaxDataSet);
+    PressAnyKey();
+  } else if (typed && n > 0) {
     char path[64];
     std::snprintf(path, sizeof path, "DATA%d\\main.cfg", n);
     ResetConfig();
     dataSet = static_cast<std::uint16_t>(n);
+    configErrorsFound = 0;
     if (ReadConfig(path)) {
       dataSet = static_cast<std::uint16_t>(n);
       FreeGame();
+      if (configErrorsFound > 0) PressAnyKey();
     } else {
       PrintMessage("ERROR: Failed to read config file (%s)", path);
       PressAnyKey();
       dataSet = 0;
     }
+    configErrorsFound = 0;
   }
   ToMainMenu();
 }
 
 void CGameUI::SpecialOptionsMenu() {
-  CTextDisplay* d = fsTextDisplay;
+  CTextDisplay* d = fsTextDisplay.get();
   d->Clear();
   d->SetRowFraction(0.5f, 11);
   d->PrintAtFraction(0.5f, "Special Options Menu", 1);
@@ -226,7 +234,7 @@ void CGameUI::SpecialOptionsMenu() {
   d->Print("CHOICE: ", 0);
   const int key = InputKey();
   if (key == 0) return;  // quitting
-  SwitchTextDisplay(textDisplay);
+  SwitchTextDisplay(textDisplay.get());
   int ran = 1;
   switch (key) {
     case 'A':
@@ -258,7 +266,7 @@ void CGameUI::SpecialOptionsMenu() {
   }
   // A tool that failed has said why: let that be read before the menu covers it.
   if (!ran && !AIsQuitting()) PressAnyKey();
-  SwitchTextDisplay(fsTextDisplay);
+  SwitchTextDisplay(fsTextDisplay.get());
   ShowMainMenu();
 }
 

@@ -43,7 +43,8 @@ int CGameUI::HandleMessage(plat::WindowHandle /*window*/, std::uint32_t message,
         default:
           break;
       }
-      if (++animCounter > timerCountMax) animCounter = 0;
+      // 0 .. maximum inclusive; compared before the step, so a maximum of INT_MAX cannot wrap.
+      animCounter = animCounter >= timerCountMax ? 0 : animCounter + 1;
       return 1;
     default:
       break;

@@ -22,7 +22,7 @@ int CGameUI::SaveGameState() {
     return 0;
   }
   std::fprintf(file, "BRAXOLINDE1997 DATA V1\n\n");
-  if (loadName) std::fprintf(file, "LOADNAME: %s\n", loadName);
+  if (loadName) std::fprintf(file, "LOADNAME: %s\n", loadName.get());
   const int written = std::ferror(file) == 0;
   return std::fclose(file) == 0 && written ? 1 : 0;
 }
@@ -39,7 +39,7 @@ int CGameUI::LoadGameState() {
     const char* rest = reader.ReadLine();
     while (rest && (*rest == ' ' || *rest == '\t')) ++rest;
     if (!rest || !*rest) continue;
-    if (!UpdateAllocString(&loadName, rest)) PrintMessage("ERROR (LoadGameState LOADNAME): Failed");
+    if (!KeepLoadName(rest)) PrintMessage("ERROR (LoadGameState LOADNAME): Failed");
   }
   return 1;
 }
@@ -50,4 +50,12 @@ int CGameUI::CurrentSaveExists() {
   char pc[80];
   std::snprintf(pc, sizeof pc, "%s/pc.dat", dir);
   return plat::IsDirectory(plat::ResolvePath(dir).c_str()) && FileExists(pc) ? 1 : 0;
+}
+
+int CGameUI::KeepLoadName(const char* name) {
+  // Through the design's copy routine, which keeps the old text when the new one fits.
+  char* text = loadName.release();
+  const int kept = UpdateAllocString(&text, name);
+  loadName.reset(text);
+  return kept;
 }

@@ -15,12 +15,10 @@ int CGame::IsVMAvailable() {
 int CGame::ShowVM() {
   CMDisplay* vm = displays.viewMap;
   if (!vm || !world.map) return 0;
-  // The view map borrows the active display's overlay; HideVM gives it back.
+  // The view map shows the active display's overlay without owning it; HideVM forgets it.
   CMDisplay* active = ActiveMap();
-  // Giving a map drops the display's overlay: one still borrowed must not be freed with it.
-  vm->DetachOL();
   bool shown = vm->SetMap(world.map) && vm->SetFocusRel(0.5f, 0.5f);
-  if (shown && active && active->GetOL()) shown = vm->AttachOL(active->GetOL());
+  if (shown && active && active->GetOL()) shown = vm->BorrowOL(active->GetOL());
   if (shown) {
     BlankDisplay();
     shown = RedrawVM();

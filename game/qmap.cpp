@@ -18,7 +18,7 @@ CQMap::~CQMap() { FreeAll(); }
 
 void CQMap::FreeAll() {
   for (int i = 0; i < entries_.capacity; ++i) {
-    delete static_cast<CQMapEntry*>(entries_.items[i]);
+    delete entries_.At(i + 1);
     entries_.items[i] = nullptr;
   }
   if (cells_) {
@@ -66,8 +66,7 @@ CQMapCell* CQMap::MakeCellAt(int x, int y) {
 }
 
 CQMapEntry* CQMap::EntryAt(int number) const {
-  if (number < 1 || number > entries_.capacity) return nullptr;
-  return static_cast<CQMapEntry*>(entries_.items[number - 1]);
+  return entries_.At(number);
 }
 
 void CQMap::EmptySlot(int number) {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "framework/vp_list.h"
+#include "framework/typed_lists.h"
 
 class CBArray;
 
@@ -81,7 +81,7 @@ class CQMap {
 
   std::unique_ptr<CBArray> cellArray_;  // one CQMapCell pointer per cell
   CQMapCell** cells_ = nullptr;          // cellArray_'s data
-  CVPList entries_;                      // owns its CQMapEntry items
+  CVPListOf<CQMapEntry> entries_;        // owns its items
   std::int16_t width_ = 0;
   std::int16_t height_ = 0;
   std::int16_t growStep_ = 0;

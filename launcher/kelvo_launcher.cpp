@@ -1,5 +1,7 @@
 // kelvo [config-path]: loads libkelvo.so from the directory of this program and runs the
-// engine's entry on this thread. Exit status 0 when the engine started and ran, 1 otherwise.
+// engine's entry on this thread. Exit status 0 when the engine started and ran, 1 otherwise;
+// the headless backend ends a scripted run itself with 2 (script refused, or a step failed)
+// or 3 (stuck).
 #include <dlfcn.h>
 #include <limits.h>
 #include <unistd.h>

@@ -33,9 +33,9 @@ int StartBackend() {
   if (kind == BackendKind::kHeadless && script != nullptr && *script != '\0') {
     std::string error;
     if (!LoadScriptFile(script, &error)) {
+      // The script's own error is the whole story: no window, no further message.
       std::fprintf(stderr, "KELVO_SCRIPT %s: %s\n", script, error.c_str());
-      ShutdownBackend();
-      return 0;
+      EndScriptedRun(kExitScriptFailed);
     }
   }
   return 1;

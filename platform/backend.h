@@ -9,7 +9,8 @@ enum class BackendKind { kSdl, kHeadless };
 
 // From the environment: KELVO_BACKEND ("sdl", the default, or "headless"); with headless,
 // KELVO_SCRIPT names a script file of input steps. Idempotent: 1 when a backend is already
-// running. 0 (with a line on standard error) for an unknown backend or a bad script file.
+// running. 0 (with a line on standard error) for an unknown backend; a script file that is
+// refused ends the process with its error and status kExitScriptFailed.
 int StartBackend();
 int StartBackend(BackendKind kind);
 BackendKind GetBackendKind();

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -124,7 +125,8 @@ int CopyFile(const char* src, const char* dst) {
   }
   std::string from = ResolvePath(src);
   std::string to = ResolvePath(dst);
-  int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  // O_NONBLOCK on both ends: a fifo in either place is refused below instead of waited on.
+  int in = ::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (in < 0) return Fail();
   struct stat st;
   if (::fstat(in, &st) != 0) {
@@ -137,19 +139,26 @@ int CopyFile(const char* src, const char* dst) {
     ::close(in);
     return 0;
   }
-  int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, st.st_mode & 0777);
+  int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, st.st_mode & 0777);
   if (out < 0) {
-    Fail();
+    SetLastError(errno == ENXIO ? kErrorNotRegularFile : errno);
     ::close(in);
     return 0;
   }
   // Two names of one file (they may differ only in case): truncating would empty the source.
   struct stat target;
   int ready = ::fstat(out, &target) == 0;
+  if (ready && !S_ISREG(target.st_mode)) {
+    errno = EINVAL;
+    ready = 0;
+  }
   if (ready && target.st_dev == st.st_dev && target.st_ino == st.st_ino) {
     errno = EINVAL;
     ready = 0;
   }
+  if (ready && (::fcntl(in, F_SETFL, ::fcntl(in, F_GETFL) & ~O_NONBLOCK) != 0 ||
+                ::fcntl(out, F_SETFL, ::fcntl(out, F_GETFL) & ~O_NONBLOCK) != 0))
+    ready = 0;
   if (!ready || ::ftruncate(out, 0) != 0) {
     Fail();
     ::close(out);
@@ -175,6 +184,60 @@ int CopyFile(const char* src, const char* dst) {
   if (::close(out) != 0 && ok) ok = Fail();
   ::close(in);
   return ok;
+}
+
+std::FILE* OpenRegularFile(const char* path, const char* mode) {
+  if (!path || !*path || !mode) {
+    SetLastError(EINVAL);
+    return nullptr;
+  }
+  const bool update = std::strchr(mode, '+') != nullptr;
+  int flags = 0;
+  switch (mode[0]) {
+    case 'r':
+      flags = update ? O_RDWR : O_RDONLY;
+      break;
+    case 'w':
+      flags = (update ? O_RDWR : O_WRONLY) | O_CREAT | O_TRUNC;
+      break;
+    case 'a':
+      flags = (update ? O_RDWR : O_WRONLY) | O_CREAT | O_APPEND;
+      break;
+    default:
+      SetLastError(EINVAL);
+      return nullptr;
+  }
+  if (std::strchr(mode, 'x')) flags |= O_EXCL;
+  const bool reads = mode[0] == 'r' || update;
+  // Checked before the open as well, so that nothing else (a truncation, a device's own
+  // open) happens to what is not a regular file.
+  struct stat st;
+  if (::stat(path, &st) == 0 && !S_ISREG(st.st_mode)) {
+    SetLastError(kErrorNotRegularFile);
+    return nullptr;
+  }
+  // Without O_NONBLOCK a fifo that appeared since the check would wait for a peer for ever.
+  int fd = ::open(path, flags | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    SetLastError(errno == ENXIO || errno == EISDIR ? kErrorNotRegularFile : errno);
+    return nullptr;
+  }
+  int code = 0;
+  if (::fstat(fd, &st) != 0)
+    code = errno;
+  else if (!S_ISREG(st.st_mode))
+    code = kErrorNotRegularFile;
+  else if (reads && st.st_size > kMaxReadFileSize)
+    code = EFBIG;
+  else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+    code = errno;
+  std::FILE* file = code == 0 ? ::fdopen(fd, mode) : nullptr;
+  if (!file) {
+    SetLastError(code ? code : errno);
+    ::close(fd);
+    return nullptr;
+  }
+  return file;
 }
 
 int MakeDirectory(const char* path) {

@@ -2,6 +2,7 @@
 // attributes. Every path goes through ResolvePath. Failures set the platform's last error.
 #pragma once
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 namespace plat {
@@ -39,6 +40,16 @@ int RemoveDirectory(const char* path);  // empty directories only
 int DeleteFile(const char* path);       // a link is removed itself, never its target
 // Renames without ever replacing an existing target (fails when new exists).
 int RenameNoReplace(const char* oldPath, const char* newPath);
+
+// Largest file the engine reads: a bigger one (a sparse file, a runaway log) in a data file's
+// place is refused rather than read or held whole.
+constexpr std::int64_t kMaxReadFileSize = std::int64_t{64} << 20;
+
+// Opens path as written (no case search: resolve it first) with a stdio mode ("r", "wb",
+// "a+" ...). Only a regular file is opened: a directory, fifo, socket or device in its place
+// is refused at once, never waited on (kErrorNotRegularFile), and a file opened for reading
+// that is larger than kMaxReadFileSize is refused (EFBIG). nullptr with the last error set.
+std::FILE* OpenRegularFile(const char* path, const char* mode);
 
 // 1 with the attributes of the entry (links not followed); 0 when it does not exist.
 int GetFileAttributes(const char* path, std::uint32_t* attributes);

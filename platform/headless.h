@@ -4,8 +4,9 @@
 // waits for a message with nothing queued, no timer due and no timed pause running; while
 // a timed pause runs, the virtual clock jumps to the next timer instead. When the script
 // runs out a close is posted; if the engine still waits after that, the run is stuck: a
-// message goes to standard error and the process exits with status 3 (or, when
-// SetExitOnStuck(false), every later wait gets the quit message and IsStuck() says so).
+// message goes to standard error and the process exits with status 3. A shot or dump that
+// cannot be written ends the run the same way with its own message and status 2. (With
+// SetExitOnStuck(false) every later wait gets the quit message instead and IsStuck() says so.)
 #pragma once
 #include <cstddef>
 #include <functional>
@@ -15,6 +16,10 @@
 namespace plat {
 
 enum KeyModifier : int { kModNone = 0, kModShift = 1, kModCtrl = 2 };
+
+// Exit statuses of a scripted run that cannot go on.
+constexpr int kExitScriptFailed = 2;  // the script file is refused, or a step could not be done
+constexpr int kExitStuck = 3;         // the script ran out and the program still waits
 
 // Key down and key up (the character comes from TranslateMessage), with Shift and/or Ctrl
 // pressed before and released after when asked.
@@ -29,7 +34,8 @@ std::size_t ScriptStepsLeft();
 
 // Script file: one step per line: key NAME [shift] [ctrl], text WORDS, wait MS, close,
 // shot FILE.png, dump FILE.txt; blank lines and lines starting with # are skipped.
-// 0 with *error = "LINE N: ..." for an unreadable file or an unknown line.
+// 0 with *error = "LINE N: ..." for an unknown line, or the reason for a file that is not a
+// readable regular file; nothing is added then.
 int LoadScriptFile(const char* path, std::string* error);
 
 // Posts at once (not as a script step): to show that keys typed during a pause are dropped.
@@ -37,6 +43,9 @@ void PostKeyNow(int virtualKey, int modifiers = kModNone);
 
 void SetExitOnStuck(bool exitOnStuck);
 bool IsStuck();
+bool ScriptStepFailed();  // a shot or dump could not be written (SetExitOnStuck(false) runs)
+// Ends the process with status at once, standard output and error flushed.
+[[noreturn]] void EndScriptedRun(int status);
 
 // The local time starts at a fixed moment, 2000-01-01 12:34:56.789 UTC, or at the one the
 // environment variable KELVO_LOCAL_TIME gives when the backend starts (seconds since the

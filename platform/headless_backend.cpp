@@ -7,11 +7,11 @@
 #include <cstring>
 #include <ctime>
 #include <deque>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
 #include "platform/detail/platform_state.h"
+#include "platform/files.h"
 #include "platform/keys.h"
 #include "platform/system.h"
 
@@ -40,6 +40,7 @@ struct HeadlessState {
   std::uint64_t advanceTarget = 0;
   bool closePosted = false;
   bool exitOnStuck = true;
+  bool stepFailed = false;
   int screenWidth = kDefaultScreenWidth;
   int screenHeight = kDefaultScreenHeight;
   std::string clipboard;
@@ -76,6 +77,30 @@ void PostKeyEvents(int key, int modifiers) {
   if (modifiers & kModShift) PostInput(Message{window, kMsgKeyUp, kVkShift, kKeyUpLParam});
 }
 
+std::string LastErrorText() {
+  char text[128];
+  if (!FormatErrorText(GetLastError(), text, sizeof text)) return "unknown error";
+  return text;
+}
+
+// A step that could not be done ends the run: what the script asked for did not happen.
+void FailStep(const char* what, const std::string& path) {
+  std::fprintf(stderr, "headless: could not write the %s %s: %s\n", what, path.c_str(), LastErrorText().c_str());
+  if (Headless().exitOnStuck) EndScriptedRun(kExitScriptFailed);
+  State().stuck = true;
+  Headless().stepFailed = true;
+}
+
+bool WriteDump(const std::string& path) {
+  std::FILE* out = OpenRegularFile(path.c_str(), "wb");
+  if (out == nullptr) return false;
+  const std::string text = DumpTextDisplays();
+  bool ok = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+  if (std::fclose(out) != 0) ok = false;
+  if (!ok) SetLastError(errno != 0 ? errno : EIO);
+  return ok;
+}
+
 void RunStep(Step& step) {
   HeadlessState& h = Headless();
   switch (step.kind) {
@@ -93,16 +118,12 @@ void RunStep(Step& step) {
       if (step.check) step.check();
       break;
     case StepKind::kShot:
-      if (!SaveSurfacePng(GetInputWindow(), step.path.c_str())) {
-        std::fprintf(stderr, "headless: could not write the screen shot %s\n", step.path.c_str());
-      }
+      if (!SaveSurfacePng(GetInputWindow(), step.path.c_str())) FailStep("screen shot", step.path);
       break;
-    case StepKind::kDump: {
-      std::ofstream out(step.path, std::ios::binary);
-      out << DumpTextDisplays();
-      if (!out) std::fprintf(stderr, "headless: could not write the text dump %s\n", step.path.c_str());
+    case StepKind::kDump:
+      errno = 0;
+      if (!WriteDump(step.path)) FailStep("text dump", step.path);
       break;
-    }
   }
 }
 
@@ -141,8 +162,7 @@ void HeadlessIdle(std::uint64_t nextTimer) {
   }
   if (h.exitOnStuck) {
     std::fprintf(stderr, "headless: the script has run out and the program still waits for input\n");
-    std::fflush(stderr);
-    std::_Exit(3);
+    EndScriptedRun(kExitStuck);
   }
   s.stuck = true;
 }
@@ -411,15 +431,27 @@ std::size_t ScriptStepsLeft() { return Headless().steps.size(); }
 int LoadScriptFile(const char* path, std::string* error) {
   std::string ignored;
   std::string& message = error != nullptr ? *error : ignored;
-  std::ifstream in(path != nullptr ? path : "", std::ios::binary);
-  if (!in) {
-    message = std::string("cannot read the script file: ") + std::strerror(errno);
+  // A directory or fifo is refused here, not read as an empty script or waited on.
+  std::FILE* in = OpenRegularFile(path != nullptr ? path : "", "rb");
+  if (in == nullptr) {
+    message = "cannot read the script file: " + LastErrorText();
+    return 0;
+  }
+  std::string text;
+  char chunk[4096];
+  std::size_t n = 0;
+  while ((n = std::fread(chunk, 1, sizeof chunk, in)) > 0) text.append(chunk, n);
+  const bool failed = std::ferror(in) != 0;
+  std::fclose(in);
+  if (failed) {
+    message = "cannot read the script file: " + std::string(std::strerror(EIO));
     return 0;
   }
   std::vector<Step> steps;
+  std::istringstream lines(text);
   std::string line;
   int lineNo = 0;
-  while (std::getline(in, line)) {
+  while (std::getline(lines, line)) {
     ++lineNo;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (!ParseLine(line, lineNo, &steps, &message)) return 0;
@@ -434,6 +466,14 @@ void PostKeyNow(int virtualKey, int modifiers) { PostKeyEvents(virtualKey, modif
 void SetExitOnStuck(bool exitOnStuck) { Headless().exitOnStuck = exitOnStuck; }
 
 bool IsStuck() { return State().stuck; }
+
+bool ScriptStepFailed() { return Headless().stepFailed; }
+
+void EndScriptedRun(int status) {
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::_Exit(status);
+}
 
 void SetHeadlessScreenSize(int width, int height) {
   Headless().screenWidth = width;

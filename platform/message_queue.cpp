@@ -53,6 +53,21 @@ void NoteKeyState(PlatformState& s, const Message& msg) {
   if (msg.wParam < 256) s.keyDown[msg.wParam] = msg.message == kMsgKeyDown;
 }
 
+// Posted messages, the quit message, backend input, paints, due timers.
+bool TakeReady(PlatformState& s, Message* msg) {
+  if (TakePosted(s, msg)) return true;
+  if (s.quitPosted) {
+    s.quitPosted = false;
+    *msg = Message{nullptr, kMsgQuit, static_cast<WParam>(s.quitCode), 0};
+    return true;
+  }
+  if (s.ops->pollInput != nullptr) {
+    s.ops->pollInput();
+    if (TakePosted(s, msg)) return true;
+  }
+  return TakePaint(s, msg) || TakeTimer(s, msg);
+}
+
 }  // namespace
 
 int GetMessage(Message* out) {
@@ -63,17 +78,7 @@ int GetMessage(Message* out) {
       msg = Message{nullptr, kMsgQuit, 0, 0};
       break;
     }
-    if (TakePosted(s, &msg)) break;
-    if (s.quitPosted) {
-      s.quitPosted = false;
-      msg = Message{nullptr, kMsgQuit, static_cast<WParam>(s.quitCode), 0};
-      break;
-    }
-    if (s.ops->pollInput != nullptr) {
-      s.ops->pollInput();
-      if (TakePosted(s, &msg)) break;
-    }
-    if (TakePaint(s, &msg) || TakeTimer(s, &msg)) break;
+    if (TakeReady(s, &msg)) break;
     if (s.ops->idle != nullptr) {
       s.ops->idle(NextTimerDeadline());
     } else {
@@ -85,6 +90,15 @@ int GetMessage(Message* out) {
   NoteKeyState(s, msg);
   if (out != nullptr) *out = msg;
   return msg.message == kMsgQuit ? 0 : 1;
+}
+
+int PeekMessage(Message* out) {
+  PlatformState& s = State();
+  Message msg;
+  if (!s.started || s.stuck || !TakeReady(s, &msg)) return 0;
+  NoteKeyState(s, msg);
+  if (out != nullptr) *out = msg;
+  return 1;
 }
 
 int TranslateMessage(const Message& msg) {

@@ -37,6 +37,10 @@ struct Message {
 // due timers; with nothing to do it blocks (real clock) or lets the headless script act.
 int GetMessage(Message* out);
 
+// The next message when one is ready (posted, quit, backend input, paint, due timer), without
+// waiting and without letting the headless script act: 1 and *out, else 0.
+int PeekMessage(Message* out);
+
 // A key down whose key makes a character puts a character message at the front of the
 // queue (US layout; Shift for case and symbols; Ctrl+letter 1..26). Returns 1 when it did.
 int TranslateMessage(const Message& msg);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/detail/platform_state.h"
+#include "platform/files.h"
 #include "platform/window.h"
 
 namespace plat {
@@ -48,11 +49,12 @@ bool WritePng(std::FILE* file, const std::uint32_t* pixels, int width, int heigh
 }  // namespace
 
 int SaveSurfacePng(WindowHandle handle, const char* path) {
-  const Window* window = KnownWindow(handle);
+  Window* window = KnownWindow(handle);
   if (window == nullptr || window->surface.empty()) {
     State().lastError = EINVAL;
     return 0;
   }
+  if (!window->destroyed) FlushDeferredPaints(window);
   return SavePixelsPng(window->surface.data(), window->width, window->height, path);
 }
 
@@ -62,11 +64,9 @@ int SavePixelsPng(const std::uint32_t* pixels, int width, int height, const char
     s.lastError = EINVAL;
     return 0;
   }
-  std::FILE* file = std::fopen(path, "wb");
-  if (file == nullptr) {
-    s.lastError = errno;
-    return 0;
-  }
+  // Never a fifo or device: a shot must not wait for a reader or write into one.
+  std::FILE* file = OpenRegularFile(path, "wb");
+  if (file == nullptr) return 0;
   std::vector<png_byte> row(static_cast<std::size_t>(width) * 3);
   errno = 0;
   bool ok = WritePng(file, pixels, width, height, row);

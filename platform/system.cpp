@@ -69,6 +69,10 @@ void SetLastError(int code) { State().lastError = code; }
 
 int FormatErrorText(int code, char* buffer, int size) {
   if (code == 0 || buffer == nullptr || size <= 0) return 0;
+  if (code == kErrorNotRegularFile) {
+    std::snprintf(buffer, static_cast<std::size_t>(size), "Not a regular file");
+    return 1;
+  }
   std::snprintf(buffer, static_cast<std::size_t>(size), "%s", std::strerror(code));
   return 1;
 }

@@ -22,6 +22,10 @@ LocalTime GetLocalTime();
 // Sleeps without serving messages (on the virtual clock in headless: no real time passes).
 void SleepBlocking(unsigned ms);
 
+// Our own last-error code beside the errno values: a path names something other than a
+// regular file where a file was to be opened.
+constexpr int kErrorNotRegularFile = 0x10001;
+
 // The code of the last failed platform call (an errno value, 0 for none), and its text.
 int GetLastError();
 void SetLastError(int code);

@@ -9,6 +9,7 @@
 #include <new>
 #include <string>
 
+#include "platform/files.h"
 #include "platform/system.h"
 
 namespace plat {
@@ -54,11 +55,9 @@ int CloseText(void* cookie) {
 
 std::FILE* OpenTextStream(const char* path) {
   if (path == nullptr) return nullptr;
-  std::FILE* raw = std::fopen(path, "rb");
-  if (!raw) {
-    SetLastError(errno);
-    return nullptr;
-  }
+  // The open leaves its own reason in the last-error value.
+  std::FILE* raw = OpenRegularFile(path, "rb");
+  if (!raw) return nullptr;
   auto* cookie = new (std::nothrow) TextCookie;
   if (!cookie) {
     std::fclose(raw);

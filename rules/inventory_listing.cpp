@@ -7,7 +7,6 @@
 #include "data/inventory.h"
 #include "data/item.h"
 #include "data/item_def.h"
-#include "data/map_object_file_forms.h"
 #include "data/vehicle.h"
 #include "data/word_list.h"
 #include "framework/console.h"
@@ -41,7 +40,7 @@ const char* ItemName(const CGItem* item) { return item->def->name ? item->def->n
 // The name, with a carried vehicle's own name after it.
 std::string ShownName(const CGItem* item) {
   std::string name = ItemName(item);
-  const CGVehicle* vehicle = ItemVehicle(item);
+  const CGVehicle* vehicle = item->CarriedVehicle();
   if (vehicle && vehicle->ownName) name = name + " (" + vehicle->ownName + ")";
   return name;
 }

@@ -1,9 +1,19 @@
+// CScriptEngine: the record, stepping under the safety limit and the wait counter, jumps,
+// error reports and Def lines. Keywords and conversations are in script_keywords.cpp, the
+// engine's commands in engine_commands.cpp.
 #include "script/script_engine.h"
 
+#include <cstdarg>
 #include <cstdint>
+#include <cstdio>
 
+#include "framework/console.h"
 #include "framework/text_utils.h"
 #include "framework/vpi_list.h"
+#include "script/engine_commands.h"
+#include "data/script_line.h"
+#include "script/script_number.h"
+#include "script/script_state.h"
 
 ScriptKeyWord::~ScriptKeyWord() { delete[] word; }
 
@@ -57,4 +67,121 @@ void CScriptEngine::Attach(CVPIList* attached) {
   // stays positive rather than one that wraps and stops the script at once.
   const std::int32_t wanted = lineCount > INT16_MAX ? INT16_MAX : lineCount;
   if (safetyLimit < wanted) safetyLimit = static_cast<std::int16_t>(wanted);
+}
+
+void CScriptEngine::SetSafety(std::int16_t limit) {
+  steps = 0;
+  safetyLimit = limit;
+}
+
+CScriptLine* CScriptEngine::NextLine() {
+  if (done) return nullptr;
+  if (!script || nextPos < 0 || nextPos >= lineCount || nextPos >= script->GetCount()) {
+    done = 1;
+    return nullptr;
+  }
+  auto* line = static_cast<CScriptLine*>(script->GetAt(nextPos));
+  if (!line) {
+    done = 1;
+    return nullptr;
+  }
+  currentPos = nextPos++;
+  return line;
+}
+
+CScriptLine* CScriptEngine::GetLine(std::uint16_t lineId) const {
+  if (lineId == 0 || !script) return nullptr;
+  int slot = 0;
+  if (!script->FindPos(static_cast<std::int16_t>(lineId), &slot)) return nullptr;
+  return static_cast<CScriptLine*>(script->GetAt(slot));
+}
+
+CScriptLine* CScriptEngine::Step() {
+  if (done) return nullptr;
+  // The step that takes the counter from 1 to 0 runs its line at once.
+  if (waitTurns != 0 && --waitTurns != 0) return nullptr;
+  if (steps >= safetyLimit) {
+    // The result state stays: a run stopped here is not a failed run.
+    PrintMessage("SCRIPT ERROR (Safety Mechanism): Reached safety value of %d", safetyLimit);
+    done = 1;
+    return nullptr;
+  }
+  ++steps;
+  return Execute(NextLine());
+}
+
+CScriptLine* CScriptEngine::Execute(CScriptLine* line) {
+  if (!line) return nullptr;
+  prevState = resultState;
+  resultState = kScriptNorm;
+  const std::uint16_t id = line->GetCommandID();
+  if (id < kFirstEngineCommand || id > kLastEngineCommand) return line;
+  kEngineCommands[id](*this, *line);
+  return nullptr;
+}
+
+void CScriptEngine::ReportLine() const { PrintMessage("SCRIPT ERROR: Line %d", currentPos); }
+
+int CScriptEngine::CommandError(const char* format, ...) {
+  char text[516];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  PrintMessage("%s", text);
+  resultState = kScriptError;
+  ReportLine();
+  return 0;
+}
+
+int CScriptEngine::GotoTag(std::uint16_t lineId) {
+  if (lineId == 0) {
+    done = 1;
+    return 1;
+  }
+  if (!script) {
+    pendingTag = lineId;
+    return 1;
+  }
+  int slot = 0;
+  if (!script->FindPos(static_cast<std::int16_t>(lineId), &slot)) return 0;
+  nextPos = currentPos = slot;
+  return 1;
+}
+
+int CScriptEngine::GotoTagStr(const char* text) {
+  if (!text) return 0;
+  const char direction = text[0] == 'N' || text[0] == 'P' ? text[0] : 0;
+  const std::uint16_t lineId = ScriptWord(direction ? text + 1 : text);
+  if (!direction || lineId == 0 || !script) return GotoTag(lineId);
+  const auto id = static_cast<std::int16_t>(lineId);
+  int slot = 0;
+  int start = currentPos;
+  if (start >= script->GetCount()) start = script->GetCount() - 1;
+  if (start < 0) return 0;
+  const int found = direction == 'N' ? script->GetPosLSForward(id, &slot, start)
+                                     : script->GetPosLSBackward(id, &slot, start);
+  if (!found) return 0;
+  nextPos = currentPos = slot;
+  return 1;
+}
+
+const char* CScriptEngine::GetDefArg(std::uint16_t lineId, int i) const {
+  const CScriptLine* line = GetLine(lineId);
+  if (!line || line->GetCommandID() != kScriptCommandDef) return nullptr;
+  return line->GetArg(i);
+}
+
+int CScriptEngine::SetDefArg(std::uint16_t lineId, int i, char* text, int copy) {
+  CScriptLine* line = GetLine(lineId);
+  if (!line || line->GetCommandID() != kScriptCommandDef || i < 0 || i >= line->GetArgCount()) return 0;
+  return copy ? line->SetArgCopy(i, text) : line->SetArg(i, text);
+}
+
+const char* CScriptEngine::ResolveArg(const CScriptLine* line, int i) const {
+  const char* arg = line ? line->GetArg(i) : nullptr;
+  if (!arg || arg[0] != '$') return arg;
+  const std::uint16_t lineId = ScriptWord(arg + 1);
+  const char* value = lineId ? GetDefArg(lineId, 0) : nullptr;
+  return value ? value : arg;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+class CScriptLine;
 class CVPIList;
 
 // A conversation keyword. The word is the entry's own copy, so it outlives the script line
@@ -40,6 +41,47 @@ class CScriptEngine {
   // Sets the script and the line count (its capacity) and raises the safety limit to the line
   // count when it is lower. nullptr only detaches; the other fields stay.
   void Attach(CVPIList* attached);
+
+  // Stepping (script_engine.cpp).
+  void SetSafety(std::int16_t limit);  // steps back to 0 as well
+  void ResetSteps() { steps = 0; }
+  // The line at the next position, which becomes the current one; nullptr (and done) past
+  // the last line or at an empty slot.
+  CScriptLine* NextLine();
+  // The first line with that ID; nullptr for ID 0 or without a script.
+  CScriptLine* GetLine(std::uint16_t lineId) const;
+  // Runs one line under the safety limit and the wait counter; a line the engine does not
+  // run itself comes back for the game.
+  CScriptLine* Step();
+  // Runs an engine command and gives nullptr, or gives a game command's line back.
+  CScriptLine* Execute(CScriptLine* line);
+  void End() { done = 1; }
+  int IsDone() const { return done; }
+  int IsWaiting() const { return waitTurns != 0; }
+  void ReportLine() const;  // "SCRIPT ERROR: Line %d" with the current position
+  // A failed command: prints its formatted line, sets ERROR and reports the position; 0.
+  int CommandError(const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+  // Jumps: 1 done (tag 0 ends the script; without a script the tag is only noted as the
+  // pending tag), 0 when no line carries the tag.
+  int GotoTag(std::uint16_t lineId);
+  // The same for a tag text: "N" searches from the current position down, "P" up, no
+  // prefix from the top, so that duplicate IDs pick the copy nearest the jump.
+  int GotoTagStr(const char* text);
+
+  // Keywords (script_keywords.cpp).
+  int InitKWList(int capacity);  // 0 or less: 64 slots
+  int AddKeyWord(const char* word, std::uint16_t tag);
+  std::uint16_t FindKeyWord(const char* input) const;  // 0: no match
+  int ConvInput();
+
+  // Def lines: argument i of the first line with that ID when it is a Def line.
+  const char* GetDefArg(std::uint16_t lineId, int i) const;
+  // Replaces that argument with a copy of text, or takes text over (copy 0); on 0 the text
+  // stays with the caller.
+  int SetDefArg(std::uint16_t lineId, int i, char* text, int copy);
+  // Argument i, or for "$<ID>" the first argument of that Def line.
+  const char* ResolveArg(const CScriptLine* line, int i) const;
 
   CVPIList* script = nullptr;  // borrowed: the runner that loaded it frees it
   std::int32_t lineCount = 0;

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the demo scenario's tiles and maps: frame images drawn here from simple shapes
 (32 x 32 for the overhead view, 8 x 8 for the view map), TILESET.dat and VMTILESET.dat, the
-map cell files and MAPSET.dat. Deterministic: the same bytes on every run.
+map cell files and MAPSET.dat. The tiles of the map objects (the town, the boat, creatures,
+items) show the object over its usual ground: the overlay replaces the cell's own tile.
+Deterministic: the same bytes on every run.
 Usage: make_demo_tiles.py [output dir] [--preview sheet.png] (default scenarios/DATA1)."""
 import os
 import struct
@@ -55,6 +57,17 @@ class Image:
             for x in range(cx - w, cx + w + 1):
                 self.put(x, y, colour)
 
+    def line(self, x1, y1, x2, y2, colour):
+        steps = max(abs(x2 - x1), abs(y2 - y1), 1)
+        for i in range(steps + 1):
+            self.put(x1 + (x2 - x1) * i // steps, y1 + (y2 - y1) * i // steps, colour)
+
+    def ellipse(self, cx, cy, rx, ry, colour):
+        for y in range(cy - ry, cy + ry + 1):
+            for x in range(cx - rx, cx + rx + 1):
+                if ((x - cx) * ry) ** 2 + ((y - cy) * rx) ** 2 <= (rx * ry) ** 2:
+                    self.put(x, y, colour)
+
     def speckle(self, noise, count, colours):
         for _ in range(count):
             self.put(noise.next(self.size), noise.next(self.size), colours[noise.next(len(colours))])
@@ -93,6 +106,24 @@ BLACK = (15, 12, 10)
 COBBLE = (135, 130, 120)
 COBBLE_DARK = (105, 100, 92)
 WHITE = (240, 240, 230)
+FUR = (125, 105, 90)
+FUR_DARK = (80, 65, 55)
+PINK = (220, 150, 150)
+SKIN = (230, 190, 150)
+STEEL = (190, 195, 205)
+STEEL_DARK = (120, 125, 135)
+GOLD = (235, 200, 60)
+GOLD_DARK = (170, 135, 30)
+GUARD_RED = (150, 35, 35)
+APRON = (225, 220, 200)
+ROBE = (90, 70, 140)
+ROBE_DARK = (60, 45, 100)
+LEATHER = (150, 100, 55)
+PAPER = (235, 225, 190)
+FLAME = (250, 160, 40)
+FLAME_CORE = (255, 235, 130)
+GLOW = (120, 220, 230)
+GREEN_STONE = (40, 170, 90)
 
 
 def grass(seed=1):
@@ -291,8 +322,189 @@ def wood_floor():
     return img
 
 
-# Tile ID -> (frame makers, view word, terrain word, name). A frame's ID is its list position
-# over all tiles, counted from 1; a tile's ID is the ID of its first frame.
+def figure(ground, body, head=SKIN):
+    """A standing person: legs, body, arms and head, seen from above and a little in front."""
+    img = ground()
+    img.box(12, 22, 14, 28, body)
+    img.box(17, 22, 19, 28, body)
+    img.box(10, 12, 21, 23, body)
+    img.box(7, 13, 9, 21, body)
+    img.box(22, 13, 24, 21, body)
+    img.disc(15, 8, 4, head)
+    img.put(14, 8, BLACK)
+    img.put(17, 8, BLACK)
+    return img
+
+
+def giant_rat():
+    img = grass(19)
+    img.line(6, 24, 2, 28, PINK)  # tail
+    img.line(2, 28, 1, 22, PINK)
+    img.ellipse(14, 20, 9, 6, FUR)
+    img.ellipse(12, 22, 6, 3, FUR_DARK)
+    img.disc(24, 16, 4, FUR)
+    img.disc(22, 12, 2, PINK)  # ears
+    img.disc(27, 13, 2, PINK)
+    img.put(26, 16, BLACK)
+    img.put(29, 18, PINK)  # nose
+    for x in (9, 13, 17, 20):  # feet
+        img.box(x, 26, x + 1, 27, FUR_DARK)
+    return img
+
+
+def cellar_spider():
+    img = wood_floor()
+    for dx, dy in ((-1, -1), (1, -1), (-1, 1), (1, 1), (-1, 0), (1, 0), (-1, -2), (1, 2)):
+        img.line(16, 16, 16 + dx * 12, 16 + dy * 6 + (4 if dy == 0 else 0), BLACK)
+    img.disc(16, 19, 6, (40, 30, 35))
+    img.disc(16, 11, 4, (60, 45, 50))
+    for x in (14, 16, 18):
+        img.put(x, 10, (220, 40, 40))
+    return img
+
+
+def town_guard():
+    img = figure(cobbles, GUARD_RED)
+    img.box(11, 3, 19, 5, STEEL)  # helmet
+    img.box(13, 14, 18, 20, STEEL_DARK)  # breastplate
+    img.line(26, 2, 26, 30, WOOD_DARK)  # spear
+    img.triangle(26, 0, 2, 4, STEEL)
+    return img
+
+
+def merchant():
+    img = figure(wood_floor, (60, 110, 70))
+    img.box(12, 15, 19, 25, APRON)
+    img.disc(15, 7, 4, SKIN)
+    img.box(11, 3, 19, 4, (90, 60, 40))  # cap
+    return img
+
+
+def old_sage():
+    img = figure(cobbles, ROBE)
+    img.triangle(15, 12, 8, 30, ROBE)  # long robe
+    img.triangle(15, 18, 4, 30, ROBE_DARK)
+    img.disc(15, 8, 4, SKIN)
+    img.box(12, 10, 18, 13, (225, 225, 225))  # beard
+    img.line(5, 4, 5, 30, (200, 190, 160))  # pale staff
+    return img
+
+
+def gold_coins():
+    img = grass(23)
+    for cx, cy in ((12, 20), (19, 21), (15, 16), (22, 15), (9, 14), (16, 24)):
+        img.ellipse(cx, cy, 4, 3, GOLD_DARK)
+        img.ellipse(cx, cy - 1, 4, 3, GOLD)
+    return img
+
+
+def rations():
+    img = grass(29)
+    img.ellipse(14, 18, 9, 5, (200, 150, 80))  # loaf
+    img.ellipse(14, 17, 7, 3, (225, 180, 110))
+    img.triangle(24, 14, 5, 24, (240, 210, 90))  # cheese
+    return img
+
+
+def short_sword():
+    img = grass(31)
+    img.line(8, 24, 23, 9, STEEL)
+    img.line(9, 24, 24, 9, STEEL_DARK)
+    img.line(5, 21, 11, 27, GOLD_DARK)  # cross-guard
+    img.line(4, 28, 7, 25, WOOD_DARK)
+    return img
+
+
+def leather_armour():
+    img = grass(37)
+    img.box(9, 8, 22, 26, LEATHER)
+    img.box(5, 8, 8, 16, LEATHER)
+    img.box(23, 8, 26, 16, LEATHER)
+    img.box(13, 8, 18, 11, GRASS)  # neck
+    for y in (14, 19, 24):
+        img.box(9, y, 22, y, WOOD_DARK)
+    return img
+
+
+def wooden_shield():
+    img = grass(41)
+    img.disc(16, 16, 11, WOOD_DARK)
+    img.disc(16, 16, 10, WOOD)
+    img.disc(16, 16, 3, STEEL)
+    return img
+
+
+def torch():
+    img = grass(43)
+    img.line(10, 27, 19, 12, WOOD_DARK)
+    img.line(11, 27, 20, 12, WOOD_DARK)
+    img.disc(21, 9, 5, FLAME)
+    img.disc(21, 9, 2, FLAME_CORE)
+    return img
+
+
+def cellar_key():
+    img = grass(47)
+    img.disc(10, 16, 5, (150, 70, 40))
+    img.disc(10, 16, 2, GRASS)
+    img.box(15, 15, 27, 17, (150, 70, 40))
+    img.box(23, 18, 24, 21, (150, 70, 40))
+    img.box(26, 18, 27, 20, (150, 70, 40))
+    return img
+
+
+def oak_chest():
+    img = wood_floor()
+    img.box(5, 10, 26, 26, (95, 60, 30))
+    img.box(5, 10, 26, 15, (120, 80, 40))
+    for x in (5, 15, 26):
+        img.box(x, 10, x, 26, STEEL_DARK)
+    img.box(14, 15, 17, 18, GOLD_DARK)
+    return img
+
+
+def silver_ring():
+    img = grass(53)
+    img.disc(16, 18, 7, STEEL)
+    img.disc(16, 18, 4, GRASS)
+    img.disc(16, 10, 3, GREEN_STONE)
+    return img
+
+
+def scroll_of_light():
+    img = grass(59)
+    img.box(8, 10, 23, 22, PAPER)
+    img.box(6, 9, 8, 23, (200, 185, 150))
+    img.box(23, 9, 25, 23, (200, 185, 150))
+    for y in (13, 16, 19):
+        img.box(11, y, 20, y, GLOW)
+    return img
+
+
+def skyship_fuel():
+    img = grass(61)
+    img.disc(16, 21, 7, (70, 120, 160))
+    img.disc(16, 21, 5, GLOW)
+    img.box(14, 8, 17, 14, (70, 120, 160))
+    img.box(13, 6, 18, 8, WOOD_DARK)  # stopper
+    return img
+
+
+def arrows():
+    img = grass(67)
+    for y in (10, 16, 22):
+        img.line(6, y, 25, y, WOOD)
+        img.line(26, y, 22, y - 3, STEEL)
+        img.line(26, y, 22, y + 3, STEEL)
+        img.line(22, y - 3, 22, y + 3, STEEL)
+        img.line(6, y, 3, y - 2, WHITE)
+        img.line(6, y, 3, y + 2, WHITE)
+    return img
+
+
+# (frame makers, view word, terrain word, name[, tile ID]). A frame's ID is its list position
+# over all tiles, counted from 1; a tile's ID is the one given, else the ID of its first frame.
+# The objects' tiles keep the IDs objdefs.dat names: creatures from 40, items from 80.
 TILES = [
     ([grass], "UNBLOCKED", "LAND", "Grass"),
     ([lambda: water(DEEP, DEEP_WAVE, 0), lambda: water(DEEP, DEEP_WAVE, 8)], "UNBLOCKED", "WATER", "Deep water"),
@@ -315,15 +527,34 @@ TILES = [
     ([gate], "UNBLOCKED", "LAND", "Town gate"),
     ([sign], "UNBLOCKED", "LAND", "Sign"),
     ([wood_floor], "UNBLOCKED", "LAND", "Floor"),
+    ([giant_rat], "UNBLOCKED", "LAND", "Giant Rat", 40),
+    ([cellar_spider], "UNBLOCKED", "LAND", "Cellar Spider", 41),
+    ([town_guard], "UNBLOCKED", "LAND", "Town Guard", 42),
+    ([merchant], "UNBLOCKED", "LAND", "Merchant", 43),
+    ([old_sage], "UNBLOCKED", "LAND", "Old Sage", 44),
+    ([gold_coins], "UNBLOCKED", "LAND", "Gold Coins", 80),
+    ([rations], "UNBLOCKED", "LAND", "Rations", 81),
+    ([short_sword], "UNBLOCKED", "LAND", "Short Sword", 82),
+    ([leather_armour], "UNBLOCKED", "LAND", "Leather Armour", 83),
+    ([wooden_shield], "UNBLOCKED", "LAND", "Wooden Shield", 84),
+    ([torch], "UNBLOCKED", "LAND", "Torch", 85),
+    ([cellar_key], "UNBLOCKED", "LAND", "Cellar Key", 86),
+    ([oak_chest], "UNBLOCKED", "LAND", "Oak Chest", 87),
+    ([silver_ring], "UNBLOCKED", "LAND", "Silver Ring", 88),
+    ([scroll_of_light], "UNBLOCKED", "LAND", "Scroll of Light", 89),
+    ([skyship_fuel], "UNBLOCKED", "LAND", "Skyship Fuel", 90),
+    ([arrows], "UNBLOCKED", "LAND", "Arrows", 91),
 ]
 
 
 def tile_ids():
-    ids, next_frame = {}, 1
-    for makers, _, _, name in TILES:
-        ids[name] = next_frame
+    """Tile IDs by name, the first frame ID of each tile by name, and the frame count."""
+    ids, first_frames, next_frame = {}, {}, 1
+    for makers, _, _, name, *given in TILES:
+        ids[name] = given[0] if given else next_frame
+        first_frames[name] = next_frame
         next_frame += len(makers)
-    return ids, next_frame - 1
+    return ids, first_frames, next_frame - 1
 
 
 def shrink(img, size):
@@ -338,9 +569,9 @@ def shrink(img, size):
 
 
 def write_tile_set(out, prefix, frame_size):
-    ids, frame_count = tile_ids()
+    ids, first_frames, frame_count = tile_ids()
     frames = []
-    for makers, _, _, _ in TILES:
+    for makers, *_ in TILES:
         for make in makers:
             img = make()
             frames.append(img if frame_size == 32 else shrink(img, frame_size))
@@ -349,10 +580,10 @@ def write_tile_set(out, prefix, frame_size):
             f.write(array_file(frame_size, frame_size, 4, img.to_bytes()))
     lines = ["FS: 1 %d %d 4 %d" % (frame_size, frame_size, frame_count + 16), "F: 1 %d" % frame_count, "END", "",
              "TS: 1 %d %d" % (len(TILES) + 16, ids["Grass"])]
-    for makers, view, terrain, name in TILES:
-        first = ids[name]
+    for makers, view, terrain, name, *_ in TILES:
+        first = first_frames[name]
         frame_words = " ".join(str(first + i) for i in range(len(makers)))
-        lines.append('T: %d %s ; %s %s 0 "%s"' % (first, frame_words, view, terrain, name))
+        lines.append('T: %d %s ; %s %s 0 "%s"' % (ids[name], frame_words, view, terrain, name))
     with open(os.path.join(out, prefix + "TILESET.dat"), "w", newline="\n") as f:
         f.write("\n".join(lines) + "\n")
     return frames
@@ -391,9 +622,8 @@ def overworld(t):
     rect(42, 30, 42, 40, t["Road"])
     rect(42, 40, 52, 40, t["Road"])
     cells[30][13] = t["Dock"]
-    cells[30][12] = t["Boat"]
-    cells[29][20] = t["Town of Harrowmere"]
-    cells[15][42] = t["Cellar entrance"]
+    # The town (20,29), the cellar entrance (42,15) and the boat (12,30) are map objects of
+    # map1.dat: their cells keep the ground beneath them.
     cells[40][53] = t["Tower"]
     rect(30, 35, 34, 38, t["Landing field"])
     return w, h, cells
@@ -475,7 +705,7 @@ def main():
     os.makedirs(out, exist_ok=True)
     frames = write_tile_set(out, "", 32)
     write_tile_set(out, "VM", 8)
-    ids, _ = tile_ids()
+    ids, _, _ = tile_ids()
     write_map(out, "overworld", overworld(ids))
     write_map(out, "harrowmere", harrowmere(ids))
     with open(os.path.join(out, "MAPSET.dat"), "w", newline="\n") as f:

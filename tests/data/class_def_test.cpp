@@ -140,7 +140,7 @@ TEST_F(ClassDefTest, ItemTypesAndSpells) {
 }
 
 TEST_F(ClassDefTest, FindClassByNameMatchesPrefixes) {
-  auto* list = new CVPIList;
+  auto* list = new CClassList;
   ASSERT_EQ(list->Init(3, 0), 1);
   const char* names[] = {"Warlock", "Warrior", "Mage"};
   const std::int16_t ids[] = {4, 9, 2};

@@ -12,11 +12,11 @@ namespace {
 
 class ClassesLoaderTest : public ConsoleTest {};
 
-const CGClassDef* Record(CVPIList* list, int id) { return static_cast<const CGClassDef*>(list->Get(id)); }
+const CGClassDef* Record(CClassList* list, int id) { return list->Get(static_cast<std::int16_t>(id)); }
 
 TEST_F(ClassesLoaderTest, ReadsEverySection) {
   const std::string path = FixturePath("tables/classes_odd.dat");
-  CVPIList* classes = LoadCreateClassList(path.c_str(), nullptr);
+  CClassList* classes = LoadCreateClassList(path.c_str(), nullptr);
   ASSERT_NE(classes, nullptr);
   EXPECT_EQ(classes->GetCount(), 3);
   EXPECT_EQ(Record(classes, 9), nullptr);  // inside a comment block
@@ -57,12 +57,12 @@ TEST_F(ClassesLoaderTest, ReadsEverySection) {
   EXPECT_EQ(Record(classes, 1), nullptr);  // the races are a section of their own
   FreeClassList(classes);
 
-  CVPIList* races = LoadCreateClassList(path.c_str(), "RACES");
+  CClassList* races = LoadCreateClassList(path.c_str(), "RACES");
   ASSERT_NE(races, nullptr);
   EXPECT_STREQ(Record(races, 2)->name, "Halfling");
   EXPECT_EQ(Record(races, 3), nullptr);
   FreeClassList(races);
-  CVPIList* genders = LoadCreateClassList(path.c_str(), "GENDER");
+  CClassList* genders = LoadCreateClassList(path.c_str(), "GENDER");
   ASSERT_NE(genders, nullptr);
   EXPECT_STREQ(Record(genders, 1)->name, "Male");
   FreeClassList(genders);
@@ -105,7 +105,7 @@ TEST_F(ClassesLoaderTest, FaultsDropTheSection) {
 
 TEST_F(ClassesLoaderTest, LongClassNameIsCut) {
   WriteTextFile("DATA1/classes.dat", "LIST: 1\nC: 1 " + std::string(700, 'n') + " 5 10\n");
-  CVPIList* list = LoadClassListFile(1, nullptr);
+  CClassList* list = LoadClassListFile(1, nullptr);
   // The name read stops at 511 characters; what follows is no number, so the line fails.
   EXPECT_EQ(list, nullptr);
   WriteTextFile("DATA1/classes.dat", "LIST: 1\nC: 1 " + std::string(511, 'n') + " 5 10\n");

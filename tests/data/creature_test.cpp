@@ -119,16 +119,18 @@ TEST(CreatureTest, CopyOfACreatureBorrowsItsPrivateDefinition) {
 }
 
 TEST(CreatureTest, DeleteDefinitionByID) {
-  CVPList list;
+  CVPListOf<CGCreatureDef> list;
   ASSERT_EQ(list.Init(2), 1);
   list.SetAt(2, new CGCreatureDef);
   EXPECT_EQ(DeleteCreatureDefID(&list, 1), 0);
   EXPECT_EQ(DeleteCreatureDefID(&list, 3), 0);
   EXPECT_EQ(DeleteCreatureDefID(&list, 2), 1);
   EXPECT_EQ(list.CountUsed(), 0);
-  list.SetAt(1, new CGNPCDef);
-  EXPECT_EQ(DeleteNPCDefID(&list, 0), 0);
-  EXPECT_EQ(DeleteNPCDefID(&list, 1), 1);
+  CVPListOf<CGNPCDef> npcs;
+  ASSERT_EQ(npcs.Init(1), 1);
+  npcs.SetAt(1, new CGNPCDef);
+  EXPECT_EQ(DeleteNPCDefID(&npcs, 0), 0);
+  EXPECT_EQ(DeleteNPCDefID(&npcs, 1), 1);
   EXPECT_EQ(DeleteNPCDefID(nullptr, 1), 0);
 }
 

@@ -16,9 +16,11 @@
 
 namespace {
 
-template <typename T>
-CVPList* ListOf(int n) {
-  auto* list = new CVPList;
+// Definition lists are made as the typed view of their records, as the loaders make them;
+// map-object lists are plain lists.
+template <typename T, typename List = CVPListOf<T>>
+List* ListOf(int n) {
+  auto* list = new List;
   list->Init(n + 1);  // the last position stays empty
   for (int pos = 1; pos <= n; ++pos) {
     auto* record = new T;
@@ -29,20 +31,20 @@ CVPList* ListOf(int n) {
 
 // Every routine frees its records and the list; the sanitizers see leaks and wrong deletes.
 TEST(DefListRoutinesTest, FreeEveryRecordThenTheList) {
-  CVPList* creatures = ListOf<CGCreatureDef>(2);
-  static_cast<CGCreatureDef*>(creatures->Get(1))->power = new CGPower;
-  static_cast<CGCreatureDef*>(creatures->Get(2))->SetName("Rat");
+  CCreatureDefList* creatures = ListOf<CGCreatureDef>(2);
+  creatures->Get(1)->power = new CGPower;
+  creatures->Get(2)->SetName("Rat");
   FreeCreatureDefList(creatures);
-  CVPList* npcs = ListOf<CGNPCDef>(2);
-  static_cast<CGNPCDef*>(npcs->Get(1))->offer = new CGNPCOffer;
+  CNPCDefList* npcs = ListOf<CGNPCDef>(2);
+  npcs->Get(1)->offer = new CGNPCOffer;
   FreeNPCDefList(npcs);
   FreeLocationDefList(ListOf<CGLocationDef>(3));
   FreeVehicleDefList(ListOf<CGVehicleDef>(1));
   FreeItemDefList(ListOf<CGItemDef>(2));
-  FreeCreatureList(ListOf<CGCreature>(2));
-  FreeLocationList(ListOf<CGLocation>(2));
-  FreeVehicleList(ListOf<CGVehicle>(2));
-  FreeItemList(ListOf<CGItem>(2));
+  FreeCreatureList(ListOf<CGCreature, CVPList>(2));
+  FreeLocationList(ListOf<CGLocation, CVPList>(2));
+  FreeVehicleList(ListOf<CGVehicle, CVPList>(2));
+  FreeItemList(ListOf<CGItem, CVPList>(2));
   FreeCreatureDefList(nullptr);
   FreeItemList(nullptr);
 }

@@ -30,10 +30,10 @@ class DemoTablesTest : public ConsoleTest {
 };
 
 TEST_F(DemoTablesTest, EveryTableLoadsSilently) {
-  CVPList* effects = nullptr;
+  CEffectList* effects = nullptr;
   ASSERT_EQ(LoadEffectTableFile(&effects, 1), 1);
   EXPECT_EQ(effects->CountUsed(), 9);
-  const auto* trap = static_cast<CGEffect*>(effects->Get(9));
+  const CGEffect* trap = effects->Get(9);
   ASSERT_NE(trap, nullptr);
   EXPECT_EQ(trap->kind, kEffectMulti);
   FreeEffectList(effects);
@@ -41,7 +41,7 @@ TEST_F(DemoTablesTest, EveryTableLoadsSilently) {
   const char* tags[] = {nullptr, "RACES", "GENDER"};
   const char* firsts[] = {"Warrior", "Human", "Male"};
   for (int i = 0; i < 3; ++i) {
-    CVPIList* list = LoadClassListFile(1, tags[i]);
+    CClassList* list = LoadClassListFile(1, tags[i]);
     ASSERT_NE(list, nullptr) << i;
     EXPECT_STREQ(GetClassName(list, 1), firsts[i]);
     EXPECT_NE(GetClassName(list, 2), std::string("None"));
@@ -56,12 +56,12 @@ TEST_F(DemoTablesTest, EveryTableLoadsSilently) {
   ASSERT_NE(terrain, nullptr);
   EXPECT_EQ(terrain->GetTerrainGroupValue(1000, 101), 2);
 
-  CVPList* resistances = LoadResistanceListFile(1);
+  CResistanceList* resistances = LoadResistanceListFile(1);
   ASSERT_NE(resistances, nullptr);
   EXPECT_EQ(FindResistEntry(resistances, 2, 1)->chance, 100);
   FreeResistanceList(resistances);
 
-  CVPList* space = LoadSpaceDataFile(1);
+  CSpaceObjectList* space = LoadSpaceDataFile(1);
   ASSERT_NE(space, nullptr);
   EXPECT_STREQ(FindSpaceObjectByID(space, 1)->name, "Harrow");
   FreeSpaceData(space);

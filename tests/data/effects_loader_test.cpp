@@ -19,8 +19,8 @@ class EffectsLoaderTest : public ConsoleTest {
     FreeEffectList(list);
     ConsoleTest::TearDown();
   }
-  CGEffect* Effect(int id) const { return static_cast<CGEffect*>(list->Get(id)); }
-  CVPList* list = nullptr;
+  CGEffect* Effect(int id) const { return list->Get(id); }
+  CEffectList* list = nullptr;
 };
 
 TEST_F(EffectsLoaderTest, ReadsOddForms) {
@@ -105,7 +105,7 @@ TEST_F(EffectsLoaderTest, FaultsEndTheLoadWithoutList) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     WriteTextFile("effects.dat", c.text);
-    CVPList* loaded = nullptr;
+    CEffectList* loaded = nullptr;
     EXPECT_EQ(LoadEffectTable(&loaded, "effects.dat", 1), 0);
     EXPECT_EQ(loaded, nullptr);
     FreeEffectList(loaded);

@@ -7,7 +7,6 @@
 #include "data/item.h"
 #include "data/item_def.h"
 #include "data/keyword_codes.h"
-#include "data/map_object_file_forms.h"
 #include "data/vehicle.h"
 #include "data/vehicle_def.h"
 #include "support/console_test.h"
@@ -61,7 +60,7 @@ TEST_F(InventoryTest, InitListBindsACarriedVehicle) {
   boat->def = static_cast<CGItemDef*>(defs.items.Get(5));  // so that the contents are its vehicle
   auto* vehicle = new CGVehicle;
   vehicle->defId = 1;
-  SetItemContents(boat, kItemVehicle, vehicle);
+  boat->SetContents(kItemVehicle, vehicle);
   EXPECT_EQ(inventory.InitList(&defs.items, nullptr), 1);
   EXPECT_EQ(vehicle->def, nullptr);
   EXPECT_EQ(inventory.InitList(&defs.items, &defs.vehicles), 1);

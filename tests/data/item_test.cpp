@@ -28,50 +28,49 @@ TEST(ItemTest, InitTakesTheDefinitionsChargesWhenUnset) {
 }
 
 // Each owned kind of contents is deleted with its item (a leak or a wrong delete fails
-// the sanitizers); other types leave the pointer alone.
-TEST(ItemTest, FreeingAnItemDeletesItsContentsByType) {
-  CGItemDef chestDef, boatItemDef, boxDef, toolDef;
-  chestDef.kind = kItemContainer;
-  boatItemDef.kind = kItemVehicle;
+// the sanitizers), by the kind it was given as: also for an item without a definition, or
+// one whose definition is of another type. A plain pointer is left alone.
+TEST(ItemTest, FreeingAnItemDeletesItsContentsByTheirKind) {
+  CGItemDef boxDef, toolDef;
   boxDef.kind = kItemIContainer;
   toolDef.kind = kItemTool;
   CGVehicleDef boatDef;
-  boatDef.cargoCapacity = 5000;
   CGItemDef ropeDef;
 
-  auto* chest = new CGItem;
-  chest->Init(1, &chestDef);
+  auto* chest = new CGItem;  // not bound yet, as the object-list reader leaves it
   auto* table = new CGTreasureTableEx;
-  table->entries = new CGTreasureExEntry[2];
-  table->size = 2;
-  chest->contents = table;
+  ASSERT_EQ(table->Init(2), 1);
+  chest->SetContents(kItemContainer, table);
   delete chest;
 
   auto* boatItem = new CGItem;
-  boatItem->Init(2, &boatItemDef);
   auto* boat = new CGVehicle;
-  boat->Init(1, &boatDef);
+  boat->Init(1, &boatDef);  // no hold in its definition: the vehicle still owns its cargo
   boat->ownName = new char[4]{'B', 'o', 'b', 0};
   boat->cargo = new CIContainer;
   auto* rope = new CGItem;
   rope->Init(9, &ropeDef);
   boat->cargo->contents.AddHead(rope);
-  boatItem->contents = boat;
+  boatItem->SetContents(kItemVehicle, boat);
   delete boatItem;
 
   auto* box = new CGItem;
-  box->Init(3, &boxDef);
+  box->Init(3, &toolDef);  // a tool given a container's contents by a file
   auto* inside = new CIContainer;
   inside->contents.AddHead(new CGItem);
   inside->contents.AddHead(new CGItem);
-  box->contents = inside;
+  box->SetContents(kItemIContainer, inside);
+  // Replacing contents deletes the old ones; taking them hands them over.
+  box->SetContents(kItemIContainer, new CIContainer);
+  delete static_cast<CIContainer*>(box->TakeContents());
+  EXPECT_EQ(box->contentsType, 0);
   delete box;
 
   CIContainer notOwned;
-  auto* tool = new CGItem;
-  tool->Init(4, &toolDef);
-  tool->contents = &notOwned;
-  delete tool;
+  auto* other = new CGItem;
+  other->Init(4, &boxDef);
+  other->contents = &notOwned;
+  delete other;
 }
 
 TEST(ItemTest, VehicleAndLocationNamesAndBindings) {

@@ -63,8 +63,8 @@ class MapSetLoaderTest : public ConsoleTest {
 TEST_F(MapSetLoaderTest, EntryWithEveryKeyword) {
   fs::create_directories("DATA1");
   fs::copy_file(FixturePath("maps/MAPSET.dat"), "DATA1/MAPSET.dat");
-  WriteCells("DATA1/keep.map", 4, 3, 1);
-  WriteCells("DATA1/keepover.map", 4, 3, 0, {{1, 1, 7}, {3, 2, 8}});
+  WriteCells("DATA1/keep.map", 5, 7, 1);
+  WriteCells("DATA1/keepover.map", 5, 7, 0, {{1, 1, 7}, {3, 2, 8}});
   MapPtr map = Load(LoadCreateMapMS, 5);
   ASSERT_TRUE(map);
   EXPECT_EQ(AllText(), "");
@@ -152,7 +152,7 @@ TEST_F(MapSetLoaderTest, EntryWithEveryKeyword) {
 TEST_F(MapSetLoaderTest, EntriesOfOtherMapsAreNotApplied) {
   fs::create_directories("DATA1");
   fs::copy_file(FixturePath("maps/MAPSET.dat"), "DATA1/MAPSET.dat");
-  WriteCells("DATA1/6.map", 2, 2, 3);
+  WriteCells("DATA1/6.map", 3, 3, 3);
   MapPtr map = Load(LoadCreateMapMS, 6);
   ASSERT_TRUE(map);
   EXPECT_EQ(AllText(), "");
@@ -282,9 +282,11 @@ TEST_F(MapSetLoaderTest, CellFileThatCannotBeLoadedFailsTheLoad) {
   EXPECT_EQ(LoadCreateMapMS(&map, 1, 2), 0);
   EXPECT_EQ(LoadCreateMapMS(&map, 1, 3), 0);
   EXPECT_EQ(map, nullptr);
-  EXPECT_TRUE(ShowsMessage("ERROR (LoadCreateMapMS, M): Could not load DATA1\\gone.map"));
-  EXPECT_TRUE(ShowsMessage("ERROR (LoadCreateMapMS, M): Could not load DATA1\\../outside.map"));
-  EXPECT_TRUE(ShowsMessage("ERROR (LoadCreateMapMS, M): Could not load DATA1\\bytes.map"));
+  EXPECT_TRUE(ShowsMessage("ERROR (LoadCreateMapMS, M): Could not load DATA1/gone.map (CBArray::Load: Failed to "
+                           "open file \"DATA1/gone.map\": No such file or directory)"))
+      << AllText();
+  EXPECT_TRUE(ShowsMessage("ERROR (LoadCreateMapMS, M): Could not load DATA1/../outside.map"));
+  EXPECT_TRUE(ShowsMessage("ERROR (LoadCreateMapMS, M): Could not load DATA1/bytes.map (cells of 1 bytes, not 2)"));
 }
 
 TEST_F(MapSetLoaderTest, WithoutMapSetTheCellFileAloneGivesTheMap) {
@@ -299,7 +301,23 @@ TEST_F(MapSetLoaderTest, WithoutMapSetTheCellFileAloneGivesTheMap) {
   CMap* none = nullptr;
   EXPECT_EQ(LoadMapByID(&none, 1, 5), 0);
   EXPECT_EQ(none, nullptr);
-  EXPECT_TRUE(ShowsMessage("ERROR: Could not load DATA1\\5.map"));
+  EXPECT_TRUE(ShowsMessage("ERROR: Could not load DATA1/5.map"));
+}
+
+// The start position must lie on the cells; negative values stand for the corner.
+TEST_F(MapSetLoaderTest, StartPositionOutsideTheMapIsRefusedWithMapAndPosition) {
+  WriteTextFile("DATA1/MAPSET.dat",
+                "M: 1 ; 2 1\nM: 2 one ; 3 0\nM: 3 one ; 0 2\nM: 4 one ; -1 -5\nM: 5 one ; 200 300\n");
+  WriteCells("DATA1/1.map", 3, 2, 1);
+  WriteCells("DATA1/one.map", 3, 2, 1);
+  EXPECT_TRUE(Load(LoadCreateMapMS, 1));
+  EXPECT_TRUE(Load(LoadCreateMapMS, 4));
+  EXPECT_EQ(AllText(), "");
+  for (std::uint16_t id : {2, 3, 5}) EXPECT_FALSE(Load(LoadCreateMapMS, id)) << id;
+  EXPECT_TRUE(ShowsMessage("ERROR (LoadCreateMapMS): Start position 3 0 is outside map 2 (3 x 2) in DATA1/MAPSET.dat"))
+      << AllText();
+  EXPECT_TRUE(ShowsMessage("Start position 0 2 is outside map 3 (3 x 2)"));
+  EXPECT_TRUE(ShowsMessage("Start position 200 300 is outside map 5 (3 x 2)"));
 }
 
 // A changed map is saved and comes back changed, through its entry and without one.
@@ -336,7 +354,7 @@ TEST_F(MapSetLoaderTest, SaveMapFailures) {
   map.mapId = 4;
   map.CreateArray()->Create(2, 2, 2);
   EXPECT_EQ(SaveMap(&map, 1), 0);
-  EXPECT_TRUE(ShowsMessage("ERROR (SaveMap): Could not save map save\\Default1\\4.map"));
+  EXPECT_TRUE(ShowsMessage("ERROR (SaveMap): Could not save map save/Default1/4.map"));
 }
 
 TEST_F(MapSetLoaderTest, DemoMapsLoadWithoutMessages) {

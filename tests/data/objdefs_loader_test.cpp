@@ -197,13 +197,25 @@ TEST_F(ObjDefsLoaderTest, PowerKeywordsEditTheLastPowerAcrossHeaders) {
   EXPECT_TRUE(ShowsLine("ERROR (LoadCreateDefs): POWER-IDRANGES count out of range (1-256)"));
 }
 
+// Each abort names the file and the line of the keyword that ended the load.
 TEST_F(ObjDefsLoaderTest, AbortRulesEndTheLoadWithNoList) {
-  for (const char* fixture : {"abort_epower_before_creature.dat", "abort_power_before_power.dat",
-                              "abort_empty_type.dat", "abort_empty_plevel.dat"}) {
-    EXPECT_EQ(Load('C', fixture), 0) << fixture;
-    EXPECT_EQ(list, nullptr) << fixture;
+  const struct {
+    const char* fixture;
+    int line;
+  } cases[] = {{"abort_epower_before_creature.dat", 2},
+               {"abort_power_before_power.dat", 3},
+               {"abort_empty_type.dat", 3},
+               {"abort_empty_plevel.dat", 3}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Load('C', c.fixture), 0) << c.fixture;
+    EXPECT_EQ(list, nullptr) << c.fixture;
+    std::string text = AllText();
+    std::erase(text, '\n');
+    EXPECT_NE(text.find("ERROR (LoadCreateDefs): Could not load " + FixturePath("objdefs/") + c.fixture +
+                        ", line " + std::to_string(c.line)),
+              std::string::npos)
+        << text;
   }
-  EXPECT_EQ(AllText(), "");
 }
 
 TEST_F(ObjDefsLoaderTest, InvalidPositionsAreReportedAndFreed) {
@@ -279,7 +291,7 @@ TEST_F(ObjDefsLoaderTest, SectionsCommentsAndContradictingVehicleKeywords) {
 
 TEST_F(ObjDefsLoaderTest, MissingFileWarnsMissingSectionIsSilent) {
   EXPECT_EQ(LoadCreateDefs(&list, 'C', 7), 0);
-  EXPECT_TRUE(ShowsLine("WARNING (loading defs C): Could not open file: DATA7\\objdefs.dat"));
+  EXPECT_TRUE(ShowsLine("WARNING (loading defs C): Could not open file: DATA7/objdefs.dat"));
   EXPECT_EQ(Load('I', "powers.dat"), 0);
   EXPECT_EQ(list, nullptr);
   EXPECT_FALSE(ShowsText("ERROR"));

@@ -15,7 +15,6 @@
 #include "data/item.h"
 #include "data/item_def.h"
 #include "data/keyword_codes.h"
-#include "data/map_object_file_forms.h"
 #include "data/pc.h"
 #include "data/pc_list_forms.h"
 #include "data/pc_resistances.h"
@@ -268,7 +267,6 @@ TEST_F(PCFileTest, LinesAfterAnItemAndTheirContinuation) {
   const std::string saved = Saved(pc);
   const std::string inventory = saved.substr(saved.find("!INVENTORY\n") + 11);
   EXPECT_EQ(inventory, "INV: 4; 1 1 50; 2 2 1\nCHARGES: 4\nINVEX: 3 3 2\nSECCHECK\nINVEX: 4 4 1\n");
-  if (kMapObjectFormsPending) GTEST_SKIP() << "the lines after an item are read by the map-object files";
   CGPC again;
   ASSERT_EQ(again.Init(), 1);
   ASSERT_EQ(LoadPC(&again, "out.dat", 4), 1) << AllText();
@@ -279,7 +277,6 @@ TEST_F(PCFileTest, LinesAfterAnItemAndTheirContinuation) {
 }
 
 TEST_F(PCFileTest, AVehicleWithCargoAmmunitionAndNameAndAVehicleItem) {
-  if (kMapObjectFormsPending) GTEST_SKIP() << "the vehicle line and the cargo block come with the map-object files";
   std::string text = kFullCharacter;
   // The current vehicle before the spell list, with a named boat in its hold; a carried
   // vehicle after the last inventory entry.
@@ -293,8 +290,8 @@ TEST_F(PCFileTest, AVehicleWithCargoAmmunitionAndNameAndAVehicleItem) {
   EXPECT_EQ(pc.vehicle->ammo, 12);
   EXPECT_STREQ(pc.vehicle->ownName, "Heron");
   ASSERT_NE(pc.vehicle->cargo, nullptr);
-  ASSERT_NE(ItemVehicle(pc.inventory->GetItem(13)), nullptr);
-  EXPECT_STREQ(ItemVehicle(pc.inventory->GetItem(13))->ownName, "Skiff");
+  ASSERT_NE(pc.inventory->GetItem(13)->CarriedVehicle(), nullptr);
+  EXPECT_STREQ(pc.inventory->GetItem(13)->CarriedVehicle()->ownName, "Skiff");
   EXPECT_EQ(Saved(pc), text);
 }
 

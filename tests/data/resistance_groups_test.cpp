@@ -15,7 +15,7 @@ class ResistanceGroupsTest : public ConsoleTest {
     ResetRandom();
     ConsoleTest::TearDown();
   }
-  CVPList* list = nullptr;
+  CResistanceList* list = nullptr;
 };
 
 TEST_F(ResistanceGroupsTest, GroupsEntriesAndImmunities) {

@@ -10,19 +10,19 @@ namespace {
 class SpaceObjectTest : public ConsoleTest {};
 
 TEST_F(SpaceObjectTest, LoadsInFileOrderAndFinds) {
-  CVPList* list = LoadSpaceData(FixturePath("tables/space_odd.dat").c_str());
+  CSpaceObjectList* list = LoadSpaceData(FixturePath("tables/space_odd.dat").c_str());
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->CountUsed(), 4);
-  const auto* home = static_cast<CGSpaceObject*>(list->Get(1));
+  const auto* home = list->Get(1);
   EXPECT_STREQ(home->name, "Home");
   EXPECT_EQ(home->kind, kSpaceOrbit);
   EXPECT_EQ(home->mapId, 5);
-  const auto* sun = static_cast<CGSpaceObject*>(list->Get(2));
+  const auto* sun = list->Get(2);
   EXPECT_EQ(sun->x, -4);
   EXPECT_EQ(sun->z, 12);
   EXPECT_EQ(sun->kind, kSpaceDestroy);
   EXPECT_EQ(sun->mapId, 0);  // no map after the name
-  const auto* bare = static_cast<CGSpaceObject*>(list->Get(4));
+  const auto* bare = list->Get(4);
   EXPECT_EQ(bare->name, nullptr);
 
   EXPECT_EQ(FindSpaceObjectAt(list, 1, 2, 3), home);  // the first of two at one place

@@ -19,12 +19,12 @@ class TerrainDefsLoaderTest : public ConsoleTest {
     ConsoleTest::TearDown();
   }
   std::vector<int> Values(std::int16_t id) {
-    auto* group = static_cast<CDataBuffer*>(groups->Get(id));
+    CDataBuffer* group = groups->Get(static_cast<std::int16_t>(id));
     if (!group) return {};
     auto* data = static_cast<std::uint16_t*>(group->data);
     return std::vector<int>(data, data + group->count);
   }
-  CVPIList* groups = nullptr;
+  CTerrainGroupList* groups = nullptr;
 };
 
 TEST_F(TerrainDefsLoaderTest, GroupsKeepTheirNonZeroValues) {
@@ -41,11 +41,23 @@ TEST_F(TerrainDefsLoaderTest, MoreGroupsThanTheListReplaceTheOldest) {
   EXPECT_EQ(Values(1002), (std::vector<int>{3}));
 }
 
+// A bad line names its file and line; a missing file stays silent.
 TEST_F(TerrainDefsLoaderTest, ABadGroupLineGivesNoList) {
-  for (const char* fixture : {"terrain_defs/empty_group.dat", "terrain_defs/no_id.dat"})
-    EXPECT_EQ(LoadTerrainDefs(FixturePath(fixture).c_str()), nullptr) << fixture;
   EXPECT_EQ(LoadTerrainDefsDataSet(5), nullptr);
   EXPECT_EQ(AllText(), "");
+  const struct {
+    const char* fixture;
+    int line;
+  } cases[] = {{"terrain_defs/empty_group.dat", 3}, {"terrain_defs/no_id.dat", 2}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(LoadTerrainDefs(FixturePath(c.fixture).c_str()), nullptr) << c.fixture;
+    std::string text = AllText();
+    std::erase(text, '\n');
+    EXPECT_NE(text.find("ERROR (LoadTerrainDefs): Could not load " + FixturePath(c.fixture) + ", line " +
+                        std::to_string(c.line)),
+              std::string::npos)
+        << text;
+  }
 }
 
 TEST_F(TerrainDefsLoaderTest, AnOversizedListIsRefusedWithAnError) {

@@ -17,6 +17,7 @@
 #include "framework/cell_array.h"
 #include "framework/cell_buffer_set.h"
 #include "framework/debug_output.h"
+#include "framework/text_display.h"
 #include "support/console_test.h"
 
 namespace {
@@ -120,7 +121,8 @@ TEST_P(BadFrameTest, FailsTheWholeLoad) {
   EXPECT_EQ(LoadCreateFSAndTS(&tiles, &frames, "T", nullptr), 0);
   EXPECT_EQ(tiles, nullptr);
   EXPECT_EQ(frames, nullptr);
-  EXPECT_TRUE(ShowsLine("ERROR (LoadFrameByID): Could not load T\\11.til")) << AllText();
+  EXPECT_TRUE(ShowsText("ERROR (LoadFrameByID): Could not load T/11.til (")) << AllText();
+  EXPECT_TRUE(ShowsLine("ERROR (LoadCreateFSAndTS): Could not load T/TILESET.dat, line 3"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BadFrameTest,
@@ -130,14 +132,21 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BadFrameTest,
 TEST_F(TileSetLoaderTest, MissingFrameFileOrHeadFailsTheLoad) {
   fs::remove("T/12.til");
   EXPECT_EQ(LoadCreateFS(&frames, "T", nullptr), 0);
-  EXPECT_TRUE(ShowsLine("ERROR (LoadFrameByID): Could not load T\\12.til"));
+  EXPECT_TRUE(ShowsText("ERROR (LoadFrameByID): Could not load T/12.til (CBArray::Load:")) << AllText();
   EXPECT_EQ(frames, nullptr);
 
   WriteTextFile("U/TILESET.dat", "F: 1\nT: 5\n");
   EXPECT_EQ(LoadCreateFS(&frames, "U", nullptr), 0);
   EXPECT_EQ(LoadCreateTS(&tiles, "U", nullptr), 0);
-  EXPECT_EQ(LoadCreateTS(&tiles, "nowhere", nullptr), 0);
+  EXPECT_TRUE(ShowsLine("ERROR (LoadCreateFS): Missing or incomplete FS: line"));
+  EXPECT_TRUE(ShowsLine("ERROR (LoadCreateFS): Could not load U/TILESET.dat"));
+  EXPECT_TRUE(ShowsLine("ERROR (LoadCreateTS): Missing or incomplete TS: line"));
+  EXPECT_TRUE(ShowsLine("ERROR (LoadCreateTS): Could not load U/TILESET.dat"));
   EXPECT_EQ(tiles, nullptr);
+  // A missing file is the caller's to report.
+  display->Clear();
+  EXPECT_EQ(LoadCreateTS(&tiles, "nowhere", nullptr), 0);
+  EXPECT_EQ(AllText(), "");
 }
 
 TEST_F(TileSetLoaderTest, DebugOutputNamesTheFileAndTheIds) {
@@ -145,8 +154,8 @@ TEST_F(TileSetLoaderTest, DebugOutputNamesTheFileAndTheIds) {
   EXPECT_EQ(LoadCreateFSAndTS(&tiles, &frames, "nowhere", "VM"), 0);
   ASSERT_EQ(LoadCreateFSAndTS(&tiles, &frames, "T", nullptr), 1);
   ResetDebugOutput();
-  EXPECT_TRUE(ShowsLine("WARNING: Could not open file: nowhere\\VMTILESET.dat")) << AllText();
-  EXPECT_TRUE(ShowsLine("DBG: Loading frameset: T\\TILESET.dat"));
+  EXPECT_TRUE(ShowsLine("WARNING: Could not open file: nowhere/VMTILESET.dat")) << AllText();
+  EXPECT_TRUE(ShowsLine("DBG: Loading frameset: T/TILESET.dat"));
   EXPECT_TRUE(ShowsLine("DBG: Creating frames: 10 11 12 20"));
   EXPECT_TRUE(ShowsLine("DBG: Creating tiles: 40 30 31 32 33"));
 }

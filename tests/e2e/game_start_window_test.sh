@@ -35,7 +35,7 @@ cd "$work/game" &&
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
     LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0" \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    timeout 60 "$program" "$source_dir/tests/fixtures/golden/demo_start_view.til"
+    timeout 60 "$program" "$source_dir/tests/fixtures/golden/demo_start_view_objects.til"
 status=$?
 [ "$status" -eq 0 ] || { echo "FAIL: the session ended with status $status"; exit 1; }
 echo "PASS: the demo's start map shows in a real window"

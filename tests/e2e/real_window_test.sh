@@ -47,7 +47,9 @@ done
 [ -s "$work/display" ] || fail "Xvfb gave no display number"
 export DISPLAY=":$(head -n 1 "$work/display")"
 
-mkdir "$work/game"
+mkdir -p "$work/game/DATA1"
+# A main.cfg that sets nothing: no configuration error waits for a key before the menu.
+: >"$work/game/DATA1/main.cfg"
 (
   cd "$work/game" &&
     KELVO_BACKEND=sdl \

@@ -181,6 +181,30 @@ TEST_F(CellArrayFile, LoadChecksOnlyTheFirstHeaderWord) {
   EXPECT_EQ(Bytes(a), "abcd");
 }
 
+// Header lines ended by CR LF (a Windows editor) give the same cells as LF: the data starts
+// right after the tag's line end. A CR followed by exactly the cell bytes is a CR line end,
+// even when the first cell byte is a line feed.
+TEST_F(CellArrayFile, CrLfHeaderLinesGiveTheSameCells) {
+  const struct {
+    const char* name;
+    std::string text;
+    std::string cells;
+  } cases[] = {
+      {"lf", "BRAXOLINDE1997 B1 V1\n2 2 1\n<Data>\nabcd", "abcd"},
+      {"crlf", "BRAXOLINDE1997 B1 V1\r\n2 2 1\r\n<Data>\r\nabcd", "abcd"},
+      {"crlf cells start with lf", "BRAXOLINDE1997 B1 V1\r\n2 1 1\r\n<Data>\r\n\nb", "\nb"},
+      {"cr alone", "BRAXOLINDE1997 B1 V1\n2 1 1\n<Data>\r\nb", "\nb"},
+      {"crlf with bytes after the cells", "BRAXOLINDE1997 B1 V1\r\n1 2 1\r\n<Data>\r\nabXYZ", "ab"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteTextFile("lines.til", c.text);
+    CBArray a;
+    ASSERT_EQ(a.Load("lines.til"), 1) << GetLastErrorText();
+    EXPECT_EQ(Bytes(a), c.cells);
+  }
+}
+
 TEST_F(CellArrayFile, LoadKeepsABufferOfTheSameByteCountAndTakesTheNewSize) {
   WriteTextFile("wide.dat", "BRAXOLINDE1997 B1 V1\n1 6 1\n<Data>\nabcdef");
   CBArray a;
@@ -210,7 +234,7 @@ TEST_F(CellArrayFile, BrokenFilesFailWithTheirReasonAndLeaveTheArray) {
   };
   const Case cases[] = {
       {"", "", "CBArray::Load: Empty string invalid file name"},
-      {"missing.dat", "", "CBArray::Load: Failed to open file \"missing.dat\""},
+      {"missing.dat", "", "CBArray::Load: Failed to open file \"missing.dat\": No such file or directory"},
       {"empty.dat", "", "CBArray::Load: Failed to load file type header"},
       {"blank.dat", " \n\n ", "CBArray::Load: Failed to load file type header"},
       {"word.dat", "BRAXOLINDE1998 B1 V1\n1 1 1\n<Data>\nz", "CBArray::Load: Incorrect header"},

@@ -170,4 +170,35 @@ TEST_F(CombinedFileTest, UncombineAllTakesOnlyCfFiles) {
   EXPECT_TRUE(ShowsText("ERROR (CFUncombineAllSubDirs): Failed to get uncombine dir name from cf/.cf"));
 }
 
+// The directory an archive unpacks into is named like a member: "...cf" would name the parent
+// of the destination, "..cf" the destination itself, and a "\\" would be a separator.
+TEST_F(CombinedFileTest, UncombineAllRefusesArchiveNamesThatLeaveTheDestination) {
+  for (const char* name : {"...cf", "..cf", "..\\x.cf", "a\\b.cf"}) {
+    SCOPED_TRACE(name);
+    fs::remove_all("cf");
+    fs::remove_all("area");
+    WriteTextFile(std::string("cf/") + name, kHeader + Member("loot", "evil"));
+    fs::create_directories("area/out");
+    EXPECT_EQ(CFUncombineAllSubDirs("cf", "area/out"), 0);
+    EXPECT_TRUE(ShowsText(std::string("ERROR (CFUncombineAllSubDirs): Failed to get uncombine dir name from cf/") +
+                          name));
+    EXPECT_FALSE(fs::exists("area/loot"));
+    EXPECT_FALSE(fs::exists("area/out/loot"));
+    EXPECT_FALSE(fs::exists("loot"));
+    EXPECT_FALSE(fs::exists("x/loot"));
+  }
+}
+
+// A subdirectory whose name holds a "\\" would put its archive outside cfDir.
+TEST_F(CombinedFileTest, CombineAndVerifyAllRefuseSubdirectoryNamesThatAreNoMemberNames) {
+  WriteTextFile("saves/..\\..\\up/save.dat", "party\n");
+  fs::create_directories("area/cf");
+  EXPECT_EQ(CFCombineAllSubDirs("saves", "area/cf"), 0);
+  EXPECT_TRUE(ShowsText("ERROR (CFCombineAllSubDirs): Failed to combine"));
+  EXPECT_FALSE(fs::exists("up.cf"));
+  EXPECT_EQ(CFVerifyAllSubDirs("saves", "area/cf"), 0);
+  EXPECT_TRUE(ShowsText("ERROR (CFVerifyAllSubDirs): Failed to uncombine"));
+  EXPECT_FALSE(fs::exists("_TMP_..\\..\\up"));
+}
+
 }  // namespace

@@ -56,7 +56,7 @@ TEST_F(FileOpsTest, CopyDirGoesOnPastAFailedFile) {
   WriteTextFile("src/b.txt", "b");
   fs::create_directories("dst/a.txt");  // a directory where the file should go
   EXPECT_EQ(ACopyDir("src", "dst"), 0);
-  EXPECT_STREQ(GetLastErrorText(), "ERROR (ACopyDir): CopyFile system function failed: Is a directory");
+  EXPECT_STREQ(GetLastErrorText(), "ERROR (ACopyDir): CopyFile system function failed: Is a directory (src/a.txt)");
   EXPECT_EQ(ReadTextFile("dst/b.txt"), "b");
 }
 

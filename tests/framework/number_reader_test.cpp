@@ -62,9 +62,24 @@ TEST(NumberReaderTest, NoNumberAndRanges) {
   EXPECT_EQ(n.Clamped(), INT_MAX);
   ASSERT_TRUE(ParseWholeNumber("-99999999999999999999", &n));
   EXPECT_EQ(n.Clamped(), INT_MIN);
+  // 2^64 + 2^63: the wrapped bits look negative, the number is not.
+  ASSERT_TRUE(ParseWholeNumber("27670116110564327424", &n));
+  EXPECT_EQ(n.Clamped(), INT_MAX);
+  EXPECT_EQ(n.Saturated(), INT64_MAX);
+  ASSERT_TRUE(ParseWholeNumber("-0", &n));
+  EXPECT_FALSE(n.negative);
   ASSERT_TRUE(ParseWholeNumber("4294967296", &n));
   EXPECT_EQ(n.Clamped(), INT_MAX);
   EXPECT_EQ(n.S32(), 0);
+}
+
+TEST(NumberReaderTest, LeadingNumberSkipsBlanksAsAtoiDoes) {
+  struct Case {
+    const char* text;
+    std::int32_t s32;
+  };
+  const Case cases[] = {{" \t-12x", -12}, {"\v+7", 7}, {"x5", 0}, {"", 0}, {nullptr, 0}, {"4294967297", 1}};
+  for (const Case& c : cases) EXPECT_EQ(LeadingNumber(c.text).S32(), c.s32) << (c.text ? c.text : "nullptr");
 }
 
 TEST(LineCursorTest, ReadsOneLineLeftToRight) {
@@ -77,7 +92,8 @@ TEST(LineCursorTest, ReadsOneLineLeftToRight) {
   EXPECT_FALSE(line.Number(&n));  // a word: nothing consumed
   EXPECT_EQ(line.Word(';'), "WORD");
   EXPECT_TRUE(line.AtChar(';'));
-  EXPECT_EQ(line.Segment(';'), "");
+  EXPECT_TRUE(line.Take(';'));
+  EXPECT_FALSE(line.Take(';'));
   EXPECT_EQ(line.Word(), "next");
   std::string text;
   ASSERT_TRUE(line.Quoted(&text));

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "framework/text_display.h"
 #include "framework/vpi_list.h"
 #include "framework/wave_sound.h"
 #include "platform/system.h"
@@ -55,32 +56,42 @@ TEST_F(SoundSetTest, LoadsRangesAndAliases) {
   EXPECT_EQ(DeleteSoundSet(set), 1);  // the sound with two aliases is freed once
 }
 
+// Every failure names SSET.dat and the line it stopped at; a failed sound names its wave file.
 TEST_F(SoundSetTest, FailedLoadsGiveNoSet) {
   struct Case {
     const char* label;
     std::string sset;
-    const char* message;  // nullptr: nothing printed
+    const char* message;  // nullptr: only the file line
+    int line;
   } cases[] = {
       {"alias before SS:", "ALIAS: 20 3\nSS: 4\nS: 3\n",
-       "ERROR (LoadCreateSoundSet, Alias): The soundset has not been created"},
-      {"alias underrun", "SS: 4\nS: 3\nALIAS: 20\n", "ERROR (LoadCreateSoundSet, Alias): Argument underrun"},
+       "ERROR (LoadCreateSoundSet, Alias): The soundset has not been created", 1},
+      {"alias underrun", "SS: 4\nS: 3\nALIAS: 20\n", "ERROR (LoadCreateSoundSet, Alias): Argument underrun", 3},
       {"alias of nothing", "SS: 4\nS: 3\nALIAS: 20 9\n",
-       "ERROR (LoadCreateSoundSet, Alias): Could not get target 9 for alias 20"},
+       "ERROR (LoadCreateSoundSet, Alias): Could not get target 9 for alias 20", 3},
       {"alias beyond capacity", "SS: 1\nS: 3\nALIAS: 20 3\n",
-       "ERROR (LoadCreateSoundSet, Alias): Could not add object for alias 20"},
-      {"missing wave", "SS: 4\nS: 3 4\n", nullptr},
-      {"sounds beyond capacity", "SS: 1\nS: 3\nS: 3\n", "ERROR (LoadCreateSoundSet): More sounds than the set size 1"},
-      {"S: before SS:", "S: 3\nSS: 4\n", nullptr},
-      {"SS: without a number", "SS: many\n", nullptr},
-      {"a set too large to hold", "SS: 2000000000\nS: 3\n", "ERROR (LoadCreateSoundSet): Invalid set size 2000000000"},
+       "ERROR (LoadCreateSoundSet, Alias): Could not add object for alias 20", 3},
+      {"missing wave", "SS: 4\n# two\nS: 3 4\n", "ERROR (LoadCreateSoundSet): Could not load sound file DATA1/4.wav", 3},
+      {"a bad wave among good ones", "SS: 4\nS: 3\nS: 8\n",
+       "ERROR (LoadCreateSoundSet): Could not load sound file DATA1/8.wav", 3},
+      {"sounds beyond capacity", "SS: 1\nS: 3\nS: 3\n", "ERROR (LoadCreateSoundSet): More sounds than the set size 1",
+       3},
+      {"S: before SS:", "S: 3\nSS: 4\n", nullptr, 1},
+      {"SS: without a number", "SS: many\n", nullptr, 1},
+      {"a set too large to hold", "SS: 2000000000\nS: 3\n", "ERROR (LoadCreateSoundSet): Invalid set size 2000000000",
+       1},
   };
+  WriteTextFile("DATA1/8.wav", "RIFF too short");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     MakeDataSet({3}, c.sset);
     EXPECT_EQ(LoadCreateSoundSet("DATA1", "SSET.dat"), nullptr);
     if (c.message) {
-      EXPECT_TRUE(ShowsLine(c.message));
+      EXPECT_TRUE(ShowsLine(c.message)) << AllText();
     }
+    EXPECT_TRUE(ShowsLine("ERROR (LoadCreateSoundSet): Could not load DATA1/SSET.dat, line " + std::to_string(c.line)))
+        << AllText();
+    display->Clear();
   }
   EXPECT_EQ(LoadCreateSoundSet("DATA1", "none.dat"), nullptr);
   MakeDataSet({}, "# only a comment\n");

@@ -193,6 +193,33 @@ TEST_F(TextReaderTest, IncludeRefusesNamesOutsideTheDataSetAndMissingFiles) {
   EXPECT_FALSE(ShowsText("Cannot include"));  // a failed include leaves none open
 }
 
+// Error lines name the file and line of the last keyword: through comments, blocks, CR LF
+// ends and an include, and with the reader at the end of its file (which stays at its end).
+TEST_F(TextReaderTest, LineAndPathOfTheLastKeyword) {
+  WriteTextFile("DATA1/main.dat", "BRAXOLINDE1997\r\n# c\r\n\r\n/*\r\nX:\r\n*/\r\nA: 1\r\n  INC: inc.dat\r\nB: 2");
+  WriteTextFile("DATA1/inc.dat", "\n\nI: 1\n");
+  CTextReader reader;
+  ASSERT_EQ(reader.Open("DATA1/main.dat"), 1);
+  EXPECT_EQ(reader.GetLine(), 0) << "no keyword yet";
+  std::vector<std::string> seen;
+  while (const char* token = reader.NextToken()) {
+    const std::string keyword = token;
+    seen.push_back(keyword + " " + reader.GetPath() + ":" + std::to_string(reader.GetLine()));
+    if (keyword == "INC:") {
+      const std::string name = Text(reader.ReadWord());
+      reader.Include("DATA1", name.c_str());
+    } else {
+      reader.SkipLine();
+    }
+  }
+  const std::vector<std::string> expected = {"A: DATA1/main.dat:7", "INC: DATA1/main.dat:8", "I: DATA1/inc.dat:3",
+                                             " DATA1/inc.dat:4", "B: DATA1/main.dat:9"};
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(reader.GetLine(), 9);
+  EXPECT_NE(reader.IsEOF(), 0);
+  EXPECT_EQ(reader.NextToken(), nullptr);
+}
+
 struct LabelCase {
   const char* text;
   const char* label;

@@ -14,10 +14,17 @@
 // Font matching keeps blocks of its own for the life of the process.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
+// The headless backend and the main window only: what the program has before its first
+// text display, when errors are kept rather than printed.
+inline void StartFuzzWindow() {
+  static const bool started =
+      plat::StartBackend(plat::BackendKind::kHeadless) && ACreateMainWindow(0, 0, 1024, 600) != 0;
+  if (!started) __builtin_trap();
+}
+
 inline void StartFuzzConsole() {
   static const bool started = [] {
-    if (!plat::StartBackend(plat::BackendKind::kHeadless)) return false;
-    if (!ACreateMainWindow(0, 0, 1024, 600)) return false;
+    StartFuzzWindow();
     // Kept for the whole run and never destroyed: it must not outlive the platform at exit.
     auto* display = new CTextDisplay;
     display->SetWindow(AGetMainWindow(), 0, 0);

@@ -14,13 +14,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   StartFuzzConsole();
   ::mkdir("DATA1", 0755);
   if (!WriteFuzzInput("DATA1/effects.dat", data, size)) return 0;
-  CVPList* list = nullptr;
+  CEffectList* list = nullptr;
   const int loaded = LoadEffectTableFile(&list, 1);
   if (loaded != (list != nullptr)) __builtin_trap();
   if (!list) return 0;
   if (list->GetCount() < 0 || list->GetCount() > 65535) __builtin_trap();
   for (int pos = 1; pos <= list->GetCount(); ++pos) {
-    const auto* effect = static_cast<const CGEffect*>(list->items[pos - 1]);
+    const CGEffect* effect = list->At(pos);
     if (!effect) continue;
     // A power knows its effect; a list of effect IDs is bounded.
     if (const CGPower* power = effect->GetPower(); power && power->effectId != pos) __builtin_trap();

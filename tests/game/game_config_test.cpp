@@ -238,7 +238,7 @@ TEST_F(GameConfigTest, VersionFileKeepsTheLastSaveWord) {
   WriteTextFile("DATA1/version.dat", "# versions\nSAVE: A-1\nOTHER: x\nSAVE: B-2 tail\nSAVE:\n");
   EXPECT_EQ(game.ReadVersionFile(), 1);
   EXPECT_STREQ(game.scenario.saveVersion, "B-2");
-  EXPECT_EQ(AllText(), "");
+  EXPECT_EQ(AllText(), "ERROR (ReadVersionFile): DATA1/version.dat, line 5: SAVE: without a version\n");
 }
 
 TEST_F(GameConfigTest, DefaultsLastFile) {
@@ -259,7 +259,8 @@ TEST_F(GameConfigTest, DefaultsLastFile) {
   EXPECT_EQ(game.LoadGameDefaultsLastFile(nullptr), 0);
   EXPECT_EQ(AllText(),
             "ERROR (LoadInvOrder): Failed to load or create list\n"
-            "ERROR (LoadGameDefaultsLastFile): Could not load inventory order\n");
+            "ERROR (LoadGameDefaultsLastFile): Could not load inventory order\n"
+            "ERROR (LoadGameDefaultsLastFile): Could not load DATA1/DefaultsLast.dat, line 2\n");
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "data/item.h"
 #include "data/item_def.h"
 #include "data/keyword_codes.h"
-#include "data/map_object_file_forms.h"
 #include "data/pc.h"
 #include "data/vehicle.h"
 #include "data/vehicle_def.h"
@@ -135,18 +134,18 @@ TEST_F(GameInventoryTest, AUnitMergedIntoUsedChargesAddsNoWeight) {
 TEST_F(GameInventoryTest, AVehicleItemGetsItsVehicle) {
   CGItem* boat = Item(kBoat);
   ASSERT_NE(game.ApplyIncInvItem(boat, 1, 0, nullptr), nullptr);
-  CGVehicle* made = ItemVehicle(boat);
+  CGVehicle* made = boat->CarriedVehicle();
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->defId, 1);
   EXPECT_EQ(made->hp, 20);
   boat->quantity = 0;
   auto* given = new CGVehicle;
   ASSERT_NE(game.ApplyIncInvItem(boat, 1, 0, given), nullptr);
-  EXPECT_EQ(ItemVehicle(boat), given);
+  EXPECT_EQ(boat->CarriedVehicle(), given);
   // A definition naming no vehicle definition makes none.
   defs.Get(kBoat)->refId = 3;
   boat->quantity = 0;
-  TakeItemContents(boat);
+  boat->TakeContents();
   delete given;
   EXPECT_EQ(game.ApplyIncInvItem(boat, 1, 0, nullptr), nullptr);
   EXPECT_EQ(AllText(), "ERROR (Inventory): Could not create vehicle: 3\n");
@@ -258,12 +257,12 @@ TEST_F(GameInventoryTest, SubObjectsMoveBetweenItems) {
   EXPECT_EQ(from->charges, 10);
   CGItem* boat = Item(kBoat);
   auto* vehicle = new CGVehicle;
-  SetItemContents(boat, kItemVehicle, vehicle);
+  boat->SetContents(kItemVehicle, vehicle);
   CGItem carried;
   carried.def = defs.Get(kBoat);
   EXPECT_EQ(game.MoveItemSubObjects(boat, &carried), 1);
-  EXPECT_EQ(ItemVehicle(&carried), vehicle);
-  EXPECT_EQ(ItemVehicle(boat), nullptr);
+  EXPECT_EQ(carried.CarriedVehicle(), vehicle);
+  EXPECT_EQ(boat->CarriedVehicle(), nullptr);
 }
 
 TEST_F(GameInventoryTest, ReadyingAWeaponSetsTheFightingValues) {

@@ -1,12 +1,17 @@
 // The demo scenario loads whole into the game object, in its fixed order, and unloads again.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "data/cspell.h"
 #include "data/terrain_info.h"
 #include "framework/debug_output.h"
+#include "framework/text_display.h"
 #include "framework/vp_list.h"
 #include "framework/vpi_list.h"
 #include "game/game.h"
@@ -20,6 +25,14 @@ class GameScenarioTest : public ConsoleTest {
     ConsoleTest::SetUp();
     std::filesystem::copy(std::string(KELVO_SOURCE_DIR) + "/scenarios/DATA1", "DATA1",
                           std::filesystem::copy_options::recursive);
+  }
+  // Long lines wrap on the 80-column display: compare without the blanks and line breaks.
+  bool ShowsMessage(const std::string& message) const {
+    auto squeeze = [](std::string text) {
+      std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+      return text;
+    };
+    return squeeze(AllText()).find(squeeze(message)) != std::string::npos;
   }
 };
 
@@ -97,6 +110,83 @@ TEST_F(GameScenarioTest, MissingFilesLeaveTheirTablesEmpty) {
   EXPECT_EQ(game.scenario.saveVersion, nullptr);
   EXPECT_EQ(game.settings.startMap, 1);
   EXPECT_NE(game.scenario.classes, nullptr);
+}
+
+// A file that is there but does not load names itself and, where a line is at fault, the
+// line; the table is left empty as when the file is missing, which is no error (objdefs.dat
+// alone warns of it).
+TEST_F(GameScenarioTest, EachCorruptTableFileNamesItselfAndItsLine) {
+  const struct {
+    const char* file;
+    std::string text;
+    std::vector<const char*> messages;
+  } cases[] = {
+      {"effects.dat", "LIST: 2\nMESSAGE: \"early\"\n",
+       {"ERROR (LoadEffectTable): Could not load DATA1/effects.dat, line 2"}},
+      {"classes.dat", "LIST: 2\n# no class yet\nATTRIB: 1 2 3 4 5 6\n",
+       {"ERROR (LoadCreateClassList): Could not load DATA1/classes.dat, line 3"}},
+      {"Terrain.dat", "LIST: 2\nTG:\n", {"ERROR (LoadTerrainDefs): Could not load DATA1/Terrain.dat, line 2"}},
+      {"TerrainInfo.dat", "T: 1000 1\n",
+       {"ERROR (LoadTerrainGroupInfo): No LIST: group count",
+        "ERROR (LoadTerrainGroupInfo): Could not load DATA1/TerrainInfo.dat"}},
+      {"SSET.dat", "SS: 4\nS: 1\nS: 9\n",
+       {"ERROR (LoadCreateSoundSet): Could not load sound file DATA1/9.wav",
+        "ERROR (LoadCreateSoundSet): Could not load DATA1/SSET.dat, line 3"}},
+      {"version.dat", "SAVE:\n", {"ERROR (ReadVersionFile): DATA1/version.dat, line 1: SAVE: without a version"}},
+      {"scenario1.dat", "# rules\nSTARTMAP: 2" + std::string(1100, '0') + "\n",
+       {"ERROR (ReadConfigFile): DATA1/scenario1.dat, line 2: Line too long, cut"}},
+      {"objdefs.dat", "CLIST: 2\nEPOWER: 3\n", {"ERROR (LoadCreateDefs): Could not load DATA1/objdefs.dat, line 2"}},
+      {"cspells.dat", "SPELL: 1 \"Fire\"\n",
+       {"ERROR (LoadCSpellList): Could not get list", "ERROR (LoadCSpellList): Could not load DATA1/cspells.dat"}},
+      {"resistance.dat", "LIST: 2\nRG: 1 1\nE: 1 10\nE: 2 20\n",
+       {"ERROR (LoadResistanceList): Could not load DATA1/resistance.dat, line 4"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string path = std::string("DATA1/") + c.file;
+    std::filesystem::remove(path);
+    {
+      CGame game;
+      ASSERT_EQ(game.LoadScenarioData(), 1);
+    }
+    EXPECT_FALSE(ShowsText("ERROR")) << "a missing file is no error\n" << AllText();
+    WriteTextFile(path, c.text);
+    {
+      CGame game;
+      ASSERT_EQ(game.LoadScenarioData(), 1);
+    }
+    for (const char* message : c.messages) EXPECT_TRUE(ShowsMessage(message)) << message << "\n" << AllText();
+    display->Clear();
+    std::filesystem::copy_file(std::string(KELVO_SOURCE_DIR) + "/scenarios/DATA1/" + c.file, path,
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+}
+
+// A fifo, a directory or a huge sparse file in a data file's place is refused at once with a
+// line naming it; nothing waits on the fifo and nothing reads the gigabytes.
+TEST_F(GameScenarioTest, FifoDirectoryAndOversizeFilesAreRefusedWithoutBlocking) {
+  for (const char* file : {"effects.dat", "SSET.dat", "1.wav"}) std::filesystem::remove(std::string("DATA1/") + file);
+  ASSERT_EQ(mkfifo("DATA1/effects.dat", 0644), 0);
+  ASSERT_EQ(mkfifo("DATA1/1.wav", 0644), 0);
+  std::filesystem::remove("DATA1/classes.dat");
+  std::filesystem::create_directory("DATA1/classes.dat");
+  std::filesystem::resize_file("DATA1/objdefs.dat", (std::uintmax_t{64} << 20) + 1);
+  WriteTextFile("DATA1/SSET.dat", "SS: 2\nS: 1\n");
+  const auto start = std::chrono::steady_clock::now();
+  {
+    CGame game;
+    ASSERT_EQ(game.LoadScenarioData(), 1);
+    EXPECT_EQ(game.scenario.effects, nullptr);
+    EXPECT_EQ(game.scenario.classes, nullptr);
+    EXPECT_EQ(game.scenario.creatureDefs, nullptr);
+    EXPECT_EQ(game.scenario.soundSet, nullptr);
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  for (const char* message : {"ERROR (LoadEffectTable): Could not read DATA1/effects.dat: Not a regular file",
+                              "ERROR (LoadCreateClassList): Could not read DATA1/classes.dat: Not a regular file",
+                              "ERROR (LoadCreateDefs): Could not read DATA1/objdefs.dat: Larger than 64 MB",
+                              "ERROR (LoadCreateSoundSet): Could not load sound file DATA1/1.wav"})
+    EXPECT_TRUE(ShowsMessage(message)) << message << "\n" << AllText();
 }
 
 }  // namespace

@@ -9,9 +9,15 @@
 #include <string>
 
 #include "data/creature.h"
+#include "data/inventory.h"
+#include "data/item.h"
+#include "data/item_def.h"
+#include "data/keyword_codes.h"
 #include "data/map.h"
 #include "data/pc.h"
 #include "data/pc_file.h"
+#include "data/vehicle.h"
+#include "data/vehicle_def.h"
 #include "display/map_display.h"
 #include "display/tile_set.h"
 #include "framework/cell_array.h"
@@ -22,6 +28,7 @@
 #include "game/game.h"
 #include "game/game_ui.h"
 #include "game/game_ui_control.h"
+#include "platform/headless.h"
 #include "platform/window.h"
 #include "rules/inventory_listing.h"
 #include "rules/pc_morale.h"
@@ -39,19 +46,28 @@ class GameTest : public ConsoleTest {
     ConsoleTest::SetUp();
     std::filesystem::copy(std::string(KELVO_SOURCE_DIR) + "/scenarios/DATA1", "DATA1",
                           std::filesystem::copy_options::recursive);
-    ui->control = new CGameUIControl();
+    MakeUI();
+  }
+  void TearDown() override {
+    DropUI();
+    ConsoleTest::TearDown();
+  }
+  void MakeUI() {
+    ui = std::make_unique<CGameUI>();
+    ui->control = std::make_unique<CGameUIControl>();
     ui->control->mode = 1;
-    ui->textDisplay = display;  // borrowed from the fixture
-    ui->fsTextDisplay = display;
+    // Borrowed from the fixture, and let go of before the object dies.
+    ui->textDisplay.reset(display);
+    ui->fsTextDisplay.reset(display);
     ui->screenWidth = ui->screenHeight = kView;
     ui->timerPeriod = 250;
     ui->tdAutoPosition = 0;
   }
-  void TearDown() override {
+  void DropUI() {
     ui->FreeGame();
-    ui->textDisplay = ui->fsTextDisplay = nullptr;
+    (void)ui->textDisplay.release();
+    (void)ui->fsTextDisplay.release();
     ui.reset();
-    ConsoleTest::TearDown();
   }
   // The game built and started through the application object, as the main menu does.
   CGame* StartDemo() {
@@ -70,7 +86,7 @@ class GameTest : public ConsoleTest {
       for (int col = 0; col < kSide; ++col) shown->SetCell(&surface[(y + row) * w + x + col], col, kSide - 1 - row);
     return shown;
   }
-  std::unique_ptr<CGameUI> ui = std::make_unique<CGameUI>();
+  std::unique_ptr<CGameUI> ui;
 };
 
 TEST_F(GameTest, StartReachesTheStartMapOverhead) {
@@ -91,20 +107,76 @@ TEST_F(GameTest, StartReachesTheStartMapOverhead) {
   EXPECT_NE(game->world.qmap, nullptr);
   EXPECT_NE(game->world.mapData, nullptr);
   ASSERT_NE(game->world.creatures, nullptr);
-  EXPECT_EQ(game->world.creatures->CountUsed(), 0);
-  // The first-person engine and the turn are later modules': their markers are the only
-  // complaints.
+  EXPECT_EQ(game->world.creatures->CountUsed(), 1);
+  // The map's start script greets the party; the first-person engine and the turn are later
+  // modules': their markers are the only complaints.
   EXPECT_EQ(AllText(),
             "Initializing game ... ERROR (LoadCreateFPSets): Not available in this build\n"
             "Done\n"
+            "Welcome to Harrow! The town of Harrowmere lies just to the north.\n"
             "ERROR (CGame::StartPlayerTurn): Not available in this build\n");
 }
 
-TEST_F(GameTest, RedrawShowsTheGoldenStartView) {
+// The largest settings main.cfg accepts either start and draw the demo or are refused at the
+// game's start with a line; none overflows the layout (the sanitizers watch).
+TEST_F(GameTest, ExtremeLayoutSettingsDrawOrAreRefusedAtTheStart) {
+  struct Case {
+    const char* config;
+    bool starts;
+    const char* line;  // a line the start prints, or nullptr
+  };
+  const Case cases[] = {
+      {"SCREENSIZE: 512 512\n", true, nullptr},  // 16384 pixels: the largest map area
+      {"SCREENPOS: 16384 16384\nTDPOS: 16384 16384\nSBPOS: 16384 16384\n", true, nullptr},
+      {"SCALERATIO: 1 1\nSCREENPOSREL: 1 1\n", true, nullptr},
+      {"VMSCALE: 16384\nFPSCALE: 16384\n", true, "ERROR (GetDisplayPosition): Display of"},
+      {"SBSIZE: 16384 1\nTDNOAUTO: 1\n", true, nullptr},
+      {"SBSIZE: 1 16384\nSBFONTSIZE: 34\n", true, nullptr},
+      {"TIMERCOUNTMAX: 2147483647\nOHANIMFREQ: 32767\n", true, nullptr},
+      // Last: the key wait of a failed start leaves the headless window closing.
+      {"SCALE: 16384\n", false, "ERROR (SetPosition): Map area of 11 x 11 tiles at scale 16384 is larger than"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.config);
+    DropUI();
+    MakeUI();
+    display->Clear();
+    WriteTextFile("extreme.cfg", c.config);
+    ASSERT_EQ(ui->ReadConfig("extreme.cfg"), 1);
+    ASSERT_FALSE(ShowsText("ERROR")) << AllText();
+    if (!c.starts) plat::PostKeyNow(' ');  // for the key wait of a failed start
+    ASSERT_EQ(ui->InitGame(), c.starts ? 1 : 0) << AllText();
+    if (c.line) {
+      EXPECT_NE(Flat(AllText()).find(c.line), std::string::npos) << AllText();
+    }
+    if (!c.starts) continue;
+    ASSERT_EQ(ui->StartGame(), 1) << AllText();
+    ASSERT_EQ(ui->GetGame()->RedrawAll(), 1) << AllText();
+    ASetMessageHandler(ui.get());
+    EXPECT_EQ(ASleep(1000), 1);  // timer ticks animate the map
+    ASetMessageHandler(nullptr);
+  }
+}
+
+// The start view with the objects of map1.dat drawn from the overlay: the town (a location),
+// the rat and the gold over their ground. KELVO_UPDATE_GOLDEN=1 writes the image anew.
+TEST_F(GameTest, RedrawShowsTheTownTheRatAndTheGoldOfTheGoldenStartView) {
   CGame* game = StartDemo();
   ASSERT_NE(game, nullptr);
+  // Their cells hold only the ground; the overlay shows the objects' tiles.
+  const struct {
+    int x, y;
+    std::uint16_t ground, shown;
+  } objects[] = {{20, 29, 1, 10}, {24, 34, 1, 40}, {18, 32, 1, 80}};
+  for (const auto& o : objects) {
+    std::uint16_t ground = 0, shown = 0;
+    game->world.map->cells->GetCell(&ground, o.x, o.y);
+    ui->ohDisplay->GetOL()->GetCell(&shown, o.x, o.y);
+    EXPECT_EQ(ground, o.ground) << o.x << "," << o.y;
+    EXPECT_EQ(shown, o.shown) << o.x << "," << o.y;
+  }
   ASSERT_EQ(game->RedrawAll(), 1);
-  const TestImage golden = LoadGoldenImage("golden/demo_start_view.til");
+  const TestImage golden = LoadGoldenImage("golden/demo_start_view_objects.til");
   ASSERT_FALSE(golden.pixels.empty());
   // The centre cell is where the party will stand.
   const int centre = (kView / 2) * 32;
@@ -253,6 +325,22 @@ TEST_F(GameTest, AFirstPersonStartMapWithoutItsEngineDoesNotStart) {
   EXPECT_EQ(ui->GetGame()->turn.running, 0);
 }
 
+// A game cannot start without its map set or on a start outside its map: each says which.
+TEST_F(GameTest, AMissingMapSetOrAStartOffTheMapIsNamed) {
+  std::filesystem::remove("DATA1/MAPSET.dat");
+  ASSERT_EQ(ui->InitGame(), 1) << AllText();
+  EXPECT_EQ(ui->StartGame(), 0);
+  EXPECT_TRUE(ShowsLine("ERROR (CGame::LoadMapFile): Could not open file: DATA1/MAPSET.dat")) << AllText();
+  EXPECT_TRUE(ShowsLine("ERROR: Failed to start game"));
+  ui->FreeGame();
+
+  WriteTextFile("DATA1/MAPSET.dat", "M: 1 overworld ; 200 300\n");
+  ASSERT_EQ(ui->InitGame(), 1) << AllText();
+  EXPECT_EQ(ui->StartGame(), 0);
+  EXPECT_TRUE(ShowsText("ERROR (LoadCreateMapMS): Start position 200 300 is outside map 1")) << AllText();
+  EXPECT_EQ(ui->GetGame()->world.map, nullptr);
+}
+
 // Options M and end menu M free a game while text-only mode may be on: the next game must not
 // inherit it, or F9 would work the wrong way round.
 TEST_F(GameTest, AGameFreedInTextOnlyModeLeavesTheNextOneShowingItsMap) {
@@ -297,6 +385,34 @@ TEST_F(GameTest, TheTemplateCharacterStartsOnTheDemo) {
   // Saved after the start, standing where the game put it, it is the template again.
   ASSERT_EQ(SavePC(pc, "started.dat"), 1);
   EXPECT_EQ(ReadTextFile("started.dat"), ReadTextFile("DATA1/pc.dat"));
+}
+
+// A vehicle picked up as an item leaves the map and rides in the inventory; one that names
+// no item cannot be taken.
+TEST_F(GameTest, AVehicleTakenAsAnItemLeavesTheMap) {
+  CGame* game = StartDemo();
+  ASSERT_NE(game, nullptr);
+  ASSERT_EQ(game->CreatePCFromFile("DATA1\\pc.dat"), 1) << AllText();
+  CGVehicle* boat = game->GetVehicleAt(12, 30, 0);
+  ASSERT_NE(boat, nullptr);
+  const std::string before = AllText();
+  EXPECT_EQ(game->GetVehicleAsItem(boat), 1);
+  EXPECT_EQ(AllText().substr(before.size()), "WHAT?\nCMD:");
+  auto* carried = new CGItemDef;
+  carried->id = 13;
+  carried->SetName("Folded Boat");
+  carried->kind = kItemVehicle;
+  carried->refId = 1;
+  game->scenario.itemDefs->SetAt(13, carried);
+  boat->def->itemDef = 13;
+  game->GetVehicleAsItem(boat);  // the world's turn that follows is not in this build
+  EXPECT_EQ(game->GetVehicleAt(12, 30, 0), nullptr);
+  EXPECT_EQ(game->world.vehicles->At(1), nullptr);
+  CGItem* item = game->turn.currentPC->inventory->GetItem(13);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->quantity, 1);
+  EXPECT_EQ(item->CarriedVehicle(), boat);
+  EXPECT_TRUE(ShowsText("CMD: Boat\nERROR (CGame::EndPlayerTurn): Not available in this build")) << AllText();
 }
 
 // The game object on its own: a first-person map needs its engine, play needs the overhead

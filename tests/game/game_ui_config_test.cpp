@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "framework/console.h"
 #include "framework/font_spec.h"
@@ -104,8 +105,8 @@ TEST_F(GameUIConfigTest, EachLineSetsItsSetting) {
       {"SCREENSIZE: 0 7\n", [](const CGameUI& ui) { EXPECT_EQ(ui.screenHeight, 5); }, "SCREENSIZE 0 7 refused"},
       {"FSDRAW: 1\nFSDRAW: -1\n", [](const CGameUI& ui) { EXPECT_EQ(ui.fsbDrawing, 1); }, nullptr},
       {"DATASET: 4\nDATASET: 0\n", [](const CGameUI& ui) { EXPECT_EQ(ui.dataSet, 4); }, nullptr},
-      {"TITLE:   A %s title  \n", [](const CGameUI& ui) { EXPECT_STREQ(ui.title, "A %s title  "); }, nullptr},
-      {"TITLE: Gone\nTITLE: <NULL>\n", [](const CGameUI& ui) { EXPECT_EQ(ui.title, nullptr); }, nullptr},
+      {"TITLE:   A %s title  \n", [](const CGameUI& ui) { EXPECT_STREQ(ui.GetTitle(), "A %s title  "); }, nullptr},
+      {"TITLE: Gone\nTITLE: <NULL>\n", [](const CGameUI& ui) { EXPECT_EQ(ui.GetTitle(), nullptr); }, nullptr},
       {"TIMER: 0\nTIMERCOUNTMAX: 5\n",
        [](const CGameUI& ui) {
          EXPECT_EQ(ui.timerPeriod, 1000);
@@ -154,6 +155,147 @@ TEST_F(GameUIConfigTest, EachLineSetsItsSetting) {
       EXPECT_TRUE(ShowsText(std::string("ERROR (ReadConfig): ") + c.error)) << AllText();
     else
       EXPECT_FALSE(ShowsText("ERROR")) << AllText();
+  }
+}
+
+template <typename... T>
+std::vector<double> Doubles(T... values) {
+  return {static_cast<double>(values)...};
+}
+
+// Every setting a main.cfg line can change, to see that a refused line changed none.
+std::vector<double> Settings(const CGameUI& ui) {
+  std::vector<double> v = Doubles(
+      ui.fullScreen, ui.windowWidth, ui.windowHeight, ui.relWindowWidth, ui.relWindowHeight, ui.tdPosX, ui.tdPosY,
+      ui.tdRingRows, ui.tdColumns, ui.tdRows, ui.tdFontScale, ui.tdAutoPosition, ui.fsRingRows, ui.fsFontScale,
+      ui.sbPosX, ui.sbPosY, ui.sbColumns, ui.sbRows, ui.sbFontScale, ui.sbAutoPosition, ui.screenPosX, ui.screenPosY,
+      ui.relScreenPosX, ui.relScreenPosY, ui.screenWidth, ui.screenHeight, ui.scale, ui.scaleRatioX, ui.scaleRatioY,
+      ui.fpScale, ui.vmScale, ui.fsbDrawing, ui.dataSet, ui.timerPeriod, ui.timerCountMax, ui.ohAnimFreq,
+      ui.fpAnimFreq, ui.vmAnimFreq, ui.font ? 1 : 0);
+  if (ui.font) v.insert(v.end(), {double(ui.font->height), double(ui.font->weight)});
+  return v;
+}
+
+TEST_F(GameUIConfigTest, ValuesBeyondWhatTheLayoutHoldsAreRefusedAndChangeNothing) {
+  struct Refusal {
+    const char* setup;  // lines read first, accepted
+    const char* line;
+    const char* why;
+  };
+  const Refusal cases[] = {
+      {"", "WINDOWSIZE: 2147483647 2147483647", "a window is at most 16384 pixels each way"},
+      {"", "WINDOWSIZE: 640 16385", "a window is at most 16384 pixels each way"},
+      {"", "WINDOWSIZE: 99999999999999999999 5", "a window is at most 16384 pixels each way"},
+      {"", "RELWINDOWSIZE: 100 100", "a fraction of the screen is at most 1"},
+      {"", "RELWINDOWSIZE: inf 0.5", "a fraction of the screen must be a finite number"},
+      {"", "RELWINDOWSIZE: 0.5 nan", "a fraction of the screen must be a finite number"},
+      {"", "SCALE: 2147483647", "a scale is at most 16384"},
+      {"", "FPSCALE: 16385", "a scale is at most 16384"},
+      {"", "VMSCALE: 4294967297", "a scale is at most 16384"},
+      {"", "SCALERATIO: inf inf", "a ratio must be a finite number"},
+      {"", "SCALERATIO: 1.5 1", "the map area fills at most the whole screen (ratio 1)"},
+      {"", "FONTSIZE: 1000", "a character would be more than 512 pixels high"},
+      {"", "FONTSIZE: 35", "a character would be more than 512 pixels high"},  // 15 x 35
+      {"", "FSFONTSIZE: -70000", "the font scale must be at least 1"},
+      {"FONT: \"Courier\" 255 0", "SBFONTSIZE: 3", "a character would be more than 512 pixels high"},
+      {"FSFONTSIZE: 30", "FONT: \"Courier\" 20 0", "a character would be more than 512 pixels high"},
+      {"", "FONT: \"Courier\" 257 400", "the font height must be 1 to 255"},  // no longer wraps to 1
+      {"", "FONT: \"Courier\" 12 2000", "a font weight is 0 to 1000"},
+      {"", "TDPOS: 2147483647 0", "a position in the window is 0 to 16384"},
+      {"", "TDPOS: -1 0", "a position in the window is 0 to 16384"},
+      {"", "SBPOS: 0 16385", "a position in the window is 0 to 16384"},
+      {"", "SCREENPOS: 0 2147483647", "a position in the window is 0 to 16384"},
+      {"", "TDSIZE: 40000 25", "columns and rows must be 1 to 16384"},  // %hd would wrap it
+      {"", "SBSIZE: 10 16385", "columns and rows must be 1 to 16384"},
+      {"", "SBSIZE: 16384 2", "the ring would be larger than a text display holds"},
+      {"", "TDBUFFER: 9223372036854775807", "the ring would be larger than a text display holds"},
+      {"", "SCREENPOSREL: inf 0", "a fraction must be a finite number"},
+      {"", "SCREENPOSREL: 0.5 2", "a fraction of the free area is at most 1"},
+      {"", "SCREENSIZE: 32768 32768", "the map area must be 1 to 16384 tiles each way"},
+      {"", "FSDRAW: 256", "the value is kept in a byte: 0 to 255"},
+      {"", "DATASET: 65537", "scenario IDs are 1 to 65535"},
+      {"", "TIMER: 2147483648", "the period is at most 2147483647 ms"},
+      {"", "TIMERCOUNTMAX: -2147483649", "not a 32-bit number"},
+      {"", "OHANIMFREQ: 32768", "a frequency is at most 32767 ticks"},
+  };
+  for (const Refusal& c : cases) {
+    SCOPED_TRACE(c.line);
+    display->Clear();
+    WriteTextFile("setup.cfg", std::string(c.setup) + "\n");
+    WriteTextFile("case.cfg", std::string(c.setup) + "\n" + c.line + "\n");
+    CGameUI before, after;
+    ASSERT_EQ(before.ReadConfig("setup.cfg"), 1);
+    ASSERT_FALSE(ShowsText("ERROR")) << AllText();
+    EXPECT_EQ(after.ReadConfig("case.cfg"), 1);
+    EXPECT_EQ(Settings(after), Settings(before));
+    const std::string colon = c.line;
+    const std::string expected = "ERROR (ReadConfig): " + colon.substr(0, colon.find(':')) +
+                                 colon.substr(colon.find(':') + 1) + " refused: " + c.why;
+    EXPECT_NE(Flat(AllText()).find(expected), std::string::npos) << expected << "\n" << AllText();
+  }
+}
+
+TEST_F(GameUIConfigTest, ExtremesTheLayoutHoldsAreTaken) {
+  const ConfigCase cases[] = {
+      {"WINDOWSIZE: 16384 16384\nRELWINDOWSIZE: 1 1\n",
+       [](const CGameUI& ui) {
+         EXPECT_EQ(ui.windowWidth, 16384);
+         EXPECT_FLOAT_EQ(ui.relWindowHeight, 1.0f);
+       },
+       nullptr},
+      // Below 1 is no setting, as before: silently kept.
+      {"WINDOWSIZE: -99999999999999999999 700\nSCALE: -5\n",
+       [](const CGameUI& ui) {
+         EXPECT_EQ(ui.windowWidth, 800);
+         EXPECT_EQ(ui.windowHeight, 700);
+         EXPECT_EQ(ui.scale, 1);
+       },
+       nullptr},
+      {"SCALE: 16384\nFPSCALE: 16384\nVMSCALE: 16384\nSCALERATIO: 1 1\n",
+       [](const CGameUI& ui) {
+         EXPECT_EQ(ui.scale, 16384);
+         EXPECT_EQ(ui.vmScale, 16384);
+         EXPECT_FLOAT_EQ(ui.scaleRatioX, 1.0f);
+       },
+       nullptr},
+      {"FONTSIZE: 34\nFONT: \"Courier\" 15 1000\n",
+       [](const CGameUI& ui) {
+         EXPECT_EQ(ui.tdFontScale, 34);
+         ASSERT_NE(ui.font, nullptr);
+         EXPECT_EQ(ui.font->weight, 1000);
+       },
+       nullptr},
+      {"TDPOS: 16384 0\nSCREENPOS: 0 16384\nSCREENPOSREL: -5 1\nSCREENSIZE: 16384 16384\n",
+       [](const CGameUI& ui) {
+         EXPECT_EQ(ui.tdPosX, 16384);
+         EXPECT_EQ(ui.screenPosY, 16384);
+         EXPECT_FLOAT_EQ(ui.relScreenPosX, -5.0f);
+         EXPECT_EQ(ui.screenHeight, 16384);
+       },
+       nullptr},
+      {"SBSIZE: 16384 1\nFSDRAW: 255\nDATASET: 65535\n",
+       [](const CGameUI& ui) {
+         EXPECT_EQ(ui.sbColumns, 16384);
+         EXPECT_EQ(ui.fsbDrawing, 255);
+         EXPECT_EQ(ui.dataSet, 65535);
+       },
+       nullptr},
+      {"TIMER: 2147483647\nTIMERCOUNTMAX: -2147483648\nOHANIMFREQ: 32767\n",
+       [](const CGameUI& ui) {
+         EXPECT_EQ(ui.timerPeriod, 2147483647);
+         EXPECT_EQ(ui.timerCountMax, INT32_MIN);
+         EXPECT_EQ(ui.ohAnimFreq, 32767);
+       },
+       nullptr},
+  };
+  for (const ConfigCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    display->Clear();
+    WriteTextFile("case.cfg", c.text);
+    CGameUI ui;
+    EXPECT_EQ(ui.ReadConfig("case.cfg"), 1);
+    c.check(ui);
+    EXPECT_FALSE(ShowsText("ERROR")) << AllText();
   }
 }
 
@@ -229,7 +371,7 @@ TEST_F(GameUIConfigTest, ResetConfigRestoresTheScenarioSettingsOnly) {
   EXPECT_EQ(ui.vmScale, 0);
   EXPECT_EQ(ui.fsbDrawing, 0);
   EXPECT_EQ(ui.timerPeriod, 1000);
-  EXPECT_EQ(ui.title, nullptr);
+  EXPECT_EQ(ui.GetTitle(), nullptr);
   // Kept: window, text display and full-screen settings, the data set and the font.
   EXPECT_EQ(ui.windowWidth, 640);
   EXPECT_EQ(ui.tdColumns, 40);

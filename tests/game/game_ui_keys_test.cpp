@@ -40,16 +40,18 @@ class GameUIKeysTest : public ConsoleTest {
  protected:
   void SetUp() override {
     ConsoleTest::SetUp();
-    ui->control = new CGameUIControl();
+    ui->control = std::make_unique<CGameUIControl>();
     ui->control->mode = kOH;
-    ui->textDisplay = display;  // borrowed from the fixture, as the input object
-    ui->fsTextDisplay = display;
-    ui->input = input;
+    // Borrowed from the fixture, and let go of before the object dies.
+    ui->textDisplay.reset(display);
+    ui->fsTextDisplay.reset(display);
+    ui->input.reset(input);
   }
   void TearDown() override {
     ui->FreeGame();
-    ui->textDisplay = ui->fsTextDisplay = nullptr;
-    ui->input = nullptr;
+    (void)ui->textDisplay.release();
+    (void)ui->fsTextDisplay.release();
+    (void)ui->input.release();
     ui.reset();
     ConsoleTest::TearDown();
   }
@@ -57,19 +59,22 @@ class GameUIKeysTest : public ConsoleTest {
   CGame* MakeGame() {
     auto* game = new CGame();
     game->turn.running = 1;
-    game->displays.control = ui->control;
+    game->displays.control = ui->control.get();
     game->displays.mainText = display;
-    ui->game = game;
+    ui->game.reset(game);
     return game;
   }
   void UseKeyMap(const std::string& text) {
-    FreeKMList(ui->overrideKeys);
-    FreeKMList(ui->unusedKeys);
-    ui->overrideKeys = ui->unusedKeys = nullptr;
+    ui->overrideKeys.reset();
+    ui->unusedKeys.reset();
     WriteTextFile("keymap.dat", text);
     CVPList* defs = LoadKeymap("keymap.dat");
     ASSERT_NE(defs, nullptr) << AllText();
-    ASSERT_EQ(CreateKMLists(defs, &ui->unusedKeys, &ui->overrideKeys), 1);
+    CVPList* unused = nullptr;
+    CVPList* overrides = nullptr;
+    ASSERT_EQ(CreateKMLists(defs, &unused, &overrides), 1);
+    ui->unusedKeys.reset(unused);
+    ui->overrideKeys.reset(overrides);
     FreeKMList(defs);
   }
   // The mode handler's result for one key press with the modifiers held.
@@ -171,9 +176,8 @@ TEST_F(GameUIKeysTest, KeysReachTheirCommandsByViewAndKeyMap) {
     if (c.keymap) {
       UseKeyMap(c.keymap);
     } else {
-      FreeKMList(ui->overrideKeys);
-      FreeKMList(ui->unusedKeys);
-      ui->overrideKeys = ui->unusedKeys = nullptr;
+      ui->overrideKeys.reset();
+      ui->unusedKeys.reset();
     }
     display->Clear();
     const std::string what = std::string(c.keymap ? c.keymap : "(no key map) ") + " view " + std::to_string(c.view) +
@@ -324,7 +328,7 @@ TEST_F(GameUIKeysTest, PictureKeysQuitOrOpenTheCheatMenu) {
 
 TEST_F(GameUIKeysTest, FirstPersonPaintRedrawsItsImageWhenTheMapIsShown) {
   MakeGame();
-  ui->fpEngine = new CVMDisplay();
+  ui->fpEngine = std::make_unique<CVMDisplay>();
   EXPECT_EQ(ui->FirstPersonKey(plat::kMsgPaint, 0), 1);
   EXPECT_EQ(AllText(), Marker("CVMDisplay::Display"));
   display->Clear();

@@ -1,5 +1,7 @@
 // The application object's layout arithmetic: scale from the screen ratio, the map area's
 // place, displays centred in it, and the text displays placed below it.
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -25,7 +27,7 @@ class GameUILayoutTest : public ConsoleTest {
     ConsoleTest::TearDown();
   }
   void GiveFrames(int width, int height) {
-    ui.ohFrameSet = new CBArraySet();
+    ui.ohFrameSet = std::make_unique<CBArraySet>();
     ASSERT_EQ(ui.ohFrameSet->Init(width, height, 4, 1, 0), 1);
   }
   std::unique_ptr<CGameUI> owned = std::make_unique<CGameUI>();
@@ -120,6 +122,43 @@ TEST_F(GameUILayoutTest, TextDisplaysGoBelowTheMapAreaAndTheSidebarToTheRight) {
   ui.screenPosY = 0;
   ui.TextAutoPosition();
   EXPECT_EQ(ui.tdPosY, 450) << "placed by hand";
+}
+
+// Settings a test (or a later script) may set beyond what main.cfg accepts: no product
+// wraps, every position stays within the window's reach, and no oversized area is placed.
+TEST_F(GameUILayoutTest, HugeSettingsNeverWrapAPosition) {
+  GiveFrames(32, 32);
+  ui.screenWidth = ui.screenHeight = CGameUI::kMaxWindowPixels;
+  EXPECT_EQ(ui.SetPosition(), 0);
+  EXPECT_TRUE(ShowsText("ERROR (SetPosition): Map area of 16384 x 16384 tiles at scale 1 is larger than\n"
+                        "16384 x 16384 pixels"))
+      << AllText();
+  ui.scale = ui.screenWidth = INT32_MAX;
+  EXPECT_EQ(ui.SetPosition(), 0);
+
+  ui.screenPosY = INT32_MAX;
+  ui.screenHeight = INT32_MAX;
+  ASSERT_EQ(ui.TextAutoPosition(), 1);
+  EXPECT_EQ(ui.textY, CGameUI::kMaxWindowPixels);
+
+  ui.scale = 3;
+  ui.scaleRatioX = ui.scaleRatioY = std::numeric_limits<float>::infinity();
+  ASSERT_EQ(ui.TileRationScale(), 1);
+  EXPECT_EQ(ui.scale, CGameUI::kMaxWindowPixels);
+
+  ui.relWindowWidth = 1e30f;
+  ui.ApplyRelWindowSize();
+  EXPECT_EQ(ui.windowWidth, CGameUI::kMaxWindowPixels);
+
+  ui.mdWidth = ui.mdHeight = 320;
+  ui.screenPosX = ui.screenPosY = INT32_MAX;
+  int x = -1, y = -1;
+  ASSERT_EQ(ui.GetDisplayPosition(&x, &y, 10, 10), 1);
+  EXPECT_EQ(x, CGameUI::kMaxWindowPixels);
+  EXPECT_EQ(ui.GetDisplayPosition(&x, &y, INT64_MAX, 10), 0);
+  EXPECT_TRUE(ShowsText("ERROR (GetDisplayPosition): Display of 9223372036854775807 x 10 pixels is\nlarger"))
+      << AllText();
+  EXPECT_EQ(ui.GetDisplayPosition(&x, &y, INT64_MIN, 10), 0);
 }
 
 }  // namespace

@@ -24,13 +24,13 @@ class GameUIMenusTest : public ConsoleTest {
   void SetUp() override {
     ConsoleTest::SetUp();
     ResetDebugOutput();
-    ui.control = new CGameUIControl();
+    ui.control = std::make_unique<CGameUIControl>();
     ui.control->mode = 2;
-    ui.game = new CGame();
-    ui.textDisplay = display;  // borrowed from the fixture
+    ui.game = std::make_unique<CGame>();
+    ui.textDisplay.reset(display);  // borrowed from the fixture
   }
   void TearDown() override {
-    if (ui.textDisplay == display) ui.textDisplay = nullptr;
+    if (ui.textDisplay.get() == display) (void)ui.textDisplay.release();
     owned.reset();
     ResetDebugOutput();
     ConsoleTest::TearDown();
@@ -111,7 +111,7 @@ TEST_F(GameUIMenusTest, MainMenuAndQuitFromOptionsAskFirst) {
   EXPECT_EQ(ui.GetMode(), 1);
   EXPECT_FALSE(AIsQuitting());
 
-  ui.game = new CGame();
+  ui.game = std::make_unique<CGame>();
   ScriptKeys("QY");
   ui.OptionsMenu();
   EXPECT_TRUE(AIsQuitting());
@@ -180,16 +180,14 @@ TEST_F(GameUIMenusTest, KeysAndCloseDuringATimedPauseAreDropped) {
 }
 
 TEST_F(GameUIMenusTest, TextOnlyAndBackKeepsTheMainDisplaysRows) {
-  ui.textDisplay = nullptr;
+  (void)ui.textDisplay.release();
   ui.tdColumns = 120;
   ui.tdPosX = 512;
   // A ring of 10 rows is smaller than the text-only view, so that switch grows it.
   for (const int ringRows : {100, 10}) {
     SCOPED_TRACE(ringRows);
-    delete ui.input;
-    delete ui.textDisplay;
-    ui.input = nullptr;
-    ui.textDisplay = nullptr;
+    ui.input.reset();
+    ui.textDisplay.reset();
     ui.tdRingRows = static_cast<std::int16_t>(ringRows);
     ASSERT_EQ(ui.CreateTextDisplay(), 1);
     SetConsoleInput(input);  // the game's markers print elsewhere

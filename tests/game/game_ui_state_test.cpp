@@ -16,7 +16,7 @@ TEST_F(GameUIStateTest, SaveNameIsWrittenAndReadBack) {
     CGameUI ui;
     ASSERT_EQ(ui.SaveGameState(), 1);
     EXPECT_EQ(ReadTextFile("save/game.dat"), "BRAXOLINDE1997 DATA V1\n\n");
-    ui.loadName = AllocString("My Hero 2");
+    ui.loadName.reset(AllocString("My Hero 2"));
     ASSERT_EQ(ui.SaveGameState(), 1);
     EXPECT_EQ(ReadTextFile("save/game.dat"), "BRAXOLINDE1997 DATA V1\n\nLOADNAME: My Hero 2\n");
   }

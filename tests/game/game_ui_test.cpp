@@ -3,6 +3,7 @@
 #include "game/game_ui.h"
 
 #include <deque>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -29,17 +30,6 @@ std::string Section(const std::string& dump, const std::string& name) {
   return dump.substr(at, end == std::string::npos ? std::string::npos : end - at + 1);
 }
 
-// The text with every run of blanks and line breaks made one blank: wrapped lines read whole.
-std::string Flat(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    const bool blank = c == ' ' || c == '\n';
-    if (blank && (out.empty() || out.back() == ' ')) continue;
-    out += blank ? ' ' : c;
-  }
-  return out;
-}
-
 class GameUITest : public HeadlessTest {
  protected:
   void SetUp() override {
@@ -48,6 +38,8 @@ class GameUITest : public HeadlessTest {
     ResetConsole();
     ResetDebugOutput();
     RegisterGameUIFactory();
+    // A scenario whose main.cfg sets nothing: no configuration error waits for a key.
+    WriteTextFile("DATA1/main.cfg", "");
   }
   void TearDown() override {
     SetGameUIFactory(nullptr);
@@ -103,25 +95,79 @@ TEST_F(GameUITest, CommandLinePathIsTheConfiguration) {
   EXPECT_EQ(menu->find("Unable to read config file"), std::string::npos);
 }
 
-TEST_F(GameUITest, UnreadableConfigurationIsReportedAndDefaultsStay) {
+TEST_F(GameUITest, UnreadableConfigurationIsShownUntilAKeyAndDefaultsStay) {
+  std::filesystem::remove("DATA1/main.cfg");
+  std::string* before = Snapshot();
+  ScriptKeys(" ");
   std::string* menu = Snapshot();
   QuitWithYes();
   EXPECT_EQ(Run(), 1);
-  EXPECT_NE(Section(*menu, "main").find("ERROR: Unable to read config file \"DATA1\\main.cfg\""), std::string::npos)
-      << *menu;
-  EXPECT_NE(Section(*menu, "fullscreen").find("Scenario ID: 1"), std::string::npos);
+  EXPECT_NE(Section(*before, "fullscreen").find("ERROR: Unable to read config file \"DATA1\\main.cfg\""),
+            std::string::npos)
+      << *before;
+  EXPECT_NE(Section(*menu, "fullscreen").find("Scenario ID: 1"), std::string::npos) << *menu;
 }
 
-TEST_F(GameUITest, BadConfigValuesAreReportedAfterStartUp) {
-  WriteTextFile("DATA1/main.cfg", "TDSIZE: 0 25\nFSBUFFER: 900\nTITLE: %s%n\n");
+TEST_F(GameUITest, RefusedConfigValuesAreShownInOrderBeforeTheMenu) {
+  WriteTextFile("DATA1/main.cfg", "TDSIZE: 0 25\nFSBUFFER: 900\nTITLE: %s%n\nWINDOWSIZE: 2147483647 2147483647\n");
+  std::string* before = Snapshot();
+  ScriptKeys(" ");
   std::string* menu = Snapshot();
   QuitWithYes();
   EXPECT_EQ(Run(), 1);
-  const std::string main = Section(*menu, "main");
-  EXPECT_NE(main.find("ERROR (ReadConfig): TDSIZE 0 25 refused"), std::string::npos) << main;
-  EXPECT_NE(main.find("ERROR (ReadConfig): FSBUFFER 900 refused"), std::string::npos) << main;
+  const std::string shown = Flat(Section(*before, "fullscreen"));
+  const std::size_t first = shown.find("ERROR (ReadConfig): TDSIZE 0 25 refused");
+  const std::size_t second = shown.find("ERROR (ReadConfig): FSBUFFER 900 refused");
+  const std::size_t third = shown.find("ERROR (ReadConfig): WINDOWSIZE 2147483647 2147483647 refused");
+  EXPECT_NE(first, std::string::npos) << shown;
+  EXPECT_LT(first, second) << shown;
+  EXPECT_LT(second, third) << shown;
+  EXPECT_NE(third, std::string::npos) << shown;
+  EXPECT_EQ(shown.find("CHOICE:"), std::string::npos) << "the menu waits for the key";
   // The title is text, not a format.
   EXPECT_NE(Section(*menu, "fullscreen").find("%s%n"), std::string::npos) << *menu;
+}
+
+TEST_F(GameUITest, ScenarioIDAbove65535IsRefusedNotWrapped) {
+  WriteTextFile("DATA1/main.cfg", "TITLE: First\n");
+  WriteTextFile("DATA65537/main.cfg", "TITLE: Wrapped\n");
+  ScriptKeys("S65537{RETURN}");
+  std::string* refused = Snapshot();
+  ScriptKeys(" ");
+  std::string* menu = Snapshot();
+  QuitWithYes();
+  EXPECT_EQ(Run(), 1);
+  EXPECT_NE(Flat(*refused).find("ERROR: Scenario ID 65537 refused: scenario IDs are 1 to 65535"), std::string::npos)
+      << *refused;
+  EXPECT_NE(menu->find("Scenario ID: 1"), std::string::npos) << *menu;
+  EXPECT_NE(menu->find("First"), std::string::npos) << *menu;
+  EXPECT_EQ(menu->find("Wrapped"), std::string::npos) << *menu;
+}
+
+TEST_F(GameUITest, AScenarioChosenWithSShowsItsRefusedValuesBeforeTheMenu) {
+  WriteTextFile("DATA2/main.cfg", "SCALE: 99999\nDATASET: 70000\nTITLE: Second\n");
+  ScriptKeys("S2{RETURN}");
+  std::string* shown = Snapshot();
+  ScriptKeys(" ");
+  std::string* menu = Snapshot();
+  QuitWithYes();
+  EXPECT_EQ(Run(), 1);
+  const std::string text = Flat(Section(*shown, "fullscreen"));
+  const std::size_t scale = text.find("ERROR (ReadConfig): SCALE 99999 refused: a scale is at most 16384");
+  EXPECT_NE(scale, std::string::npos) << text;
+  EXPECT_LT(scale, text.find("ERROR (ReadConfig): DATASET 70000 refused")) << text;
+  EXPECT_NE(menu->find("Scenario ID: 2"), std::string::npos) << *menu;
+  EXPECT_EQ(menu->find("refused"), std::string::npos) << "the menu is drawn anew after the key";
+}
+
+TEST_F(GameUITest, TheLargestWindowAndFontSettingsStartAndDraw) {
+  WriteTextFile("DATA1/main.cfg", "WINDOWSIZE: 16384 600\nFONTSIZE: 34\nFSFONTSIZE: 34\nTDPOS: 16384 16384\n");
+  std::string* menu = Snapshot();
+  QuitWithYes();
+  EXPECT_EQ(Run(), 1);
+  EXPECT_EQ(menu->find("ERROR"), std::string::npos) << *menu;
+  // One 510-pixel row of the menu fits: its last.
+  EXPECT_NE(Section(*menu, "fullscreen").find("CHOICE:"), std::string::npos) << *menu;
 }
 
 TEST_F(GameUITest, UnknownScenarioBlocksTheGameItemsUntilAValidOneIsSet) {

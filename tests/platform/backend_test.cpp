@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <filesystem>
 #include <string>
 
 #include "platform/caret.h"
@@ -68,13 +69,18 @@ TEST_F(BackendTest, ScriptFileFromTheEnvironment) {
   ASSERT_EQ(plat::StartBackend(), 1);
   EXPECT_EQ(plat::ScriptStepsLeft(), 2u);
 
+  // A refused script ends the process with its own error alone and status 2.
   plat::ShutdownBackend();
-  setenv("KELVO_SCRIPT", WriteTextFile("bad.txt", "key A\nwait 5\nfoo\n").c_str(), 1);
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(plat::StartBackend(), 0);
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("LINE 3: unknown step 'foo'"), std::string::npos);
-  EXPECT_EQ(plat::IsBackendStarted(), 0);
-  EXPECT_EQ(plat::ScriptStepsLeft(), 0u);
+  std::filesystem::create_directory("scripts");
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::pair<std::string, std::string> refused[] = {
+      {WriteTextFile("bad.txt", "key A\nwait 5\nfoo\n"), "KELVO_SCRIPT .*bad.txt: LINE 3: unknown step 'foo'"},
+      {"scripts", "KELVO_SCRIPT scripts: cannot read the script file: Not a regular file"},
+  };
+  for (const auto& [script, message] : refused) {
+    setenv("KELVO_SCRIPT", script.c_str(), 1);
+    EXPECT_EXIT(plat::StartBackend(), testing::ExitedWithCode(plat::kExitScriptFailed), message);
+  }
 }
 
 TEST_F(BackendTest, DumpGoesToTheRegisteredProvider) {

@@ -1,8 +1,13 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include "platform/system.h"
 
@@ -59,6 +64,61 @@ TEST_F(FilesTest, CopyOntoItselfFailsAndKeepsTheFile) {
   WriteTextFile("longer", "overwritten by a shorter text");
   EXPECT_EQ(plat::CopyFile("dir/Save.dat", "longer"), 1);
   EXPECT_EQ(ReadTextFile("longer"), "kept");
+}
+
+// A fifo at either end of a copy is refused at once: neither open waits for a peer.
+TEST_F(FilesTest, CopyRefusesAFifoAtEitherEnd) {
+  WriteTextFile("plain.txt", "text");
+  ASSERT_EQ(mkfifo("afifo", 0644), 0);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(plat::CopyFile("afifo", "copy.txt"), 0);
+  EXPECT_FALSE(fs::exists("copy.txt"));
+  EXPECT_EQ(plat::CopyFile("plain.txt", "afifo"), 0);
+  EXPECT_EQ(plat::GetLastError(), plat::kErrorNotRegularFile);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_TRUE(fs::is_fifo("afifo"));
+}
+
+// Only regular files open: whatever else stands at the path is refused at once (a fifo
+// without a peer would otherwise wait for ever), and a file too big to read is refused.
+TEST_F(FilesTest, OpenRegularFileRefusesWhatIsNoRegularFileAndHugeReads) {
+  WriteTextFile("plain.txt", "text");
+  fs::create_directory("adir");
+  ASSERT_EQ(mkfifo("afifo", 0644), 0);
+  WriteTextFile("huge.dat", "");
+  fs::resize_file("huge.dat", static_cast<std::uintmax_t>(plat::kMaxReadFileSize) + 1);  // sparse
+  WriteTextFile("limit.dat", "");
+  fs::resize_file("limit.dat", static_cast<std::uintmax_t>(plat::kMaxReadFileSize));
+  struct Case {
+    const char* path;
+    const char* mode;
+    int error;  // 0: opens
+  } cases[] = {
+      {"plain.txt", "r", 0},      {"plain.txt", "rb", 0},     {"plain.txt", "a", 0},
+      {"plain.txt", "r+b", 0},    {"new.txt", "wb", 0},       {"limit.dat", "rb", 0},
+      {"huge.dat", "ab", 0},      {"huge.dat", "rb", EFBIG},  {"huge.dat", "r+", EFBIG},
+      {"missing", "r", ENOENT},   {"adir", "r", plat::kErrorNotRegularFile},
+      {"adir", "w", plat::kErrorNotRegularFile},             {"afifo", "r", plat::kErrorNotRegularFile},
+      {"afifo", "wb", plat::kErrorNotRegularFile},           {"/dev/null", "r", plat::kErrorNotRegularFile},
+      {"/dev/zero", "wb", plat::kErrorNotRegularFile},       {"plain.txt", "q", EINVAL},
+  };
+  const auto start = std::chrono::steady_clock::now();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.path) + " " + c.mode);
+    plat::SetLastError(0);
+    std::FILE* file = plat::OpenRegularFile(c.path, c.mode);
+    EXPECT_EQ(file != nullptr, c.error == 0);
+    if (file) std::fclose(file);
+    if (c.error != 0) {
+      EXPECT_EQ(plat::GetLastError(), c.error);
+    }
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_EQ(ReadTextFile("plain.txt"), "text");
+  EXPECT_TRUE(fs::is_fifo("afifo"));
+  char text[64];
+  ASSERT_EQ(plat::FormatErrorText(plat::kErrorNotRegularFile, text, sizeof text), 1);
+  EXPECT_STREQ(text, "Not a regular file");
 }
 
 }  // namespace

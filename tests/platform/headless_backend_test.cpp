@@ -1,6 +1,8 @@
 #include "platform/headless.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -235,9 +237,65 @@ TEST_F(ScriptFileTest, BadLinesAreRefusedWithTheirNumber) {
     EXPECT_EQ(error, message);
     EXPECT_EQ(plat::ScriptStepsLeft(), 0u) << "a bad file adds no steps: " << text;
   }
-  std::string error;
-  EXPECT_EQ(plat::LoadScriptFile("missing.txt", &error), 0);
-  EXPECT_NE(error.find("cannot read"), std::string::npos) << error;
+}
+
+// A file that is no readable regular file is refused with its reason, never read as an empty
+// script or waited on.
+TEST_F(ScriptFileTest, WhatIsNoReadableFileIsRefused) {
+  std::filesystem::create_directory("adir");
+  ASSERT_EQ(mkfifo("afifo", 0644), 0);
+  WriteTextFile("locked.txt", "key A\n");
+  chmod("locked.txt", 0);
+  struct Case {
+    const char* path;
+    const char* reason;
+  };
+  std::vector<Case> cases = {{"missing.txt", "No such file or directory"},
+                             {"adir", "Not a regular file"},
+                             {"afifo", "Not a regular file"},
+                             {"/dev/null", "Not a regular file"}};
+  if (geteuid() != 0) cases.push_back({"locked.txt", "Permission denied"});  // root reads anything
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_EQ(plat::LoadScriptFile(c.path, &error), 0) << c.path;
+    EXPECT_EQ(error, std::string("cannot read the script file: ") + c.reason);
+    EXPECT_EQ(plat::ScriptStepsLeft(), 0u);
+  }
+}
+
+// A shot or dump that cannot be written ends the run: every later wait gets the quit message
+// (tests), or the process ends with status 2 and the step's own message.
+TEST_F(ScriptFileTest, FailedShotOrDumpEndsTheRun) {
+  ASSERT_EQ(mkfifo("pipe.png", 0644), 0);
+  for (const char* step : {"shot pipe.png", "dump no/such/dir/rows.txt"}) {
+    SCOPED_TRACE(step);
+    plat::ShutdownBackend();
+    ASSERT_EQ(plat::StartBackend(plat::BackendKind::kHeadless), 1);
+    plat::SetExitOnStuck(false);
+    window_ = MakeWindow(16, 8);
+    plat::ValidateWindow(window_);
+    std::string error;
+    ASSERT_EQ(plat::LoadScriptFile(WriteTextFile("s.txt", std::string(step) + "\nkey A\n").c_str(), &error), 1);
+    testing::internal::CaptureStderr();
+    plat::Message msg;
+    EXPECT_EQ(plat::GetMessage(&msg), 0);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(plat::ScriptStepFailed());
+    EXPECT_TRUE(plat::IsStuck());
+    EXPECT_EQ(plat::ScriptStepsLeft(), 1u) << "the steps after it are not taken";
+    EXPECT_NE(err.find("headless: could not write the"), std::string::npos) << err;
+  }
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        plat::ShutdownBackend();  // the default: a failed step exits
+        plat::StartBackend(plat::BackendKind::kHeadless);
+        plat::ValidateWindow(MakeWindow(16, 8));
+        plat::ScriptShot("pipe.png");
+        plat::Message msg;
+        for (int i = 0; i < 100; ++i) plat::GetMessage(&msg);
+      },
+      testing::ExitedWithCode(2), "could not write the screen shot pipe.png: Not a regular file");
 }
 
 TEST_F(HeadlessBackendTest, ScreenSizeAndClipboardAndMessageBox) {

@@ -5,9 +5,12 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/text_utils.h"
 #include "framework/vpi_list.h"
+#include "data/script_file.h"
+#include "data/script_line.h"
 
 namespace {
 
@@ -122,6 +125,113 @@ TEST(ScriptEngineTest, KeyWordsKeepTheirOwnCopies) {
   EXPECT_EQ(engine.keyWords[1].tag, 31);
   EXPECT_EQ(engine.keyWords[2].word, nullptr);  // slots are empty until filled
   // The engine's destructor frees the list and its words: the leak checker watches this.
+}
+
+// A script of the given lines (line ID, command id, arguments) in a list of capacity slots.
+struct LineSpec {
+  std::int16_t lineId;
+  std::uint16_t command;
+  std::vector<const char*> args;
+};
+
+CVPIList* MakeScript(int capacity, const std::vector<LineSpec>& lines) {
+  auto* script = new CVPIList;
+  EXPECT_EQ(script->Init(capacity, 0), 1);
+  int slot = 0;
+  for (const LineSpec& spec : lines) {
+    auto* line = new CScriptLine;
+    line->SetCommandID(spec.command);
+    EXPECT_EQ(line->InitArgs(static_cast<int>(spec.args.size())), 1);
+    for (std::size_t i = 0; i < spec.args.size(); ++i) line->SetArgCopy(static_cast<int>(i), spec.args[i]);
+    EXPECT_EQ(script->SetAt(slot++, spec.lineId, line), 1);
+  }
+  return script;
+}
+
+constexpr std::uint16_t kDef = 20;
+constexpr std::uint16_t kMessage = 6;
+
+TEST(ScriptEngineTest, JumpsWithoutAScriptOnlyNoteTheirTag) {
+  CScriptEngine engine;
+  EXPECT_EQ(engine.GotoTag(12), 1);
+  EXPECT_EQ(engine.pendingTag, 12);
+  EXPECT_EQ(engine.GotoTagStr("N14"), 1);
+  EXPECT_EQ(engine.pendingTag, 14);
+  EXPECT_EQ(engine.done, 0);
+  EXPECT_EQ(engine.GotoTagStr("P0"), 1);  // tag 0 ends the script, with or without one
+  EXPECT_EQ(engine.done, 1);
+}
+
+TEST(ScriptEngineTest, AnEmptySlotEndsTheScript) {
+  std::unique_ptr<CVPIList, void (*)(CVPIList*)> script(MakeScript(3, {{10, 1, {}}}), DeleteScript);
+  CScriptEngine engine;
+  engine.Attach(script.get());
+  EXPECT_EQ(engine.Step(), nullptr);  // NOOP runs in the engine
+  EXPECT_EQ(engine.done, 0);
+  EXPECT_EQ(engine.Step(), nullptr);
+  EXPECT_EQ(engine.done, 1);
+  EXPECT_EQ(engine.currentPos, 0);
+}
+
+TEST(ScriptEngineTest, DefLinesHoldValuesForDollarArguments) {
+  std::unique_ptr<CVPIList, void (*)(CVPIList*)> script(
+      MakeScript(4, {{10, kDef, {"first", "second"}},
+                     {20, kMessage, {"$10", "$30", "$0", "$", "plain"}},
+                     {30, kMessage, {"not a def"}},
+                     {10, kDef, {"shadowed"}}}),
+      DeleteScript);
+  CScriptEngine engine;
+  EXPECT_EQ(engine.GetDefArg(10, 0), nullptr);  // no script yet
+  engine.Attach(script.get());
+  EXPECT_STREQ(engine.GetDefArg(10, 1), "second");
+  EXPECT_EQ(engine.GetDefArg(10, 2), nullptr);
+  EXPECT_EQ(engine.GetDefArg(30, 0), nullptr);  // not a Def line
+  EXPECT_EQ(engine.GetDefArg(0, 0), nullptr);
+  EXPECT_EQ(engine.GetDefArg(77, 0), nullptr);
+
+  const CScriptLine* line = engine.GetLine(20);
+  ASSERT_NE(line, nullptr);
+  EXPECT_STREQ(engine.ResolveArg(line, 0), "first");
+  EXPECT_STREQ(engine.ResolveArg(line, 1), "$30");
+  EXPECT_STREQ(engine.ResolveArg(line, 2), "$0");
+  EXPECT_STREQ(engine.ResolveArg(line, 3), "$");
+  EXPECT_STREQ(engine.ResolveArg(line, 4), "plain");
+  EXPECT_EQ(engine.ResolveArg(line, 5), nullptr);
+
+  char kept[] = "copied";
+  EXPECT_EQ(engine.SetDefArg(10, 0, kept, 1), 1);
+  EXPECT_STREQ(engine.GetDefArg(10, 0), "copied");
+  EXPECT_NE(engine.GetDefArg(10, 0), kept);
+  EXPECT_EQ(engine.SetDefArg(10, 1, AllocString("taken"), 0), 1);
+  EXPECT_STREQ(engine.ResolveArg(line, 0), "copied");
+  EXPECT_STREQ(engine.GetDefArg(10, 1), "taken");
+  EXPECT_EQ(engine.SetDefArg(30, 0, kept, 1), 0);
+  EXPECT_EQ(engine.SetDefArg(10, 2, kept, 1), 0);
+}
+
+TEST(ScriptEngineTest, KeyWordsMatchWithoutCaseAndUpToAStar) {
+  struct Case {
+    const char* keyword;
+    const char* input;
+    bool matches;
+  };
+  const Case cases[] = {
+      {"HELLO", "hello", true},  {"HELLO", "hell", false}, {"HELLO", "hellothere", false},
+      {"HEL*", "hel", true},     {"HEL*", "Help me", true}, {"HEL*", "he", false},
+      {"*", "", true},           {"H*LLO", "Hxyz", true},   {"", "", true},
+      {"Y", "y", true},          {"\xC4" "B", "\xE4" "b", false},  // only ASCII letters fold
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.keyword) + " / " + c.input);
+    CScriptEngine engine;
+    ASSERT_EQ(engine.AddKeyWord(c.keyword, 7), 1);
+    EXPECT_EQ(engine.FindKeyWord(c.input), c.matches ? 7 : 0);
+  }
+  CScriptEngine engine;
+  EXPECT_EQ(engine.FindKeyWord("anything"), 0);  // no list
+  EXPECT_EQ(engine.AddKeyWord("a", 1), 1);
+  EXPECT_EQ(engine.keyWordCapacity, 64);  // made by the first keyword
+  EXPECT_EQ(engine.FindKeyWord(nullptr), 0);
 }
 
 }  // namespace

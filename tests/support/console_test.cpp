@@ -128,4 +128,14 @@ bool ConsoleTest::ShowsLine(const std::string& line) const {
   return false;
 }
 
+std::string Flat(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    const bool blank = c == ' ' || c == '\n';
+    if (blank && (out.empty() || out.back() == ' ')) continue;
+    out += blank ? ' ' : c;
+  }
+  return out;
+}
+
 bool ConsoleTest::ShowsText(const std::string& part) const { return AllText().find(part) != std::string::npos; }

@@ -13,6 +13,9 @@ class CTextInput;
 // named key (plat::KeyCodeFromName: {HOME}, {RETURN}, {F5} ...) and {^NAME} presses it with Ctrl.
 void ScriptKeys(const std::string& keys);
 
+// The text with every run of blanks and line breaks made one blank: wrapped lines read whole.
+std::string Flat(const std::string& text);
+
 // A headless window with a text display of 80 columns, 25 rows and a ring of 400 rows,
 // bound to the console layer with a CTextInput; auto-pause off.
 class ConsoleTest : public HeadlessTest {

@@ -9,8 +9,8 @@ TestItemDefs::TestItemDefs(int slots) {
 }
 
 TestItemDefs::~TestItemDefs() {
-  for (int id = 1; id <= items.GetCount(); ++id) delete static_cast<CGItemDef*>(items.items[id - 1]);
-  for (int id = 1; id <= vehicles.GetCount(); ++id) delete static_cast<CGVehicleDef*>(vehicles.items[id - 1]);
+  for (int id = 1; id <= items.GetCount(); ++id) delete items.At(id);
+  for (int id = 1; id <= vehicles.GetCount(); ++id) delete vehicles.At(id);
 }
 
 CGItemDef* TestItemDefs::Add(int id, const char* name, int type, std::uint32_t weight) {
@@ -19,7 +19,7 @@ CGItemDef* TestItemDefs::Add(int id, const char* name, int type, std::uint32_t w
   def->SetName(name);
   def->kind = static_cast<std::uint16_t>(type);
   def->weight = weight;
-  delete static_cast<CGItemDef*>(items.items[id - 1]);
+  delete items.At(id);
   items.SetAt(id, def);
   return def;
 }
@@ -32,4 +32,4 @@ CGVehicleDef* TestItemDefs::AddVehicle(int id, const char* name) {
   return def;
 }
 
-CGItemDef* TestItemDefs::Get(int id) const { return static_cast<CGItemDef*>(items.Get(id)); }
+CGItemDef* TestItemDefs::Get(int id) const { return items.Get(id); }

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "framework/vp_list.h"
+#include "framework/typed_lists.h"
 
 class CGItemDef;
 class CGVehicleDef;
@@ -20,6 +20,6 @@ class TestItemDefs {
   CGVehicleDef* AddVehicle(int id, const char* name);
   CGItemDef* Get(int id) const;
 
-  CVPList items;
-  CVPList vehicles;
+  CVPListOf<CGItemDef> items;
+  CVPListOf<CGVehicleDef> vehicles;
 };

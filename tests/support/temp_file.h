@@ -1,13 +1,11 @@
 // In-memory stand-ins for the files loaders read and writers fill.
 #pragma once
 #include <cstdio>
-#include <memory>
 #include <string>
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+#include "framework/file_handle.h"
+
+using FilePtr = FileHandle;
 
 // A stream with the text exactly as given (a CR stays a CR), rewound to its start.
 FilePtr RawFile(const std::string& text);

@@ -1,0 +1,101 @@
+// Loading and applying a map's creature list of 1,000 and 10,000 creatures on a 100 x 100
+// map (read from the map file, bound to the definition, put on the overlay and the quality
+// map), beside reading the same file line by line. The time per object must not grow with
+// the list: compare items_per_second of the two sizes.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "data/creature_def.h"
+#include "data/def_list_routines.h"
+#include "data/map.h"
+#include "display/map_display.h"
+#include "framework/cell_array.h"
+#include "framework/shell.h"
+#include "framework/vp_list.h"
+#include "game/game.h"
+#include "platform/backend.h"
+
+namespace {
+
+constexpr int kMapSide = 100;
+
+// A data set "DATA1" in a scratch directory whose map1.dat places count creatures.
+std::string WriteMapFile(int count) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "kelvo-object-list-bench";
+  std::filesystem::create_directories(dir / "DATA1");
+  std::filesystem::current_path(dir);
+  std::FILE* f = std::fopen("DATA1/map1.dat", "w");
+  std::fprintf(f, "BRAXOLINDE1997 DATA V1\n\nCLIST: %d\n", count);
+  for (int i = 0; i < count; ++i)
+    std::fprintf(f, "C: %d 1 %d %d; 0 0 HOSTILE\nAIDIST: 3\n", i + 1, i % kMapSide, (i / kMapSide) % kMapSide);
+  std::fprintf(f, "END\n");
+  std::fclose(f);
+  return "DATA1/map1.dat";
+}
+
+// A game on a 100 x 100 overhead map with one creature definition.
+struct World {
+  CMDisplay display;
+  CGame game;
+
+  World() {
+    plat::ShutdownBackend();
+    ResetShellState();
+    plat::StartBackend(plat::BackendKind::kHeadless);
+    auto* defs = new CCreatureDefList;
+    defs->Init(1);
+    auto* rat = new CGCreatureDef;
+    rat->id = 1;
+    rat->tile = 40;
+    rat->aiMode = 3;
+    rat->hp = 6;
+    defs->SetAt(1, rat);
+    game.scenario.creatureDefs = defs;  // the game frees it
+    game.displays.overhead = &display;
+    auto* map = new CMap;
+    map->mapId = 1;
+    map->CreateArray()->Create(kMapSide, kMapSide, 2);
+    map->startX = map->startY = 0;
+    game.SetMap(map);
+    game.CreateOverlay();
+  }
+  ~World() {
+    game.displays.overhead = nullptr;
+    plat::ShutdownBackend();
+  }
+};
+
+void BM_LoadApplyCreatureList(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  WriteMapFile(count);
+  World world;
+  for (auto _ : state) {
+    world.game.CreateQMap();
+    if (!world.game.LoadCreatureList() || !world.game.ApplyCreatureList()) state.SkipWithError("load failed");
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_LoadApplyCreatureList)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// Baseline: the same file read line by line.
+void BM_ReadMapFileLines(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  const std::string path = WriteMapFile(count);
+  char line[512];
+  for (auto _ : state) {
+    std::FILE* f = std::fopen(path.c_str(), "r");
+    int lines = 0;
+    while (std::fgets(line, sizeof line, f)) ++lines;
+    std::fclose(f);
+    benchmark::DoNotOptimize(lines);
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_ReadMapFileLines)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

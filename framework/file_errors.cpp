@@ -1,0 +1,45 @@
+// The error lines of files that are there but do not read or load.
+#include "framework/file_errors.h"
+
+#include <cerrno>
+#include <cstdio>
+
+#include "framework/console.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/system.h"
+
+std::string ShownPath(const char* path) { return plat::ResolvePath(path ? path : ""); }
+
+int OpenFailedAsMissing() {
+  const int code = plat::GetLastError();
+  return code == ENOENT || code == ENOTDIR;
+}
+
+std::string OpenFailureReason() {
+  const int code = plat::GetLastError();
+  char why[128];
+  if (code == EFBIG) {
+    std::snprintf(why, sizeof why, "Larger than %d MB", static_cast<int>(plat::kMaxReadFileSize >> 20));
+  } else if (!plat::FormatErrorText(code, why, sizeof why)) {
+    std::snprintf(why, sizeof why, "Unknown error");
+  }
+  return why;
+}
+
+int ReportUnreadableFile(const char* routine, const char* path) {
+  if (OpenFailedAsMissing()) return 0;
+  PrintMessage("ERROR (%s): Could not read %s: %s", routine, ShownPath(path).c_str(), OpenFailureReason().c_str());
+  return 1;
+}
+
+void ReportFileNotLoaded(const char* routine, const char* path, int line) {
+  if (line > 0)
+    PrintMessage("ERROR (%s): Could not load %s, line %d", routine, ShownPath(path).c_str(), line);
+  else
+    PrintMessage("ERROR (%s): Could not load %s", routine, ShownPath(path).c_str());
+}
+
+void ReportBadLine(const char* routine, const char* path, int line, const char* what) {
+  PrintMessage("ERROR (%s): %s, line %d: %s", routine, ShownPath(path).c_str(), line, what ? what : "");
+}

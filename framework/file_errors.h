@@ -1,0 +1,26 @@
+// Error lines for files that are there but cannot be read or do not load. Each names the file
+// as a player would type it on this system.
+#pragma once
+#include <string>
+
+// The path with "/" separators and each name as found on disk.
+std::string ShownPath(const char* path);
+
+// After a failed OpenFileChecked: 1 when nothing is at the path (a file that is simply missing).
+int OpenFailedAsMissing();
+
+// After a failed OpenFileChecked: why, as a short text ("Not a regular file", "Larger than
+// 64 MB", the system's text).
+std::string OpenFailureReason();
+
+// After a failed OpenFileChecked of path: prints "ERROR (routine): Could not read <path>: <why>"
+// unless the file is simply missing, which each caller handles in its own words. 1 when it
+// printed.
+int ReportUnreadableFile(const char* routine, const char* path);
+
+// "ERROR (routine): <path>, line <n>: <what>": a bad line that the loader skips or cuts.
+void ReportBadLine(const char* routine, const char* path, int line, const char* what);
+
+// "ERROR (routine): Could not load <path>, line <n>" (without the line part for line 0): the
+// one line a loader that gives up on a file prints after what went wrong.
+void ReportFileNotLoaded(const char* routine, const char* path, int line);

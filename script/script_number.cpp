@@ -1,0 +1,8 @@
+// The number reader of script arguments, over the one number reader of the files.
+#include "script/script_number.h"
+
+FileNumber ReadScriptNumber(const char* text) {
+  if (!text) return FileNumber{};
+  while (*text == ' ' || (*text >= '\t' && *text <= '\r')) ++text;
+  return ParseFileNumber(text, nullptr);
+}

@@ -1,0 +1,100 @@
+// The per-turn script: set by the map start, continued after each turn, paused by WaitTurns.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/game.h"
+#include "game/game_settings.h"
+#include "script/script_command_table.h"
+#include "script/script_engine.h"
+#include "support/script_test.h"
+
+namespace {
+
+class TurnScriptTest : public ScriptTest {
+ protected:
+  // One turn's run of the turn script; what it printed.
+  std::string Turn() {
+    const std::string before = Printed();
+    EXPECT_EQ(game->CheckRunTurnScript(), 1);
+    const std::string after = Printed();
+    std::string added = after.substr(before.size());
+    if (!added.empty() && added[0] == '\n') added.erase(0, 1);
+    return added;
+  }
+};
+
+TEST_F(TurnScriptTest, WaitTurnsPausesTheTurnScriptOneTurnLessThanItsCount) {
+  struct Case {
+    int turns;
+    std::vector<std::string> printed;  // per turn, from the turn that runs WaitTurns
+  };
+  const Case cases[] = {
+      {1, {"before\nafter", "", ""}},
+      {2, {"before", "after", ""}},  // the line after it runs at the end of the next turn
+      {3, {"before", "", "after", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.turns);
+    WriteScript(3, "10 Message before\n20 WaitTurns " + std::to_string(c.turns) + "\n30 Message after\n");
+    ASSERT_EQ(game->SetTurnScript(3), 1);
+    for (std::size_t turn = 0; turn < c.printed.size(); ++turn) EXPECT_EQ(Turn(), c.printed[turn]) << turn;
+  }
+  EXPECT_EQ(game->context.depth, 0);
+}
+
+TEST_F(TurnScriptTest, ALoopingTurnScriptGetsItsFullAllowanceEachTurn) {
+  WriteScript(3, "10 Message tick\n20 WaitTurns 2\n30 GOTO 10\n");
+  ASSERT_EQ(game->SetTurnScript(3), 1);
+  for (int turn = 0; turn < 4; ++turn) EXPECT_EQ(Turn(), "tick") << turn;
+}
+
+TEST_F(TurnScriptTest, NoTurnScriptWhileExtraTurnsRun) {
+  WriteScript(3, "10 Message tick\n20 WaitTurns 2\n30 GOTO 10\n");
+  ASSERT_EQ(game->SetTurnScript(3), 1);
+  game->turn.extraTurns = 2;
+  EXPECT_EQ(Turn(), "");
+  game->turn.extraTurns = 0;
+  EXPECT_EQ(Turn(), "tick");
+}
+
+TEST_F(TurnScriptTest, SettingAndClearingFreeTheOldScript) {
+  WriteScript(3, "10 Message three\n");
+  WriteScript(4, "10 Message four\n");
+  EXPECT_EQ(game->SetTurnScript(0), 1);  // nothing set yet
+  EXPECT_EQ(game->services.turnEngine, nullptr);
+
+  ASSERT_EQ(game->SetTurnScript(3), 1);
+  EXPECT_EQ(Turn(), "three");
+  EXPECT_EQ(Turn(), "");  // a finished turn script stays finished
+  ASSERT_EQ(game->SetTurnScript(4), 1);  // the leak checker sees script 3 freed
+  EXPECT_EQ(Turn(), "four");
+
+  // Cleared: the engine is kept and reset, or deleted when the scenario asks for it.
+  ASSERT_EQ(game->SetTurnScript(0), 1);
+  EXPECT_NE(game->services.turnEngine, nullptr);
+  EXPECT_EQ(game->services.turnScript, nullptr);
+  EXPECT_EQ(Turn(), "");
+  ASSERT_EQ(game->SetTurnScript(3), 1);
+  game->settings.flags |= kGameFlagTurnScriptDelete;
+  ASSERT_EQ(game->SetTurnScript(0), 1);
+  EXPECT_EQ(game->services.turnEngine, nullptr);
+  EXPECT_EQ(game->services.turnScript, nullptr);
+  ASSERT_EQ(game->SetTurnScript(4), 1);  // a new engine after a deleted one
+  EXPECT_EQ(Turn(), "four");
+
+  EXPECT_EQ(game->SetTurnScript(77), 0);  // no such script: the turn script stays
+  EXPECT_NE(game->services.turnScript, nullptr);
+}
+
+TEST_F(TurnScriptTest, AFailedCommandFailsTheTurn) {
+  WriteScript(3, "10 Sound 1\n");
+  ASSERT_EQ(game->SetTurnScript(3), 1);
+  EXPECT_EQ(game->CheckRunTurnScript(), 0);
+  EXPECT_EQ(Printed(),
+            "ERROR (Sound): Not available in this build\nSCRIPT ERROR: Line 0\n"
+            "ERROR (CheckRunTurnScript): RunTurnScript failed");
+  EXPECT_EQ(game->context.autoRedraw, 1);
+}
+
+}  // namespace
