@@ -25,6 +25,7 @@
 #include "data/word_list.h"
 #include "framework/console.h"
 #include "framework/debug_output.h"
+#include "framework/file_errors.h"
 #include "framework/keyword_rules.h"
 #include "framework/line_cursor.h"
 #include "framework/number_reader.h"
@@ -275,7 +276,7 @@ int LoadPC(CGPC* pc, const char* path, int inventorySize) {
   }
   CTextReader reader;
   if (!reader.Open(path)) {
-    PrintMessage("ERROR (LoadPC): Could not open file: %s", path ? path : "");
+    if (!ReportUnreadableFile("LoadPC", path)) PrintMessage("ERROR (LoadPC): Could not open file: %s", path ? path : "");
     return 0;
   }
   PCLoad st;
@@ -303,7 +304,10 @@ int LoadPC(CGPC* pc, const char* path, int inventorySize) {
         }
       }
     }
-    if (!result) return 0;
+    if (!result) {
+      ReportFileNotLoaded("LoadPC", reader.GetPath(), reader.GetLine());
+      return 0;
+    }
     reader.SkipLine();
   }
   return 1;

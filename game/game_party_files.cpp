@@ -14,6 +14,7 @@
 #include "data/save_file_writer.h"
 #include "framework/console.h"
 #include "framework/debug_output.h"
+#include "framework/file_errors.h"
 #include "framework/line_cursor.h"
 #include "framework/number_reader.h"
 #include "framework/text_reader.h"
@@ -73,7 +74,8 @@ CPartyList* CGame::LoadParty() {
   MakeSaveSlotFilePath(path, sizeof path, dataSet, "party.dat");
   CTextReader reader;
   if (!reader.Open(path)) {
-    DebugMessage("LoadParty: no party file %s", path);
+    // No party saved yet is no error.
+    if (!ReportUnreadableFile("LoadParty", path)) DebugMessage("LoadParty: no party file %s", path);
     return nullptr;
   }
   FileNumber slots;
@@ -87,6 +89,11 @@ CPartyList* CGame::LoadParty() {
     return nullptr;
   }
   reader.SkipLine();
+  // The reason is printed first, then the file and line given up on.
+  auto fail = [&reader]() -> CPartyList* {
+    ReportFileNotLoaded("LoadParty", reader.GetPath(), reader.GetLine());
+    return nullptr;
+  };
   CGPC* first = nullptr;
   CGPC* last = nullptr;
   CGPC* active = nullptr;
@@ -98,19 +105,19 @@ CPartyList* CGame::LoadParty() {
       CLineCursor values(ReadLineText(reader.GetFile()));
       if (values.AtEnd()) {
         PrintMessage("ERROR (LoadParty PC): Could not read line");
-        return nullptr;
+        return fail();
       }
       FileNumber n;
       if (!values.Number(&n)) {
         PrintMessage("ERROR (LoadParty PC): Argument underrun");
-        return nullptr;
+        return fail();
       }
       const int slot = n.Clamped();
       char memberPath[64];
       MemberPath(memberPath, sizeof memberPath, dataSet, slot);
       if (!(slot == 1 ? CreatePC() : CreatePCFromFile(memberPath))) {
         PrintMessage("ERROR (LoadParty PC): Failed to load character %d", slot);
-        return nullptr;
+        return fail();
       }
       // The loaded character is the game's current one until the list takes it.
       CGPC* member = turn.currentPC;
@@ -118,7 +125,7 @@ CPartyList* CGame::LoadParty() {
       if (slot < 1 || slot > list->GetCount() || list->At(slot)) {
         PrintMessage("ERROR (LoadParty PC): Failed to add to party character %d", slot);
         delete member;
-        return nullptr;
+        return fail();
       }
       list->SetAt(slot, member);
       if (member->creature->hp < 1) member->creature->state = 1;

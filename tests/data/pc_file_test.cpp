@@ -189,7 +189,9 @@ TEST_F(PCFileTest, CountsAreCheckedBeforeAnythingIsMade) {
   for (const Case& c : cases) {
     const std::string before = AllText();
     EXPECT_EQ(Load(c.text), 0) << c.text;
-    EXPECT_EQ(AllText().substr(before.size()), c.message) << c.text;
+    // The reason, then the file and the line given up on.
+    EXPECT_EQ(AllText().substr(before.size()), std::string(c.message) + "ERROR (LoadPC): Could not load pc.dat, line 2\n")
+        << c.text;
   }
   EXPECT_EQ(LoadPC(&pc, "missing.dat", 0), 0);
   EXPECT_TRUE(ShowsLine("ERROR (LoadPC): Could not open file: missing.dat"));

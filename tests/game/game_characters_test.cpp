@@ -3,6 +3,7 @@
 // files that do not load, party.dat with empty slots, its active member and the fallen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -164,21 +165,28 @@ TEST_F(GameCharactersTest, PartyFilesThatDoNotLoad) {
   WriteMember("pc.dat", "Ash", 5, 100);
   struct Case {
     const char* text;
-    const char* message;
+    const char* message;  // the last lines the load prints
   };
   const Case cases[] = {
-      {"LIST: 70000\nPC: 1\n", "ERROR (LoadParty): Failed to get list"},
-      {"PC: 1\n", "ERROR (LoadParty): Failed to get list"},
-      {"LIST: 2\nPC:\n", "ERROR (LoadParty PC): Could not read line"},
-      {"LIST: 2\nPC: x\n", "ERROR (LoadParty PC): Argument underrun"},
-      {"LIST: 2\nPC: 2\n", "ERROR (LoadParty PC): Failed to load character 2"},
-      {"LIST: 2\nPC: 1\nPC: 1\n", "ERROR (LoadParty PC): Failed to add to party character 1"},
-      {"LIST: 0\nPC: 1\n", "ERROR (LoadParty PC): Failed to add to party character 1"},
+      {"LIST: 70000\nPC: 1\n", "ERROR (LoadParty): Failed to get list\n"},
+      {"PC: 1\n", "ERROR (LoadParty): Failed to get list\n"},
+      {"LIST: 2\nPC:\n", "ERROR (LoadParty PC): Could not read line\n"
+                          "ERROR (LoadParty): Could not load save/Default1/party.dat, line 4\n"},
+      {"LIST: 2\nPC: x\n", "ERROR (LoadParty PC): Argument underrun\n"
+                            "ERROR (LoadParty): Could not load save/Default1/party.dat, line 4\n"},
+      {"LIST: 2\nPC: 2\n", "ERROR (LoadParty PC): Failed to load character 2\n"
+                            "ERROR (LoadParty): Could not load save/Default1/party.dat, line 4\n"},
+      {"LIST: 2\nPC: 1\nPC: 1\n", "ERROR (LoadParty PC): Failed to add to party character 1\n"
+                                    "ERROR (LoadParty): Could not load save/Default1/party.dat, line 5\n"},
+      {"LIST: 0\nPC: 1\n", "ERROR (LoadParty PC): Failed to add to party character 1\n"
+                            "ERROR (LoadParty): Could not load save/Default1/party.dat, line 4\n"},
   };
   for (const Case& c : cases) {
     WriteTextFile("save/Default1/party.dat", std::string("BRAXOLINDE1997 DATA V1\n\n") + c.text);
     EXPECT_EQ(game.LoadParty(), nullptr) << c.text;
-    EXPECT_EQ(ScreenLines()[display->GetCursorRow() - 1], c.message) << c.text;
+    const std::string text = AllText();
+    const std::string tail = c.message;
+    EXPECT_EQ(text.substr(text.size() - std::min(text.size(), tail.size())), tail) << c.text;
   }
   // No party saved yet is no error.
   std::filesystem::remove("save/Default1/party.dat");
