@@ -4,12 +4,9 @@
 #include <new>
 #include <string>
 
+#include "data/container_file.h"
 #include "data/inventory.h"
 #include "data/item.h"
-#include "data/item_def.h"
-#include "data/text_value.h"
-#include "data/vehicle.h"
-#include "data/vehicle_line.h"
 #include "framework/console.h"
 #include "framework/line_cursor.h"
 
@@ -57,18 +54,7 @@ int SavePCInventory(std::FILE* file, const CGInventory* inventory) {
       std::fprintf(file, "; %d %d %d", item->id, item->defId, item->quantity);
     else
       std::fprintf(file, "INVEX: %d %d %d", item->id, item->defId, item->quantity);
-    lineOpen = true;
-    const int fullCharges = item->def ? item->def->charges : 0;
-    const CGVehicle* vehicle = item->CarriedVehicle();
-    if (item->charges == fullCharges && !vehicle && !(item->itemFlags & kItemSecCheck)) continue;
-    std::fprintf(file, "\n");
-    if (item->charges != fullCharges) std::fprintf(file, "CHARGES: %d\n", item->charges);
-    if (vehicle) {
-      WriteVehicleLine(file, vehicle);
-      WriteQuotedTextLine(file, "VNAME:", vehicle->ownName);
-    }
-    if (item->itemFlags & kItemSecCheck) std::fprintf(file, "SECCHECK\n");
-    lineOpen = false;
+    lineOpen = !SaveInventorySecEntries(file, item);
   }
   if (lineOpen) std::fprintf(file, "\n");
   return std::ferror(file) ? 0 : 1;

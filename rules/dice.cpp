@@ -1,7 +1,6 @@
 // DiceRoll and the rule utilities.
 #include "rules/dice.h"
 
-#include <cmath>
 #include <cstdio>
 
 #include "data/class_def.h"
@@ -22,14 +21,6 @@ constexpr int kMaxDice = 50;
 constexpr int kAIRetreat = 6;
 constexpr int kAIEscaped = 10;
 constexpr int kAICornered = 11;
-
-// Truncation toward zero of a float that may lie outside the int range or be NaN.
-long long TruncFloat(float value) {
-  if (std::isnan(value)) return 0;
-  if (value >= 9.0e18f) return 9000000000000000000LL;
-  if (value <= -9.0e18f) return -9000000000000000000LL;
-  return static_cast<long long>(value);
-}
 
 }  // namespace
 
@@ -57,11 +48,11 @@ int TileDistance(int dx, int dy) { return dx >= dy ? dx + dy / 2 : dy + dx / 2; 
 int CalcPercent(int part, int whole) {
   if (part < 0 || whole <= 0) return 0;
   const float percent = static_cast<float>(part) / static_cast<float>(whole) * 100.0f;
-  return static_cast<std::int16_t>(static_cast<std::uint16_t>(TruncFloat(percent)));
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(TruncToInt(percent)));
 }
 
 int ApplyPercentMin1(std::uint16_t value, int percent) {
-  const long long result = TruncFloat(PercentOfFloat(value, static_cast<float>(percent)));
+  const int result = TruncToInt(PercentOfFloat(value, static_cast<float>(percent)));
   return result < 1 ? 1 : static_cast<int>(result > 65535 ? 65535 : result);
 }
 
@@ -71,7 +62,7 @@ int CountRisingSteps(std::int16_t budget, float factor) {
   int spent = 0;
   do {
     ++steps;
-    int cost = static_cast<std::uint8_t>(TruncFloat(static_cast<float>(steps + 1) * factor));
+    int cost = static_cast<std::uint8_t>(TruncToInt(static_cast<float>(steps + 1) * factor));
     if (cost < 1) cost = 1;
     spent += cost;
   } while (spent <= budget);

@@ -1,7 +1,6 @@
 // CPCMorale: spending, gaining, matching and showing a PC's morale.
 #include "rules/pc_morale.h"
 
-#include <cmath>
 #include <string>
 
 #include "data/pc.h"
@@ -16,14 +15,6 @@ std::int16_t* Categories(const CGPC* pc) {
 }
 
 int CategoryCount(const CGPC* pc) { return pc && pc->moraleCategories ? pc->moraleCategories->count : 0; }
-
-// Truncation of a float product toward zero, kept inside the int range.
-int TruncToInt(float value) {
-  if (std::isnan(value)) return 0;
-  if (value >= 2147483520.0f) return 2147483647;
-  if (value <= -2147483520.0f) return -2147483647;
-  return static_cast<int>(value);
-}
 
 }  // namespace
 
