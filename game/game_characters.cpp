@@ -6,11 +6,9 @@
 #include "commands/party_list.h"
 #include "data/byte_list.h"
 #include "data/class_def.h"
-#include "data/container.h"
 #include "data/creature.h"
 #include "data/creature_def.h"
 #include "data/inventory.h"
-#include "data/item_binding.h"
 #include "data/pc.h"
 #include "data/pc_file.h"
 #include "data/vehicle.h"
@@ -73,7 +71,7 @@ int CGame::CreatePCFromFile(const char* path) {
       return 0;
     }
     sound.stepSound = def->sounds[0];
-    if (vehicle->cargo && !InitLLInv(&vehicle->cargo->contents, scenario.itemDefs, scenario.vehicleDefs)) return 0;
+    if (!BindCargo(vehicle, "Create PC")) return 0;
   }
   if (!pc->flags) {
     auto* flags = new (std::nothrow) CBList;

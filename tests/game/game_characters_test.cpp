@@ -10,6 +10,7 @@
 #include "commands/party_list.h"
 #include "data/byte_list.h"
 #include "data/class_def.h"
+#include "data/container.h"
 #include "data/creature.h"
 #include "data/creature_def.h"
 #include "data/inventory.h"
@@ -17,6 +18,7 @@
 #include "data/item_def.h"
 #include "data/pc.h"
 #include "data/pc_file.h"
+#include "data/vehicle.h"
 #include "framework/console.h"
 #include "framework/text_display.h"
 #include "game/game.h"
@@ -115,6 +117,23 @@ TEST_F(GameCharactersTest, ACharacterThatDoesNotLoadIsRefused) {
   EXPECT_EQ(PC()->classDef, game.turn.noneClass);
   ASSERT_NE(PC()->flags, nullptr);
   EXPECT_EQ(PC()->flags->GetCount(), 256);
+}
+
+TEST_F(GameCharactersTest, ACurrentVehicleIsBoundWithItsCargo) {
+  WriteTextFile("DATA1/aboard.dat", "!CHARACTER\nNAME: Hale\nV: 1 1 -1 -1 0\nINV: 500; 2 2 4\nEND\n");
+  ASSERT_EQ(game.CreatePCFromFile("DATA1\\aboard.dat"), 1) << AllText();
+  const CGVehicle* boat = PC()->vehicle;
+  ASSERT_NE(boat, nullptr);
+  EXPECT_NE(boat->def, nullptr);
+  EXPECT_EQ(boat->hp, 20);  // the definition's hull
+  EXPECT_EQ(game.sound.stepSound, 1);
+  const auto* rations = static_cast<const CGItem*>(boat->cargo->contents.GetAt(0));
+  ASSERT_NE(rations, nullptr);
+  EXPECT_STREQ(rations->def->name, "Rations");
+  WriteTextFile("DATA1/adrift.dat", "!CHARACTER\nV: 1 9 -1 -1 0\n");
+  EXPECT_EQ(game.CreatePCFromFile("DATA1\\adrift.dat"), 0);
+  EXPECT_EQ(PC()->vehicle, boat);
+  EXPECT_EQ(AllText(), "ERROR (Create PC): Vehicle definition 9 undefined\n");
 }
 
 TEST_F(GameCharactersTest, PartyFilesKeepSlotsAndTheActiveMember) {
