@@ -31,8 +31,6 @@ CGame::~CGame() {
   FreeLocationList(world.locations);
   FreeVehicleList(world.vehicles);
   FreeItemList(world.items);
-  if (world.triggers) NotBuiltYet("FreeTriggerList");
-  if (world.triggerZones) NotBuiltYet("FreeTriggerZoneList");
   if (world.encounters) NotBuiltYet("FreeEncounterTable");
   delete world.map;
   delete world.qmap;

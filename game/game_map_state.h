@@ -3,11 +3,11 @@
 #pragma once
 #include <cstdint>
 
+#include "data/trigger.h"
+
 class CBArray;
 class CGEncounterTable;
 class CGMapData;
-class CGTriggerList;
-class CGTriggerZoneList;
 class CMap;
 class CQMap;
 class CVPIList;
@@ -51,8 +51,8 @@ struct CGameMapState {
   CVPList* locations = nullptr;
   CVPList* vehicles = nullptr;
   CVPList* items = nullptr;
-  CGTriggerList* triggers = nullptr;
-  CGTriggerZoneList* triggerZones = nullptr;
+  CGTriggerListOwner triggers;
+  CGTriggerZoneListOwner triggerZones;
   CGEncounterTable* encounters = nullptr;
 
   // Maps kept in memory after the party left them, keyed by map ID; owned.
