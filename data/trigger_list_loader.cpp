@@ -335,7 +335,8 @@ CGTriggerList* LoadTriggerList(const char* path, int dataSet, const CTriggerCell
     ReportFileNotLoaded(kLoader, load.reader.GetPath(), load.reader.GetLine());
     return nullptr;
   }
-  if (zonesOut) *zonesOut = load.zones.release();
+  // Zones without a trigger list would name no trigger.
+  if (zonesOut && load.triggers) *zonesOut = load.zones.release();
   return load.triggers.release();
 }
 

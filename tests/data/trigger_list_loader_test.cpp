@@ -199,6 +199,11 @@ TEST_F(TriggerListLoaderTest, FaultsThatEndTheLoadLeaveNoLists) {
     EXPECT_TRUE(Shows(std::string("ERROR (Trigger loader): ") + c.error)) << AllText();
     EXPECT_TRUE(Shows("ERROR (Trigger loader): Could not load ")) << AllText();
   }
+  // A file without LIST: gives no list, and no zones either.
+  Load("ZLIST: 2\nT: 1 0 0\n");
+  EXPECT_EQ(triggers, nullptr);
+  EXPECT_EQ(zones, nullptr);
+
   // The largest sizes are accepted.
   Load("LIST: 65535\nZLIST: 65535\nLIST: 0\n");
   ASSERT_NE(triggers, nullptr);
