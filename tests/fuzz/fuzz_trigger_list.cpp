@@ -10,6 +10,7 @@
 #include "data/trigger_list_loader.h"
 #include "data/trigger_save.h"
 #include "fuzz/fuzz_console.h"
+#include "fuzz/fuzz_trigger_state.h"
 #include "game/qmap.h"
 #include "game/qmap_trigger_cells.h"
 
@@ -23,20 +24,6 @@ void CheckScript(const CVPIList* script) {
     const auto* line = static_cast<const CScriptLine*>(script->GetAt(slot));
     if (line && line->GetCommandID() == 0) __builtin_trap();
   }
-}
-
-std::vector<int> Flags(const CGTriggerList* triggers) {
-  std::vector<int> flags;
-  for (int slot = 0; slot < triggers->GetCount(); ++slot)
-    if (const CGTrigger* t = triggers->GetAt(slot)) flags.push_back(t->flags | t->flags2 << 8);
-  return flags;
-}
-
-std::vector<int> Cells(const CQMap& qmap) {
-  std::vector<int> ids;
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x) ids.push_back(qmap.GetTrigger(x, y));
-  return ids;
 }
 
 }  // namespace
@@ -71,10 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckScript(trigger->script);
   }
 
-  const std::vector<int> flags = Flags(triggers.get());
-  const std::vector<int> ids = Cells(qmap);
+  const std::vector<int> flags = TriggerFlags(triggers.get());
+  const std::vector<int> ids = TriggerCellIds(qmap);
   if (SaveTriggerList(1, 1, triggers.get(), &cells) != 1) __builtin_trap();
   if (LoadSavedTriggerList(1, 1, triggers.get(), &cells) != 1) __builtin_trap();
-  if (Flags(triggers.get()) != flags || Cells(qmap) != ids) __builtin_trap();
+  if (TriggerFlags(triggers.get()) != flags || TriggerCellIds(qmap) != ids) __builtin_trap();
   return 0;
 }

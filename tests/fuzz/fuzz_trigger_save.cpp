@@ -8,6 +8,7 @@
 #include "data/trigger_list_loader.h"
 #include "data/trigger_save.h"
 #include "fuzz/fuzz_console.h"
+#include "fuzz/fuzz_trigger_state.h"
 #include "game/qmap.h"
 #include "game/qmap_trigger_cells.h"
 
@@ -21,22 +22,6 @@ constexpr char kTriggerFile[] =
     "T: 5 0 0\nP: 1 1\nP: 2 1\n"
     "T: 6 0 0\nDONE\nP: 3 3\n"
     "T: 9 0 1\nREMOVE\nNODARK\nP: 0 0 2 0\n";
-
-std::vector<int> Flags(const CGTriggerList* triggers) {
-  std::vector<int> flags;
-  for (int slot = 0; slot < triggers->GetCount(); ++slot) {
-    const CGTrigger* t = triggers->GetAt(slot);
-    flags.push_back(t ? t->flags | t->flags2 << 8 : -1);
-  }
-  return flags;
-}
-
-std::vector<int> Cells(const CQMap& qmap) {
-  std::vector<int> ids;
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x) ids.push_back(qmap.GetTrigger(x, y));
-  return ids;
-}
 
 }  // namespace
 
@@ -53,22 +38,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const CTriggerCells cells = QMapTriggerCells(&qmap);
   CGTriggerListOwner triggers(LoadTriggerListFile(1, 1, &cells, nullptr));
   if (!triggers) __builtin_trap();
-  const std::vector<int> flags = Flags(triggers.get());
-  const std::vector<int> ids = Cells(qmap);
+  const std::vector<int> flags = TriggerFlags(triggers.get());
+  const std::vector<int> ids = TriggerCellIds(qmap);
 
   if (!LoadSavedTriggerList(1, 1, triggers.get(), &cells)) {
-    if (Flags(triggers.get()) != flags || Cells(qmap) != ids) __builtin_trap();
+    if (TriggerFlags(triggers.get()) != flags || TriggerCellIds(qmap) != ids) __builtin_trap();
     return 0;
   }
-  const std::vector<int> applied = Flags(triggers.get());
+  const std::vector<int> applied = TriggerFlags(triggers.get());
   constexpr int kSavedBits = kTriggerDone | kTriggerRemove;
   for (std::size_t i = 0; i < flags.size(); ++i) {
     if ((applied[i] & ~kSavedBits) != (flags[i] & ~kSavedBits)) __builtin_trap();
     if ((flags[i] & kTriggerRemove) && !(applied[i] & kTriggerRemove)) __builtin_trap();
   }
-  const std::vector<int> appliedCells = Cells(qmap);
+  const std::vector<int> appliedCells = TriggerCellIds(qmap);
   if (SaveTriggerList(1, 1, triggers.get(), &cells) != 1) __builtin_trap();
   if (LoadSavedTriggerList(1, 1, triggers.get(), &cells) != 1) __builtin_trap();
-  if (Flags(triggers.get()) != applied || Cells(qmap) != appliedCells) __builtin_trap();
+  if (TriggerFlags(triggers.get()) != applied || TriggerCellIds(qmap) != appliedCells) __builtin_trap();
   return 0;
 }
