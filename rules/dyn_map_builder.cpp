@@ -57,13 +57,22 @@ int CDynMapBuilder::Init(const CGMapData* mapData, const CDynMapDefs* table, int
   return 1;
 }
 
-std::uint16_t CDynMapBuilder::GetWorldTile(int x, int y) const {
-  if (!world_ || !world_->cells) return 0;
-  int w = 0, h = 0, cellSize = 0;
+CDynMapBuilder::WorldCells CDynMapBuilder::ReadWorld() const {
+  WorldCells world;
+  int cellSize = 0;
   std::uint8_t* data = nullptr;
-  if (!world_->cells->GetSize(&w, &h, &cellSize) || cellSize != kTileSize || w < 1 || h < 1 ||
-      !world_->cells->GetDataOut(&data) || !data)
-    return 0;
+  if (!world_ || !world_->cells || !world_->cells->GetSize(&world.width, &world.height, &cellSize) ||
+      cellSize != kTileSize || !world_->cells->GetDataOut(&data))
+    return WorldCells{};
+  world.data = data;
+  return world;
+}
+
+std::uint16_t CDynMapBuilder::GetWorldTile(int x, int y) const { return WorldTile(ReadWorld(), x, y); }
+
+std::uint16_t CDynMapBuilder::WorldTile(const WorldCells& world, int x, int y) const {
+  const int w = world.width, h = world.height;
+  if (!world.data || w < 1 || h < 1) return 0;
   if (x < 0 || y < 0 || x >= w || y >= h) {
     const CMapBorder* border = world_->borders[EdgeOf(x, y, w, h)];
     if (!border) return 0;
@@ -75,7 +84,7 @@ std::uint16_t CDynMapBuilder::GetWorldTile(int x, int y) const {
     }
   }
   std::uint16_t tile = 0;
-  std::memcpy(&tile, data + (static_cast<std::size_t>(y) * w + x) * kTileSize, kTileSize);
+  std::memcpy(&tile, world.data + (static_cast<std::size_t>(y) * w + x) * kTileSize, kTileSize);
   return tile;
 }
 
@@ -85,10 +94,14 @@ void CDynMapBuilder::Put(int x, int y, std::uint16_t tile) {
 
 // The side's row or column without the corners.
 void CDynMapBuilder::FillStrip(int side, std::uint16_t tile) {
-  const bool row = side == 0 || side == 2;
-  const int fixed = side == 0 ? 0 : side == 1 ? width_ - 1 : side == 2 ? height_ - 1 : 0;
-  const int length = row ? width_ : height_;
-  for (int i = 1; i < length - 1; ++i) row ? Put(i, fixed, tile) : Put(fixed, i, tile);
+  if (side == 0 || side == 2) {
+    const int y = side == 0 ? 0 : height_ - 1;
+    std::fill_n(cells_ + static_cast<std::size_t>(y) * width_ + 1, width_ - 2, tile);
+    return;
+  }
+  const std::size_t stride = static_cast<std::size_t>(width_);
+  std::uint16_t* cell = cells_ + stride + (side == 1 ? width_ - 1 : 0);
+  for (int y = 1; y < height_ - 1; ++y, cell += stride) *cell = tile;
 }
 
 namespace {
@@ -111,7 +124,8 @@ int CDynMapBuilder::Build(int x, int y, int facing) {
   cells_ = reinterpret_cast<std::uint16_t*>(data);
   blockedSides = 0;
 
-  const CDynMapEntry* centre = FindDynMapEntry(table_, GetWorldTile(x, y));
+  const WorldCells world = ReadWorld();
+  const CDynMapEntry* centre = FindDynMapEntry(table_, WorldTile(world, x, y));
   const std::uint16_t centreFloor = centre && centre->floor ? centre->floor : floor;
   std::fill_n(cells_, static_cast<std::size_t>(width_) * height_, centreFloor);
   for (int cy : {0, height_ - 1})
@@ -131,7 +145,7 @@ int CDynMapBuilder::Build(int x, int y, int facing) {
   int doorSides = 0;
   for (int side = 0; side < kZMSideCount; ++side) {
     const int dir = (facing + side) % 4;
-    const CDynMapEntry* entry = FindDynMapEntry(table_, GetWorldTile(x + kStepX[dir], y + kStepY[dir]));
+    const CDynMapEntry* entry = FindDynMapEntry(table_, WorldTile(world, x + kStepX[dir], y + kStepY[dir]));
     sideType[side] = entry ? entry->drawType : kNoEntry;
     int sx = 0, sy = 0;
     StripMiddle(side, width_, height_, &sx, &sy);
@@ -147,7 +161,7 @@ int CDynMapBuilder::Build(int x, int y, int facing) {
 
   if (!centre || centre->drawType != kDynPassage) return 1;
   if (doorSides == 2 && sideType[1] == kDynDoor && sideType[3] == kDynDoor) {
-    for (int px = 1; px < width_ - 1; ++px) Put(px, midY, wall);
+    std::fill_n(cells_ + static_cast<std::size_t>(midY) * width_ + 1, width_ - 2, wall);
     Put(midX, midY, centre->drawnTile);
     blockedSides |= kDynBlockedSide1 | kDynBlockedSide3;
   } else if (doorSides == 2 && sideType[0] == kDynDoor && sideType[2] == kDynDoor) {

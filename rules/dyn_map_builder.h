@@ -41,6 +41,14 @@ class CDynMapBuilder {
   std::uint16_t wall = 0;
 
  private:
+  // The world's cells as one Build reads them.
+  struct WorldCells {
+    const std::uint8_t* data = nullptr;
+    int width = 0;
+    int height = 0;
+  };
+  WorldCells ReadWorld() const;
+  std::uint16_t WorldTile(const WorldCells& world, int x, int y) const;
   void FillStrip(int side, std::uint16_t tile);
   void Put(int x, int y, std::uint16_t tile);
 

@@ -17,7 +17,7 @@ constexpr const char* kRoutine = "LoadDynamicMapDefs";
 struct DynDefsReader {
   std::unique_ptr<CDynMapDefs> table;
   CDynMapEntry* entry = nullptr;
-  std::unique_ptr<CDynMapEntry> refused;  // takes the keywords of an entry past the room
+  CDynMapEntry refused;  // takes the keywords of an entry past the room
 };
 
 int ApplyDefs(DynDefsReader& r, CLineCursor& values) {
@@ -41,19 +41,17 @@ int ApplyDefs(DynDefsReader& r, CLineCursor& values) {
   return 1;
 }
 
+// The entry keywords fill the last entry only, so a pointer to it stays good until the next
+// "E:" line moves the entries.
 int ApplyEntry(DynDefsReader& r, CLineCursor&) {
-  std::unique_ptr<CDynMapEntry> entry(new (std::nothrow) CDynMapEntry);
-  if (!entry) {
-    PrintMessage("ERROR (%s): Could not create entry", kRoutine);
-    return 0;
-  }
-  r.entry = entry.get();
   if (static_cast<int>(r.table->entries.size()) >= r.table->room) {
     PrintMessage("ERROR (%s): Could not add entry (the table holds %d)", kRoutine, r.table->room);
-    r.refused = std::move(entry);
+    r.refused = CDynMapEntry{};
+    r.entry = &r.refused;
     return 1;
   }
-  r.table->entries.push_back(std::move(entry));
+  r.table->entries.emplace_back();
+  r.entry = &r.table->entries.back();
   return 1;
 }
 
@@ -85,11 +83,4 @@ std::unique_ptr<CDynMapDefs> LoadDynamicMapDefsFile(const char* path) {
 std::unique_ptr<CDynMapDefs> LoadDynamicMapDefs(int dataSet, int number) {
   const std::string path = DataSetDir(dataSet) + "\\dynmapdef" + std::to_string(number) + ".dat";
   return LoadDynamicMapDefsFile(path.c_str());
-}
-
-const CDynMapEntry* FindDynMapEntry(const CDynMapDefs* table, std::uint16_t worldTile) {
-  if (!table) return nullptr;
-  for (const auto& entry : table->entries)
-    if (entry->worldTile == worldTile) return entry.get();
-  return nullptr;
 }

@@ -23,7 +23,7 @@ class CDynMapEntry {
 
 class CDynMapDefs {
  public:
-  std::vector<std::unique_ptr<CDynMapEntry>> entries;
+  std::vector<CDynMapEntry> entries;
   int room = 0;  // the most entries the table takes
   std::uint16_t width = 0;
   std::uint16_t height = 0;
@@ -34,5 +34,10 @@ class CDynMapDefs {
 // The table of "DATA%d\dynmapdef%d.dat"; nullptr when the file is missing or has no table.
 std::unique_ptr<CDynMapDefs> LoadDynamicMapDefs(int dataSet, int number);
 std::unique_ptr<CDynMapDefs> LoadDynamicMapDefsFile(const char* path);
-// The first entry of the world tile, or nullptr.
-const CDynMapEntry* FindDynMapEntry(const CDynMapDefs* table, std::uint16_t worldTile);
+// The first entry of the world tile, or nullptr. Inline: a build looks up five tiles.
+inline const CDynMapEntry* FindDynMapEntry(const CDynMapDefs* table, std::uint16_t worldTile) {
+  if (!table) return nullptr;
+  for (const CDynMapEntry& entry : table->entries)
+    if (entry.worldTile == worldTile) return &entry;
+  return nullptr;
+}

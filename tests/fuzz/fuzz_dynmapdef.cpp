@@ -18,7 +18,7 @@ std::unique_ptr<CMap> MakeWorld(const CDynMapDefs& table, const std::uint8_t* da
   auto world = std::make_unique<CMap>();
   world->CreateArray()->Create(3, 2, 2);
   for (int i = 0; i < 6; ++i) {
-    std::uint16_t tile = table.entries.empty() ? 0 : table.entries[i % table.entries.size()]->worldTile;
+    std::uint16_t tile = table.entries.empty() ? 0 : table.entries[i % table.entries.size()].worldTile;
     if (size > 0 && data[i % size] % 4 == 0) tile = data[i % size];
     world->cells->SetCell(&tile, i % 3, i / 3);
   }

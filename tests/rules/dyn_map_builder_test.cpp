@@ -260,8 +260,8 @@ TEST_F(DynMapBuilderTest, TableFileErrors) {
     if (loaded) {
       ASSERT_LE(loaded->entries.size(), 1u);
       if (!loaded->entries.empty()) {
-        EXPECT_EQ(loaded->entries[0]->worldTile, 3);
-        EXPECT_EQ(loaded->entries[0]->drawnTile, 0);
+        EXPECT_EQ(loaded->entries[0].worldTile, 3);
+        EXPECT_EQ(loaded->entries[0].drawnTile, 0);
       }
     }
   }
