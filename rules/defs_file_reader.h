@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "framework/console.h"
+#include "framework/debug_output.h"
 #include "framework/keyword_rules.h"
 #include "framework/line_cursor.h"
 #include "framework/number_reader.h"
@@ -23,10 +24,15 @@ struct DefsRule {
 };
 
 // Reader: `table` (nullptr until "DEFS:"), `entry` (the entry keywords fill; nullptr before
-// the first "E:"). routine names the ERROR lines. 1 at the end of the file, 0 when a rule
-// ended the read.
+// the first "E:"). routine names the ERROR lines. 1 at the end of the file; 0 when the file is
+// missing (a debug line) or a rule ended the read.
 template <typename Reader, std::size_t N>
-int ReadDefsFile(CTextReader& file, const DefsRule<Reader> (&rules)[N], Reader& reader, const char* routine) {
+int ReadDefsFile(const char* path, const DefsRule<Reader> (&rules)[N], Reader& reader, const char* routine) {
+  CTextReader file;
+  if (!path || !file.Open(path)) {
+    DebugText("WARNING: Could not open file: %s", path ? path : "");
+    return 0;
+  }
   while (const char* token = file.NextToken()) {
     const DefsRule<Reader>* rule = FindKeywordRule(token, rules);
     if (!rule) {

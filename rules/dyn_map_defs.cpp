@@ -5,7 +5,6 @@
 #include <string>
 
 #include "framework/console.h"
-#include "framework/debug_output.h"
 #include "framework/file_utils.h"
 #include "rules/defs_file_reader.h"
 #include "rules/entry_table.h"
@@ -70,13 +69,8 @@ constexpr DefsRule<DynDefsReader> kRules[] = {
 }  // namespace
 
 std::unique_ptr<CDynMapDefs> LoadDynamicMapDefsFile(const char* path) {
-  CTextReader file;
-  if (!path || !file.Open(path)) {
-    DebugText("WARNING: Could not open file: %s", path ? path : "");
-    return nullptr;
-  }
   DynDefsReader reader;
-  if (!ReadDefsFile(file, kRules, reader, kRoutine)) return nullptr;
+  if (!ReadDefsFile(path, kRules, reader, kRoutine)) return nullptr;
   return std::move(reader.table);
 }
 

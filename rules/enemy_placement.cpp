@@ -43,7 +43,30 @@ class SpecCursor {
   int left_ = 0;
 };
 
-bool Inside(int x, int y, int w, int h) { return x >= 0 && y >= 0 && x < w && y < h; }
+// Makes the creatures that stand on the map and counts them; the count is handed out when
+// the placing ends, on every way out.
+class Placer {
+ public:
+  Placer(CVPList* creatures, int width, int height, int* placed)
+      : creatures_(creatures), width_(width), height_(height), placed_(placed) {}
+  ~Placer() {
+    if (placed_) *placed_ = made_;
+  }
+  // false when a creature on the map could not be made.
+  bool Place(std::uint16_t def, int x, int y) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return true;
+    if (!CreateZMCreature(creatures_, def, x, y)) return false;
+    ++made_;
+    return true;
+  }
+
+ private:
+  CVPList* creatures_;
+  int width_;
+  int height_;
+  int* placed_;
+  int made_ = 0;
+};
 
 // Along the side and into the map, per side.
 constexpr int kAlongX[4] = {1, 0, -1, 0};
@@ -87,19 +110,13 @@ int PlaceEnemyRows(CVPList* creatures, int width, int height, int total, std::ui
     sy -= kInwardY[side];
   }
   SpecCursor types(specs, def);
-  int g = 0, k = 1, made = 0;
+  Placer placer(creatures, width, height, placed);
+  int g = 0, k = 1;
   for (int i = 1; i <= total; ++i) {
     std::uint16_t type = 0;
     if (!types.Next(&type)) break;
-    const int x = sx + g * kAlongX[side] + f * kInwardX[side];
-    const int y = sy + g * kAlongY[side] + f * kInwardY[side];
-    if (Inside(x, y, width, height)) {
-      if (!CreateZMCreature(creatures, type, x, y)) {
-        if (placed) *placed = made;
-        return 0;
-      }
-      ++made;
-    }
+    if (!placer.Place(type, sx + g * kAlongX[side] + f * kInwardX[side], sy + g * kAlongY[side] + f * kInwardY[side]))
+      return 0;
     if (k < rowLength) {
       g += i % 2 ? -k : k;
       ++k;
@@ -109,7 +126,6 @@ int PlaceEnemyRows(CVPList* creatures, int width, int height, int total, std::ui
       --f;
     }
   }
-  if (placed) *placed = made;
   return 1;
 }
 
@@ -119,22 +135,14 @@ int PlaceEnemyPattern(CVPList* creatures, int width, int height, const CZMOffset
   if (side < 0 || side >= kZMSideCount || (!pattern && patternSize > 0)) return 0;
   const int x0 = kCornerX[side] * (width - 1), y0 = kCornerY[side] * (height - 1);
   SpecCursor types(specs, def);
-  int made = 0;
+  Placer placer(creatures, width, height, placed);
   for (int i = 0; i < std::min(total, patternSize); ++i) {
     std::uint16_t type = 0;
     if (!types.Next(&type)) break;
     // The offset turned with the side: x along the side, y into the map.
     const int dx = pattern[i].dx, dy = pattern[i].dy;
-    const int x = x0 + dx * kAlongX[side] + dy * kInwardX[side];
-    const int y = y0 + dx * kAlongY[side] + dy * kInwardY[side];
-    if (Inside(x, y, width, height)) {
-      if (!CreateZMCreature(creatures, type, x, y)) {
-        if (placed) *placed = made;
-        return 0;
-      }
-      ++made;
-    }
+    if (!placer.Place(type, x0 + dx * kAlongX[side] + dy * kInwardX[side], y0 + dx * kAlongY[side] + dy * kInwardY[side]))
+      return 0;
   }
-  if (placed) *placed = made;
   return 1;
 }

@@ -7,7 +7,6 @@
 
 #include "data/tile_words.h"
 #include "framework/console.h"
-#include "framework/debug_output.h"
 #include "framework/file_utils.h"
 #include "framework/percent_check.h"
 #include "rules/defs_file_reader.h"
@@ -98,13 +97,8 @@ bool Matches(std::uint32_t wanted, std::uint32_t given) { return wanted == 0 || 
 }  // namespace
 
 CZMDefList* LoadZoomMapDefsFile(const char* path) {
-  CTextReader file;
-  if (!path || !file.Open(path)) {
-    DebugText("WARNING: Could not open file: %s", path ? path : "");
-    return nullptr;
-  }
   ZMDefsReader reader;
-  if (!ReadDefsFile(file, kRules, reader, kRoutine)) return nullptr;
+  if (!ReadDefsFile(path, kRules, reader, kRoutine)) return nullptr;
   return reader.table.release();
 }
 

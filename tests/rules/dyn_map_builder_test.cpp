@@ -234,13 +234,7 @@ TEST_F(DynMapBuilderTest, CheckBlockedReadsEachSide) {
 }
 
 TEST_F(DynMapBuilderTest, TableFileErrors) {
-  struct Case {
-    const char* name;
-    const char* text;
-    bool loads;
-    const char* message;
-  };
-  const Case cases[] = {
+  const LoadCase cases[] = {
       {"floor before DEFS", "FLOOR: 3\nDEFS: 1 5 5\n", true, "ERROR (LoadDynamicMapDefs): Main object has not been defined"},
       {"entry keyword before E", "DEFS: 1 5 5\nTILE: 3\n", true,
        "ERROR (LoadDynamicMapDefs): Entry object has not been defined"},
@@ -250,7 +244,7 @@ TEST_F(DynMapBuilderTest, TableFileErrors) {
       {"more entries than room", "DEFS: 1 5 5\nE:\nTILE: 3\nE:\nTILE: 4\nDTILE: 9\n", true,
        "ERROR (LoadDynamicMapDefs): Could not add entry (the table holds 1)"},
   };
-  for (const Case& c : cases) {
+  for (const LoadCase& c : cases) {
     SCOPED_TRACE(c.name);
     display->Clear();
     WriteTextFile("DATA1/dynmapdef5.dat", c.text);

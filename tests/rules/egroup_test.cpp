@@ -188,13 +188,7 @@ TEST_F(EGroupTest, ReadsTheWantedGroupOnly) {
 }
 
 TEST_F(EGroupTest, FileFaults) {
-  struct Case {
-    const char* name;
-    const char* text;
-    bool loads;
-    const char* message;
-  };
-  const Case cases[] = {
+  const LoadCase cases[] = {
       {"group without slots", "GROUP: 1 0\nP: 3\n", false, "ERROR (LoadEGroup): List has not been defined"},
       {"slots too many", "GROUP: 1 65536\nP: 3\n", false, "ERROR (LoadEGroup): Invalid slot count 65536 (1-65535)"},
       {"secondary first", "GROUP: 1 2\nS: S 0 7 1\n", false, "ERROR (LoadEGroup): Primary entry not defined"},
@@ -212,7 +206,7 @@ TEST_F(EGroupTest, FileFaults) {
       {"adjustment of four values", "GROUP: 1 1\nP: 3\nADJTOTAL: 1 2 3 4\n", true,
        "ERROR (LoadEGroup/ADJTOTAL): Use 1 or 3 params"},
   };
-  for (const Case& c : cases) {
+  for (const LoadCase& c : cases) {
     SCOPED_TRACE(c.name);
     display->Clear();
     WriteTextFile("DATA1/egroup4.dat", c.text);

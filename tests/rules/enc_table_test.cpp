@@ -71,13 +71,7 @@ TEST_F(EncTableTest, ReadsEntriesFlagsAndWeights) {
 }
 
 TEST_F(EncTableTest, BadFilesAndLines) {
-  struct Case {
-    const char* name;
-    const char* text;
-    bool loads;
-    const char* message;
-  };
-  const Case cases[] = {
+  const LoadCase cases[] = {
       {"no header", "ENC: 1 CREATURE 1\n", false, "No valid ENCTABLE: line"},
       {"short header", "ENCTABLE: 2 1 100\nENCTABLE: 2 1 100 1\n", false, "No valid ENCTABLE: line"},
       {"header on two lines", "ENCTABLE: 2 1\n100 1\n", false, "No valid ENCTABLE: line"},
@@ -88,7 +82,7 @@ TEST_F(EncTableTest, BadFilesAndLines) {
        "Invalid weight 1000"},
       {"short entry", "ENCTABLE: 2 1 100 1\nENC: 5 CREATURE\n", true, "Invalid ENC line"},
   };
-  for (const Case& c : cases) {
+  for (const LoadCase& c : cases) {
     SCOPED_TRACE(c.name);
     display->Clear();
     auto table = Load(c.text);

@@ -5,6 +5,14 @@
 #include "framework/random.h"
 #include "support/console_test.h"
 
+// One file of a table of reader faults: does it still give a table, and which line it prints.
+struct LoadCase {
+  const char* name;
+  const char* text;
+  bool loads;
+  const char* message;
+};
+
 class RulesTest : public ConsoleTest {
  protected:
   void SetUp() override {
