@@ -33,8 +33,8 @@ CGame::~CGame() {
   world.locations.reset();
   world.vehicles.reset();
   world.items.reset();
-  if (world.triggers) NotBuiltYet("FreeTriggerList");
-  if (world.triggerZones) NotBuiltYet("FreeTriggerZoneList");
+  world.triggers.reset();
+  world.triggerZones.reset();
   if (world.encounters) NotBuiltYet("FreeEncounterTable");
   delete world.map;
   world.qmap.reset();

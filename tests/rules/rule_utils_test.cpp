@@ -1,10 +1,9 @@
-// Dice and the rule utilities: the limits of DiceRoll, the single-precision percentages, the
-// rising step count, and the effect look-up through MULTI lists.
-#include "rules/dice.h"
+// The rule utilities: the single-precision percentages, the rising step count, and the
+// effect look-up through MULTI lists.
+#include "rules/rule_utils.h"
 
 #include <gtest/gtest.h>
 
-#include <vector>
 
 #include "data/class_def.h"
 #include "data/creature.h"
@@ -18,7 +17,7 @@
 
 namespace {
 
-class DiceTest : public ConsoleTest {
+class RuleUtilsTest : public ConsoleTest {
  protected:
   void SetUp() override {
     ConsoleTest::SetUp();
@@ -30,35 +29,7 @@ class DiceTest : public ConsoleTest {
   }
 };
 
-TEST_F(DiceTest, DiceRollLimits) {
-  struct Case {
-    int count, sides, add;
-    std::vector<int> draws;
-    int result;
-  };
-  const Case cases[] = {
-      {0, 0, 5, {}, 5},
-      {-3, 6, 2, {}, 2},
-      {1, 0, 5, {}, 0},   // the type error
-      {51, 6, 0, {}, 0},  // the amount error
-      {3, 6, 1, {2, 6, 1}, 10},
-  };
-  for (const Case& c : cases) {
-    SetRandomScript(c.draws);
-    EXPECT_EQ(DiceRoll(c.count, c.sides, c.add), c.result) << c.count << "d" << c.sides;
-    EXPECT_EQ(GetRandomLog().size(), c.draws.size());
-  }
-  EXPECT_EQ(AllText(),
-            "ERROR (DiceRoll): Type 0 > min of 1 when amount < 1\n"
-            "ERROR (DiceRoll): Amount 51 > max of 50\n");
-  // Fifty dice are still rolled: one draw each.
-  SetRandomScript(std::vector<int>(50, 1));
-  EXPECT_EQ(DiceRoll(50, 6, 0), 50);
-  EXPECT_EQ(GetRandomLog().size(), 50u);
-  EXPECT_EQ(GetRandomLog().front().max, 6);
-}
-
-TEST_F(DiceTest, PercentagesAndDistances) {
+TEST_F(RuleUtilsTest, PercentagesAndDistances) {
   SetRandomScript({100, 1});
   EXPECT_EQ(PercentCheck(100), 1);
   EXPECT_EQ(PercentCheck(0), 0);
@@ -77,7 +48,7 @@ TEST_F(DiceTest, PercentagesAndDistances) {
   EXPECT_EQ(ApplyPercentMin1(200, 50), 100);
 }
 
-TEST_F(DiceTest, RisingStepsCountTheStepThatPassesTheBudget) {
+TEST_F(RuleUtilsTest, RisingStepsCountTheStepThatPassesTheBudget) {
   EXPECT_EQ(CountRisingSteps(0, 1.0f), 1);
   EXPECT_EQ(CountRisingSteps(-1, 1.0f), 0);
   EXPECT_EQ(CountRisingSteps(5, 1.0f), 3);  // costs 2 and 3 reach 5, the third passes it
@@ -86,7 +57,7 @@ TEST_F(DiceTest, RisingStepsCountTheStepThatPassesTheBudget) {
   EXPECT_EQ(CountRisingSteps(32767, 0.0f), 32768);
 }
 
-TEST_F(DiceTest, RetreatAndSpellPointShares) {
+TEST_F(RuleUtilsTest, RetreatAndSpellPointShares) {
   CGCreature creature;
   for (int mode = 0; mode <= 13; ++mode) {
     creature.aiMode = static_cast<std::uint8_t>(mode);
@@ -110,7 +81,7 @@ TEST_F(DiceTest, RetreatAndSpellPointShares) {
   EXPECT_STREQ(GetSHMsgText(7), "[Invalid SHMSG 7]");
 }
 
-TEST_F(DiceTest, EffectByKindLooksOneLevelIntoMultiEffects) {
+TEST_F(RuleUtilsTest, EffectByKindLooksOneLevelIntoMultiEffects) {
   CVPList effects;
   ASSERT_EQ(effects.Init(4), 1);
   CGEffect power, counter, multi, nested;

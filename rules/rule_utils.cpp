@@ -1,5 +1,5 @@
-// DiceRoll and the rule utilities.
-#include "rules/dice.h"
+// The rule utilities.
+#include "rules/rule_utils.h"
 
 #include <cstdio>
 
@@ -10,12 +10,9 @@
 #include "data/word_list.h"
 #include "framework/console.h"
 #include "framework/number_utils.h"
-#include "framework/random.h"
 #include "framework/typed_lists.h"
 
 namespace {
-
-constexpr int kMaxDice = 50;
 
 // AI states of a creature that is leaving the fight.
 constexpr int kAIRetreat = 6;
@@ -23,20 +20,6 @@ constexpr int kAIEscaped = 10;
 constexpr int kAICornered = 11;
 
 }  // namespace
-
-int DiceRoll(int count, int sides, int add) {
-  if (count > kMaxDice) {
-    PrintMessage("ERROR (DiceRoll): Amount %d > max of %d", count, kMaxDice);
-    return 0;
-  }
-  if (sides == 0 && count >= 1) {
-    PrintMessage("ERROR (DiceRoll): Type %d > min of 1 when amount < 1", sides);
-    return 0;
-  }
-  int total = add;
-  for (int i = 0; i < count; ++i) total += RandomInt(1, sides);
-  return total;
-}
 
 int MulHalfAdd(int a, int b, int c) {
   const int half = b / 2;

@@ -1,6 +1,6 @@
-// The small arithmetic of the rules: the dice roll, tile distance, percentages of hit and
-// spell points, rising step costs, and two look-ups on creatures and effects. Every draw
-// goes through RandomInt; none of these keeps state.
+// The small arithmetic of the rules beside the dice roll (rules/dice_roll.h): tile distance,
+// percentages of hit and spell points, rising step costs, and two look-ups on creatures and
+// effects. None of these keeps state.
 #pragma once
 #include <cstdint>
 
@@ -9,9 +9,6 @@ class CGEffect;
 class CGPC;
 class CVPList;
 
-// add plus count rolls of RandomInt(1, sides); 0 with an ERROR line for more than 50 dice or
-// for dice of 0 sides. A count of 0 or less gives add.
-int DiceRoll(int count, int sides, int add);
 // c + a x max(b / 2, 1).
 int MulHalfAdd(int a, int b, int c);
 // The larger of two absolute distances plus half the smaller.
