@@ -21,22 +21,27 @@ void BindItem(CGItem* item, CVPList* itemDefs, CVPList* vehicleDefs, const char*
     return;
   }
   if (def->kind != kItemVehicle) return;
-  CGVehicle* vehicle = item->CarriedVehicle();
-  if (!vehicle) {
+  if (!item->CarriedVehicle()) {
     PrintMessage("ERROR (%s, item %d): Vehicle missing object reference", routine, item->id);
     return;
   }
+  BindCarriedVehicle(item, vehicleDefs, routine);
+}
+
+int BindCarriedVehicle(CGItem* item, CVPList* vehicleDefs, const char* routine) {
+  CGVehicle* vehicle = item->CarriedVehicle();
+  if (!vehicle) return 0;
   if (!vehicleDefs) {
     PrintMessage("ERROR (%s): Could not apply vehicle - no definitions", routine);
-    return;
+    return 0;
   }
   CGVehicleDef* vehicleDef = ListItemAt<CGVehicleDef>(vehicleDefs, vehicle->defId);
   if (!vehicleDef) {
     PrintMessage("ERROR (%s, item %d): Could not apply vehicle item - no definition for %d", routine, item->id,
                  vehicle->defId);
-    return;
+    return 0;
   }
-  vehicle->Init(vehicle->id, vehicleDef);
+  return vehicle->Init(vehicle->id, vehicleDef);
 }
 
 int InitLLInv(CVPLinkedList* list, CVPList* itemDefs, CVPList* vehicleDefs) {
