@@ -378,6 +378,8 @@ class CGame {
   void FinishCreatureSetUp(CGCreature* creature);
   int BindNPCDef(CGCreature* creature, std::uint16_t npcDefId, const char* routine);
   int BindCargo(CGVehicle* vehicle, const char* routine);
+  // The map becomes current (the previous one is freed) and the party stands at its start.
+  void TakeMap(CMap* map);
   // Movement's steps (game_movement.cpp, game_borders.cpp).
   int MoveCapability() const;
   int ScreenLockStep(int dx, int dy, int targetX, int targetY, int blocked);
