@@ -50,3 +50,10 @@ int CGame::AdjustAnimationFrame(int) { return NotBuiltYet("CGame::AdjustAnimatio
 int CGame::ScrollViewMap(int, int) { return NotBuiltYet("CGame::ScrollViewMap"); }
 int CGame::CentreViewMap(float, float) { return NotBuiltYet("CGame::CentreViewMap"); }
 int CGame::LeaveViewMap() { return NotBuiltYet("CGame::LeaveViewMap"); }
+
+// The direction and party routines movement calls.
+int CGame::GetFacingOffset(int*, int*, int) { return NotBuiltYet("CGame::GetFacingOffset"); }
+int GetDirection(int*, int*, int*, int) { return NotBuiltYet("GetDirection"); }
+int RestoreOffmapPM(CGParty*) { return NotBuiltYet("RestoreOffmapPM"); }
+int ClearPMDelayed(CGParty*) { return NotBuiltYet("ClearPMDelayed"); }
+int CountActivePM(CGParty*) { return NotBuiltYet("CountActivePM"); }
