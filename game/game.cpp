@@ -4,6 +4,7 @@
 
 #include <new>
 
+#include "commands/party_list.h"
 #include "data/map.h"
 #include "data/map_data.h"
 #include "data/morale.h"
@@ -22,10 +23,9 @@
 CGame::~CGame() {
   // A view map still shown holds the overhead display's overlay, which is not its own.
   if (displays.viewMap) displays.viewMap->DetachOL();
-  if (turn.party)
-    NotBuiltYet("FreePartyList");
-  else
-    delete turn.currentPC;
+  // The active character belongs to the party list when it is a member.
+  if (GetPartyPos(turn.party, turn.currentPC) == 0) delete turn.currentPC;
+  DeletePartyList(turn.party);
   // The objects go before the definitions they point to (freeing one reads its definition).
   world.creatures.reset();
   world.locations.reset();
@@ -187,30 +187,6 @@ int CGame::CheckObjectTriggers(CGCreature*) {
 
 int CGame::CheckRegionTriggers(CGCreature*) {
   NothingThereYet("CGame::CheckRegionTriggers");
-  return 1;
-}
-
-int CGame::StartPlayerTurn() {
-  return NotBuiltYet("CGame::StartPlayerTurn");
-}
-
-int CGame::UpdateFoodRate() {
-  NothingThereYet("CGame::UpdateFoodRate");
-  return 1;
-}
-
-int CGame::UpdateLightRate() {
-  NothingThereYet("CGame::UpdateLightRate");
-  return 1;
-}
-
-int CGame::UpdatePoisonRate() {
-  NothingThereYet("CGame::UpdatePoisonRate");
-  return 1;
-}
-
-int CGame::UpdateTerrainEffectRate() {
-  NothingThereYet("CGame::UpdateTerrainEffectRate");
   return 1;
 }
 
