@@ -38,7 +38,8 @@ struct World {
     stride = capacity / count;
     for (int i = 0; i < count; ++i) {
       const int id = 1 + i * stride;
-      auto* pixels = static_cast<std::uint8_t*>(std::malloc(bytes));
+      // Aligned as the frame arrays of the loaders are.
+      auto* pixels = static_cast<std::uint8_t*>(std::aligned_alloc(64, (bytes + 63) / 64 * 64));
       std::memset(pixels, id * 37, bytes);
       frames.Append(static_cast<std::int16_t>(id), pixels);
       auto* tile = new CTile;

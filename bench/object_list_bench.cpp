@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/creature_def.h"
+#include "data/def_list_routines.h"
 #include "data/map.h"
 #include "display/map_display.h"
 #include "framework/cell_array.h"
@@ -44,7 +45,7 @@ struct World {
     plat::ShutdownBackend();
     ResetShellState();
     plat::StartBackend(plat::BackendKind::kHeadless);
-    auto* defs = new CVPList;
+    auto* defs = new CCreatureDefList;
     defs->Init(1);
     auto* rat = new CGCreatureDef;
     rat->id = 1;

@@ -76,7 +76,7 @@ int CMDisplay::MakeScreenMaps() {
   tiles_ = DataOf<std::uint16_t*>(screenTiles_);
   frames_ = DataOf<const std::uint8_t**>(screenFrames_);
   tileRecs_ = DataOf<CTile**>(screenTileRecs_);
-  if (!tiles_ || !frames_ || !tileRecs_) {
+  if (!tiles_ || !frames_ || !tileRecs_ || !frameMemo_.Reserve(viewW_ * viewH_)) {
     // Never leave maps of different sizes behind: the pipeline indexes all three alike.
     screenTiles_.reset();
     screenFrames_.reset();

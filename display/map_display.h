@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "display/frame_memo.h"
+
 class CBArray;
 class CBArraySet;
 class CMap;
@@ -154,6 +156,7 @@ class CMDisplay {
   std::uint8_t* fsbPixels_;
   std::uint8_t animate_;
   std::uint16_t animFreq_;
+  CFrameMemo frameMemo_;  // CreateSFMap's look-ups, sized with the screen maps
   CTile** fxTiles_;  // borrowed
   std::int16_t fxCol1_, fxRow1_, fxCol2_, fxRow2_;
   CBArraySet* fxFrameSet_;  // borrowed

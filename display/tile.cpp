@@ -27,7 +27,8 @@ int CTile::SetFrame(int index, std::uint16_t frameId) {
 
 int CTile::GetFrame(int counter, std::uint16_t* frameId) const {
   if (!frames || frameCount < 1 || counter < 0 || !frameId) return 0;
-  *frameId = frames[counter % frameCount];
+  // Most tiles have one frame: no division for them on every cell of every redraw.
+  *frameId = frames[frameCount == 1 ? 0 : counter % frameCount];
   return 1;
 }
 

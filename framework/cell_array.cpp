@@ -1,6 +1,7 @@
 // CBArray: size, buffer ownership and single cells; the free grid and word routines.
 #include "framework/cell_array.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -53,6 +54,14 @@ int CBArray::SetSize(int width, int height, int cellSize) {
   return 1;
 }
 
+// Image rows then start on a cache line too (at widths of 16 pixels and more): the wide
+// copies of the displays read and write them without splitting a line.
+std::uint8_t* CBArray::AllocBytes(std::size_t bytes) {
+  constexpr std::size_t kLine = 64;
+  if (bytes > SIZE_MAX - kLine) return nullptr;
+  return static_cast<std::uint8_t*>(std::aligned_alloc(kLine, (bytes + kLine - 1) / kLine * kLine));
+}
+
 int CBArray::Alloc() {
   if (data_) return 0;
   std::size_t bytes = ByteSize();
@@ -60,7 +69,7 @@ int CBArray::Alloc() {
   if (bytes == 0 || bytes / static_cast<std::size_t>(cellSize_) / static_cast<std::size_t>(height_) !=
                         static_cast<std::size_t>(width_))
     return 0;
-  data_ = static_cast<std::uint8_t*>(std::malloc(bytes));
+  data_ = AllocBytes(bytes);
   lent_ = false;
   return data_ ? 1 : 0;
 }

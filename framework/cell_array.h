@@ -71,6 +71,8 @@ class CBArray {
   friend class CBArraySet;  // lends its buffers to arrays that must not free them
 
   std::size_t ByteSize() const;
+  // A buffer for std::free that starts on a cache line; nullptr when memory is short.
+  static std::uint8_t* AllocBytes(std::size_t bytes);
   std::uint8_t* CellAt(int x, int y) const;
   bool Inside(int x, int y) const;
   bool SameCell(const std::uint8_t* cell, const void* value) const;

@@ -174,7 +174,7 @@ int CBArray::Load(const char* path) {
 
   // The buffer is kept when it already has the file's byte count.
   bool reuse = data_ && ByteSize() == bytes;
-  std::uint8_t* target = reuse ? data_ : static_cast<std::uint8_t*>(std::malloc(bytes));
+  std::uint8_t* target = reuse ? data_ : AllocBytes(bytes);
   if (!target) {
     SetLastErrorText("CBArray::Load: Failed to resize memory");
     return 0;

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cstdarg>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <new>
 
 #include "framework/font_spec.h"
@@ -37,6 +39,8 @@ int WrapRow(int row, int ringRows) {
 CTextDisplay::CTextDisplay() = default;
 
 CTextDisplay::~CTextDisplay() {
+  PaintPutOff();
+  plat::CancelDeferredPaint(window, this);
   UnregisterTextDisplay(this);
   DestroyCaret();
   if (font != nullptr) plat::DeleteFont(font);
@@ -48,18 +52,22 @@ CTextDisplay::~CTextDisplay() {
 // Set-up and geometry
 
 int CTextDisplay::SetWindow(plat::WindowHandle w, int x, int y) {
+  PaintPutOff();
   window = w;
   originX = static_cast<std::int16_t>(x);
   originY = static_cast<std::int16_t>(y);
   caretX = originX;
   caretY = originY;
+  ForgetShown();
   return 1;
 }
 
 int CTextDisplay::SetTextSize(int c, int r) {
   if (c < 0 || r < 0 || c > kMaxRingBytes || r > kMaxRingBytes) return 0;
+  PaintPutOff();
   if (c != 0) columns = maxColumns = static_cast<std::int16_t>(c);
   if (r != 0) rows = maxRows = static_cast<std::int16_t>(r);
+  ForgetShown();
   return 1;
 }
 
@@ -69,6 +77,7 @@ int CTextDisplay::InitBuffer(int newRingRows) {
     return 0;
   }
   if (newRingRows <= 0 || newRingRows * columns > kMaxRingBytes) return 0;
+  PaintPutOff();
   const int bytes = newRingRows * columns;
   char* fresh = new (std::nothrow) char[bytes];
   if (fresh == nullptr) return 0;
@@ -105,6 +114,7 @@ int CTextDisplay::ApplyDefaultFont(int scale, int* presetOut) {
 
 int CTextDisplay::ApplyFont(const CFontSpec* spec, int scale, int* presetOut) {
   if (spec == nullptr) return 0;
+  PaintPutOff();
   plat::DcHandle dc = plat::GetDC(window);
   if (dc == nullptr) return 0;
   if (scale <= 0) scale = 1;
@@ -132,6 +142,7 @@ int CTextDisplay::ApplyFont(const CFontSpec* spec, int scale, int* presetOut) {
       stockFont = 0;
     }
     if (use == nullptr) {
+      uniformCells = 0;
       plat::ReleaseDC(window, dc);
       return 0;
     }
@@ -145,6 +156,9 @@ int CTextDisplay::ApplyFont(const CFontSpec* spec, int scale, int* presetOut) {
       int blank = 0;
       if (plat::GetCharWidth(dc, ' ', ' ', &blank) && blank != 0) charW = static_cast<std::int16_t>(blank);
     }
+    int widths[256];
+    uniformCells = plat::GetCharWidth(dc, 0, 255, widths) &&
+                   std::all_of(std::begin(widths), std::end(widths), [this](int w) { return w == charW; });
     plat::SelectFont(dc, old);
 
     if ((current.flags & kFontAnyPitch) || tm.fixedPitch) break;
@@ -154,6 +168,7 @@ int CTextDisplay::ApplyFont(const CFontSpec* spec, int scale, int* presetOut) {
   }
 
   plat::ReleaseDC(window, dc);
+  ForgetShown();
   if (presetOut != nullptr) *presetOut = counter;
   MoveCaretToCursor();
   return 1;
@@ -181,6 +196,7 @@ int CTextDisplay::Resize(int c, int r) {
   if (c <= 0) c = columns;
   if (r <= 0) r = rows;
   if (c <= 0 || r <= 0) return 0;
+  PaintPutOff();
   const int newRingRows = std::max(static_cast<int>(ringRows), r);
   if (c * newRingRows > kMaxRingBytes) return 0;
 
@@ -234,15 +250,18 @@ int CTextDisplay::Resize(int c, int r) {
     const int lastRow = std::min(static_cast<int>(rows), static_cast<int>(linesUsed)) - 1;
     if (linesUsed > rows || cursorRow >= rows || cursorRow < lastRow) cursorRow = static_cast<std::int16_t>(lastRow);
   }
+  ForgetShown();
   MoveCaretToCursor();
   return 1;
 }
 
 int CTextDisplay::SetOrigin(int x, int y) {
+  PaintPutOff();
   caretX = static_cast<std::int16_t>(caretX + (x - originX));
   caretY = static_cast<std::int16_t>(caretY + (y - originY));
   originX = static_cast<std::int16_t>(x);
   originY = static_cast<std::int16_t>(y);
+  ForgetShown();
   return UpdateCaret();
 }
 
@@ -299,6 +318,8 @@ void CTextDisplay::MoveCaretToCursor() {
 
 int CTextDisplay::WriteText(const char* text, int newline, int n) {
   if (ring == nullptr || columns <= 0) return 0;
+  const bool putOff = newline && cursorRow == rows - 1 && scrollOffset == 0 && CanPutOffRedraw();
+  if (!putOff) PaintPutOff();
   bool fullRedraw = false;
   if (scrollOffset != 0) {
     ResetScroll();
@@ -337,8 +358,95 @@ int CTextDisplay::WriteText(const char* text, int newline, int n) {
   }
   MoveCaretToCursor();
 
+  if (putOff) {
+    // Deferring again puts this display's paint behind any other put off since.
+    redrawPutOff = 1;
+    if (linesPutOff < rows) ++linesPutOff;
+    plat::DeferPaint(window, &CTextDisplay::PaintPutOffFor, this);
+    return result;
+  }
   if (fullRedraw && !Redraw()) return 0;
   return result;
+}
+
+// A put-off redraw ends with the same pixels as the redraws it stands for only where each
+// redraw covers the same cells (one advance for every character) in the same colours (no
+// reverse-video marks, whose redraw leaves the colours swapped). It must also be able to
+// draw now, so the write reports a failure as the redraw would.
+bool CTextDisplay::CanPutOffRedraw() const {
+  if (!uniformCells || (attribOn && attribs != nullptr) || !plat::IsWindow(window)) return false;
+  return font != nullptr || plat::GetStockFont(stockFont) != nullptr;
+}
+
+// Paints that others put off before this one's last line break come first, as they would
+// have been drawn first.
+void CTextDisplay::PaintPutOff() {
+  if (!redrawPutOff) return;
+  plat::RunDeferredPaints(window);
+  if (redrawPutOff) Redraw();  // the window is gone: nothing ran it
+}
+
+void CTextDisplay::PaintPutOffFor(void* owner) {
+  auto* display = static_cast<CTextDisplay*>(owner);
+  if (display->redrawPutOff && !display->ScrollPutOffLines()) display->Redraw();
+}
+
+// The put-off redraw done by moving what is shown: the rows move up by the lines put off, and
+// only rows that do not already show their text are drawn. Each row kept is this display's
+// own drawing of a whole row, in the font and colours of now, which nobody has drawn over,
+// so it holds the pixels a redraw would give it. False when that cannot be known.
+bool CTextDisplay::ScrollPutOffLines() {
+  const int lines = linesPutOff;
+  if (ring == nullptr || lines >= rows || shownWhole.size() != static_cast<std::size_t>(rows)) return false;
+  if (plat::GetDrawCount(window) != drawCountSeen || !AreaInSurface()) return false;
+  plat::DcHandle dc = plat::GetDC(window);
+  if (dc == nullptr) return false;
+  redrawPutOff = 0;
+  linesPutOff = 0;
+  plat::CancelDeferredPaint(window, this);
+  plat::ScrollRect(dc, originX, originY, columns * charW, rows * charH, -lines * charH);
+  plat::ReleaseDC(window, dc);
+  drawCountSeen = plat::GetDrawCount(window);
+  const std::size_t kept = static_cast<std::size_t>(rows - lines);
+  std::memmove(shownText.data(), shownText.data() + static_cast<std::size_t>(lines) * columns, kept * columns);
+  std::memmove(shownWhole.data(), shownWhole.data() + lines, kept);
+  std::fill(shownWhole.begin() + static_cast<std::ptrdiff_t>(kept), shownWhole.end(), 0);
+
+  HideCaret();
+  const int first = FirstVisibleRingRow();
+  for (int i = 0; i < rows; ++i) {
+    const char* text = ring + WrapRow(first + i, ringRows) * columns;
+    if (shownWhole[i] && std::memcmp(text, &shownText[static_cast<std::size_t>(i) * columns], columns) == 0) continue;
+    DrawVisibleRow(i);
+  }
+  ShowCaret();
+  return true;
+}
+
+// Rows moved inside the surface keep every pixel; clipped ones would not.
+bool CTextDisplay::AreaInSurface() const {
+  int w = 0, h = 0;
+  if (!plat::GetClientSize(window, &w, &h)) return false;
+  return originX >= 0 && originY >= 0 && originX + columns * charW <= w && originY + rows * charH <= h;
+}
+
+void CTextDisplay::ForgetShown() {
+  const std::size_t cells = static_cast<std::size_t>(std::max<int>(rows, 0)) * std::max<int>(columns, 0);
+  if (shownText.size() != cells) shownText.assign(cells, ' ');
+  shownWhole.assign(static_cast<std::size_t>(std::max<int>(rows, 0)), 0);
+}
+
+void CTextDisplay::NoteShown(int x, int y, const char* text, int n, int drawn) {
+  if (shownWhole.size() != static_cast<std::size_t>(rows)) ForgetShown();
+  const int offset = y - originY;
+  if (charH <= 0 || offset < 0 || offset % charH != 0 || offset / charH >= rows) {
+    ForgetShown();
+    return;
+  }
+  const int row = offset / charH;
+  const bool whole = drawn && x == originX && n == columns;
+  shownWhole[row] = whole ? 1 : 0;
+  if (whole) std::memcpy(&shownText[static_cast<std::size_t>(row) * columns], text, columns);
 }
 
 int CTextDisplay::WriteClipped(const char* text, int newline, int n) {
@@ -444,6 +552,7 @@ int CTextDisplay::PrintError(const char* format, ...) {
 
 int CTextDisplay::EraseBack(int n) {
   if (ring == nullptr) return 0;
+  PaintPutOff();
   bool fullRedraw = false;
   if (scrollOffset != 0) {
     ResetScroll();
@@ -463,6 +572,7 @@ int CTextDisplay::EraseBack(int n) {
 
 int CTextDisplay::MoveBack(int n, int keepText) {
   if (ring == nullptr) return 0;
+  PaintPutOff();
   bool fullRedraw = false;
   if (scrollOffset != 0) {
     ResetScroll();
@@ -497,6 +607,7 @@ int CTextDisplay::BlankAhead(int n) { return StoreAhead(nullptr, n); }
 // newline puts the cursor.
 int CTextDisplay::StoreAhead(const char* text, int n) {
   if (ring == nullptr || columns <= 0) return 0;
+  PaintPutOff();
   int row = ringRow;
   int col = cursorCol;
   for (int i = 0; i < n; ++i) {
@@ -512,6 +623,7 @@ int CTextDisplay::StoreAhead(const char* text, int n) {
 
 int CTextDisplay::RedrawAhead(int n) {
   if (ring == nullptr) return 0;
+  PaintPutOff();
   int result = 1;
   HideCaret();
   int left = n;
@@ -558,7 +670,14 @@ int CTextDisplay::FirstVisibleRingRow() const {
   return first;
 }
 
+// Clear, Scroll and ScrollToTop end here without painting a put-off redraw first: this one
+// covers the same pixels.
 int CTextDisplay::Redraw() {
+  if (redrawPutOff) {
+    redrawPutOff = 0;
+    linesPutOff = 0;
+    plat::CancelDeferredPaint(window, this);
+  }
   if (ring == nullptr) return 0;
   int result = 1;
   HideCaret();
@@ -570,6 +689,7 @@ int CTextDisplay::Redraw() {
 
 int CTextDisplay::Blank() {
   if (columns <= 0) return 0;
+  PaintPutOff();
   const std::string blanks(columns, ' ');
   int result = 1;
   HideCaret();
@@ -606,6 +726,9 @@ int CTextDisplay::DrawRowAttributed(int visibleRow, int ringIndex) {
 }
 
 int CTextDisplay::DrawText(int x, int y, const char* text, int n) {
+  // Paints others put off land now, so they count as drawing done before this.
+  plat::RunDeferredPaints(window);
+  if (plat::GetDrawCount(window) != drawCountSeen) ForgetShown();
   plat::DcHandle dc = plat::GetDC(window);
   if (dc == nullptr) return 0;
   plat::FontHandle use = font != nullptr ? font : plat::GetStockFont(stockFont);
@@ -615,6 +738,8 @@ int CTextDisplay::DrawText(int x, int y, const char* text, int n) {
   const int result = use != nullptr && plat::TextOut(dc, x, y, text, n);
   if (use != nullptr) plat::SelectFont(dc, old);
   plat::ReleaseDC(window, dc);
+  NoteShown(x, y, text, n, result);
+  drawCountSeen = plat::GetDrawCount(window);
   return result;
 }
 
@@ -642,6 +767,7 @@ int CTextDisplay::SetMarginFraction(float f) {
 
 int CTextDisplay::SetRow(int r) {
   if (r < 0 || r >= rows || r >= ringRows) return 0;
+  PaintPutOff();
   cursorRow = static_cast<std::int16_t>(r);
   ringRow = bottomRow = static_cast<std::int16_t>(r);
   linesUsed = static_cast<std::int16_t>(r + 1);
@@ -656,6 +782,7 @@ int CTextDisplay::SetRowFraction(float f, int n) {
 int CTextDisplay::SetRingRow(int r) {
   if (r < 0 || r >= ringRows) return 0;
   if (r == ringRow) return 1;
+  PaintPutOff();
   const int old = ringRow;
   cursorRow = static_cast<std::int16_t>(std::min(r, rows - 1));
   highWater = std::max(highWater, linesUsed);
@@ -720,6 +847,7 @@ int CTextDisplay::ScrollToTop() {
 }
 
 int CTextDisplay::ResetScroll() {
+  PaintPutOff();
   // The caret was hidden when the view left the live rows.
   if (scrollOffset != 0) ShowCaret();
   scrollOffset = 0;
@@ -739,6 +867,7 @@ int CTextDisplay::InitAttributes() {
 
 int CTextDisplay::MarkAttribute(int value) {
   if (attribs == nullptr) return 0;
+  PaintPutOff();
   attribOn = 1;
   SwapColors(value);
   if (cursorCol < columns) attribs[ringRow * columns + cursorCol] = static_cast<std::uint8_t>(value);
@@ -748,6 +877,8 @@ int CTextDisplay::MarkAttribute(int value) {
 void CTextDisplay::SwapColors(int value) {
   if (value != 1) return;
   for (int i = 0; i < 3; ++i) std::swap(textRGB[i], backRGB[i]);
+  // What was drawn before is in the other colours.
+  ForgetShown();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -788,6 +919,8 @@ int CTextDisplay::CheckAutoPause(int newline) {
   if (autoPause != 1 || !newline) return 1;
   ++pauseCount;
   if (pauseCount != linesPerPage) return 1;
+  // The page is complete on screen before the pause waits on it.
+  PaintPutOff();
   if (pauseCallback == nullptr) {
     // Paging is off while the error line goes out, so it neither counts nor recurses.
     autoPause = 0;

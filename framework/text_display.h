@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/drawing.h"
 #include "platform/messages.h"
@@ -136,6 +137,13 @@ class CTextDisplay {
   void MoveCaretToCursor();
   int PrintWrapped(const char* text, int newline, int n, bool wrapAtBlank);
   int PrintError(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  bool CanPutOffRedraw() const;
+  void PaintPutOff();
+  static void PaintPutOffFor(void* owner);  // the platform's call-back for the put-off paint
+  bool ScrollPutOffLines();
+  bool AreaInSurface() const;
+  void ForgetShown();
+  void NoteShown(int x, int y, const char* text, int n, int drawn);
 
   plat::WindowHandle window = nullptr;
   std::uint8_t stockFont = 0;
@@ -166,4 +174,18 @@ class CTextDisplay {
   std::uint8_t autoPause = 0;
   std::uint8_t linesPerPage = 0;
   std::uint8_t pauseCount = 0;
+  // A line break on the last row puts its redraw off until something else draws into the
+  // window, reads it or shows it, or this display does anything but such a line break: a
+  // burst of lines costs one redraw, and the pixels come out as if each had been drawn.
+  std::uint8_t redrawPutOff = 0;
+  // Every character advances one cell, so a redraw covers the same pixels whatever the text
+  // holds and the last of several redraws hides the others entirely.
+  std::uint8_t uniformCells = 0;
+  std::int16_t linesPutOff = 0;  // line breaks since the redraw was put off, at most rows
+  // What this display's own drawing has left in each visible row: the text of a whole row
+  // drawn in the current font and colours, or nothing known (part of the row drawn, or
+  // someone else has drawn into the window since drawCountSeen).
+  std::vector<char> shownText;            // rows x columns
+  std::vector<std::uint8_t> shownWhole;   // per visible row
+  std::uint64_t drawCountSeen = 0;
 };

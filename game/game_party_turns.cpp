@@ -230,7 +230,8 @@ int CGame::EndPartyTurn() {
     if (exit >= 1 && exit <= 4) {
       // The border move changes the map and ends that turn itself.
       const int side = exit - 1;
-      if (BorderMove(0, 0, GetEdgeBorder(side), side, 0) == 1) return 2;
+      int x = 0, y = 0;
+      if (BorderMove(&x, &y, GetEdgeBorder(side), side, 0) == 1) return 2;
       PrintMessage("ERROR (EndPartyTurn): Failed to exit map properly");
       return 0;
     }

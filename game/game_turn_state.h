@@ -58,7 +58,8 @@ struct CGameTurnState {
   std::int16_t poisonCounter = 0;
   std::int16_t terrainEffectCounter = 0;  // the terrain-effect timer
 
-  // A terrain effect in progress (started and stopped by the triggers in play).
+  // A terrain effect in progress (started and stopped by the triggers in play). Steps that
+  // it counted on the way are folded into the step count after each step.
   std::uint8_t pendingTerrainSteps = 0;
   std::uint16_t terrainEffect = 0;
   std::uint8_t terrainStepCount = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/detail/platform_state.h"
+#include "platform/vector_clones.h"
 
 namespace plat {
 
@@ -58,6 +59,8 @@ Color SetBkColor(DcHandle dc, Color color) {
 int FillRect(DcHandle dc, int x, int y, int width, int height, Color color) {
   Window* window = DcWindow(dc);
   if (window == nullptr) return 0;
+  FlushDeferredPaints(window);
+  ++window->drawCount;
   int x0 = std::max(x, 0), y0 = std::max(y, 0);
   int x1 = static_cast<int>(std::min<long long>(static_cast<long long>(x) + width, window->width));
   int y1 = static_cast<int>(std::min<long long>(static_cast<long long>(y) + height, window->height));
@@ -69,6 +72,87 @@ int FillRect(DcHandle dc, int x, int y, int width, int height, Color color) {
   return 1;
 }
 
+namespace {
+
+// The fourth byte of a source pixel never reaches the surface.
+constexpr std::uint32_t kPixelMask = 0x00FFFFFFu;
+
+// floor(i * num / den) for i = first, first + 1, ...: the nearest-neighbour step of the
+// blit, without a division per pixel or row. num >= 0, den > 0, first >= 0.
+class ScaleStep {
+ public:
+  ScaleStep(long long first, long long num, long long den)
+      : whole_(num / den), part_(num % den), den_(den), value_(first * num / den), rest_(first * num % den) {}
+  long long Value() const { return value_; }
+  void Next() {
+    value_ += whole_;
+    rest_ += part_;
+    if (rest_ >= den_) {
+      rest_ -= den_;
+      ++value_;
+    }
+  }
+  void Previous() {
+    value_ -= whole_;
+    rest_ -= part_;
+    if (rest_ < 0) {
+      rest_ += den_;
+      --value_;
+    }
+  }
+
+ private:
+  long long whole_, part_, den_, value_, rest_;
+};
+
+// Each source pixel K times: out[i] = in[(phase + i) / K] for i < count, phase < K. K 1 is a
+// straight copy.
+template <int K>
+inline __attribute__((always_inline)) void ExpandRow(std::uint32_t* out, const std::uint32_t* in, int phase,
+                                                     std::size_t count) {
+  if constexpr (K == 1) {
+    for (std::size_t i = 0; i < count; ++i) out[i] = in[i] & kPixelMask;
+  } else {
+    std::size_t i = 0;
+    if (phase != 0) {
+      const std::uint32_t p = *in++ & kPixelMask;
+      for (; phase < K && i < count; ++phase) out[i++] = p;
+    }
+    for (; i + K <= count; i += K) {
+      const std::uint32_t p = *in++ & kPixelMask;
+      for (int j = 0; j < K; ++j) out[i + j] = p;
+    }
+    if (i < count) {
+      const std::uint32_t p = *in & kPixelMask;
+      for (; i < count; ++i) out[i] = p;
+    }
+  }
+}
+
+PLAT_VECTOR_CLONES void CopyRow(std::uint32_t* out, const std::uint32_t* in, std::size_t count) {
+  ExpandRow<1>(out, in, 0, count);
+}
+PLAT_VECTOR_CLONES void DoubleRow(std::uint32_t* out, const std::uint32_t* in, int phase, std::size_t count) {
+  ExpandRow<2>(out, in, phase, count);
+}
+PLAT_VECTOR_CLONES void TripleRow(std::uint32_t* out, const std::uint32_t* in, int phase, std::size_t count) {
+  ExpandRow<3>(out, in, phase, count);
+}
+PLAT_VECTOR_CLONES void QuadrupleRow(std::uint32_t* out, const std::uint32_t* in, int phase, std::size_t count) {
+  ExpandRow<4>(out, in, phase, count);
+}
+
+void ExpandRowAny(std::uint32_t* out, const std::uint32_t* in, int k, int phase, std::size_t count) {
+  std::size_t i = 0;
+  while (i < count) {
+    const std::uint32_t p = *in++ & kPixelMask;
+    for (; phase < k && i < count; ++phase) out[i++] = p;
+    phase = 0;
+  }
+}
+
+}  // namespace
+
 int StretchBits(DcHandle dc, int dstX, int dstY, int dstWidth, int dstHeight, int srcX, int srcY,
                 int srcWidth, int srcHeight, const void* pixels, int bmpWidth, int bmpHeight) {
   Window* window = DcWindow(dc);
@@ -77,6 +161,8 @@ int StretchBits(DcHandle dc, int dstX, int dstY, int dstWidth, int dstHeight, in
     State().lastError = EINVAL;
     return kGdiError;
   }
+  FlushDeferredPaints(window);
+  ++window->drawCount;
   const bool bottomUp = bmpHeight > 0;
   const long long rows = bottomUp ? bmpHeight : -static_cast<long long>(bmpHeight);
   // Rows of the source rectangle that lie in the bitmap.
@@ -90,44 +176,62 @@ int StretchBits(DcHandle dc, int dstX, int dstY, int dstWidth, int dstHeight, in
   const int dy0 = std::max(0, -dstY), dy1 = static_cast<int>(std::min<long long>(dstHeight, static_cast<long long>(window->height) - dstY));
   if (dx0 >= dx1 || dy0 >= dy1) return result;
 
-  // Nearest source column of each visible destination column; -1 where it falls off the bitmap.
-  // Kept between calls: the blit runs for every frame of the map displays.
+  // Source columns grow with the destination column, so all lie in the bitmap when the first
+  // and the last do.
+  const long long firstColumn = srcX + static_cast<long long>(dx0) * srcWidth / dstWidth;
+  const long long lastColumn = srcX + static_cast<long long>(dx1 - 1) * srcWidth / dstWidth;
+  const bool allColumnsIn = firstColumn >= 0 && lastColumn < bmpWidth;
+  // Whole-number enlargements (scale 1 included) repeat each source pixel k times.
+  const int k = allColumnsIn && dstWidth % srcWidth == 0 ? dstWidth / srcWidth : 0;
+  const int phase = k > 0 ? dx0 % k : 0;
+  // Otherwise the nearest source column of each visible destination column; -1 where it
+  // falls off the bitmap. Kept between calls: the blit runs for every frame of the map displays.
   static std::vector<int> columns;
-  columns.resize(static_cast<std::size_t>(dx1 - dx0));
-  bool allColumnsIn = true;
-  for (int dx = dx0; dx < dx1; ++dx) {
-    long long sx = srcX + static_cast<long long>(dx) * srcWidth / dstWidth;
-    bool in = sx >= 0 && sx < bmpWidth;
-    columns[dx - dx0] = in ? static_cast<int>(sx) : -1;
-    allColumnsIn = allColumnsIn && in;
+  if (k == 0) {
+    columns.resize(static_cast<std::size_t>(dx1 - dx0));
+    ScaleStep sx(dx0, srcWidth, dstWidth);
+    for (int dx = dx0; dx < dx1; ++dx, sx.Next()) {
+      const long long c = srcX + sx.Value();
+      columns[dx - dx0] = c >= 0 && c < bmpWidth ? static_cast<int>(c) : -1;
+    }
   }
-  // At scale 1 the columns run straight through the source row.
-  const bool straight = allColumnsIn && srcWidth == dstWidth;
+
   const auto* source = static_cast<const std::uint32_t*>(pixels);
   const std::size_t span = static_cast<std::size_t>(dx1 - dx0);
   long long lastRow = -1;
   const std::uint32_t* lastOut = nullptr;
-  for (int dy = dy0; dy < dy1; ++dy) {
-    long long row = srcTop + static_cast<long long>(dy) * srcHeight / dstHeight;  // from the top
+  // A bottom-up bitmap is read in memory order, bottom row first: what its maker wrote last
+  // is still in the cache.
+  const int step = bottomUp ? -1 : 1;
+  const int firstDy = bottomUp ? dy1 - 1 : dy0;
+  ScaleStep sy(firstDy, srcHeight, dstHeight);
+  for (int done = 0; done < dy1 - dy0; ++done) {
+    const int dy = firstDy + done * step;
+    const long long row = srcTop + sy.Value();  // from the top
+    if (bottomUp) sy.Previous();
+    else sy.Next();
     if (row < 0 || row >= rows) continue;
     std::uint32_t* out = window->surface.data() + static_cast<std::size_t>(dstY + dy) * window->width + dstX + dx0;
-    // A row scaled up repeats the row above it.
+    // A row scaled up repeats its neighbour just drawn.
     if (row == lastRow && allColumnsIn) {
       std::memcpy(out, lastOut, span * sizeof *out);
       lastOut = out;
       continue;
     }
-    long long memoryRow = bottomUp ? rows - 1 - row : row;
+    const long long memoryRow = bottomUp ? rows - 1 - row : row;
     const std::uint32_t* in = source + memoryRow * bmpWidth;
-    const int* column = columns.data();
-    if (straight) {
-      const std::uint32_t* from = in + column[0];
-      for (std::size_t i = 0; i < span; ++i) out[i] = from[i] & 0x00FFFFFFu;
-    } else if (allColumnsIn) {
-      for (std::size_t i = 0; i < span; ++i) out[i] = in[column[i]] & 0x00FFFFFFu;
-    } else {
-      for (std::size_t i = 0; i < span; ++i)
-        if (column[i] >= 0) out[i] = in[column[i]] & 0x00FFFFFFu;
+    switch (k) {
+      case 0: {
+        const int* column = columns.data();
+        for (std::size_t i = 0; i < span; ++i)
+          if (column[i] >= 0) out[i] = in[column[i]] & kPixelMask;
+        break;
+      }
+      case 1: CopyRow(out, in + firstColumn, span); break;
+      case 2: DoubleRow(out, in + firstColumn, phase, span); break;
+      case 3: TripleRow(out, in + firstColumn, phase, span); break;
+      case 4: QuadrupleRow(out, in + firstColumn, phase, span); break;
+      default: ExpandRowAny(out, in + firstColumn, k, phase, span); break;
     }
     lastRow = row;
     lastOut = out;

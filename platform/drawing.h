@@ -59,6 +59,14 @@ int TextOut(DcHandle dc, int x, int y, const char* text, int n);
 
 int FillRect(DcHandle dc, int x, int y, int width, int height, Color color);
 
+// Moves the pixel rows of a rectangle (clipped to the surface) by dy rows within it: up when
+// dy < 0, down when dy > 0. The rows it uncovers keep what they held. 1/0.
+int ScrollRect(DcHandle dc, int x, int y, int width, int height, int dy);
+
+// Drawing operations into the window so far (0 for a window that is not there). Whoever
+// notes the count after its own drawing can tell later whether anyone has drawn since.
+std::uint64_t GetDrawCount(WindowHandle window);
+
 constexpr int kGdiError = -1;
 // Copies the source rectangle of a 32-bit bitmap (bmpHeight > 0: bottom-up rows; < 0:
 // top-down) onto the destination rectangle, scaled by nearest neighbour and clipped to

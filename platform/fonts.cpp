@@ -39,6 +39,7 @@ std::uint32_t Blend(std::uint32_t dst, std::uint32_t text, unsigned coverage) {
 
 Window* DrawableWindow(DcHandle dc) {
   Window* window = DcWindow(dc);
+  FlushDeferredPaints(window);
   if (!window || window->width <= 0 || window->height <= 0) return nullptr;
   if (window->surface.size() < static_cast<size_t>(window->width) * window->height) return nullptr;
   return window;
@@ -91,6 +92,7 @@ int GetCharWidth(DcHandle dc, unsigned first, unsigned last, int* widths) {
 int TextOut(DcHandle dc, int x, int y, const char* text, int n) {
   Window* window = DrawableWindow(dc);
   if (!window || !dc->font || n < 0 || (n > 0 && !text)) return 0;
+  ++window->drawCount;
   Font& font = *dc->font;
   const auto* bytes = reinterpret_cast<const unsigned char*>(text);
   long extent = 0;

@@ -49,11 +49,12 @@ bool WritePng(std::FILE* file, const std::uint32_t* pixels, int width, int heigh
 }  // namespace
 
 int SaveSurfacePng(WindowHandle handle, const char* path) {
-  const Window* window = KnownWindow(handle);
+  Window* window = KnownWindow(handle);
   if (window == nullptr || window->surface.empty()) {
     State().lastError = EINVAL;
     return 0;
   }
+  if (!window->destroyed) FlushDeferredPaints(window);
   return SavePixelsPng(window->surface.data(), window->width, window->height, path);
 }
 

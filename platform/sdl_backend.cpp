@@ -105,6 +105,7 @@ int VirtualKeyFor(SDL_Keycode sym, Uint16 mod) {
 void Present(Window& window) {
   SdlWindow* data = DataOf(window);
   if (!data || window.destroyed || window.width <= 0 || window.height <= 0) return;
+  FlushDeferredPaints(&window);
   if (window.surface.size() < static_cast<size_t>(window.width) * window.height) return;
   if (!data->texture || data->textureWidth != window.width || data->textureHeight != window.height) {
     if (data->texture) SDL_DestroyTexture(data->texture);

@@ -93,6 +93,9 @@ WindowHandle CreateWindow(const char* className, const char* title, int fullScre
 void DestroyWindow(WindowHandle handle) {
   Window* window = LiveWindow(handle);
   if (window == nullptr) return;
+  // The last frame is kept for a test to read: what was put off belongs in it.
+  FlushDeferredPaints(window);
+  window->deferredPaints.clear();
   PlatformState& s = State();
   if (window->proc != nullptr) window->proc(window, kMsgDestroy, 0, 0);
   // The procedure may have destroyed it itself.
@@ -145,10 +148,38 @@ void ValidateWindow(WindowHandle handle) {
   if (Window* window = LiveWindow(handle)) window->paintDue = false;
 }
 
+void DeferPaint(WindowHandle handle, DeferredPaint paint, void* owner) {
+  Window* window = LiveWindow(handle);
+  if (window == nullptr || paint == nullptr) return;
+  std::erase_if(window->deferredPaints, [&](const PendingPaint& p) { return p.owner == owner; });
+  window->deferredPaints.push_back(PendingPaint{paint, owner});
+}
+
+void CancelDeferredPaint(WindowHandle handle, void* owner) {
+  if (Window* window = KnownWindow(handle))
+    std::erase_if(window->deferredPaints, [&](const PendingPaint& p) { return p.owner == owner; });
+}
+
+void RunDeferredPaints(WindowHandle handle) { FlushDeferredPaints(LiveWindow(handle)); }
+
+void RunDeferredPaints(Window& window) {
+  // The paints draw through the same calls that flush: those must not start the next one
+  // while this one is half drawn.
+  if (window.runningPaints || window.destroyed) return;
+  window.runningPaints = true;
+  while (!window.deferredPaints.empty()) {
+    const PendingPaint next = window.deferredPaints.front();
+    window.deferredPaints.erase(window.deferredPaints.begin());
+    next.paint(next.owner);
+  }
+  window.runningPaints = false;
+}
+
 std::uint32_t* GetSurface(WindowHandle handle, int* width, int* height) {
   // Destroyed windows keep their last frame until shutdown, so a test can look at it.
   Window* window = KnownWindow(handle);
   if (window == nullptr || window->surface.empty()) return nullptr;
+  if (!window->destroyed) FlushDeferredPaints(window);
   if (width != nullptr) *width = window->width;
   if (height != nullptr) *height = window->height;
   return window->surface.data();

@@ -30,6 +30,16 @@ int GetScreenSize(int* width, int* height);
 void InvalidateWindow(WindowHandle window);  // a paint message is due
 void ValidateWindow(WindowHandle window);    // no paint is due
 
+// Deferred painting: drawing an owner has put off (a redraw that a later one would cover)
+// runs before anything else draws into the window, reads its surface or shows it, and
+// before the window is destroyed, in the order the owners last deferred. Deferring again
+// moves the owner to the back; an owner cancels its paint before it goes away. The paint
+// itself may draw: it does not set off the others.
+using DeferredPaint = void (*)(void* owner);
+void DeferPaint(WindowHandle window, DeferredPaint paint, void* owner);  // ignored for a dead window
+void CancelDeferredPaint(WindowHandle window, void* owner);
+void RunDeferredPaints(WindowHandle window);
+
 // The surface: width x height pixels, top row first; each pixel is the bytes
 // blue, green, red, 0 (as a little-endian word, 0x00RRGGBB). A destroyed window keeps its
 // last frame until ShutdownBackend, so a test can still read it (and save it).

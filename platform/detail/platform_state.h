@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -21,17 +22,46 @@ struct WindowClass {
   int whiteBackground = 0;
 };
 
+// The surface starts on a cache line, so rows of a width that is a multiple of 16 pixels do
+// too: the blit's wide stores then never straddle two lines.
+template <typename T>
+struct CacheLineAllocator {
+  using value_type = T;
+  static constexpr std::size_t kAlign = 64;
+  CacheLineAllocator() = default;
+  template <typename U>
+  CacheLineAllocator(const CacheLineAllocator<U>&) {}
+  T* allocate(std::size_t n) { return static_cast<T*>(::operator new(n * sizeof(T), std::align_val_t{kAlign})); }
+  void deallocate(T* p, std::size_t) { ::operator delete(p, std::align_val_t{kAlign}); }
+  template <typename U>
+  bool operator==(const CacheLineAllocator<U>&) const { return true; }
+};
+
+struct PendingPaint {
+  DeferredPaint paint = nullptr;
+  void* owner = nullptr;
+};
+
 struct Window {
   std::string className;
   std::string title;
   WindowProc proc = nullptr;
   int width = 0;
   int height = 0;
-  std::vector<std::uint32_t> surface;  // top row first, 0x00RRGGBB
+  std::vector<std::uint32_t, CacheLineAllocator<std::uint32_t>> surface;  // top row first, 0x00RRGGBB
   bool destroyed = false;
   bool paintDue = false;
+  std::vector<PendingPaint> deferredPaints;  // DeferPaint's list, oldest first
+  bool runningPaints = false;
+  std::uint64_t drawCount = 0;  // drawing operations into the surface so far
   void* backendData = nullptr;  // owned by the backend
 };
+
+// What draws into a window, reads or shows its surface calls this first.
+void RunDeferredPaints(Window& window);
+inline void FlushDeferredPaints(Window* window) {
+  if (window != nullptr && !window->deferredPaints.empty()) RunDeferredPaints(*window);
+}
 
 struct DeviceContext {
   WindowHandle window = nullptr;

@@ -452,6 +452,45 @@ TEST_F(MapDisplayTest, BlankShowsTheBlankFrameInBothModes) {
   EXPECT_EQ(display->DrawCellFrame(Frame(6), 3, 0), 0);
 }
 
+// The buffer is copied by frame-row size, two rows at a time where a row is shorter than a
+// cache line: every size, and an odd frame height, give the frames in their places.
+TEST_F(MapDisplayTest, FullScreenBufferHoldsEveryFrameInPlaceForEveryFrameSize) {
+  struct Size {
+    int w, h;
+  };
+  for (const Size size : {Size{8, 7}, Size{8, 8}, Size{16, 3}, Size{32, 2}, Size{64, 1}, Size{3, 5}}) {
+    CBArraySet sized;
+    ASSERT_EQ(sized.Init(size.w, size.h, 4, 8, 0), 1);
+    const std::size_t pixels = static_cast<std::size_t>(size.w) * size.h;
+    for (int id = 1; id <= 4; ++id) {
+      auto* frame = static_cast<std::uint32_t*>(std::malloc(pixels * 4));
+      for (std::size_t i = 0; i < pixels; ++i) frame[i] = static_cast<std::uint32_t>(id << 24) | static_cast<std::uint32_t>(i);
+      ASSERT_EQ(sized.Append(static_cast<std::int16_t>(id), frame), 1);
+    }
+    MakeMap({"123", "412", "341"}, 1, 1);
+    MakeDisplay(3, 3);
+    ASSERT_EQ(display->SetSets(nullptr, &sized), 1);
+    ASSERT_EQ(display->SetFSBMode(1), 1);
+    ASSERT_EQ(display->CreateSTMap(), 1);
+    ASSERT_EQ(display->CreateSFMap(), 1);
+    ASSERT_EQ(display->RenderFSBuffer(), 1);
+    const auto* fsb = reinterpret_cast<const std::uint32_t*>(display->GetFSBuffer());
+    const int imageW = 3 * size.w;
+    int wrong = 0;
+    for (int row = 0; row < 3; ++row)
+      for (int col = 0; col < 3; ++col) {
+        const auto* frame = reinterpret_cast<const std::uint32_t*>(display->GetCellFrame(col, row));
+        // Bottom-up: view row 0 is the last band; frame row r is band row r.
+        const std::uint32_t* band = fsb + static_cast<std::size_t>(2 - row) * size.h * imageW;
+        for (int r = 0; r < size.h; ++r)
+          for (int x = 0; x < size.w; ++x)
+            if (band[r * imageW + col * size.w + x] != frame[r * size.w + x]) ++wrong;
+      }
+    EXPECT_EQ(wrong, 0) << size.w << " x " << size.h;
+    display.reset();  // it points into the sized frames
+  }
+}
+
 TEST_F(MapDisplayTest, SetUpKeepsWhatIsNotGiven) {
   MakeOpenMap(5, 5, 2, 2);
   MakeDisplay(3, 3, 2, 10, 10);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -485,6 +487,238 @@ TEST_F(TextDisplayTest, PrintedCharacterShowsInItsCell) {
   EXPECT_EQ(d->Redraw(), 1);
   for (std::uint32_t px : Cell(window_, w, 0, w, h)) ASSERT_EQ(px, 0x00FFFFFFu);
   for (std::uint32_t px : Cell(window_, 2 * w, 0, w, h)) ASSERT_EQ(px, 0u);
+}
+
+// Print sequences: the surface after each sequence, and at each page pause, must be what it is
+// when every line that scrolls redraws the view at once; where the sequence ends on a redrawn
+// view, also what a full redraw of the same ring gives. Reverse video on, with no marks, draws
+// the same pixels and keeps a display on those immediate redraws: that is the reference.
+
+using Pixels = std::vector<std::uint32_t>;
+
+Pixels Snapshot(plat::WindowHandle window) {
+  int w = 0, h = 0;
+  const std::uint32_t* surface = plat::GetSurface(window, &w, &h);
+  return surface != nullptr ? Pixels(surface, surface + static_cast<std::size_t>(w) * h) : Pixels{};
+}
+
+// "same" or where the first pixel differs.
+std::string FirstDifference(const Pixels& a, const Pixels& b, int width) {
+  if (a.size() != b.size()) return "sizes differ";
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) return "first difference at x " + std::to_string(i % width) + ", y " + std::to_string(i / width);
+  return "same";
+}
+
+std::vector<Pixels> g_pauseShots;
+// What the console's page pause does on screen: a prompt, then erased.
+int PromptingPause(CTextDisplay* d) {
+  g_pauseShots.push_back(Snapshot(d->GetWindow()));
+  d->Print("-more-", 0);
+  d->EraseBack(6);
+  return 1;
+}
+
+// d is the display under test; other is a second display in the same window, over part of it.
+using Step = std::function<void(CTextDisplay* d, CTextDisplay* other)>;
+
+Step Lines(int from, int to) {
+  return [=](CTextDisplay* d, CTextDisplay*) {
+    const char* words[] = {"ash", "birch", "cedar", "elm", "hazel", "oak", "rowan", "yew"};
+    for (int i = from; i <= to; ++i) {
+      std::string line = std::to_string(i);
+      for (int w = 0; w <= i % 4; ++w) line += std::string(" ") + words[(i + w) % 8];
+      d->Print(line.c_str(), 1);
+    }
+  };
+}
+
+struct SequenceCase {
+  const char* name;
+  std::vector<Step> steps;
+  bool endsRedrawn;  // the last step leaves the view as a full redraw draws it
+};
+
+const SequenceCase kSequences[] = {
+    {"PlainLines", {Lines(0, 4), Lines(5, 30)}, true},
+    {"WrappedLines",
+     {Lines(0, 6),
+      [](CTextDisplay* d, CTextDisplay*) {
+        d->Print("The road to Harrowmere winds past the old mill by the river", 1);
+        d->Print("Averyveryverylongwordthatcannotwrap at a blank", 1);
+        d->Print("exactly twenty chars", 1);  // fills the row: an empty line follows
+        d->PrintNoWrap("broken exactly at the right edge", 1);
+        d->PrintLines("A\n\nB");
+        d->NewLine();
+        d->Print("a prompt> ");
+        d->Print("typed", 1);
+      }},
+     true},
+    {"PagePause",
+     {[](CTextDisplay* d, CTextDisplay*) {
+        d->SetPauseCallback(PromptingPause, 0);
+        d->SetPauseLinesFromRows();
+        d->SetAutoPause(1);
+      },
+      Lines(0, 9),
+      [](CTextDisplay* d, CTextDisplay*) { d->Print("a long line that wraps over more than one row of the display", 1); },
+      Lines(10, 20)},
+     true},
+    {"ScrollBackThenNewLine",
+     {Lines(0, 15), [](CTextDisplay* d, CTextDisplay*) { d->Scroll(-3); },
+      [](CTextDisplay* d, CTextDisplay*) { d->Print("back to the live rows", 1); }, Lines(16, 17),
+      [](CTextDisplay* d, CTextDisplay*) { d->ScrollPages(-1); }, [](CTextDisplay* d, CTextDisplay*) { d->Print("and again"); }},
+     true},
+    {"ResizeSmaller", {Lines(0, 9), [](CTextDisplay* d, CTextDisplay*) { d->Resize(14, 4); }, Lines(10, 14)}, true},
+    {"ResizeLarger", {Lines(0, 9), [](CTextDisplay* d, CTextDisplay*) { d->Resize(24, 8); }, Lines(10, 12)}, true},
+    {"ReverseVideoAfterLines",
+     {[](CTextDisplay* d, CTextDisplay*) { d->InitAttributes(); }, Lines(0, 8),
+      [](CTextDisplay* d, CTextDisplay*) {
+        d->MarkAttribute(1);
+        d->Print("reverse");
+        d->MarkAttribute(1);
+        d->Print(" normal", 1);
+      },
+      Lines(9, 16)},
+     true},
+    {"LineEditingAfterLines",
+     {Lines(0, 8),
+      [](CTextDisplay* d, CTextDisplay*) {
+        d->Print("edit> abcdef");
+        d->EraseBack(2);
+        d->MoveBack(3, 1);
+        d->Print("XY", 1);
+      },
+      Lines(9, 12),
+      // Stored without drawing: the screen must not show it yet.
+      [](CTextDisplay* d, CTextDisplay*) { d->StoreAhead("stored but not drawn", 20); }},
+     false},
+    {"RowSetAfterLines", {Lines(0, 9), [](CTextDisplay* d, CTextDisplay*) { d->SetRow(2); }, Lines(10, 11)}, false},
+    // Rows written over in part keep old pixels beyond the new text until a redraw.
+    {"RowSetThenTheLinesScroll", {Lines(0, 9), [](CTextDisplay* d, CTextDisplay*) { d->SetRow(2); }, Lines(10, 14)}, false},
+    {"RingRowSetInAWrappedRing", {Lines(0, 13), [](CTextDisplay* d, CTextDisplay*) { d->SetRingRow(3); }, Lines(14, 14)}, false},
+    {"OriginMovedAfterLines", {Lines(0, 9), [](CTextDisplay* d, CTextDisplay*) { d->SetOrigin(30, 20); }, Lines(10, 12)}, false},
+    {"BlankThenLines",
+     {Lines(0, 9), [](CTextDisplay* d, CTextDisplay*) { d->Blank(); }, Lines(10, 11)}, true},
+    {"AnotherDisplayDrawsOverIt",
+     {Lines(0, 9), [](CTextDisplay*, CTextDisplay* other) { other->Print("over the lines", 1); }, Lines(10, 10),
+      [](CTextDisplay*, CTextDisplay* other) { other->Print("and again"); }},
+     false},
+    {"AnotherDisplayPaintsDuringAWrite",
+     {[](CTextDisplay*, CTextDisplay* other) { other->SetRow(1); }, Lines(0, 4),
+      [](CTextDisplay* d, CTextDisplay*) { d->Redraw(); },
+      [](CTextDisplay*, CTextDisplay* other) { other->Print("put off", 1); },
+      [](CTextDisplay* d, CTextDisplay*) { d->Print("abc"); }, Lines(5, 6)},
+     false},
+    {"TwoDisplaysPutOffTogether",
+     {Lines(0, 9), [](CTextDisplay*, CTextDisplay* other) { other->Print("one", 1); }, Lines(10, 10),
+      [](CTextDisplay*, CTextDisplay* other) { other->Print("two", 1); },
+      [](CTextDisplay* d, CTextDisplay*) { d->Print("a prompt> "); }},
+     false},
+    // Rows drawn while the colours were swapped must not be kept once they are swapped back,
+    // even where the text is the same.
+    {"ReverseVideoThenANewRing",
+     {[](CTextDisplay* d, CTextDisplay*) {
+        d->InitAttributes();
+        d->MarkAttribute(1);
+        for (int i = 0; i < 8; ++i) d->Print("same", 1);
+        d->MarkAttribute(1);
+      },
+      [](CTextDisplay* d, CTextDisplay*) { d->InitBuffer(12); },
+      [](CTextDisplay* d, CTextDisplay*) {
+        std::string rows;
+        for (int i = 0; i < 5; ++i) rows += "same                ";
+        d->StoreAhead(rows.c_str(), static_cast<int>(rows.size()));
+        d->SetRow(5);
+        d->Print("same", 1);
+        d->Print("same", 1);
+      }},
+     false},
+};
+
+class TextDisplayPaintTest : public TextDisplayTest {
+ protected:
+  struct Painted {
+    Pixels end;
+    Pixels redrawn;
+    std::vector<Pixels> pauses;
+  };
+
+  enum class Paint { kAsPutOff, kAfterEveryStep, kAtOnce };
+
+  // A mark of 0 turns reverse video on without changing a pixel; a mark already at the
+  // cursor is left alone.
+  static void KeepRedrawingAtOnce(CTextDisplay* d, CTextDisplay* other) {
+    for (CTextDisplay* display : {d, other}) {
+      display->InitAttributes();
+      std::int16_t ringRow = 0, col = 0;
+      display->GetCursor(&ringRow, &col);
+      if (display->GetAttribute(ringRow, col) == 0) display->MarkAttribute(0);
+    }
+  }
+
+  // Each run gets its own window, so all start from the same blank surface.
+  Painted Run(const SequenceCase& c, Paint paint) {
+    plat::WindowHandle window = MakeWindow(320, 160);
+    displays_.push_back(std::make_unique<CTextDisplay>());
+    CTextDisplay* d = displays_.back().get();
+    d->SetWindow(window, 6, 5);
+    d->SetTextSize(20, 6);
+    EXPECT_EQ(d->InitBuffer(12), 1);
+    EXPECT_EQ(d->ApplyDefaultFont(1, nullptr), 1);
+    int w = 0, h = 0;
+    d->GetCellSize(&w, &h);
+    displays_.push_back(std::make_unique<CTextDisplay>());
+    CTextDisplay* other = displays_.back().get();
+    other->SetWindow(window, 6 + 8 * w, 5 + 2 * h);
+    other->SetTextSize(16, 2);
+    EXPECT_EQ(other->InitBuffer(2), 1);
+    EXPECT_EQ(other->ApplyDefaultFont(1, nullptr), 1);
+    if (paint == Paint::kAtOnce) KeepRedrawingAtOnce(d, other);
+
+    g_pauseShots.clear();
+    for (const Step& step : c.steps) {
+      step(d, other);
+      if (paint == Paint::kAfterEveryStep) Snapshot(window);
+      // A new ring comes without the attribute buffer.
+      if (paint == Paint::kAtOnce) KeepRedrawingAtOnce(d, other);
+    }
+    Painted out;
+    out.end = Snapshot(window);
+    out.pauses = g_pauseShots;
+    d->Redraw();
+    out.redrawn = Snapshot(window);
+    return out;
+  }
+};
+
+TEST_F(TextDisplayPaintTest, SurfaceIsWhatRedrawingAtOnceGives) {
+  for (const SequenceCase& c : kSequences) {
+    SCOPED_TRACE(c.name);
+    const Painted atOnce = Run(c, Paint::kAtOnce);
+    ASSERT_FALSE(atOnce.end.empty());
+    EXPECT_NE(std::count(atOnce.end.begin(), atOnce.end.end(), 0u), static_cast<long>(atOnce.end.size()))
+        << "something was drawn";
+    for (Paint paint : {Paint::kAsPutOff, Paint::kAfterEveryStep}) {
+      SCOPED_TRACE(paint == Paint::kAsPutOff ? "painted as put off" : "painted after every step");
+      const Painted painted = Run(c, paint);
+      EXPECT_EQ(FirstDifference(painted.end, atOnce.end, 320), "same");
+      if (c.endsRedrawn) {
+        EXPECT_EQ(FirstDifference(painted.end, painted.redrawn, 320), "same") << "against a full redraw";
+      }
+      ASSERT_EQ(painted.pauses.size(), atOnce.pauses.size());
+      for (std::size_t i = 0; i < painted.pauses.size(); ++i)
+        EXPECT_EQ(FirstDifference(painted.pauses[i], atOnce.pauses[i], 320), "same") << "at page pause " << i;
+    }
+  }
+}
+
+TEST_F(TextDisplayTest, LineThatScrollsAGoneWindowFails) {
+  CTextDisplay* d = Make(20, 3, 10);
+  PrintRows(d, 0, 3);
+  plat::DestroyWindow(window_);
+  EXPECT_EQ(d->Print("lost", 1), 0) << "the redraw it stands for could not draw";
+  EXPECT_EQ(Trim(d->GetRowText(4)), "lost") << "the ring holds the line all the same";
 }
 
 }  // namespace

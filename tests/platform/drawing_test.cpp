@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -103,6 +104,66 @@ TEST_F(DrawingTest, BlitClipsAtEveryEdge) {
   }
 }
 
+// Every path of the blit (straight copy, whole-number enlargements entered mid-group by
+// clipping, other scales through the column table, source rectangles partly off the bitmap)
+// gives what the nearest-neighbour rule says, pixel by pixel.
+struct BlitCase {
+  const char* name;
+  int dstX, dstY, dstW, dstH, srcX, srcY, srcW, srcH, bmpW, bmpH;
+};
+
+TEST_F(DrawingTest, BlitMatchesTheNearestNeighbourRuleOnEveryPath) {
+  const BlitCase cases[] = {
+      {"Straight", 3, 2, 20, 10, 0, 0, 20, 10, 20, 10},
+      {"StraightPartOfTheBitmap", 0, 0, 7, 5, 4, 3, 7, 5, 20, 10},
+      {"DoubleClippedLeftMidGroup", -3, 0, 40, 20, 0, 0, 20, 10, 20, 10},
+      {"TripleClippedBothSides", -4, -2, 60, 30, 0, 0, 20, 10, 20, 10},
+      {"Quadruple", 1, 1, 40, 20, 0, 0, 10, 5, 20, 10},
+      {"FiveTimesClippedLeft", -7, 0, 50, 25, 0, 0, 10, 5, 20, 10},
+      {"ThreeHalves", 0, 0, 30, 15, 0, 0, 20, 10, 20, 10},
+      {"Shrunk", 2, 2, 7, 3, 0, 0, 20, 10, 20, 10},
+      {"SourceOffTheLeftAndBottom", 0, 0, 24, 14, -4, -2, 12, 7, 20, 10},
+      {"SourceOffTheRightDoubled", 0, 0, 24, 12, 14, 0, 12, 6, 20, 10},
+      {"TopDown", 0, 0, 40, 20, 0, 0, 20, 10, 20, -10},
+      {"TopDownPartTripled", -2, -1, 30, 12, 3, 2, 10, 4, 20, -10},
+  };
+  constexpr int kW = 48, kH = 28;
+  constexpr std::uint32_t kUntouched = 0x00ABCDEFu;
+  for (const BlitCase& c : cases) {
+    plat::WindowHandle window = MakeWindow(kW, kH);
+    std::uint32_t* surface = Surface(window);
+    std::fill(surface, surface + kW * kH, kUntouched);
+    const int rows = c.bmpH < 0 ? -c.bmpH : c.bmpH;
+    // Each pixel names its place; the fourth byte is set and must never reach the surface.
+    std::vector<std::uint32_t> bitmap(static_cast<std::size_t>(c.bmpW) * rows);
+    for (std::size_t i = 0; i < bitmap.size(); ++i) bitmap[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
+    plat::DcHandle dc = plat::GetDC(window);
+    plat::StretchBits(dc, c.dstX, c.dstY, c.dstW, c.dstH, c.srcX, c.srcY, c.srcW, c.srcH, bitmap.data(), c.bmpW, c.bmpH);
+    plat::ReleaseDC(window, dc);
+
+    // The source rectangle's top row, counted from the bitmap's top row.
+    const long long srcTop = c.bmpH > 0 ? rows - (static_cast<long long>(c.srcY) + c.srcH) : c.srcY;
+    int wrong = 0;
+    for (int y = 0; y < kH; ++y) {
+      for (int x = 0; x < kW; ++x) {
+        std::uint32_t expected = kUntouched;
+        const int dx = x - c.dstX, dy = y - c.dstY;
+        if (dx >= 0 && dx < c.dstW && dy >= 0 && dy < c.dstH) {
+          const long long sx = c.srcX + static_cast<long long>(dx) * c.srcW / c.dstW;
+          const long long top = srcTop + static_cast<long long>(dy) * c.srcH / c.dstH;
+          if (sx >= 0 && sx < c.bmpW && top >= 0 && top < rows) {
+            const long long memoryRow = c.bmpH > 0 ? rows - 1 - top : top;
+            expected = bitmap[static_cast<std::size_t>(memoryRow * c.bmpW + sx)] & 0x00FFFFFFu;
+          }
+        }
+        if (surface[y * kW + x] != expected) ++wrong;
+      }
+    }
+    EXPECT_EQ(wrong, 0) << c.name;
+    plat::DestroyWindow(window);
+  }
+}
+
 TEST_F(DrawingTest, BlitRefusesBadArguments) {
   plat::WindowHandle window = MakeWindow(8, 8);
   std::uint32_t pixel = 0x00FFFFFFu;
@@ -147,6 +208,72 @@ TEST_F(DrawingTest, FillRectIsClippedAndDcKeepsItsState) {
   EXPECT_EQ(plat::SetBkColor(dc, red).r, 255);
   EXPECT_EQ(plat::SelectFont(dc, nullptr), nullptr);
   plat::ReleaseDC(window, dc);
+}
+
+// A 3 x 6 surface whose pixel in row r is r + 1, scrolled inside the rectangle of columns 1..2
+// and rows 1..4: the table gives each row's value in column 1 afterwards (column 0 never moves).
+TEST_F(DrawingTest, ScrollRectMovesRowsWithinItsRectangle) {
+  struct Case {
+    const char* name;
+    int y, height, dy;
+    std::vector<std::uint32_t> column1;
+  };
+  const Case cases[] = {
+      {"UpOne", 1, 4, -1, {1, 3, 4, 5, 5, 6}},
+      {"UpTwo", 1, 4, -2, {1, 4, 5, 4, 5, 6}},
+      {"DownOne", 1, 4, 1, {1, 2, 2, 3, 4, 6}},
+      {"AsFarAsItIsHighMovesNothing", 1, 4, -4, {1, 2, 3, 4, 5, 6}},
+      {"ClippedAtTheBottom", 4, 10, -1, {1, 2, 3, 4, 6, 6}},
+      {"ClippedAtTheTop", -3, 5, 1, {1, 1, 3, 4, 5, 6}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    plat::WindowHandle window = MakeWindow(3, 6);
+    std::uint32_t* s = Surface(window);
+    for (int i = 0; i < 18; ++i) s[i] = static_cast<std::uint32_t>(i / 3 + 1);
+    plat::DcHandle dc = plat::GetDC(window);
+    EXPECT_EQ(plat::ScrollRect(dc, 1, c.y, 2, c.height, c.dy), 1);
+    plat::ReleaseDC(window, dc);
+    s = Surface(window);
+    std::vector<std::uint32_t> column0, column1, column2;
+    for (int row = 0; row < 6; ++row) {
+      column0.push_back(s[row * 3]);
+      column1.push_back(s[row * 3 + 1]);
+      column2.push_back(s[row * 3 + 2]);
+    }
+    EXPECT_EQ(column1, c.column1);
+    EXPECT_EQ(column2, c.column1);
+    EXPECT_EQ(column0, (std::vector<std::uint32_t>{1, 2, 3, 4, 5, 6}));
+  }
+  plat::WindowHandle window = MakeWindow(3, 3);
+  plat::DcHandle dc = plat::GetDC(window);
+  EXPECT_EQ(plat::ScrollRect(dc, 0, 0, -1, 3, 1), 0);
+  plat::ReleaseDC(window, dc);
+  EXPECT_EQ(plat::ScrollRect(dc, 0, 0, 3, 3, 1), 0) << "a released DC";
+}
+
+TEST_F(DrawingTest, DrawCountGrowsWithEveryDrawingCallAndNothingElse) {
+  plat::WindowHandle window = MakeWindow(8, 8);
+  plat::WindowHandle other = MakeWindow(8, 8);
+  plat::DcHandle dc = plat::GetDC(window);
+  const std::uint32_t pixel = 0x00FFFFFFu;
+  std::uint64_t count = plat::GetDrawCount(window);
+  plat::FillRect(dc, 0, 0, 2, 2, plat::Color{});
+  EXPECT_EQ(plat::GetDrawCount(window), ++count);
+  plat::StretchBits(dc, 0, 0, 1, 1, 0, 0, 1, 1, &pixel, 1, 1);
+  EXPECT_EQ(plat::GetDrawCount(window), ++count);
+  plat::SelectFont(dc, plat::GetStockFont(plat::kSystemFixedFont));
+  plat::TextOut(dc, 0, 0, "ab", 2);
+  EXPECT_EQ(plat::GetDrawCount(window), ++count);
+  plat::ScrollRect(dc, 0, 0, 8, 8, -1);
+  EXPECT_EQ(plat::GetDrawCount(window), ++count);
+  plat::GetSurface(window, nullptr, nullptr);
+  plat::SetTextColor(dc, plat::Color{1, 2, 3});
+  EXPECT_EQ(plat::GetDrawCount(window), count) << "reading and DC state do not count";
+  EXPECT_EQ(plat::GetDrawCount(other), 0u);
+  plat::ReleaseDC(window, dc);
+  plat::DestroyWindow(window);
+  EXPECT_EQ(plat::GetDrawCount(window), 0u);
 }
 
 }  // namespace

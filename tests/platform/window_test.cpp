@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <functional>
+#include <string>
 #include <vector>
 
+#include "platform/drawing.h"
 #include "platform/headless.h"
 #include "platform/system.h"
 #include "support/headless_test.h"
@@ -78,6 +82,101 @@ TEST_F(WindowTest, DestroySendsDestroyOnceAndMovesTheInput) {
   plat::GetMessage(&msg);  // the new window's first paint, none for the destroyed one
   EXPECT_EQ(msg.message, plat::kMsgPaint);
   EXPECT_EQ(msg.window, second);
+}
+
+// Deferred paints: each owner's paint fills the top-left pixel with its colour and notes its
+// name, so a test sees which paints ran, in what order, and whether before the call that
+// set them off.
+struct Painter {
+  const char* name;
+  std::uint32_t colour;
+  plat::WindowHandle window;
+  std::string* log;
+};
+
+void PaintPixel(void* owner) {
+  auto* p = static_cast<Painter*>(owner);
+  *p->log += p->name;
+  plat::DcHandle dc = plat::GetDC(p->window);
+  plat::FillRect(dc, 0, 0, 1, 1, {static_cast<std::uint8_t>(p->colour >> 16), static_cast<std::uint8_t>(p->colour >> 8),
+                                  static_cast<std::uint8_t>(p->colour)});
+  plat::ReleaseDC(p->window, dc);
+}
+
+TEST_F(WindowTest, DeferredPaintsRunBeforeTheWindowIsDrawnIntoReadOrDestroyed) {
+  struct Trigger {
+    const char* name;
+    std::function<void(plat::WindowHandle)> call;
+    bool drawsOverThePixel;  // the call itself then leaves 0x000001 at the top-left pixel
+  };
+  const std::uint32_t mark[] = {0x000001u};
+  const Trigger triggers[] = {
+      {"FillRect",
+       [](plat::WindowHandle w) {
+         plat::DcHandle dc = plat::GetDC(w);
+         plat::FillRect(dc, 0, 0, 1, 1, {0, 0, 1});
+         plat::ReleaseDC(w, dc);
+       },
+       true},
+      {"TextOut",
+       [](plat::WindowHandle w) {
+         plat::DcHandle dc = plat::GetDC(w);
+         plat::SelectFont(dc, plat::GetStockFont(plat::kSystemFixedFont));
+         plat::SetBkColor(dc, {0, 0, 1});
+         plat::TextOut(dc, 0, 0, " ", 1);
+         plat::ReleaseDC(w, dc);
+       },
+       true},
+      {"StretchBits",
+       [&mark](plat::WindowHandle w) {
+         plat::DcHandle dc = plat::GetDC(w);
+         plat::StretchBits(dc, 0, 0, 1, 1, 0, 0, 1, 1, mark, 1, 1);
+         plat::ReleaseDC(w, dc);
+       },
+       true},
+      {"GetSurface", [](plat::WindowHandle w) { plat::GetSurface(w, nullptr, nullptr); }, false},
+      {"SaveSurfacePng", [](plat::WindowHandle w) { plat::SaveSurfacePng(w, "shot.png"); }, false},
+      {"DestroyWindow", [](plat::WindowHandle w) { plat::DestroyWindow(w); }, false},
+      {"RunDeferredPaints", [](plat::WindowHandle w) { plat::RunDeferredPaints(w); }, false},
+  };
+  for (const Trigger& t : triggers) {
+    SCOPED_TRACE(t.name);
+    plat::WindowHandle window = MakeWindow(4, 4);
+    std::string log;
+    Painter a{"A", 0x0000AAu, window, &log}, b{"B", 0x0000BBu, window, &log}, c{"C", 0x0000CCu, window, &log};
+    plat::DeferPaint(window, PaintPixel, &a);
+    plat::DeferPaint(window, PaintPixel, &b);
+    plat::DeferPaint(window, PaintPixel, &c);
+    plat::DeferPaint(window, PaintPixel, &a);  // again: behind the others
+    plat::CancelDeferredPaint(window, &c);
+    t.call(window);
+    EXPECT_EQ(log, "BA");
+    // A destroyed window keeps its last frame for a test to read.
+    EXPECT_EQ(plat::GetSurface(window, nullptr, nullptr)[0], t.drawsOverThePixel ? 0x000001u : 0x0000AAu);
+    plat::RunDeferredPaints(window);
+    EXPECT_EQ(log, "BA") << "each paint runs once";
+  }
+}
+
+// A paint that draws does not set off the paints behind it before it is done.
+TEST_F(WindowTest, DeferredPaintDrawsWithoutStartingTheNext) {
+  plat::WindowHandle window = MakeWindow(4, 4);
+  std::string log;
+  Painter a{"A", 0x0000AAu, window, &log}, b{"B", 0x0000BBu, window, &log};
+  struct Twice {
+    Painter* first;
+    std::string* log;
+  } twice{&a, &log};
+  auto paintTwice = [](void* owner) {
+    auto* t = static_cast<Twice*>(owner);
+    PaintPixel(t->first);
+    *t->log += "|";
+    PaintPixel(t->first);
+  };
+  plat::DeferPaint(window, paintTwice, &twice);
+  plat::DeferPaint(window, PaintPixel, &b);
+  plat::GetSurface(window, nullptr, nullptr);
+  EXPECT_EQ(log, "A|AB");
 }
 
 }  // namespace
