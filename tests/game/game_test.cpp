@@ -96,13 +96,13 @@ TEST_F(GameTest, StartReachesTheStartMapOverhead) {
   EXPECT_NE(game->world.mapData, nullptr);
   ASSERT_NE(game->world.creatures, nullptr);
   EXPECT_EQ(game->world.creatures->CountUsed(), 1);
-  // The map's start script greets the party; the first-person engine and the turn are later
-  // modules': their markers are the only complaints.
+  // The map's start script greets the party, and the first turn begins with the prompt; the
+  // first-person engine is a later module's: its marker is the only complaint.
   EXPECT_EQ(AllText(),
             "Initializing game ... ERROR (LoadCreateFPSets): Not available in this build\n"
             "Done\n"
             "Welcome to Harrow! The town of Harrowmere lies just to the north.\n"
-            "ERROR (CGame::StartPlayerTurn): Not available in this build\n");
+            "CMD:");
 }
 
 // The largest settings main.cfg accepts either start and draw the demo or are refused at the
