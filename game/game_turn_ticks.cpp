@@ -11,6 +11,7 @@
 #include "data/keyword_codes.h"
 #include "data/map_data.h"
 #include "data/pc.h"
+#include "data/power.h"
 #include "framework/console.h"
 #include "framework/debug_output.h"
 #include "framework/number_utils.h"
