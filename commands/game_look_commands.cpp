@@ -21,7 +21,7 @@
 #include "game/game.h"
 #include "game/qmap.h"
 #include "platform/keys.h"
-#include "rules/dice.h"
+#include "rules/rule_utils.h"
 
 namespace {
 

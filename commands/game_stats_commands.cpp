@@ -24,7 +24,7 @@
 #include "framework/not_built_yet.h"
 #include "framework/text_display.h"
 #include "game/game.h"
-#include "rules/inventory_listing_pending.h"
+#include "rules/inventory_listing.h"
 
 namespace {
 

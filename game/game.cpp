@@ -5,11 +5,12 @@
 #include <new>
 
 #include "commands/party_list.h"
+#include "data/class_def.h"
 #include "data/map.h"
 #include "data/map_data.h"
-#include "data/morale.h"
 #include "data/pc.h"
 #include "data/vehicle.h"
+#include "data/word_list.h"
 #include "display/map_display.h"
 #include "framework/console.h"
 #include "framework/not_built_yet.h"
@@ -18,6 +19,7 @@
 #include "framework/vp_list.h"
 #include "framework/vpi_list.h"
 #include "game/qmap.h"
+#include "rules/pc_morale.h"
 #include "script/plugin_manager.h"
 
 CGame::~CGame() {
@@ -31,8 +33,8 @@ CGame::~CGame() {
   world.locations.reset();
   world.vehicles.reset();
   world.items.reset();
-  if (world.triggers) NotBuiltYet("FreeTriggerList");
-  if (world.triggerZones) NotBuiltYet("FreeTriggerZoneList");
+  world.triggers.reset();
+  world.triggerZones.reset();
   if (world.encounters) NotBuiltYet("FreeEncounterTable");
   delete world.map;
   world.qmap.reset();
@@ -54,6 +56,7 @@ CGame::~CGame() {
   UnloadScenarioData();
   if (services.scriptCache) NotBuiltYet("FreeScriptCache");
   delete turn.pcMorale;
+  delete turn.noneClass;
 }
 
 int CGame::Init(CGameUIControl* control, CMDisplay* display, std::uint16_t set) {
@@ -66,6 +69,10 @@ int CGame::Init(CGameUIControl* control, CMDisplay* display, std::uint16_t set) 
     return 0;
   }
   world.memoryBuffers = buffers;
+  if (!turn.pcMorale) {
+    turn.pcMorale = new (std::nothrow) CPCMorale;
+    if (!turn.pcMorale) return 0;
+  }
   return LoadScenarioData();
 }
 

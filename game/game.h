@@ -16,6 +16,7 @@ class CBArray;
 class CBArraySet;
 class CGCreature;
 class CGItem;
+class CGItemDef;
 class CGLocation;
 class CGMapBuffer;
 class CGPC;
@@ -267,9 +268,6 @@ class CGame {
   int BoardSecondaryCraft(int mode);      // 1 boarded, 2 ask again, 3 none, 0 error
   int RetreatZoomMap(int forced);
   int CheckPosTriggers(CGCreature* creature, std::uint16_t trigger);  // 2 no such trigger
-  int DecInvItemCount(CGItem* item);
-  const char* GetEquippedItemName(int slot);
-  int ListInvItemsByType(int filter, int format);
   int ShowConditionLine(CGCreature* creature);
   int DrawStatusValue(std::uint8_t row, std::int32_t value);
   int UpdateStatusValue(std::uint8_t code, std::int32_t value);
@@ -351,6 +349,42 @@ class CGame {
   int ReorderKnownSpellList();
   int DoBugFixOption(int option);
   int CheatsEnabled();
+
+  // Characters: the active character from its file, the party files and the roll bonus
+  // (game_characters.cpp, game_party_files.cpp, game_rolls.cpp).
+  int CreatePC();  // from the current save's pc.dat
+  int CreatePCFromFile(const char* path);  // nullptr: the current save's pc.dat
+  int SaveParty(CVPListOf<CGPC>* party);
+  CVPListOf<CGPC>* LoadParty();
+  int GetPCRollBonus(int target);  // AC 2, AB 3, FORT 4, REF 5, WILL 6; spends on every call
+
+  // The active character's inventory and equipment (game_inventory.cpp, game_item_charges.cpp,
+  // game_inventory_lists.cpp, game_equipment.cpp).
+  CGItem* GetInvItemObj(int id);
+  CGItem* ApplyIncInvItem(CGItem* item, int units, int charges, CGVehicle* vehicle);
+  int OverMaxInvItem(CGItem* item, int units);
+  int GiveInvItem(int id, int units);
+  int GiveItemByGID(int type, int units);
+  int RemoveInvItemQty(CGItem* item, int units);
+  int RemoveInvItemOne(CGItem* item);
+  int RemoveInvItemN(CGItem* item, int units);
+  int DecInvItemCount(CGItem* item);
+  int VerifyWeight();
+  int UseItemCharge(CGItem* item);
+  int UseItemCharges(CGItem* item, int n);
+  int HasItemCharges(const CGItem* item, int n) const;
+  int MoveItemSubObjects(CGItem* from, CGItem* to);
+  int GetVehicleAsItem(CGVehicle* vehicle);
+  int ListInvItemsByType(int filter, int format);
+  CGItem* SelectInvItemByType(int filter, int n);
+  CGItemDef* FindItemDefByFilter(int filter, int n, int* count);
+  const char* GetEquippedItemName(int slot);
+  const char* GetItemDefName(int id);
+  int DoReady(CGItemDef* item, int kind);  // kind: 6 weapon, 8 shield, 9 ammunition
+  int DoWear(CGItemDef* armour);
+  // Steps of later modules that the inventory calls (game_turns_pending.cpp: markers).
+  int CreateGroundItem(int id, int units);
+  int UpdateStatusForItem(CGItem* item);
 
   // The movement and information commands (commands/game_move_commands.cpp,
   // game_look_commands.cpp, game_stats_commands.cpp, game_object_state_command.cpp).

@@ -3,10 +3,12 @@
 #pragma once
 #include <cstdint>
 
+class CGClassDef;
 class CGPC;
 class CGVehicle;
 class CPCMorale;
 class CVPList;
+class CWList;
 template <typename T>
 class CVPListOf;
 
@@ -24,7 +26,8 @@ struct CGameTurnState {
   CVPListOf<CGPC>* party = nullptr;  // slots 1 .. PARTY, empty ones nullptr; owns its members
   std::uint8_t splitTurn = 0;  // 0 unsplit, else the acting member's slot
   CPCMorale* pcMorale = nullptr;  // owned
-  CVPList* invOrder = nullptr;    // custom inventory order (item IDs), owned
+  CWList* invOrder = nullptr;     // custom inventory order: item IDs, 0 an empty position; owned
+  CGClassDef* noneClass = nullptr;  // owned: the class record of a PC of class 0
 
   // AI values in force on this map.
   std::uint8_t aiDiagonalInForce = 1;

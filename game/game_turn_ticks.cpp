@@ -18,7 +18,7 @@
 #include "framework/random.h"
 #include "framework/typed_lists.h"
 #include "game/game.h"
-#include "rules/dice.h"
+#include "rules/dice_roll.h"
 
 namespace {
 

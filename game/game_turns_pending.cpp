@@ -1,7 +1,7 @@
-// Steps of later modules that the turns and the player commands call: creature AI and
-// combat, encounters, powers, effects, locations, vehicles, zoom maps, triggers, the
-// inventory and the status panel. Each answers through the marker; those a turn must get
-// past give the design's answer for "nothing there".
+// Steps of later modules that the turns, the player commands and the inventory call:
+// creature AI and combat, encounters, powers, effects, locations, vehicles, zoom maps,
+// triggers, ground items and the status panel. Each answers through the marker; those a
+// turn must get past give the design's answer for "nothing there".
 #include "framework/console.h"
 #include "framework/not_built_yet.h"
 #include "game/game.h"
@@ -35,21 +35,8 @@ int CGame::UseLocation(CGLocation*) { return NotBuiltYet("CGame::UseLocation"); 
 int CGame::BoardSecondaryCraft(int) { return NotBuiltYet("CGame::BoardSecondaryCraft"); }
 int CGame::RetreatZoomMap(int) { return NotBuiltYet("CGame::RetreatZoomMap"); }
 int CGame::CheckPosTriggers(CGCreature*, std::uint16_t) { return NotBuiltYet("CGame::CheckPosTriggers"); }
-int CGame::DecInvItemCount(CGItem*) { return NotBuiltYet("CGame::DecInvItemCount"); }
-
-// Nothing is equipped: the names of empty slots.
-const char* CGame::GetEquippedItemName(int slot) {
-  NothingThereYet("CGame::GetEquippedItemName");
-  if (slot == 6) return "Hands";
-  if (slot == 7) return "Skin";
-  return "None";
-}
-
-// No item is listed.
-int CGame::ListInvItemsByType(int, int) {
-  NothingThereYet("CGame::ListInvItemsByType");
-  return 0;
-}
+int CGame::CreateGroundItem(int, int) { return NotBuiltYet("CGame::CreateGroundItem"); }
+int CGame::UpdateStatusForItem(CGItem*) { return NothingThereYet("CGame::UpdateStatusForItem"); }
 
 // No condition word: the line ends.
 int CGame::ShowConditionLine(CGCreature*) {
