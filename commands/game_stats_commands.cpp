@@ -68,8 +68,11 @@ class ScreenRows {
   // The column a block as wide as sample starts at: right-aligned, or centred in the free width.
   int Right(const char* sample) const { return Clamp(width_ - static_cast<int>(std::string(sample).size())); }
   int Centre(const char* sample) const { return Clamp((width_ - static_cast<int>(std::string(sample).size())) / 2); }
+  // Clipped: a row as wide as the display must not wrap into an empty one.
   void Print() {
-    for (const std::string& line : rows_) PrintMessage("%s", line.c_str());
+    CTextDisplay* display = GetTextDisplay();
+    for (const std::string& line : rows_)
+      if (display) display->PrintClipped(line.c_str(), 1);
     rows_.clear();
   }
 
@@ -142,10 +145,10 @@ int CGame::Stats() {
   const char* race = GetClassName(scenario.races, pc->raceId);
   const char* className = GetClassName(scenario.classes, pc->classId);
   ScreenRows rows(screen ? screen->GetColumns() : 80);
+  // The one-line listing ends the line itself.
   auto listLine = [this](const char* label, int filter) {
     PrintPrompt("%s", label);
     ListInvItemsByType(filter, kListOnOneLine);
-    PrintNewLine();
   };
 
   if (settings.statsLayout == 0) {

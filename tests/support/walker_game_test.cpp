@@ -8,6 +8,7 @@
 #include "framework/text_input.h"
 #include "game/game.h"
 #include "platform/headless.h"
+#include "platform/messages.h"
 
 void WalkerGameTest::SetUp() {
   DemoGameTest::SetUp();
@@ -49,6 +50,17 @@ CGame* WalkerGameTest::StartWalker(const std::string& map1) {
 void WalkerGameTest::Play(const std::string& keys) {
   ScriptKeys(keys);
   while (plat::ScriptStepsLeft() > 0 && !AIsQuitting()) APumpMessage();
+  // A key with Ctrl is one step of several messages: serve those still queued, without
+  // waiting (a wait with the script used up would close the window).
+  plat::Message msg;
+  while (!AIsQuitting() && plat::PeekMessage(&msg)) {
+    if (msg.message == plat::kMsgQuit) {
+      AQuit();
+      break;
+    }
+    plat::TranslateMessage(msg);
+    plat::DispatchMessage(msg);
+  }
 }
 
 CGPC* WalkerGameTest::Wren() const { return game ? game->turn.currentPC : nullptr; }
