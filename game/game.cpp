@@ -195,30 +195,6 @@ int CGame::CheckRegionTriggers(CGCreature*) {
   return 1;
 }
 
-int CGame::StartPlayerTurn() {
-  return NotBuiltYet("CGame::StartPlayerTurn");
-}
-
-int CGame::UpdateFoodRate() {
-  NothingThereYet("CGame::UpdateFoodRate");
-  return 1;
-}
-
-int CGame::UpdateLightRate() {
-  NothingThereYet("CGame::UpdateLightRate");
-  return 1;
-}
-
-int CGame::UpdatePoisonRate() {
-  NothingThereYet("CGame::UpdatePoisonRate");
-  return 1;
-}
-
-int CGame::UpdateTerrainEffectRate() {
-  NothingThereYet("CGame::UpdateTerrainEffectRate");
-  return 1;
-}
-
 int CGame::SetAttackMode() {
   NothingThereYet("CGame::SetAttackMode");
   return 1;
@@ -229,11 +205,6 @@ int CGame::SetGroupRetreatThreshold() {
   return 1;
 }
 
-int CGame::EndPlayerTurn() {
-  NothingThereYet("CGame::EndPlayerTurn");
-  return ShowCommandPrompt();
-}
-
 int CGame::SaveGame() {
   return NotBuiltYet("CGame::SaveGame");
 }
@@ -241,10 +212,6 @@ int CGame::SaveGame() {
 int CGame::SaveCreaturePCData() {
   NothingThereYet("CGame::SaveCreaturePCData");
   return 1;
-}
-
-int CGame::RetreatZoomMap(int) {
-  return NotBuiltYet("CGame::RetreatZoomMap");
 }
 
 int CGame::IsPartyMemberAt(int, int) {

@@ -4,13 +4,12 @@
 #include <cstdint>
 #include <memory>
 
+#include "data/trigger.h"
 #include "game/game_map_state.h"
 
 class CBArray;
 class CGEncounterTable;
 class CGMapData;
-class CGTriggerList;
-class CGTriggerZoneList;
 class CMap;
 class CQMap;
 class CVPIList;
@@ -34,8 +33,8 @@ class CGMapBuffer {
   CLocationListPtr locations;
   CItemListPtr items;
   CGEncounterTable* encounters = nullptr;
-  CGTriggerList* triggers = nullptr;
-  CGTriggerZoneList* triggerZones = nullptr;
+  CGTriggerListOwner triggers;
+  CGTriggerZoneListOwner triggerZones;
   CVPList* zmEncInfo = nullptr;
   std::uint8_t mapModified = 0;
 };

@@ -186,7 +186,7 @@ TEST_F(GameMovementTest, ALinkAsksAndShiftsOffABlockedArrival) {
   // (14, 21) is the town wall: the shift's pattern, turned for the west side, goes south.
   EXPECT_EQ(game->world.partyX, 14);
   EXPECT_EQ(game->world.partyY, 22);
-  EXPECT_EQ(game->world.stepDirection, 4);
+  EXPECT_EQ(game->world.stepDirection, 0) << "the world's turn after the step clears it";
   EXPECT_EQ(game->world.arrivalCode, kArrivalMapChange);
   EXPECT_EQ(game->world.facing, 2) << "an overhead map keeps the facing";
 
@@ -256,7 +256,7 @@ TEST_F(GameMovementTest, CollisionShiftTriesItsPatternInOrder) {
   EXPECT_EQ(x, 5);
   EXPECT_EQ(game->CollisionShift(&x, &y, 0), 1);
   EXPECT_EQ(game->CollisionShift(&x, &y, 9), 0);
-  EXPECT_TRUE(ShowsLine("ERROR (CollisionShift): Invalid type 9"));
+  EXPECT_TRUE(ShowsText("ERROR (CollisionShift): Invalid type 9")) << AllText();  // after the prompt
   EXPECT_EQ(game->CollisionShift(nullptr, &y, 1), 0);
   EXPECT_TRUE(ShowsLine("ERROR (CollisionShift): Position parameters are required"));
 

@@ -24,6 +24,9 @@ CGame* WalkerGameTest::StartWalker(const std::string& map1) {
   if (!pc->Init()) return nullptr;
   game->turn.currentPC = pc;
   pc->creature->def->terrain = 1000;
+  // Alive, so that the world's turn after each step does not end the game.
+  pc->creature->def->hp = 12;
+  pc->creature->hp = 12;
   game->turn.partyTile = 22;
   if (!ui->StartGame()) return nullptr;
   return game;
