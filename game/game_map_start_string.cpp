@@ -6,7 +6,6 @@
 #include "data/creature.h"
 #include "framework/console.h"
 #include "framework/line_cursor.h"
-#include "framework/not_built_yet.h"
 #include "game/game.h"
 #include "game/qmap.h"
 
@@ -72,8 +71,13 @@ int CGame::ProcessMapStartString(const char* text, int side) {
         PrintMessage("ERROR (ProcessMapStartString TD): Missing param");
         return 0;
       }
-      // Until the trigger module is built a map has no trigger list.
-      if (armed && world.triggers) NothingThereYet("CGTriggerList::Get");
+      if (armed && world.triggers) {
+        CGTrigger* trigger = world.triggers->Get(n.S16());
+        if (trigger)
+          trigger->flags = static_cast<std::uint8_t>(trigger->flags | kTriggerDone);
+        else
+          PrintMessage("ERROR (ProcessMapStartString TD): Invalid trigger %d", n.S16());
+      }
     } else {
       PrintMessage("ERROR (ProcessMapStartString): Invalid option: %s", word.c_str());
       return 1;

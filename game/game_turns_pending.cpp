@@ -1,6 +1,6 @@
 // Steps of later modules that the turns, the player commands and the inventory call:
 // creature AI and combat, encounters, powers, effects, locations, vehicles, zoom maps,
-// triggers, ground items and the status panel. Each answers through the marker; those a
+// ground items and the status panel. Each answers through the marker; those a
 // turn must get past give the design's answer for "nothing there".
 #include "framework/console.h"
 #include "framework/not_built_yet.h"
@@ -32,9 +32,15 @@ int CGame::GetPowerSave(CGPower*, int, CGCreature*, int) { return NotBuiltYet("C
 int CGame::ShowPartyFX(int, int) { return NotBuiltYet("CGame::ShowPartyFX"); }
 int CGame::KlimbDescend(int) { return NotBuiltYet("CGame::KlimbDescend"); }
 int CGame::UseLocation(CGLocation*) { return NotBuiltYet("CGame::UseLocation"); }
+int CGame::DoTerrainEffect(int, CGCreature*, CGCreature*) { return NotBuiltYet("CGame::DoTerrainEffect"); }
+
+// No tile has an effect.
+int CGame::GetTerrainEffectIDAt(int, int) {
+  NothingThereYet("CGame::GetTerrainEffectIDAt");
+  return 0;
+}
 int CGame::BoardSecondaryCraft(int) { return NotBuiltYet("CGame::BoardSecondaryCraft"); }
 int CGame::RetreatZoomMap(int) { return NotBuiltYet("CGame::RetreatZoomMap"); }
-int CGame::CheckPosTriggers(CGCreature*, std::uint16_t) { return NotBuiltYet("CGame::CheckPosTriggers"); }
 int CGame::CreateGroundItem(int, int) { return NotBuiltYet("CGame::CreateGroundItem"); }
 int CGame::UpdateStatusForItem(CGItem*) { return NothingThereYet("CGame::UpdateStatusForItem"); }
 
