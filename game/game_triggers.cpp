@@ -121,17 +121,21 @@ int CGame::UseLocationAtParty() {
 
 int CGame::CheckRegionTriggers(CGCreature* creature) {
   if (!creature || !world.triggers || !world.qmap) return 1;
-  // A script may change the map: the lists read here then belong to another map, and the
-  // walk stops.
+  // A trigger's script may change the map: the lists read here are then another map's (or
+  // freed), and the walk stops.
   const CGTriggerList* triggers = world.triggers.get();
   const CGTriggerZoneList* zones = world.triggerZones.get();
+  const std::uint16_t mapId = world.map ? world.map->mapId : 0;
+  auto sameMap = [&] {
+    return world.triggers.get() == triggers && world.triggerZones.get() == zones &&
+           (world.map ? world.map->mapId : 0) == mapId;
+  };
   const int x = creature->x, y = creature->y;
   int result = 1;
   if (const std::uint16_t id = world.qmap->GetTrigger(x, y)) {
     if (!CheckPosTriggers(creature, id)) result = 0;
   }
-  for (int pos = 1; zones && pos <= zones->capacity; ++pos) {
-    if (world.triggers.get() != triggers || world.triggerZones.get() != zones) break;
+  for (int pos = 1; zones && sameMap() && pos <= zones->capacity; ++pos) {
     const CGTriggerZone* zone = zones->At(pos);
     if (!zone || !zone->triggerId || !ZoneContains(*zone, x, y)) continue;
     if (!CheckPosTriggers(creature, static_cast<std::uint16_t>(zone->triggerId))) result = 0;
