@@ -371,3 +371,36 @@ TEST_F(GameTriggersTest, AScriptThatChecksItsOwnCellDoesNotRunItselfAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// The demo played with keys: the milestone on the road greets once, and Harrowmere's market
+// square fires when the party walks into it.
+class DemoTriggersTest : public PlayGameTest {};
+
+TEST_F(DemoTriggersTest, TheMilestoneGreetsOnceAndTheMarketSquareFires) {
+  const std::string milestone = "A milestone by the road reads: HARROWMERE, JUST NORTH. THE DOCK, WEST.";
+  ASSERT_NE(StartWalker(), nullptr) << AllText();
+  ASSERT_EQ(game->world.partyX, 20);
+  display->Clear();
+  Play("{RIGHT}");
+  EXPECT_FALSE(ShowsLine(milestone)) << AllText();
+  Play("{RIGHT}");
+  EXPECT_EQ(game->world.partyX, 22);
+  EXPECT_TRUE(ShowsLine(milestone)) << AllText();
+  display->Clear();
+  Play("{RIGHT}{LEFT}");
+  EXPECT_EQ(game->world.partyX, 22);
+  EXPECT_EQ(AllText(), "EAST\nCMD: WEST\nCMD:") << "once only";
+
+  // Into the town as the walk through it enters (its entrance is not built yet).
+  ASSERT_EQ(game->MoveToMapPos(2, -1, -1, 1), 1) << AllText();
+  display->Clear();
+  Play("{UP}{LEFT}{UP}");
+  EXPECT_FALSE(ShowsText("market square")) << AllText();
+  Play("{UP}");
+  EXPECT_EQ(game->world.partyY, 17);
+  EXPECT_TRUE(ShowsLine("Stalls and awnings crowd the market square; traders cry their wares.")) << AllText();
+}
+
+}  // namespace
