@@ -475,6 +475,8 @@ class CGame {
   void FinishCreatureSetUp(CGCreature* creature);
   int BindNPCDef(CGCreature* creature, std::uint16_t npcDefId, const char* routine);
   int BindCargo(CGVehicle* vehicle, const char* routine);
+  // The map becomes current (the previous one is freed) and the party stands at its start.
+  void TakeMap(CMap* map);
   // Movement's steps (game_movement.cpp, game_borders.cpp).
   int MoveCapability() const;
   int ScreenLockStep(int dx, int dy, int targetX, int targetY, int blocked);
@@ -484,10 +486,3 @@ class CGame {
   CBArray* DetachActiveOverlay();
   int AttachActiveOverlay(CBArray* layer);
 };
-
-// Direction and party routines of the player commands that movement calls (markers in
-// game_commands_pending.cpp until those modules are built).
-int GetDirection(int* dx, int* dy, int* cancelled, int allowHere);
-int RestoreOffmapPM(CVPListOf<CGPC>* party);
-int ClearPMDelayed(CVPListOf<CGPC>* party);
-int CountActivePM(CVPListOf<CGPC>* party);

@@ -35,3 +35,5 @@ int CGame::CheatMenu() { return NotBuiltYet("CGame::CheatMenu"); }
 int CGame::ScriptConsoleKey() { return NotBuiltYet("CGame::ScriptConsoleKey"); }
 int CGame::AdjustAnimationFrame(int) { return NotBuiltYet("CGame::AdjustAnimationFrame"); }
 int CGame::LeaveViewMap() { return NotBuiltYet("CGame::LeaveViewMap"); }
+
+// The direction and party routines movement calls.

@@ -33,7 +33,6 @@ int CGame::ShowPartyFX(int, int) { return NotBuiltYet("CGame::ShowPartyFX"); }
 int CGame::KlimbDescend(int) { return NotBuiltYet("CGame::KlimbDescend"); }
 int CGame::UseLocation(CGLocation*) { return NotBuiltYet("CGame::UseLocation"); }
 int CGame::BoardSecondaryCraft(int) { return NotBuiltYet("CGame::BoardSecondaryCraft"); }
-int CGame::RetreatZoomMap(int) { return NotBuiltYet("CGame::RetreatZoomMap"); }
 int CGame::CheckPosTriggers(CGCreature*, std::uint16_t) { return NotBuiltYet("CGame::CheckPosTriggers"); }
 int CGame::CreateGroundItem(int, int) { return NotBuiltYet("CGame::CreateGroundItem"); }
 int CGame::UpdateStatusForItem(CGItem*) { return NothingThereYet("CGame::UpdateStatusForItem"); }
