@@ -99,6 +99,7 @@ TEST_F(GameStatsCommandsTest, DetailedStatsOnTheMainDisplay) {
                          "Attributes: 2 1 2 0 0 0",
                          "AC: 12  Attack: 3 (1d6+1)",
                          "Saves: 1 2 0",
+                         "Morale: 5 (3 2)",
                          "Weight: 17.65/24",
                          "Weapon: Short Sword",
                          "Ammo: None (0)",
