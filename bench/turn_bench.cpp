@@ -4,43 +4,16 @@
 // per creature must not grow with the list: compare items_per_second of the sizes.
 #include <benchmark/benchmark.h>
 
+#include "bench_game.h"
 #include "data/creature.h"
-#include "data/creature_def.h"
-#include "data/def_list_routines.h"
-#include "data/map.h"
-#include "display/map_display.h"
-#include "framework/cell_array.h"
-#include "framework/shell.h"
-#include "game/game.h"
-#include "platform/backend.h"
 
 namespace {
 
 constexpr int kMapSide = 128;
 
 // A game on a 128 x 128 overhead map with count creatures of one hostile definition.
-struct World {
-  CMDisplay display;
-  CGame game;
-
-  explicit World(int count) {
-    plat::ShutdownBackend();
-    ResetShellState();
-    plat::StartBackend(plat::BackendKind::kHeadless);
-    auto* defs = new CCreatureDefList;
-    defs->Init(1);
-    auto* rat = new CGCreatureDef;
-    rat->id = 1;
-    rat->tile = 40;
-    rat->aiMode = 3;
-    rat->hp = 6;
-    defs->SetAt(1, rat);
-    game.scenario.creatureDefs = defs;  // the game frees it
-    game.displays.overhead = &display;
-    auto* map = new CMap;
-    map->mapId = 1;
-    map->CreateArray()->Create(kMapSide, kMapSide, 2);
-    game.SetMap(map);
+struct World : BenchGame {
+  explicit World(int count) : BenchGame(kMapSide) {
     auto* creatures = new CCreatureList;
     creatures->Init(count);
     for (int i = 1; i <= count; ++i) {
@@ -53,10 +26,6 @@ struct World {
     game.world.creatures.reset(creatures);
     game.world.firstTurn = 0;
     game.turn.running = 1;
-  }
-  ~World() {
-    game.displays.overhead = nullptr;
-    plat::ShutdownBackend();
   }
 };
 

@@ -465,6 +465,9 @@ class CGame {
   CGCreature* ActiveCreature() const;  // the active character's own creature, or nullptr
   int ActiveAsleep() const;
   int AskTurnLooping(int count);  // 1 when the player stops play
+  void EndPlay(int saveAllowed);  // the end menu after the command, play stopped
+  void PlaceActiveCreature();     // at the party's position and facing
+  void CheckTriggersAt(CGCreature* creature);  // tile effect, object and position triggers
   int TileHidden(int kind, int index);  // the object's tile carries a HIDDEN effect
   int RunItemLookScript(CGItem* item);
   // The steps a world turn shares with a party's: the win check to the creature pass (0

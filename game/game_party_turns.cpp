@@ -72,16 +72,9 @@ int CGame::CheckMemberDeaths() {
 }
 
 int CGame::CheckPMTick() {
-  CGCreature* self = ActiveCreature();
-  if (self) {
-    self->x = static_cast<std::int16_t>(world.partyX);
-    self->y = static_cast<std::int16_t>(world.partyY);
-    self->facing = world.facing;
-  }
-  CheckBMapTriggers(self);
-  CheckObjectTriggers(self);
-  CheckRegionTriggers(self);
-  return ConditionTick(self);
+  PlaceActiveCreature();
+  CheckTriggersAt(ActiveCreature());
+  return ConditionTick(ActiveCreature());
 }
 
 int CGame::FlashActiveMember() {

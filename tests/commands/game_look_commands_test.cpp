@@ -77,19 +77,10 @@ TEST_F(GameLookCommandsTest, HiddenObjectsAndTheDark) {
 }
 
 TEST_F(GameLookCommandsTest, ASplitPartyShowsTheMembersOnTheSquare) {
-  auto* party = new CPartyList;
-  party->Init(2);
-  party->SetAt(1, Wren());
-  auto* ash = new CGPC;
-  ash->Init();
-  ash->creature->def->SetName("Ash");
-  ash->creature->def->hp = 8;
-  ash->creature->hp = 5;
+  CGPC* ash = JoinParty("Ash", 5, 8);
   ash->creature->delay = 2;
   ash->creature->x = 22;
   ash->creature->y = 30;
-  party->SetAt(2, ash);
-  game->turn.party = party;
   game->turn.splitTurn = 1;
   EXPECT_EQ(Look(22, 30), "Ash (5/8)\nDelayed\nCMD:");
   game->turn.splitTurn = 0;

@@ -458,17 +458,7 @@ TEST_F(GameTurnsTest, OnlyADestroyedVehicleCostsATurn) {
 // The party's turn: a member who dies leaves play; a split party's turn order asks the
 // party module (a marker) which member acts next.
 TEST_F(GameTurnsTest, APartyMemberWhoDiesLeavesPlay) {
-  auto* party = new CPartyList;
-  party->Init(2);
-  party->SetAt(1, Wren());
-  auto* ash = new CGPC;
-  ash->Init();
-  ash->creature->def->SetName("Ash");
-  ash->creature->def->hp = 8;
-  ash->creature->hp = 0;
-  ash->pcId = 2;
-  party->SetAt(2, ash);
-  game->turn.party = party;
+  CGPC* ash = JoinParty("Ash", 0, 8);
   ASSERT_EQ(game->Pass(), 1);
   EXPECT_EQ(AllText(), "PASS\nAsh is dead!\nCMD:");
   EXPECT_EQ(ash->creature->state, 1);

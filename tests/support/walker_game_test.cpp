@@ -1,5 +1,6 @@
 #include "support/walker_game_test.h"
 
+#include "commands/party_list.h"
 #include "data/byte_list.h"
 #include "data/creature.h"
 #include "data/creature_def.h"
@@ -52,6 +53,26 @@ CGame* WalkerGameTest::StartWalker(const std::string& map1) {
   game->turn.partyTile = 22;
   if (!ui->StartGame()) return nullptr;
   return game;
+}
+
+CGPC* WalkerGameTest::JoinParty(const char* name, int hp, int maxHp) {
+  CPartyList* party = game->turn.party;
+  if (!party) {
+    party = new CPartyList;
+    party->Init(4);
+    party->SetAt(1, pc);
+    game->turn.party = party;
+  }
+  int slot = 1;
+  while (slot <= party->GetCount() && party->At(slot)) ++slot;
+  auto* member = new CGPC;
+  member->Init();
+  member->creature->def->SetName(name);
+  member->creature->def->hp = static_cast<std::uint16_t>(maxHp);
+  member->creature->hp = static_cast<std::int16_t>(hp);
+  member->pcId = static_cast<std::uint16_t>(slot);
+  party->SetAt(slot, member);
+  return member;
 }
 
 void WalkerGameTest::PlayThroughTheGame() {

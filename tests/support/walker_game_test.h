@@ -23,6 +23,9 @@ class WalkerGameTest : public DemoGameTest {
   // Scripts the keys (as ScriptKeys) and serves messages until the script is used up.
   void Play(const std::string& keys);
   CGPC* Wren() const { return pc; }
+  // A member joins Wren's party (made with her in slot 1 when there is none) in the next
+  // slot; the party list owns it.
+  CGPC* JoinParty(const char* name, int hp, int maxHp);
   CGPC* pc = nullptr;  // owned by the game
 
  private:
