@@ -212,6 +212,7 @@ class CGame {
   // Steps of play that later modules own (game.cpp: markers).
   int SaveGame();
   int SaveCreaturePCData();
+  int RetreatZoomMap(int forced);
   int IsPartyMemberAt(int x, int y);
   int ShowHitFXAt(int x, int y);
   int DrawStatusPanel();
@@ -266,7 +267,6 @@ class CGame {
   int KlimbDescend(int dir);  // 0 KLIMB, 1 DESCEND
   int UseLocation(CGLocation* location);  // 1 done, 2 refused, 0 error
   int BoardSecondaryCraft(int mode);      // 1 boarded, 2 ask again, 3 none, 0 error
-  int RetreatZoomMap(int forced);
   int CheckPosTriggers(CGCreature* creature, std::uint16_t trigger);  // 2 no such trigger
   int ShowConditionLine(CGCreature* creature);
   int DrawStatusValue(std::uint8_t row, std::int32_t value);
