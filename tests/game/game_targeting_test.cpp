@@ -8,11 +8,14 @@
 
 #include "data/creature.h"
 #include "data/creature_def.h"
+#include "data/item_def.h"
 #include "data/pc.h"
 #include "display/map_display.h"
 #include "framework/cell_buffer_set.h"
 #include "framework/shell.h"
+#include "framework/sound_set.h"
 #include "framework/text_display.h"
+#include "framework/typed_lists.h"
 #include "game/game.h"
 #include "platform/headless.h"
 #include "platform/wave_out.h"
@@ -244,6 +247,17 @@ TEST_F(TargetingTest, TheCursorCancelsInFirstPersonAndNeedsItsPosition) {
   game->displays.displayType = kDisplayOverhead;
   EXPECT_EQ(game->SelectRangedTarget(nullptr, &dy, &cancelled, 5), 0);
   EXPECT_TRUE(ShowsLine("ERROR (SelectRangedTarget): Position required"));
+}
+
+TEST_F(TargetingTest, TheDemoHasABowForItsArrowsAndTheRangedSounds) {
+  const CGItemDef* bow = game->scenario.itemDefs->Get(14);
+  const CGItemDef* arrows = game->scenario.itemDefs->Get(12);
+  ASSERT_NE(bow, nullptr);
+  ASSERT_NE(arrows, nullptr);
+  EXPECT_GT(bow->weaponRange, 1);
+  EXPECT_EQ(bow->ammoClass, arrows->ammoClass);
+  EXPECT_NE(bow->weaponRangeColor, 0);
+  for (std::uint16_t sound : {10, 11}) EXPECT_NE(GetSoundByID(game->scenario.soundSet, sound), nullptr) << sound;
 }
 
 class AttackPromptTest : public TargetingTest {
