@@ -140,32 +140,24 @@ void CountPerLine(benchmark::State& state, long before, std::size_t lines) {
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(lines));
 }
 
-void BM_CheckScreenLOS(benchmark::State& state) {
+// Every line through one of the checks: CGame::CheckScreenLOS or CGame::CheckLOS.
+void RunLines(benchmark::State& state, const std::vector<Line>& lines, int (CGame::*check)(int*, int, int, int, int)) {
   Overworld& world = World();
   if (!world.ready) return state.SkipWithError("the demo's overworld did not load");
   const long before = allocations.load();
   for (auto _ : state)
-    for (const Line& line : world.screenLines) {
+    for (const Line& line : lines) {
       int result = 0;
-      world.game.CheckScreenLOS(&result, line.x1, line.y1, line.x2, line.y2);
+      (world.game.*check)(&result, line.x1, line.y1, line.x2, line.y2);
       benchmark::DoNotOptimize(result);
     }
-  CountPerLine(state, before, world.screenLines.size());
+  CountPerLine(state, before, lines.size());
 }
+
+void BM_CheckScreenLOS(benchmark::State& state) { RunLines(state, World().screenLines, &CGame::CheckScreenLOS); }
 BENCHMARK(BM_CheckScreenLOS);
 
-void BM_CheckLOS(benchmark::State& state) {
-  Overworld& world = World();
-  if (!world.ready) return state.SkipWithError("the demo's overworld did not load");
-  const long before = allocations.load();
-  for (auto _ : state)
-    for (const Line& line : world.mapLines) {
-      int result = 0;
-      world.game.CheckLOS(&result, line.x1, line.y1, line.x2, line.y2);
-      benchmark::DoNotOptimize(result);
-    }
-  CountPerLine(state, before, world.mapLines.size());
-}
+void BM_CheckLOS(benchmark::State& state) { RunLines(state, World().mapLines, &CGame::CheckLOS); }
 BENCHMARK(BM_CheckLOS);
 
 // The plain pass: the view values of the cells each line reads, taken from a list. Arg 0 the
