@@ -66,31 +66,36 @@ int CGame::SelectRangedTarget(int* dx, int* dy, int* cancelled, int range) {
     std::uint16_t tile = 0;
     return GetTileLinked(&x, &y, &tile) == 0;
   };
-  int distance = 0, blocked = 0;
-  const auto valid = [&](int col, int row) {
-    distance = TileDistance(std::abs(col - partyCol), std::abs(row - partyRow));
+  struct Target {
+    int distance;
+    bool blocked;  // out of sight
+    bool valid;    // Return takes it
+  };
+  const auto judge = [&](int col, int row) {
+    Target t{TileDistance(std::abs(col - partyCol), std::abs(row - partyRow)), false, false};
     int sight = 1;
     CheckScreenLOS(&sight, partyCol, partyRow, col, row);
-    blocked = sight == 2;
-    return distance <= range && !blocked && onMap(col, row);
+    t.blocked = sight == 2;
+    t.valid = t.distance <= range && !t.blocked && onMap(col, row);
+    return t;
   };
 
   int col = partyCol + *dx, row = partyRow + *dy;
-  if (!inView(col, row) || !valid(col, row)) {
+  Target target = inView(col, row) ? judge(col, row) : Target{0, false, false};
+  if (!target.valid) {  // the party's own cell instead
     col = partyCol;
     row = partyRow;
-    distance = 0;
+    target = {0, false, true};
   }
-  bool accepted = true;
   if (!cursor.Draw(col, row, kOverlayBorder, nullptr)) return 0;
-  PrintMessage("DIST: %d", distance);
+  PrintMessage("DIST: %d", target.distance);
   ShowCommandPrompt();
 
   for (;;) {
     const int key = InputKey();
     if (key == 0 || AIsQuitting()) break;  // quitting cancels
     if (key == plat::kVkReturn) {
-      if (!accepted) continue;
+      if (!target.valid) continue;
       *dx = col - partyCol;
       *dy = row - partyRow;
       *cancelled = 0;
@@ -116,12 +121,12 @@ int CGame::SelectRangedTarget(int* dx, int* dy, int* cancelled, int range) {
       col += step->dx;
       row += step->dy;
     }
-    accepted = valid(col, row);
-    if (blocked)
-      PrintMessage("DIST: %d (BLOCKED)", distance);
+    target = judge(col, row);
+    if (target.blocked)
+      PrintMessage("DIST: %d (BLOCKED)", target.distance);
     else
-      PrintMessage("DIST: %d", distance);
-    if (!cursor.Draw(col, row, accepted ? kOverlayBorder : kOverlayBorderX, nullptr)) return 0;
+      PrintMessage("DIST: %d", target.distance);
+    if (!cursor.Draw(col, row, target.valid ? kOverlayBorder : kOverlayBorderX, nullptr)) return 0;
     ShowCommandPrompt();
   }
   cursor.Release();
