@@ -9,6 +9,7 @@
 #include "game/game_scenario_tables.h"
 #include "game/game_script_context.h"
 #include "game/game_settings.h"
+#include "game/game_target_state.h"
 #include "game/game_turn_state.h"
 #include "script/script_engine.h"
 
@@ -144,6 +145,19 @@ class CGame {
   int RemoveAllCreatures();
   int VerifyCreatureList();
   int CreatureScriptAtParty();
+
+  // Line of sight and targeting (game_line_of_sight.cpp, game_targeting.cpp,
+  // game_missile.cpp). *result: 1 clear, 2 blocked; the ends themselves never block.
+  int CheckLOS(int* result, int x1, int y1, int x2, int y2);               // map positions; always 1
+  int CheckScreenLOS(int* result, int col1, int row1, int col2, int row2);  // view cells; always 1
+  // The target cursor from the party's cell + (*dx, *dy) within range: 1 chosen (*dx, *dy out)
+  // or cancelled (*cancelled), 0 error.
+  int SelectRangedTarget(int* dx, int* dy, int* cancelled, int range);
+  int SelectTargetPos(int* x, int* y, int* cancelled, int range);  // from the last target; 1/0
+  int SelectAttackTarget(const char* label);  // nullptr: "ATTACK"; 1 or the attack's result
+  int AnimateMissile(int x1, int y1, int x2, int y2, int style);  // style 0: 3; 1/0
+  // The player character's attack on a position (combat; game_commands_pending.cpp until built).
+  int PCAttackPos(int x, int y, int ranged);
 
   // Tiles of the display type (game_tile_info.cpp).
   int GetTileViewType(std::uint16_t tile);
@@ -347,6 +361,7 @@ class CGame {
   CGameTurnState turn;
   CGameServices services;
   CScriptCallContext context;
+  CGameTargetState targeting;
 
  private:
   CMDisplay* ActiveMap() const;  // the overhead display when it is the active one

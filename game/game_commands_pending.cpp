@@ -50,3 +50,4 @@ int CGame::AdjustAnimationFrame(int) { return NotBuiltYet("CGame::AdjustAnimatio
 int CGame::ScrollViewMap(int, int) { return NotBuiltYet("CGame::ScrollViewMap"); }
 int CGame::CentreViewMap(float, float) { return NotBuiltYet("CGame::CentreViewMap"); }
 int CGame::LeaveViewMap() { return NotBuiltYet("CGame::LeaveViewMap"); }
+int CGame::PCAttackPos(int, int, int) { return NotBuiltYet("CGame::PCAttackPos"); }
