@@ -168,7 +168,6 @@ class CGame {
   // Steps of play that later modules own (game.cpp: markers).
   int GetTileLinked(int* x, int* y, std::uint16_t* tile);
   int ShowHitFXAt(int x, int y);
-  int DrawStatusPanel();
   int DrawPartyMembers();
   int CheckBMapTriggers(CGCreature* creature);
   int CheckObjectTriggers(CGCreature* creature);
@@ -292,8 +291,20 @@ class CGame {
   int DoWear(CGItemDef* armour);
   // Steps of later modules that the inventory calls (game_items_pending.cpp: markers).
   int CreateGroundItem(int id, int units);
-  int UpdateStatusForItem(CGItem* item);
   int EndPlayerTurn();
+
+  // The status panel on the side bar (commands/status_panel.cpp) and a creature's condition
+  // words (commands/condition_line.cpp). Codes and rows: commands/status_panel.h. Each
+  // gives 1, and draws nothing without a side bar or an active character.
+  int DrawStatusPanel();
+  int DrawStatusLine(std::uint8_t code);  // line 4 or 5 at the cursor's row
+  int DrawStatusValue(std::uint8_t row, std::int32_t value);
+  int UpdateStatusValue(std::uint8_t code, std::int32_t value);
+  int ClearStatusLine(std::uint8_t code);  // 0 for a code other than 6, 7 or 8
+  int DrawStatusNumber(std::int32_t value);  // at column 5 of the cursor's row
+  int DrawStatusCompared(std::int32_t value, std::int32_t maximum);
+  int UpdateStatusForItem(CGItem* item);
+  int ShowConditionLine(CGCreature* creature);  // on the current text display
 
   // Commands the keys reach (game/game_commands_pending.cpp until their modules are built).
   int Move(int dx, int dy, const char* name);
