@@ -378,6 +378,8 @@ class CGame {
   void FinishCreatureSetUp(CGCreature* creature);
   int BindNPCDef(CGCreature* creature, std::uint16_t npcDefId, const char* routine);
   int BindCargo(CGVehicle* vehicle, const char* routine);
+  // LeaveMap (no forced save) with the item security check armed by the map left.
+  int LeaveMapArmingSecurity();
   // The map becomes current (the previous one is freed) and the party stands at its start.
   void TakeMap(CMap* map);
   // Movement's steps (game_movement.cpp, game_borders.cpp).

@@ -212,6 +212,15 @@ TEST_F(GameMapSwitchingTest, MoveToMapPosKeepsThePartyOnTheMap) {
   game->turn.inZoomMap = 0;
 }
 
+TEST_F(GameMapSwitchingTest, AMapExemptFromTheSecurityCheckDoesNotArmIt) {
+  ASSERT_NE(StartGroup("MBUFFER: 1\n", kGroupOne, std::string(kGroupOne) + "NOEXITMAPISC: 1\n"), nullptr) << AllText();
+  // The walk map goes into the memory buffer as it is left: its flag still counts.
+  ASSERT_EQ(game->MoveToMapPos(2, -1, -1, 1), 1) << AllText();
+  EXPECT_EQ(game->world.itemSecurityArmed, 0);
+  ASSERT_EQ(game->MoveToMapPos(1, -1, -1, 1), 1) << AllText();
+  EXPECT_EQ(game->world.itemSecurityArmed, 1);
+}
+
 TEST_F(GameMapSwitchingTest, TheExitMapStack) {
   ASSERT_NE(StartGroup("MBUFFER: 1\n"), nullptr) << AllText();
   std::uint16_t map = 9, x = 9, y = 9;
