@@ -143,6 +143,20 @@ CIContainer* LoadContainerEntries(CTextReader* reader, CLineCursor& values) {
   return container.release();
 }
 
+int SaveInventorySecEntries(std::FILE* file, const CGItem* item) {
+  const int fullCharges = item->def ? item->def->charges : 0;
+  const CGVehicle* vehicle = item->CarriedVehicle();
+  if (item->charges == fullCharges && !vehicle && !(item->itemFlags & kItemSecCheck)) return 0;
+  std::fprintf(file, "\n");
+  if (item->charges != fullCharges) std::fprintf(file, "CHARGES: %d\n", item->charges);
+  if (vehicle) {
+    WriteVehicleLine(file, vehicle);
+    WriteQuotedTextLine(file, "VNAME:", vehicle->ownName);
+  }
+  if (item->itemFlags & kItemSecCheck) std::fprintf(file, "SECCHECK\n");
+  return 1;
+}
+
 int SaveContainerEntries(std::FILE* file, const CIContainer* container) {
   if (!file) {
     PrintMessage("ERROR (SaveContainerEntries): Missing parameter (file handle)");
@@ -169,19 +183,7 @@ int SaveContainerEntries(std::FILE* file, const CIContainer* container) {
       std::fprintf(file, "INVEX: %d %d %d", item->id, item->defId, item->quantity);
       onLine = 1;
     }
-    lineOpen = true;
-    const int fullCharges = item->def ? item->def->charges : 0;
-    const auto* vehicle = item->contentsType == kItemVehicle ? static_cast<const CGVehicle*>(item->contents) : nullptr;
-    const bool after = item->charges != fullCharges || vehicle || (item->itemFlags & kItemSecCheck);
-    if (!after) continue;
-    std::fprintf(file, "\n");
-    if (item->charges != fullCharges) std::fprintf(file, "CHARGES: %d\n", item->charges);
-    if (vehicle) {
-      WriteVehicleLine(file, vehicle);
-      WriteQuotedTextLine(file, "VNAME:", vehicle->ownName);
-    }
-    if (item->itemFlags & kItemSecCheck) std::fprintf(file, "SECCHECK\n");
-    lineOpen = false;
+    lineOpen = !SaveInventorySecEntries(file, item);
   }
   if (lineOpen) std::fprintf(file, "\n");
   std::fprintf(file, "END\n");

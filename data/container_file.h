@@ -20,4 +20,7 @@ int LoadLLInventoryEntry(CLineCursor& values, CVPLinkedList* list, CGItem** last
 // A line after an item that applies to it (CHARGES:, V:, VNAME:, SECCHECK): 1 applied or
 // not such a line, 0 failed (no item, or VNAME: for an item without a vehicle).
 int LoadInventorySecEntries(const char* keyword, CLineCursor& values, CGItem* last);
+// Ends the entry line and writes the lines that apply to the item just written (CHARGES:,
+// its vehicle and VNAME:, SECCHECK) when it has any: 1 then, 0 (nothing written) otherwise.
+int SaveInventorySecEntries(std::FILE* file, const CGItem* item);
 int SaveContainerEntries(std::FILE* file, const CIContainer* container);

@@ -46,6 +46,10 @@ void* CGItem::TakeContents() {
   return taken;
 }
 
+CGVehicle* CGItem::CarriedVehicle() const {
+  return contentsType == kItemVehicle ? static_cast<CGVehicle*>(contents) : nullptr;
+}
+
 int CGItem::Init(std::uint16_t instanceId, CGItemDef* definition) {
   if (!definition) return 0;
   id = instanceId;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 class CGItemDef;
+class CGVehicle;
 
 // Item instance flags.
 constexpr std::uint8_t kItemSecCheck = 0x01;
@@ -24,6 +25,8 @@ class CGItem {
   void SetContents(int type, void* owned);
   // Hands the contents to the caller; the item holds none after.
   void* TakeContents();
+  // The vehicle the item carries (contents given as a VEHICLE's); nullptr for none.
+  CGVehicle* CarriedVehicle() const;
 
   std::uint16_t id = 0;
   std::uint8_t state = 0;  // 1 off or gone

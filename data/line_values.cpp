@@ -25,3 +25,12 @@ std::string ScanLineWord(const char* text) {
   CLineCursor line(text ? text : "");
   return line.Word();
 }
+
+std::string ReadLineText(std::FILE* file) {
+  std::string text;
+  if (!file) return text;
+  int c;
+  while ((c = std::getc(file)) != EOF && c != '\n') text += static_cast<char>(c);
+  if (c == '\n') std::ungetc(c, file);
+  return text;
+}

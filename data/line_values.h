@@ -1,6 +1,7 @@
 // Reading the values of one keyword line from its text, so that a value missing at the end
 // of a line is never taken from the next one. New readers use CLineCursor directly.
 #pragma once
+#include <cstdio>
 #include <string>
 
 // Up to max decimal numbers from the start of text (blanks between them); reading stops at
@@ -12,3 +13,5 @@ int ScanLineValues(const char* text, long* values, int max, const char** end = n
 bool ScanQuotedText(const char** text, std::string* out);
 // The first word after blanks; empty when there is none.
 std::string ScanLineWord(const char* text);
+// The rest of the current line of an open file, however long; the line break is left unread.
+std::string ReadLineText(std::FILE* file);

@@ -15,6 +15,11 @@ class CPCResNode {
   CPCResNode* next = nullptr;
 };
 
+// Resistance node kinds.
+constexpr std::uint8_t kResItem = 1;
+constexpr std::uint8_t kResPointDef = 2;
+constexpr std::uint8_t kResPointPool = 3;
+
 // Singly linked; owns its nodes.
 class CPCResList {
  public:
@@ -24,6 +29,14 @@ class CPCResList {
   CPCResList& operator=(const CPCResList&) = delete;
 
   void RemoveAll();
+  // A new zeroed node at the head, or after node (at the head for nullptr); nullptr out of
+  // memory.
+  CPCResNode* AddFirst();
+  CPCResNode* AddAfter(CPCResNode* node);
+  // Node n, counted from 1; nullptr past the end.
+  CPCResNode* GetNth(int n) const;
+  // The 1-based position of node; 0 when it is not in the list.
+  int IndexOf(const CPCResNode* node) const;
 
   CPCResNode* head = nullptr;
 };

@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <string>
 
 std::int64_t FileNumber::Saturated() const {
   if (huge) return negative ? INT64_MIN : INT64_MAX;
@@ -57,6 +58,33 @@ bool ParseWholeNumber(const char* word, FileNumber* out) {
   std::size_t used = 0;
   FileNumber n = ParseFileNumber(word, &used);
   if (used == 0 || word[used] != 0) return false;
+  *out = n;
+  return true;
+}
+
+bool ReadFileNumber(std::FILE* file, FileNumber* out) {
+  if (!file || !out) return false;
+  const long start = std::ftell(file);
+  int c;
+  while ((c = std::getc(file)) == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f') {
+  }
+  std::string text;
+  if (c == '-' || c == '+') {
+    text += static_cast<char>(c);
+    c = std::getc(file);
+  }
+  while (c >= '0' && c <= '9') {
+    text += static_cast<char>(c);
+    c = std::getc(file);
+  }
+  if (c != EOF) std::ungetc(c, file);
+  std::size_t used = 0;
+  const FileNumber n = ParseFileNumber(text.c_str(), &used);
+  if (used == 0) {
+    // The line breaks passed over stay unread, so the next line is not lost to its reader.
+    if (start >= 0) std::fseek(file, start, SEEK_SET);
+    return false;
+  }
   *out = n;
   return true;
 }

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 struct FileNumber {
   std::uint64_t bits = 0;   // the value modulo 2^64
@@ -35,3 +36,8 @@ bool ParseWholeNumber(const char* word, FileNumber* out);
 // The number at the start of text after blanks, as atoi reads a word: a zero number when
 // none stands there (or text is nullptr).
 FileNumber LeadingNumber(const char* text);
+
+// The next number of an open file, as the C reads "%d" and "%hu" take it: blanks and line
+// breaks first, then a sign and digits. false when no digit follows; on a file that can seek
+// (every file the engine reads) nothing is consumed then.
+bool ReadFileNumber(std::FILE* file, FileNumber* out);

@@ -1,6 +1,8 @@
 #include "framework/number_utils.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 namespace {
 
@@ -54,4 +56,11 @@ int MoveArrayElement32(std::uint32_t* array, int count, int from, int to) { retu
 float PercentOfFloat(float value, float percent) {
   const float product = value * percent;
   return product * 0.01f;
+}
+
+int TruncToInt(float value) {
+  if (std::isnan(value)) return 0;
+  if (value >= 2147483520.0f) return INT_MAX;
+  if (value <= -2147483520.0f) return -INT_MAX;
+  return static_cast<int>(value);
 }

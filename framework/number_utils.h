@@ -20,3 +20,6 @@ int MoveArrayElement32(std::uint32_t* array, int count, int from, int to);
 // value x percent x 0.01 computed in single precision, as the rules define their
 // percentages: 100 x 3 x 0.01 gives 3 here, where a double product truncates to 2.
 float PercentOfFloat(float value, float percent);
+// A float truncated toward zero as the rules take their products, kept inside the int range
+// (NaN gives 0).
+int TruncToInt(float value);

@@ -4,11 +4,13 @@
 
 #include <new>
 
+#include "commands/party_list.h"
+#include "data/class_def.h"
 #include "data/map.h"
 #include "data/map_data.h"
-#include "data/morale.h"
 #include "data/pc.h"
 #include "data/vehicle.h"
+#include "data/word_list.h"
 #include "display/map_display.h"
 #include "framework/console.h"
 #include "framework/not_built_yet.h"
@@ -18,22 +20,22 @@
 #include "framework/vpi_list.h"
 #include "game/map_buffer.h"
 #include "game/qmap.h"
+#include "rules/pc_morale.h"
 #include "script/plugin_manager.h"
 
 CGame::~CGame() {
   // A view map still shown holds the overhead display's overlay, which is not its own.
   if (displays.viewMap) displays.viewMap->DetachOL();
-  if (turn.party)
-    NotBuiltYet("FreePartyList");
-  else
-    delete turn.currentPC;
+  // The active character belongs to the party list when it is a member.
+  if (GetPartyPos(turn.party, turn.currentPC) == 0) delete turn.currentPC;
+  DeletePartyList(turn.party);
   // The objects go before the definitions they point to (freeing one reads its definition).
   world.creatures.reset();
   world.locations.reset();
   world.vehicles.reset();
   world.items.reset();
-  if (world.triggers) NotBuiltYet("FreeTriggerList");
-  if (world.triggerZones) NotBuiltYet("FreeTriggerZoneList");
+  world.triggers.reset();
+  world.triggerZones.reset();
   if (world.encounters) NotBuiltYet("FreeEncounterTable");
   delete world.map;
   world.qmap.reset();
@@ -52,6 +54,7 @@ CGame::~CGame() {
   UnloadScenarioData();
   if (services.scriptCache) NotBuiltYet("FreeScriptCache");
   delete turn.pcMorale;
+  delete turn.noneClass;
 }
 
 int CGame::Init(CGameUIControl* control, CMDisplay* display, std::uint16_t set) {
@@ -64,6 +67,10 @@ int CGame::Init(CGameUIControl* control, CMDisplay* display, std::uint16_t set) 
     return 0;
   }
   world.memoryBuffers = buffers;
+  if (!turn.pcMorale) {
+    turn.pcMorale = new (std::nothrow) CPCMorale;
+    if (!turn.pcMorale) return 0;
+  }
   return LoadScenarioData();
 }
 
@@ -220,11 +227,6 @@ int CGame::SetAttackMode() {
 int CGame::SetGroupRetreatThreshold() {
   NothingThereYet("CGame::SetGroupRetreatThreshold");
   return 1;
-}
-
-int CGame::EndPlayerTurn() {
-  NothingThereYet("CGame::EndPlayerTurn");
-  return ShowCommandPrompt();
 }
 
 int CGame::SaveGame() {

@@ -16,9 +16,10 @@ class CBArray;
 class CBArraySet;
 class CGCreature;
 class CGItem;
+class CGItemDef;
 class CGLocation;
 class CGMapBuffer;
-class CGParty;
+class CGPC;
 class CGVehicle;
 class CImageDisplay;
 class CMDisplay;
@@ -208,7 +209,6 @@ class CGame {
   int IsNonHostile(const CGCreature* creature) const;
 
   // Steps of play that later modules own (game.cpp: markers).
-  int EndPlayerTurn();
   int SaveGame();
   int SaveCreaturePCData();
   int RetreatZoomMap(int forced);
@@ -305,6 +305,43 @@ class CGame {
   int DoBugFixOption(int option);
   int CheatsEnabled();
 
+  // Characters: the active character from its file, the party files and the roll bonus
+  // (game_characters.cpp, game_party_files.cpp, game_rolls.cpp).
+  int CreatePC();  // from the current save's pc.dat
+  int CreatePCFromFile(const char* path);  // nullptr: the current save's pc.dat
+  int SaveParty(CVPListOf<CGPC>* party);
+  CVPListOf<CGPC>* LoadParty();
+  int GetPCRollBonus(int target);  // AC 2, AB 3, FORT 4, REF 5, WILL 6; spends on every call
+
+  // The active character's inventory and equipment (game_inventory.cpp, game_item_charges.cpp,
+  // game_inventory_lists.cpp, game_equipment.cpp).
+  CGItem* GetInvItemObj(int id);
+  CGItem* ApplyIncInvItem(CGItem* item, int units, int charges, CGVehicle* vehicle);
+  int OverMaxInvItem(CGItem* item, int units);
+  int GiveInvItem(int id, int units);
+  int GiveItemByGID(int type, int units);
+  int RemoveInvItemQty(CGItem* item, int units);
+  int RemoveInvItemOne(CGItem* item);
+  int RemoveInvItemN(CGItem* item, int units);
+  int DecInvItemCount(CGItem* item);
+  int VerifyWeight();
+  int UseItemCharge(CGItem* item);
+  int UseItemCharges(CGItem* item, int n);
+  int HasItemCharges(const CGItem* item, int n) const;
+  int MoveItemSubObjects(CGItem* from, CGItem* to);
+  int GetVehicleAsItem(CGVehicle* vehicle);
+  int ListInvItemsByType(int filter, int format);
+  CGItem* SelectInvItemByType(int filter, int n);
+  CGItemDef* FindItemDefByFilter(int filter, int n, int* count);
+  const char* GetEquippedItemName(int slot);
+  const char* GetItemDefName(int id);
+  int DoReady(CGItemDef* item, int kind);  // kind: 6 weapon, 8 shield, 9 ammunition
+  int DoWear(CGItemDef* armour);
+  // Steps of later modules that the inventory calls (game_items_pending.cpp: markers).
+  int CreateGroundItem(int id, int units);
+  int UpdateStatusForItem(CGItem* item);
+  int EndPlayerTurn();
+
   // Commands the keys reach (game/game_commands_pending.cpp until their modules are built).
   int Move(int dx, int dy, const char* name);
   int Turn(int delta, const char* name);
@@ -395,6 +432,6 @@ class CGame {
 // Direction and party routines of the player commands that movement calls (markers in
 // game_commands_pending.cpp until those modules are built).
 int GetDirection(int* dx, int* dy, int* cancelled, int allowHere);
-int RestoreOffmapPM(CGParty* party);
-int ClearPMDelayed(CGParty* party);
-int CountActivePM(CGParty* party);
+int RestoreOffmapPM(CVPListOf<CGPC>* party);
+int ClearPMDelayed(CVPListOf<CGPC>* party);
+int CountActivePM(const CVPListOf<CGPC>* party);

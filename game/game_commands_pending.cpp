@@ -54,6 +54,6 @@ int CGame::LeaveViewMap() { return NotBuiltYet("CGame::LeaveViewMap"); }
 // The direction and party routines movement calls.
 int CGame::GetFacingOffset(int*, int*, int) { return NotBuiltYet("CGame::GetFacingOffset"); }
 int GetDirection(int*, int*, int*, int) { return NotBuiltYet("GetDirection"); }
-int RestoreOffmapPM(CGParty*) { return NotBuiltYet("RestoreOffmapPM"); }
-int ClearPMDelayed(CGParty*) { return NotBuiltYet("ClearPMDelayed"); }
-int CountActivePM(CGParty*) { return NotBuiltYet("CountActivePM"); }
+int RestoreOffmapPM(CVPListOf<CGPC>*) { return NotBuiltYet("RestoreOffmapPM"); }
+int ClearPMDelayed(CVPListOf<CGPC>*) { return NotBuiltYet("ClearPMDelayed"); }
+int CountActivePM(const CVPListOf<CGPC>*) { return NotBuiltYet("CountActivePM"); }

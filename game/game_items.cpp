@@ -20,19 +20,8 @@ namespace {
 // What an item of type VEHICLE or ICONTAINER carries is bound with the item; contents given
 // as another kind are left as they are.
 void BindItemContents(CGItem* item, CVPList* itemDefs, CVPList* vehicleDefs, const char* routine) {
-  if (item->def->kind == kItemVehicle && item->contentsType == kItemVehicle) {
-    auto* vehicle = static_cast<CGVehicle*>(item->contents);
-    if (!vehicleDefs) {
-      PrintMessage("ERROR (%s): Could not apply vehicle - no definitions", routine);
-      return;
-    }
-    CGVehicleDef* def = ListItemAt<CGVehicleDef>(vehicleDefs, vehicle->defId);
-    if (!def) {
-      PrintMessage("ERROR (%s, item %d): Could not apply vehicle item - no definition for %d", routine, item->id,
-                   vehicle->defId);
-      return;
-    }
-    vehicle->Init(vehicle->id, def);
+  if (item->def->kind == kItemVehicle && item->CarriedVehicle()) {
+    BindCarriedVehicle(item, vehicleDefs, routine);
     return;
   }
   if (item->def->kind != kItemIContainer) return;

@@ -36,8 +36,8 @@ int CGame::MemoryBufferMap() {
   record->locations = std::move(world.locations);
   record->items = std::move(world.items);
   record->encounters = std::exchange(world.encounters, nullptr);
-  record->triggers = std::exchange(world.triggers, nullptr);
-  record->triggerZones = std::exchange(world.triggerZones, nullptr);
+  record->triggers = std::move(world.triggers);
+  record->triggerZones = std::move(world.triggerZones);
   record->zmEncInfo = std::exchange(turn.zmEncInfo, nullptr);
   record->mapModified = world.mapModified;
   record->overlay.reset(DetachActiveOverlay());
@@ -65,10 +65,8 @@ int CGame::RestoreBufferedMap(void* item) {
   world.mapData = std::move(record->mapData);
   if (world.encounters) NotBuiltYet("FreeEncounterTable");
   world.encounters = std::exchange(record->encounters, nullptr);
-  if (world.triggers) NotBuiltYet("FreeTriggerList");
-  world.triggers = std::exchange(record->triggers, nullptr);
-  if (world.triggerZones) NotBuiltYet("FreeTriggerZoneList");
-  world.triggerZones = std::exchange(record->triggerZones, nullptr);
+  world.triggers = std::move(record->triggers);
+  world.triggerZones = std::move(record->triggerZones);
   if (turn.zmEncInfo) NotBuiltYet("FreeZMEncInfoList");
   turn.zmEncInfo = std::exchange(record->zmEncInfo, nullptr);
   world.mapModified = record->mapModified;

@@ -6,14 +6,14 @@
 
 #include "framework/typed_lists.h"
 
+#include "data/trigger.h"
+
 class CBArray;
 class CGCreature;
 class CGEncounterTable;
 class CGItem;
 class CGLocation;
 class CGMapData;
-class CGTriggerList;
-class CGTriggerZoneList;
 class CGVehicle;
 class CMap;
 class CQMap;
@@ -86,8 +86,8 @@ struct CGameMapState {
   CLocationListPtr locations;
   CVehicleListPtr vehicles;
   CItemListPtr items;
-  CGTriggerList* triggers = nullptr;
-  CGTriggerZoneList* triggerZones = nullptr;
+  CGTriggerListOwner triggers;
+  CGTriggerZoneListOwner triggerZones;
   CGEncounterTable* encounters = nullptr;
 
   // Maps kept in memory after the party left them (CGMapBuffer records), keyed by map ID;

@@ -3,11 +3,14 @@
 #pragma once
 #include <cstdint>
 
+class CGClassDef;
 class CGPC;
-class CGParty;
 class CGVehicle;
 class CPCMorale;
 class CVPList;
+class CWList;
+template <typename T>
+class CVPListOf;
 
 struct CGameTurnState {
   std::uint8_t running = 0;  // 1 while commands are accepted
@@ -20,10 +23,11 @@ struct CGameTurnState {
   std::uint8_t fastSkipTurns = 0;
   std::uint16_t partyTile = 0;
   CGPC* currentPC = nullptr;  // owned by the party list when there is one
-  CGParty* party = nullptr;   // owned
+  CVPListOf<CGPC>* party = nullptr;  // slots 1 .. PARTY, empty ones nullptr; owns its members
   std::uint8_t splitTurn = 0;  // 0 unsplit, else the acting member's slot
   CPCMorale* pcMorale = nullptr;  // owned
-  CVPList* invOrder = nullptr;    // custom inventory order (item IDs), owned
+  CWList* invOrder = nullptr;     // custom inventory order: item IDs, 0 an empty position; owned
+  CGClassDef* noneClass = nullptr;  // owned: the class record of a PC of class 0
 
   // AI values in force on this map.
   std::uint8_t aiDiagonalInForce = 1;

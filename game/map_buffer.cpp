@@ -17,8 +17,6 @@ CGMapBuffer::~CGMapBuffer() {
   locations.reset();
   items.reset();
   if (encounters) NotBuiltYet("FreeEncounterTable");
-  if (triggers) NotBuiltYet("FreeTriggerList");
-  if (triggerZones) NotBuiltYet("FreeTriggerZoneList");
   if (zmEncInfo) NotBuiltYet("FreeZMEncInfoList");
 }
 

@@ -9,8 +9,6 @@
 class CBArray;
 class CGEncounterTable;
 class CGMapData;
-class CGTriggerList;
-class CGTriggerZoneList;
 class CMap;
 class CQMap;
 class CVPIList;
@@ -34,8 +32,8 @@ class CGMapBuffer {
   CLocationListPtr locations;
   CItemListPtr items;
   CGEncounterTable* encounters = nullptr;
-  CGTriggerList* triggers = nullptr;
-  CGTriggerZoneList* triggerZones = nullptr;
+  CGTriggerListOwner triggers;
+  CGTriggerZoneListOwner triggerZones;
   CVPList* zmEncInfo = nullptr;
   std::uint8_t mapModified = 0;
 };

@@ -652,6 +652,33 @@ def harrowmere(t):
     return w, h, cells
 
 
+def clearing(t):
+    """Zoom map 10: a clearing in a forest, ringed by trees that thin out towards the middle."""
+    w, h = 20, 12
+    cells = [[t["Grass"]] * w for _ in range(h)]
+    for y in range(h):
+        for x in range(w):
+            depth = min(x, y, w - 1 - x, h - 1 - y)
+            if depth == 0 or (depth == 1 and (x * 7 + y * 3) % 4 == 0):
+                cells[y][x] = t["Forest"]
+    for x, y in ((5, 4), (14, 3), (13, 8), (4, 8)):
+        cells[y][x] = t["Forest"]
+    return w, h, cells
+
+
+def field(t):
+    """Zoom map 11: open fields crossed by a road, with two low hills."""
+    w, h = 20, 12
+    cells = [[t["Grass"]] * w for _ in range(h)]
+    for y in range(h):
+        cells[y][10] = t["Road"]
+    for x1, y1, x2, y2 in ((3, 2, 5, 4), (15, 7, 17, 9)):
+        for y in range(y1, y2 + 1):
+            for x in range(x1, x2 + 1):
+                cells[y][x] = t["Hills"]
+    return w, h, cells
+
+
 def write_map(out, name, size_and_cells):
     w, h, cells = size_and_cells
     data = bytearray()
@@ -671,6 +698,13 @@ B: ALL ; WRAP ; WRAP
 M: 2 harrowmere ; 15 20 0
 B: ALL ; FILL 1 ; EXIT 1 0 1 2
 BMESSAGE: You leave Harrowmere.
+
+# Zoom maps: fights are fought here and left over any edge.
+M: 10 clearing ; 10 10 0
+B: ALL ; FILL 6 ; EXIT
+
+M: 11 field ; 10 10 0
+B: ALL ; FILL 1 ; EXIT
 """
 
 
@@ -709,6 +743,8 @@ def main():
     ids, _, _ = tile_ids()
     write_map(out, "overworld", overworld(ids))
     write_map(out, "harrowmere", harrowmere(ids))
+    write_map(out, "clearing", clearing(ids))
+    write_map(out, "field", field(ids))
     with open(os.path.join(out, "MAPSET.dat"), "w", newline="\n") as f:
         f.write(MAPSET)
     if preview:

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -58,6 +60,11 @@ TEST(NumberUtilsTest, PercentIsComputedInSinglePrecision) {
   EXPECT_EQ(static_cast<int>(PercentOfFloat(100, 3)), 3);
   EXPECT_EQ(static_cast<int>(PercentOfFloat(7, 10)), 0);
   EXPECT_EQ(static_cast<int>(PercentOfFloat(250, 40)), 100);
+  // Truncation keeps to the int range whatever the product.
+  EXPECT_EQ(TruncToInt(-2.7f), -2);
+  EXPECT_EQ(TruncToInt(3.0e9f), INT_MAX);
+  EXPECT_EQ(TruncToInt(-3.0e9f), -INT_MAX);
+  EXPECT_EQ(TruncToInt(std::nanf("")), 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "data/word_list.h"
 #include "framework/debug_output.h"
 #include "framework/vp_list.h"
 #include "game/game.h"
@@ -247,17 +248,17 @@ TEST_F(GameConfigTest, DefaultsLastFile) {
   EXPECT_EQ(AllText(), "");
   // A game that has its own order keeps it: the line is not read.
   WriteTextFile("DATA1/DefaultsLast.dat", "OTHER: 1\nINVORDER: 2 5 4\n");
-  game.turn.invOrder = new CVPList;
-  CVPList* const own = game.turn.invOrder;
+  game.turn.invOrder = new CWList;
+  CWList* const own = game.turn.invOrder;
   EXPECT_EQ(game.LoadGameDefaultsLastFile("INVORDER:"), 1);
   EXPECT_EQ(game.turn.invOrder, own);
   EXPECT_EQ(AllText(), "");
   delete game.turn.invOrder;
   game.turn.invOrder = nullptr;
-  // The inventory order lists are not in this build: the load says so and fails.
+  // Without item definitions there is no order to size: the load says so and fails.
   EXPECT_EQ(game.LoadGameDefaultsLastFile(nullptr), 0);
   EXPECT_EQ(AllText(),
-            "ERROR (LoadInvOrder): Not available in this build\n"
+            "ERROR (LoadInvOrder): Failed to load or create list\n"
             "ERROR (LoadGameDefaultsLastFile): Could not load inventory order\n"
             "ERROR (LoadGameDefaultsLastFile): Could not load DATA1/DefaultsLast.dat, line 2\n");
 }

@@ -1,6 +1,6 @@
 // The game object built by the application object on the demo scenario: a game started on
 // its start map and shown, the command prompt, the view map, pictures, the screen lock, the
-// game timer, and a game freed and made again.
+// game timer, a game freed and made again, and the scenario's template as its character.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,10 +8,20 @@
 #include <memory>
 #include <string>
 
+#include "data/creature.h"
+#include "data/inventory.h"
+#include "data/item.h"
+#include "data/item_def.h"
+#include "data/keyword_codes.h"
 #include "data/map.h"
+#include "data/pc.h"
+#include "data/pc_file.h"
+#include "data/vehicle.h"
+#include "data/vehicle_def.h"
 #include "display/map_display.h"
 #include "display/tile_set.h"
 #include "framework/cell_array.h"
+#include "framework/console.h"
 #include "framework/shell.h"
 #include "framework/text_display.h"
 #include "framework/vp_list.h"
@@ -20,6 +30,8 @@
 #include "game/game_ui_control.h"
 #include "platform/headless.h"
 #include "platform/window.h"
+#include "rules/inventory_listing.h"
+#include "rules/pc_morale.h"
 #include "support/console_test.h"
 #include "support/golden_image.h"
 
@@ -347,6 +359,60 @@ TEST_F(GameTest, AGameFreedInTextOnlyModeLeavesTheNextOneShowingItsMap) {
   ASSERT_EQ(ui->ToggleTextOnly(), 1);
   EXPECT_EQ(ui->textOnly, 1) << "F9 first turns text-only on";
   EXPECT_EQ(again->displays.displayOn, 0);
+}
+
+// The scenario's template as the game's character: it stands at the start, and its values,
+// items and morale are what the stats and inventory lines show.
+TEST_F(GameTest, TheTemplateCharacterStartsOnTheDemo) {
+  ASSERT_EQ(ui->InitGame(), 1) << AllText();
+  CGame* game = ui->GetGame();
+  ASSERT_EQ(game->CreatePCFromFile("DATA1\\pc.dat"), 1) << AllText();
+  ASSERT_EQ(game->LoadGameDefaultsLastFile("INVORDER:"), 1);
+  ASSERT_EQ(ui->StartGame(), 1) << AllText();
+  CGPC* pc = game->turn.currentPC;
+  EXPECT_EQ(pc->creature->x, game->world.partyX);
+  EXPECT_EQ(pc->creature->y, game->world.partyY);
+  EXPECT_EQ(game->turn.partyTile, 100);
+  game->turn.pcMorale->Display(pc);
+  PrintMessage("WEAPON: %s", game->GetEquippedItemName(6));
+  PrintMessage("ARMOUR: %s", game->GetEquippedItemName(7));
+  DisplayInventory(pc->inventory, game->settings.weightsInUse, game->turn.invOrder);
+  EXPECT_TRUE(ShowsLine("Morale: 5 (3 2)"));
+  EXPECT_TRUE(ShowsLine("WEAPON: Short Sword"));
+  EXPECT_TRUE(ShowsLine("ARMOUR: Leather Armour"));
+  EXPECT_TRUE(ShowsLine("Gold Coins: 100 (W:0.1)"));
+  EXPECT_TRUE(ShowsLine("Scroll of Light: 1 (W:0.05) (C:3/3)"));
+  // Saved after the start, standing where the game put it, it is the template again.
+  ASSERT_EQ(SavePC(pc, "started.dat"), 1);
+  EXPECT_EQ(ReadTextFile("started.dat"), ReadTextFile("DATA1/pc.dat"));
+}
+
+// A vehicle picked up as an item leaves the map and rides in the inventory; one that names
+// no item cannot be taken.
+TEST_F(GameTest, AVehicleTakenAsAnItemLeavesTheMap) {
+  CGame* game = StartDemo();
+  ASSERT_NE(game, nullptr);
+  ASSERT_EQ(game->CreatePCFromFile("DATA1\\pc.dat"), 1) << AllText();
+  CGVehicle* boat = game->GetVehicleAt(12, 30, 0);
+  ASSERT_NE(boat, nullptr);
+  const std::string before = AllText();
+  EXPECT_EQ(game->GetVehicleAsItem(boat), 1);
+  EXPECT_EQ(AllText().substr(before.size()), "WHAT?\nCMD:");
+  auto* carried = new CGItemDef;
+  carried->id = 13;
+  carried->SetName("Folded Boat");
+  carried->kind = kItemVehicle;
+  carried->refId = 1;
+  game->scenario.itemDefs->SetAt(13, carried);
+  boat->def->itemDef = 13;
+  game->GetVehicleAsItem(boat);  // the world's turn that follows is not in this build
+  EXPECT_EQ(game->GetVehicleAt(12, 30, 0), nullptr);
+  EXPECT_EQ(game->world.vehicles->At(1), nullptr);
+  CGItem* item = game->turn.currentPC->inventory->GetItem(13);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->quantity, 1);
+  EXPECT_EQ(item->CarriedVehicle(), boat);
+  EXPECT_TRUE(ShowsText("CMD: Boat\nERROR (CGame::EndPlayerTurn): Not available in this build")) << AllText();
 }
 
 // The game object on its own: a first-person map needs its engine, play needs the overhead

@@ -1,0 +1,61 @@
+// LoadInventoryEntry and the writer of the character file's inventory section.
+#include "data/pc_inventory_lines.h"
+
+#include <new>
+#include <string>
+
+#include "data/container_file.h"
+#include "data/inventory.h"
+#include "data/item.h"
+#include "framework/console.h"
+#include "framework/line_cursor.h"
+
+int LoadInventoryEntry(CLineCursor& values, CGInventory* inventory, CGItem** last) {
+  if (!inventory || !last) return 0;
+  while (!values.AtEnd()) {
+    CLineCursor entry(values.Segment(';'));
+    if (entry.AtEnd()) continue;
+    FileNumber id, defId, quantity;
+    if (entry.Number(&id) && entry.Number(&defId)) entry.Number(&quantity);
+    if (defId.U16() == 0) {
+      PrintMessage("ERROR: Must define type ID");
+      return 0;
+    }
+    const int slot = id.U16();
+    if (slot < 1 || slot > inventory->items.GetCount()) {
+      PrintMessage("ERROR (LoadInventoryEntry): Could not load item %d", slot);
+      continue;
+    }
+    auto* item = new (std::nothrow) CGItem;
+    if (!item) {
+      PrintMessage("ERROR (LoadInventoryEntry): Could not load item %d", slot);
+      return 0;
+    }
+    item->id = id.U16();
+    item->defId = defId.U16();
+    item->quantity = quantity.S32();
+    // A slot named twice keeps the later entry.
+    delete inventory->GetItem(slot);
+    inventory->items.SetAt(slot, item);
+    *last = item;
+  }
+  return 1;
+}
+
+int SavePCInventory(std::FILE* file, const CGInventory* inventory) {
+  if (!file) return 0;
+  const int slots = inventory ? inventory->items.GetCount() : 0;
+  std::fprintf(file, "INV: %d", slots);
+  bool lineOpen = true;  // the next entry continues the line with "; "
+  for (int pos = 1; pos <= slots; ++pos) {
+    const CGItem* item = inventory->GetItem(pos);
+    if (!item || item->quantity == 0) continue;
+    if (lineOpen)
+      std::fprintf(file, "; %d %d %d", item->id, item->defId, item->quantity);
+    else
+      std::fprintf(file, "INVEX: %d %d %d", item->id, item->defId, item->quantity);
+    lineOpen = !SaveInventorySecEntries(file, item);
+  }
+  if (lineOpen) std::fprintf(file, "\n");
+  return std::ferror(file) ? 0 : 1;
+}

@@ -1,0 +1,30 @@
+// Writing a save file so that a failed save never costs the file saved before: everything
+// goes to a temporary file beside it, which replaces the old file only once every write and
+// the close have succeeded.
+#pragma once
+#include <cstdio>
+#include <string>
+
+class CSaveFileWriter {
+ public:
+  CSaveFileWriter() = default;
+  ~CSaveFileWriter();  // a temporary not committed is removed
+  CSaveFileWriter(const CSaveFileWriter&) = delete;
+  CSaveFileWriter& operator=(const CSaveFileWriter&) = delete;
+
+  // Creates the temporary for path (a game path, "\" or "/"). 1/0.
+  int Open(const char* path);
+  std::FILE* File() const { return file_; }
+  // 1 when no write has failed so far.
+  int Good() const;
+  // Closes the temporary and renames it over the file: 1, or 0 (the old file untouched,
+  // the temporary removed) when a write, the close or the rename failed.
+  int Commit();
+  // Drops the temporary.
+  void Discard();
+
+ private:
+  std::FILE* file_ = nullptr;
+  std::string target_;
+  std::string temporary_;
+};

@@ -1,0 +1,141 @@
+// The game object's party files: "party.dat" with the slots and the active member, and one
+// character file per member ("pc.dat" for slot 1, "pc%d.dat" for the others).
+#include <cstdio>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "commands/party_list.h"
+#include "data/creature.h"
+#include "data/creature_def.h"
+#include "data/line_values.h"
+#include "data/pc.h"
+#include "data/pc_file.h"
+#include "data/save_file_writer.h"
+#include "framework/console.h"
+#include "framework/debug_output.h"
+#include "framework/file_errors.h"
+#include "framework/line_cursor.h"
+#include "framework/number_reader.h"
+#include "framework/text_reader.h"
+#include "game/game.h"
+
+namespace {
+
+// A member's file in the current save: slot 1 in "pc.dat", slot k in "pc<k>.dat".
+void MemberPath(char* out, int size, int dataSet, int slot) {
+  char name[32];
+  if (slot == 1)
+    std::snprintf(name, sizeof name, "pc.dat");
+  else
+    std::snprintf(name, sizeof name, "pc%d.dat", slot);
+  MakeSaveSlotFilePath(out, size, dataSet, name);
+}
+
+// Frees a list that was being loaded, with every member it holds.
+struct PartyListDeleter {
+  void operator()(CPartyList* list) const { DeletePartyList(list); }
+};
+
+}  // namespace
+
+int CGame::SaveParty(CPartyList* party) {
+  if (!party || party->GetCount() < 1) return 1;
+  char path[64];
+  MakeSaveSlotFilePath(path, sizeof path, dataSet, "party.dat");
+  CSaveFileWriter writer;
+  if (!writer.Open(path)) {
+    PrintMessage("ERROR (SaveParty): Could not open file: %s", path);
+    return 0;
+  }
+  std::FILE* f = writer.File();
+  std::fprintf(f, "BRAXOLINDE1997 DATA V1\n\nLIST: %d\n", party->GetCount());
+  for (int slot = 1; slot <= party->GetCount(); ++slot) {
+    const CGPC* member = party->At(slot);
+    if (!member) continue;
+    std::fprintf(f, "PC: %d\n", slot);
+    if (member == turn.currentPC) std::fprintf(f, "ACTIVE\n");
+    char memberPath[64];
+    MemberPath(memberPath, sizeof memberPath, dataSet, slot);
+    if (!SavePC(member, memberPath)) {
+      PrintMessage("ERROR (SaveParty): Save failed for character %d (%s)", slot, memberPath);
+      return 0;
+    }
+  }
+  if (!writer.Commit()) {
+    PrintMessage("ERROR (SaveParty): Could not write file: %s", path);
+    return 0;
+  }
+  return 1;
+}
+
+CPartyList* CGame::LoadParty() {
+  char path[64];
+  MakeSaveSlotFilePath(path, sizeof path, dataSet, "party.dat");
+  CTextReader reader;
+  if (!reader.Open(path)) {
+    // No party saved yet is no error.
+    if (!ReportUnreadableFile("LoadParty", path)) DebugMessage("LoadParty: no party file %s", path);
+    return nullptr;
+  }
+  FileNumber slots;
+  if (!reader.SeekList() || !ReadFileNumber(reader.GetFile(), &slots) || !slots.InRange(0, kMaxFileListSize)) {
+    PrintMessage("ERROR (LoadParty): Failed to get list");
+    return nullptr;
+  }
+  std::unique_ptr<CPartyList, PartyListDeleter> list(new (std::nothrow) CPartyList);
+  if (!list || !list->Init(static_cast<int>(slots.value))) {
+    PrintMessage("ERROR (LoadParty): Failed to create party object");
+    return nullptr;
+  }
+  reader.SkipLine();
+  // The reason is printed first, then the file and line given up on.
+  auto fail = [&reader]() -> CPartyList* {
+    ReportFileNotLoaded("LoadParty", reader.GetPath(), reader.GetLine());
+    return nullptr;
+  };
+  CGPC* first = nullptr;
+  CGPC* last = nullptr;
+  CGPC* active = nullptr;
+  while (const char* token = reader.NextToken()) {
+    const std::string keyword = token;  // loading a member reuses the token buffer
+    if (keyword == "ACTIVE") {
+      if (last) active = last;
+    } else if (keyword == "PC:") {
+      CLineCursor values(ReadLineText(reader.GetFile()));
+      if (values.AtEnd()) {
+        PrintMessage("ERROR (LoadParty PC): Could not read line");
+        return fail();
+      }
+      FileNumber n;
+      if (!values.Number(&n)) {
+        PrintMessage("ERROR (LoadParty PC): Argument underrun");
+        return fail();
+      }
+      const int slot = n.Clamped();
+      char memberPath[64];
+      MemberPath(memberPath, sizeof memberPath, dataSet, slot);
+      if (!(slot == 1 ? CreatePC() : CreatePCFromFile(memberPath))) {
+        PrintMessage("ERROR (LoadParty PC): Failed to load character %d", slot);
+        return fail();
+      }
+      // The loaded character is the game's current one until the list takes it.
+      CGPC* member = turn.currentPC;
+      turn.currentPC = nullptr;
+      if (slot < 1 || slot > list->GetCount() || list->At(slot)) {
+        PrintMessage("ERROR (LoadParty PC): Failed to add to party character %d", slot);
+        delete member;
+        return fail();
+      }
+      list->SetAt(slot, member);
+      if (member->creature->hp < 1) member->creature->state = 1;
+      if (!first) first = member;
+      last = member;
+    }
+    reader.SkipLine();
+  }
+  if (!active) active = first;
+  turn.currentPC = active;
+  if (active) turn.partyTile = active->creature->def->tile;
+  return list.release();
+}

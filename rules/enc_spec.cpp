@@ -1,0 +1,16 @@
+#include "rules/enc_spec.h"
+
+#include <memory>
+#include <new>
+
+CEncSpecList* CreateEncSpecList(int n) {
+  std::unique_ptr<CEncSpecList> list(new (std::nothrow) CEncSpecList);
+  if (!list || !list->Init(n)) return nullptr;
+  return list.release();
+}
+
+void FreeEncSpecList(CEncSpecList* list) {
+  if (!list) return;
+  for (int pos = 1; pos <= list->GetCount(); ++pos) delete list->At(pos);
+  delete list;
+}
