@@ -19,14 +19,17 @@ class CGCreature;
 class CGItem;
 class CGItemDef;
 class CGLocation;
+class CGMapBuffer;
 class CGPC;
 class CGVehicle;
 class CImageDisplay;
 class CMDisplay;
 class CMap;
+class CMapBorder;
 class CQMapEntry;
 class CScriptLine;
 class CTextDisplay;
+class CTileInfo;
 class CTileSet;
 class CVMDisplay;
 class CVPIList;
@@ -159,14 +162,72 @@ class CGame {
   // The player character's attack on a position (combat; game_commands_pending.cpp until built).
   int PCAttackPos(int x, int y, int ranged);
 
-  // Tiles of the display type (game_tile_info.cpp).
+  // Tiles of the display type (game_tile_info.cpp): a tile missing from the set gives 0.
+  int GetTileInfo(std::uint16_t tile, CTileInfo* info);
+  const char* GetTileName(std::uint16_t tile);
+  int GetTileTerrain(std::uint16_t tile);
+  int GetTileGroup(std::uint16_t tile);
   int GetTileViewType(std::uint16_t tile);
+
+  // Leaving and entering maps (game_map_leave.cpp, game_map_buffers.cpp, game_exit_maps.cpp,
+  // game_map_start_string.cpp): saving, the memory and group buffers, the exit-map stack.
+  int LeaveMap(int forceSave);
+  int MemoryBufferMap();
+  int WriteGroupBuffer();
+  int SaveMapToGroupBuffer(std::uint16_t group);
+  int SaveMapState();
+  // x or y outside the map keeps that coordinate of the party; useMapFacing 0 keeps the facing.
+  int MoveToMapPos(std::uint16_t mapId, int x, int y, int useMapFacing);
+  int GetExitMap(std::uint16_t* mapId, std::uint16_t* x, std::uint16_t* y);
+  int PushExitMap(std::uint16_t mapId, std::uint16_t x, std::uint16_t y);
+  int PopExitMap();
+  CGMapBuffer* GetExitMapBuffer();
+  // side: 0 N, 1 E, 2 S, 3 W, 4 up, 5 down, 255 other.
+  int ProcessMapStartString(const char* text, int side);
+  int ArmItemSecurityCheck();
+  // The pending terrain steps go into the terrain step count.
+  void FoldPendingTerrainSteps();
+
+  // Movement, collision and borders (game_movement.cpp, game_passability.cpp,
+  // game_borders.cpp, game_collision_shift.cpp). Capabilities and terrains are terrain
+  // numbers; a capability of 1000 or more names a terrain class.
+  std::uint8_t StepDirection(int dx, int dy) const;
+  // 2 moved, 3 blocked, 1 handled without moving, 0 error.
+  int MovePC(int dx, int dy);
+  int MoveFlying(int dx, int dy);
+  // 2 go on at the (wrapped) *x, *y; 1 handled; 0 error.
+  int BorderMove(int* x, int* y, const CMapBorder* border, int side, int partyMove);
+  int IsTerrainBlocked(int terrain, int capability);
+  int IsTileBlocked(int x, int y, int capability, int* terrain);
+  int IsQMapObjectBlocking(int* empty, int x, int y, int capability, int creaturesBlock, int* terrain);
+  int IsPosBlocked(int capability, int x, int y);
+  int IsTriggerTileBlocking(int x, int y, int capability);
+  int IsWindBlocked(int sailKind, int direction) const;
+  int IsWindSlowed(int sailKind, int direction) const;
+  int CollisionShift(int* x, int* y, int pattern);
+  int BorderCollisionShift(int* x, int* y, int pattern, int side);
+  int FindAdjacentPassable(int x, int y, int capability, std::uint16_t* tile, int* terrain);
+  // The tile at a position that may lie beyond an edge: 1 when it comes from a border (the
+  // position is then off the map), 0 for a cell of the map (a wrapped position written back).
+  int GetTileLinked(int* x, int* y, std::uint16_t* tile);
+  int GetTileLinkedS(std::int16_t* x, std::int16_t* y, std::uint16_t* tile);
+  std::uint16_t GetTileLinkedId(int x, int y);
+  std::uint16_t GetTileId(int x, int y);  // 0 outside the map
+  // For a position off the map: its border (WRAP applied to the position) and slot 1 N ... 8
+  // NW; 1. Inside the map 0.
+  int GetBorderLink(const CMapBorder** border, int* slot, int* x, int* y);
+  const CMapBorder* GetEdgeBorder(int direction);  // 0 N, 1 E, 2 S, 3 W
+  int AskTargetPos(int* x, int* y);
 
   // Rules the world asks (rules/).
   int IsNonHostile(const CGCreature* creature) const;
 
   // Steps of play that later modules own (game.cpp: markers).
-  int GetTileLinked(int* x, int* y, std::uint16_t* tile);
+  int SaveGame();
+  int SaveCreaturePCData();
+  int RetreatZoomMap(int forced);
+  int IsPartyMemberAt(int x, int y);
+  int GetFacingOffset(int* dx, int* dy, int n);
   int ShowHitFXAt(int x, int y);
   int DrawPartyMembers();
   int CheckBMapTriggers(CGCreature* creature);
@@ -380,4 +441,23 @@ class CGame {
   void FinishCreatureSetUp(CGCreature* creature);
   int BindNPCDef(CGCreature* creature, std::uint16_t npcDefId, const char* routine);
   int BindCargo(CGVehicle* vehicle, const char* routine);
+  // LeaveMap (no forced save) with the item security check armed by the map left.
+  int LeaveMapArmingSecurity();
+  // The map becomes current (the previous one is freed) and the party stands at its start.
+  void TakeMap(CMap* map);
+  // Movement's steps (game_movement.cpp, game_borders.cpp).
+  int MoveCapability() const;
+  int ScreenLockStep(int dx, int dy, int targetX, int targetY, int blocked);
+  int BorderChangeMap(int* x, int* y, const CMapBorder* border, int side, int partyMove);
+  int TerrainCost(int capability, int x, int y, int objectTerrain);
+  // The active display's overlay layer handed out to a buffered map and back.
+  CBArray* DetachActiveOverlay();
+  int AttachActiveOverlay(CBArray* layer);
 };
+
+// Direction and party routines of the player commands that movement calls (markers in
+// game_commands_pending.cpp until those modules are built).
+int GetDirection(int* dx, int* dy, int* cancelled, int allowHere);
+int RestoreOffmapPM(CVPListOf<CGPC>* party);
+int ClearPMDelayed(CVPListOf<CGPC>* party);
+int CountActivePM(const CVPListOf<CGPC>* party);

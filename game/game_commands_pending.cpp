@@ -51,3 +51,10 @@ int CGame::ScrollViewMap(int, int) { return NotBuiltYet("CGame::ScrollViewMap");
 int CGame::CentreViewMap(float, float) { return NotBuiltYet("CGame::CentreViewMap"); }
 int CGame::LeaveViewMap() { return NotBuiltYet("CGame::LeaveViewMap"); }
 int CGame::PCAttackPos(int, int, int) { return NotBuiltYet("CGame::PCAttackPos"); }
+
+// The direction and party routines movement calls.
+int CGame::GetFacingOffset(int*, int*, int) { return NotBuiltYet("CGame::GetFacingOffset"); }
+int GetDirection(int*, int*, int*, int) { return NotBuiltYet("GetDirection"); }
+int RestoreOffmapPM(CVPListOf<CGPC>*) { return NotBuiltYet("RestoreOffmapPM"); }
+int ClearPMDelayed(CVPListOf<CGPC>*) { return NotBuiltYet("ClearPMDelayed"); }
+int CountActivePM(const CVPListOf<CGPC>*) { return NotBuiltYet("CountActivePM"); }

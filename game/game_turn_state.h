@@ -49,4 +49,7 @@ struct CGameTurnState {
   std::uint8_t currentWind = 0;
   std::int16_t poisonCounter = 0;
   std::int16_t terrainEffectCounter = 0;
+  // Steps that a terrain effect counted on the way; folded into the step count after each step.
+  std::uint8_t pendingTerrainSteps = 0;
+  std::uint8_t terrainStepCount = 0;
 };

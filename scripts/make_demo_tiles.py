@@ -705,12 +705,13 @@ def write_map(out, name, size_and_cells):
 
 
 MAPSET = """# The demo world: the overworld (map 1) and the town of Harrowmere (map 2).
-# Harrowmere's edges lead out onto the road below its tile on the overworld.
+# Harrowmere's edges lead out onto the road below its tile on the overworld: its exit map
+# (map2.dat) is the town tile, and the border adds one row down.
 M: 1 overworld ; 20 30 2
 B: ALL ; WRAP ; WRAP
 
 M: 2 harrowmere ; 15 20 0
-B: ALL ; FILL 1 ; EXIT 1 20 30 2
+B: ALL ; FILL 1 ; EXIT 1 0 1 2
 BMESSAGE: You leave Harrowmere.
 
 # Zoom maps: fights are fought here and left over any edge.
