@@ -18,4 +18,4 @@ int SwapPCFlags(CGPC*, CGPC*) { return NotBuiltYet("SwapPCFlags"); }
 
 int RestoreOffmapPM(CPartyList*) { return NotBuiltYet("RestoreOffmapPM"); }
 int ClearPMDelayed(CPartyList*) { return NotBuiltYet("ClearPMDelayed"); }
-int CountActivePM(CPartyList*) { return NotBuiltYet("CountActivePM"); }
+int CountActivePM(const CPartyList*) { return NotBuiltYet("CountActivePM"); }

@@ -21,4 +21,4 @@ int SwapPCFlags(CGPC* a, CGPC* b);
 // members in play.
 int RestoreOffmapPM(CPartyList* list);
 int ClearPMDelayed(CPartyList* list);
-int CountActivePM(CPartyList* list);
+int CountActivePM(const CPartyList* list);

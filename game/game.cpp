@@ -170,11 +170,6 @@ const char* CGame::GetSaveName() {
   return nullptr;
 }
 
-int CGame::DrawStatusPanel() {
-  NothingThereYet("CGame::DrawStatusPanel");
-  return 1;
-}
-
 int CGame::DrawPartyMembers() {
   NothingThereYet("CGame::DrawPartyMembers");
   return 1;

@@ -6,7 +6,7 @@
 #include "data/creature.h"
 #include "framework/console.h"
 #include "framework/line_cursor.h"
-#include "framework/not_built_yet.h"
+#include "data/trigger.h"
 #include "game/game.h"
 #include "game/qmap.h"
 
@@ -72,8 +72,12 @@ int CGame::ProcessMapStartString(const char* text, int side) {
         PrintMessage("ERROR (ProcessMapStartString TD): Missing param");
         return 0;
       }
-      // Until the trigger module is built a map has no trigger list.
-      if (armed && world.triggers) NothingThereYet("CGTriggerList::Get");
+      if (!armed || !world.triggers) continue;
+      CGTrigger* trigger = world.triggers->Get(static_cast<std::int16_t>(n.U16()));
+      if (trigger)
+        trigger->flags = static_cast<std::uint8_t>(trigger->flags | kTriggerDone);
+      else
+        PrintMessage("ERROR (ProcessMapStartString TD): Invalid trigger %d", n.U16());
     } else {
       PrintMessage("ERROR (ProcessMapStartString): Invalid option: %s", word.c_str());
       return 1;

@@ -55,7 +55,8 @@ int CGame::MoveCapability() const {
 }
 
 int CGame::MovePC(int dx, int dy) {
-  if (!world.map || !turn.currentPC || !turn.currentPC->creature) {
+  if (!world.map) return 0;  // the failed map change said why
+  if (!turn.currentPC || !turn.currentPC->creature) {
     PrintMessage("ERROR (MovePC): No active character");
     return 0;
   }

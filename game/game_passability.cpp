@@ -2,7 +2,7 @@
 // terrain, a tile, the top object of a cell, a position trigger's cell, and the first
 // passable neighbour of a position.
 #include "framework/data_buffer.h"
-#include "framework/not_built_yet.h"
+#include "data/trigger.h"
 #include "framework/vpi_list.h"
 #include "game/game.h"
 #include "game/qmap.h"
@@ -74,11 +74,10 @@ int CGame::IsPosBlocked(int capability, int x, int y) {
 }
 
 int CGame::IsTriggerTileBlocking(int x, int y, int capability) {
-  (void)capability;
-  if (!world.qmap || !world.triggers || world.qmap->GetTrigger(x, y) == 0) return 0;
-  // Until the trigger module is built a map has no trigger list to ask.
-  NothingThereYet("CGTriggerList::Get");
-  return 0;
+  if (!world.qmap || !world.triggers) return 0;
+  const std::uint16_t id = world.qmap->GetTrigger(x, y);
+  const CGTrigger* trigger = id ? world.triggers->Get(static_cast<std::int16_t>(id)) : nullptr;
+  return trigger ? IsTerrainBlocked(trigger->terrain, capability) : 0;
 }
 
 int CGame::FindAdjacentPassable(int x, int y, int capability, std::uint16_t* tile, int* terrain) {
