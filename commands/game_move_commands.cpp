@@ -40,18 +40,18 @@ int CGame::Move(int dx, int dy, const char* name) {
   if (self && self->legsParalyzed) {
     PrintNewLine();
     if (settings.messageLevel >= 2) PrintMessage("Can't move (legs paralyzed)");
-    PlaySound(kRefusedSound, kSoundPlayOnce);
+    PlaySound(kRefusedSound, kSoundPlayWait);
     return ShowCommandPrompt();
   }
   const int moved = MovePC(dx, dy);
   if (moved == kBlockedResult) {
     PrintMessage(displays.displayType == kDisplayFirstPerson ? "--BLOCKED!" : "--INVALID MOVE!");
-    PlaySound(kRefusedSound, kSoundPlayOnce);
+    PlaySound(kRefusedSound, kSoundPlayWait);
     return ShowCommandPrompt();
   }
   if (moved != kMovedResult) return moved;  // an error, or a move handled elsewhere
   PrintNewLine();
-  PlaySound(sound.stepSound, kSoundPlayOnce);
+  PlaySound(sound.stepSound, kSoundPlayWait);
   return EndPlayerTurn();
 }
 
@@ -95,7 +95,7 @@ int CGame::Turn(int delta, const char* name) {
   const CGCreature* self = ActiveCreature();
   if (self && self->legsParalyzed) {
     if (settings.messageLevel >= 2) PrintMessage("Can't move (legs paralyzed)");
-    PlaySound(kRefusedSound, kSoundPlayOnce);
+    PlaySound(kRefusedSound, kSoundPlayWait);
     return ShowCommandPrompt();
   }
   world.facing = static_cast<std::uint8_t>(((world.facing + delta) % 4 + 4) % 4);

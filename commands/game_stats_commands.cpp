@@ -17,6 +17,7 @@
 #include "data/item_def.h"
 #include "data/keyword_codes.h"
 #include "data/pc.h"
+#include "data/point_counter_mods.h"
 #include "data/power.h"
 #include "data/vehicle.h"
 #include "data/vehicle_def.h"
@@ -24,6 +25,7 @@
 #include "framework/not_built_yet.h"
 #include "framework/text_display.h"
 #include "game/game.h"
+#include "rules/pc_morale.h"
 #include "rules/inventory_listing.h"
 
 namespace {
@@ -265,8 +267,7 @@ int CGame::DetailedStats() {
   if (attackPower) PrintMessage("Attack effect: %s", attackPower->name ? attackPower->name : "");
   PrintMessage("Saves: %d %d %d", def->saves[0], def->saves[1], def->saves[2]);
   if (pc->maxSp) PrintMessage("SP: %d/%d", pc->sp, pc->maxSp);
-  // The morale, modifier and resistance lines come with their modules.
-  NothingThereYet("CPCMorale::Display");
+  if (turn.pcMorale) turn.pcMorale->Display(pc);
   if (settings.weightsInUse)
     PrintMessage("Weight: %g/%g", pc->weight / 1000.0, pc->weightCapacity / 1000.0);
   PrintMessage("Weapon: %s%s", GetEquippedItemName(kSlotWeapon), TwoHanded(scenario, pc->weapon) ? " (2H)" : "");
@@ -284,7 +285,8 @@ int CGame::DetailedStats() {
       PrintNewLine();
     PrintMessage("VAMMO: %s (%d)", ItemDefName(scenario, vehicle->ammo), CargoCount(vehicle, vehicle->ammo));
   }
-  if (pc->pointMods) NothingThereYet("DisplayPointCounterMods");
+  if (pc->pointMods) DisplayPointCounterMods(pc->pointMods);
+  // The charge-based resistances come with the powers module.
   if (pc->resistances) NothingThereYet("DisplayChargeResistances");
   if (turn.lightPoints > 0) PrintMessage("Light: %d", turn.lightPoints);
   PrintNewLine();

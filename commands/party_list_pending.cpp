@@ -15,3 +15,7 @@ int GetNextPartyMember(CPartyList*, int, CGPC** member, int* slot, int* wrapped)
 int CheckStackedPM(CPartyList*, int) { return NotBuiltYet("CheckStackedPM"); }
 
 int SwapPCFlags(CGPC*, CGPC*) { return NotBuiltYet("SwapPCFlags"); }
+
+int RestoreOffmapPM(CPartyList*) { return NotBuiltYet("RestoreOffmapPM"); }
+int ClearPMDelayed(CPartyList*) { return NotBuiltYet("ClearPMDelayed"); }
+int CountActivePM(const CPartyList*) { return NotBuiltYet("CountActivePM"); }

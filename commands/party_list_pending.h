@@ -1,5 +1,6 @@
-// Routines over the party list that the party module builds and the turns already call:
-// the turn order of a split party, members' deaths and the flag swap. Markers until then.
+// Routines over the party list that the party module builds and the turns and the map
+// changes already call: the turn order of a split party, members' deaths, members out of play
+// and delayed, and the flag swap. Markers until then.
 #pragma once
 
 #include "commands/party_list.h"
@@ -16,3 +17,8 @@ int GetNextPartyMember(CPartyList* list, int position, CGPC** member, int* slot,
 int CheckStackedPM(CPartyList* list, int slot);
 // The two records exchange their game-flag lists.
 int SwapPCFlags(CGPC* a, CGPC* b);
+// Living members out of play come back into play; every member's delay is cleared; the
+// members in play.
+int RestoreOffmapPM(CPartyList* list);
+int ClearPMDelayed(CPartyList* list);
+int CountActivePM(const CPartyList* list);

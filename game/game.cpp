@@ -170,11 +170,6 @@ const char* CGame::GetSaveName() {
   return nullptr;
 }
 
-int CGame::DrawStatusPanel() {
-  NothingThereYet("CGame::DrawStatusPanel");
-  return 1;
-}
-
 int CGame::DrawPartyMembers() {
   NothingThereYet("CGame::DrawPartyMembers");
   return 1;
@@ -197,6 +192,10 @@ int CGame::SaveGame() {
 int CGame::SaveCreaturePCData() {
   NothingThereYet("CGame::SaveCreaturePCData");
   return 1;
+}
+
+int CGame::RetreatZoomMap(int) {
+  return NotBuiltYet("CGame::RetreatZoomMap");
 }
 
 int CGame::IsPartyMemberAt(int, int) {

@@ -9,6 +9,7 @@
 #include "game/game_scenario_tables.h"
 #include "game/game_script_context.h"
 #include "game/game_settings.h"
+#include "game/game_target_state.h"
 #include "game/game_turn_state.h"
 #include "script/script_engine.h"
 
@@ -149,6 +150,19 @@ class CGame {
   int VerifyCreatureList();
   int CreatureScriptAtParty();
 
+  // Line of sight and targeting (game_line_of_sight.cpp, game_targeting.cpp,
+  // game_missile.cpp). *result: 1 clear, 2 blocked; the ends themselves never block.
+  int CheckLOS(int* result, int x1, int y1, int x2, int y2);               // map positions; always 1
+  int CheckScreenLOS(int* result, int col1, int row1, int col2, int row2);  // view cells; always 1
+  // The target cursor from the party's cell + (*dx, *dy) within range: 1 chosen (*dx, *dy out)
+  // or cancelled (*cancelled), 0 error.
+  int SelectRangedTarget(int* dx, int* dy, int* cancelled, int range);
+  int SelectTargetPos(int* x, int* y, int* cancelled, int range);  // from the last target; 1/0
+  int SelectAttackTarget(const char* label);  // nullptr: "ATTACK"; 1 or the attack's result
+  int AnimateMissile(int x1, int y1, int x2, int y2, int style);  // style 0: 3; 1/0
+  // The player character's attack on a position (combat; game_commands_pending.cpp until built).
+  int PCAttackPos(int x, int y, int ranged);
+
   // Tiles of the display type (game_tile_info.cpp): a tile missing from the set gives 0.
   int GetTileInfo(std::uint16_t tile, CTileInfo* info);
   const char* GetTileName(std::uint16_t tile);
@@ -212,9 +226,9 @@ class CGame {
   // Steps of play that later modules own (game.cpp: markers).
   int SaveGame();
   int SaveCreaturePCData();
+  int RetreatZoomMap(int forced);
   int IsPartyMemberAt(int x, int y);
   int ShowHitFXAt(int x, int y);
-  int DrawStatusPanel();
   int DrawPartyMembers();
   int SetAttackMode();
   int SetGroupRetreatThreshold();
@@ -272,13 +286,8 @@ class CGame {
   int KlimbDescend(int dir);  // 0 KLIMB, 1 DESCEND
   int UseLocation(CGLocation* location);  // 1 done, 2 refused, 0 error
   int BoardSecondaryCraft(int mode);      // 1 boarded, 2 ask again, 3 none, 0 error
-  int RetreatZoomMap(int forced);
   int GetTerrainEffectIDAt(int x, int y);  // 0 for none
   int DoTerrainEffect(int effectId, CGCreature* source, CGCreature* target);
-  int ShowConditionLine(CGCreature* creature);
-  int DrawStatusValue(std::uint8_t row, std::int32_t value);
-  int UpdateStatusValue(std::uint8_t code, std::int32_t value);
-  int ClearStatusLine(std::uint8_t code);
 
   // Scripts: the runners (script/script_runners.cpp), the turn script
   // (script/turn_script.cpp) and the command dispatch (script/script_dispatch.cpp).
@@ -391,7 +400,6 @@ class CGame {
   int DoWear(CGItemDef* armour);
   // Steps of later modules that the inventory calls (game_turns_pending.cpp: markers).
   int CreateGroundItem(int id, int units);
-  int UpdateStatusForItem(CGItem* item);
 
   // The movement and information commands (commands/game_move_commands.cpp,
   // game_look_commands.cpp, game_stats_commands.cpp, game_object_state_command.cpp).
@@ -414,6 +422,19 @@ class CGame {
   int DetailedStats();
   int ShowInventory();
   int ShowObjectState(std::uint8_t mode, std::int32_t value);
+
+  // The status panel on the side bar (commands/status_panel.cpp) and a creature's condition
+  // words (commands/condition_line.cpp). Codes and rows: commands/status_panel.h. Each
+  // gives 1, and draws nothing without a side bar or an active character.
+  int DrawStatusPanel();
+  int DrawStatusLine(std::uint8_t code);  // line 4 or 5 at the cursor's row
+  int DrawStatusValue(std::uint8_t row, std::int32_t value);
+  int UpdateStatusValue(std::uint8_t code, std::int32_t value);
+  int ClearStatusLine(std::uint8_t code);  // 0 for a code other than 6, 7 or 8
+  int DrawStatusNumber(std::int32_t value);  // at column 5 of the cursor's row
+  int DrawStatusCompared(std::int32_t value, std::int32_t maximum);
+  int UpdateStatusForItem(CGItem* item);
+  int ShowConditionLine(CGCreature* creature);  // on the current text display
 
   // Commands the keys reach (game/game_commands_pending.cpp until their modules are built).
   int Attack();
@@ -466,12 +487,16 @@ class CGame {
   CGameTurnState turn;
   CGameServices services;
   CScriptCallContext context;
+  CGameTargetState targeting;
 
  private:
   CMDisplay* ActiveMap() const;  // the overhead display when it is the active one
   CGCreature* ActiveCreature() const;  // the active character's own creature, or nullptr
   int ActiveAsleep() const;
   int AskTurnLooping(int count);  // 1 when the player stops play
+  void EndPlay(int saveAllowed);  // the end menu after the command, play stopped
+  void PlaceActiveCreature();     // at the party's position and facing
+  void CheckTriggersAt(CGCreature* creature);  // tile effect, object and position triggers
   int TileHidden(int kind, int index);  // the object's tile carries a HIDDEN effect
   int RunItemLookScript(CGItem* item);
   // The steps a world turn shares with a party's: the win check to the creature pass (0
@@ -482,6 +507,8 @@ class CGame {
   void FinishCreatureSetUp(CGCreature* creature);
   int BindNPCDef(CGCreature* creature, std::uint16_t npcDefId, const char* routine);
   int BindCargo(CGVehicle* vehicle, const char* routine);
+  // LeaveMap (no forced save) with the item security check armed by the map left.
+  int LeaveMapArmingSecurity();
   // The map becomes current (the previous one is freed) and the party stands at its start.
   void TakeMap(CMap* map);
   // Movement's steps (game_movement.cpp, game_borders.cpp).
@@ -493,10 +520,3 @@ class CGame {
   CBArray* DetachActiveOverlay();
   int AttachActiveOverlay(CBArray* layer);
 };
-
-// Direction and party routines of the player commands that movement calls (markers in
-// game_commands_pending.cpp until those modules are built).
-int GetDirection(int* dx, int* dy, int* cancelled, int allowHere);
-int RestoreOffmapPM(CVPListOf<CGPC>* party);
-int ClearPMDelayed(CVPListOf<CGPC>* party);
-int CountActivePM(CVPListOf<CGPC>* party);

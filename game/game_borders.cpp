@@ -1,5 +1,6 @@
 // The game object's map edges: which border lies beyond a position and what tile it shows,
 // and the crossing of an edge (blocked, wrapped, or a change to another map).
+#include "commands/party_list_pending.h"
 #include "data/creature.h"
 #include "data/map.h"
 #include "data/map_data.h"
@@ -208,9 +209,8 @@ int CGame::BorderChangeMap(int* x, int* y, const CMapBorder* border, int side, i
   message.Alloc(border->message);
   border = nullptr;
   const std::uint8_t facing = world.facing;
-  if (!LeaveMap(0)) return 0;
+  if (!LeaveMapArmingSecurity()) return 0;
   if (action == kBorderActionExit) PopExitMap();
-  ArmItemSecurityCheck();
   if (!LoadMap(target)) return 0;
 
   // A coordinate still off the new map goes to the edge, or round it where that edge wraps.

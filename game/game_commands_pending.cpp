@@ -35,8 +35,5 @@ int CGame::CheatMenu() { return NotBuiltYet("CGame::CheatMenu"); }
 int CGame::ScriptConsoleKey() { return NotBuiltYet("CGame::ScriptConsoleKey"); }
 int CGame::AdjustAnimationFrame(int) { return NotBuiltYet("CGame::AdjustAnimationFrame"); }
 int CGame::LeaveViewMap() { return NotBuiltYet("CGame::LeaveViewMap"); }
+int CGame::PCAttackPos(int, int, int) { return NotBuiltYet("CGame::PCAttackPos"); }
 
-// The direction and party routines movement calls.
-int RestoreOffmapPM(CVPListOf<CGPC>*) { return NotBuiltYet("RestoreOffmapPM"); }
-int ClearPMDelayed(CVPListOf<CGPC>*) { return NotBuiltYet("ClearPMDelayed"); }
-int CountActivePM(CVPListOf<CGPC>*) { return NotBuiltYet("CountActivePM"); }

@@ -51,6 +51,16 @@ int CGame::ArmItemSecurityCheck() {
   return 1;
 }
 
+int CGame::LeaveMapArmingSecurity() {
+  // The check is armed by the game data of the map being left, which leaving may move into
+  // the memory buffer: it is read first, and put back when the party stays.
+  const std::uint8_t armed = world.itemSecurityArmed;
+  ArmItemSecurityCheck();
+  if (LeaveMap(0)) return 1;
+  world.itemSecurityArmed = armed;
+  return 0;
+}
+
 void CGame::FoldPendingTerrainSteps() {
   turn.terrainStepCount = static_cast<std::uint8_t>(turn.terrainStepCount + turn.pendingTerrainSteps);
   turn.pendingTerrainSteps = 0;
@@ -61,8 +71,7 @@ int CGame::MoveToMapPos(std::uint16_t mapId, int x, int y, int useMapFacing) {
   const bool change = mapId != 0 && (!world.map || world.map->mapId != mapId);
   if (change) {
     if (world.mapData && world.mapData->exitScript) RunScriptByID(world.mapData->exitScript, kScriptTypeExit);
-    if (!LeaveMap(0)) return 0;
-    ArmItemSecurityCheck();
+    if (!LeaveMapArmingSecurity()) return 0;
     if (!LoadMap(mapId)) return 0;
     world.arrivalCode = kArrivalMapChange;
   }

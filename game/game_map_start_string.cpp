@@ -6,6 +6,7 @@
 #include "data/creature.h"
 #include "framework/console.h"
 #include "framework/line_cursor.h"
+#include "data/trigger.h"
 #include "game/game.h"
 #include "game/qmap.h"
 
@@ -71,13 +72,12 @@ int CGame::ProcessMapStartString(const char* text, int side) {
         PrintMessage("ERROR (ProcessMapStartString TD): Missing param");
         return 0;
       }
-      if (armed && world.triggers) {
-        CGTrigger* trigger = world.triggers->Get(n.S16());
-        if (trigger)
-          trigger->flags = static_cast<std::uint8_t>(trigger->flags | kTriggerDone);
-        else
-          PrintMessage("ERROR (ProcessMapStartString TD): Invalid trigger %d", n.S16());
-      }
+      if (!armed || !world.triggers) continue;
+      CGTrigger* trigger = world.triggers->Get(static_cast<std::int16_t>(n.U16()));
+      if (trigger)
+        trigger->flags = static_cast<std::uint8_t>(trigger->flags | kTriggerDone);
+      else
+        PrintMessage("ERROR (ProcessMapStartString TD): Invalid trigger %d", n.U16());
     } else {
       PrintMessage("ERROR (ProcessMapStartString): Invalid option: %s", word.c_str());
       return 1;

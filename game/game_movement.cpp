@@ -1,5 +1,6 @@
 // The game object's step of the party: wind, the map edge, collision, the screen lock and the
 // terrain cost; the flight loop's step; and the target square next to the party.
+#include "commands/directions.h"
 #include "data/creature.h"
 #include "data/creature_def.h"
 #include "data/location.h"
@@ -54,7 +55,8 @@ int CGame::MoveCapability() const {
 }
 
 int CGame::MovePC(int dx, int dy) {
-  if (!world.map || !turn.currentPC || !turn.currentPC->creature) {
+  if (!world.map) return 0;  // the failed map change said why
+  if (!turn.currentPC || !turn.currentPC->creature) {
     PrintMessage("ERROR (MovePC): No active character");
     return 0;
   }

@@ -10,6 +10,7 @@
 #include "data/map_data.h"
 #include "data/pc.h"
 #include "framework/console.h"
+#include "framework/shell.h"
 #include "game/game.h"
 
 namespace {
@@ -18,6 +19,7 @@ constexpr std::uint8_t kStatusSP = 8;
 constexpr int kFlashEffect = 8;
 constexpr std::int32_t kFlashDelayMs = 250;
 constexpr std::uint8_t kExitThroughLocation = 5;
+constexpr int kTurnLoopLimit = 7;  // waiting turns before the player is asked to stop
 
 bool InPlay(const CGPC* member) { return member && member->creature && member->creature->state != 1; }
 
@@ -72,16 +74,9 @@ int CGame::CheckMemberDeaths() {
 }
 
 int CGame::CheckPMTick() {
-  CGCreature* self = ActiveCreature();
-  if (self) {
-    self->x = static_cast<std::int16_t>(world.partyX);
-    self->y = static_cast<std::int16_t>(world.partyY);
-    self->facing = world.facing;
-  }
-  CheckBMapTriggers(self);
-  CheckObjectTriggers(self);
-  CheckRegionTriggers(self);
-  return ConditionTick(self);
+  PlaceActiveCreature();
+  CheckTriggersAt(ActiveCreature());
+  return ConditionTick(ActiveCreature());
 }
 
 int CGame::FlashActiveMember() {
@@ -193,8 +188,10 @@ int CGame::EndPlayerTurnPM() {
       world.stepDirection = 0;
       return ShowCommandPrompt();
     }
-    if (loops > 7 && AskTurnLooping(loops)) return 1;
-    if (loops > 7) loops = 0;
+    // A window closed while every member waits ends the turns.
+    if (AIsQuitting()) return 1;
+    if (loops > kTurnLoopLimit && AskTurnLooping(loops)) return 1;
+    if (loops > kTurnLoopLimit) loops = 0;
     ++loops;
     if (endOfRound) CheckRunTurnScript();
     if (!turn.running) return 1;

@@ -2,6 +2,7 @@
 // terrain, a tile, the top object of a cell, a position trigger's cell, and the first
 // passable neighbour of a position.
 #include "framework/data_buffer.h"
+#include "data/trigger.h"
 #include "framework/vpi_list.h"
 #include "game/game.h"
 #include "game/qmap.h"
@@ -76,9 +77,7 @@ int CGame::IsTriggerTileBlocking(int x, int y, int capability) {
   if (!world.qmap || !world.triggers) return 0;
   const std::uint16_t id = world.qmap->GetTrigger(x, y);
   const CGTrigger* trigger = id ? world.triggers->Get(static_cast<std::int16_t>(id)) : nullptr;
-  // A trigger without a TCAP: terrain blocks nobody.
-  if (!trigger || trigger->terrain == kTerrainNone) return 0;
-  return IsTerrainBlocked(trigger->terrain, capability);
+  return trigger ? IsTerrainBlocked(trigger->terrain, capability) : 0;
 }
 
 int CGame::FindAdjacentPassable(int x, int y, int capability, std::uint16_t* tile, int* terrain) {

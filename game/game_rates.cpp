@@ -31,11 +31,17 @@ void RescaleTimer(T* timer, int oldRate, int newRate) {
   *timer = static_cast<T>(static_cast<long long>(scaled));
 }
 
-// The product of a scenario rate byte and the base food rate, kept in 16 bits (the rates
-// made from it count moves, and a byte wraps at 16 x 16).
-std::uint16_t RateProduct(std::uint8_t rate, std::int16_t foodRate) {
-  if (foodRate <= 0) return 0;
-  return static_cast<std::uint16_t>(static_cast<std::uint32_t>(rate) * static_cast<std::uint32_t>(foodRate));
+// A rate pair of the scenario (moves per event, and what each event takes) over the base
+// food rate, reduced by their greatest common divisor. The product is kept in 16 bits: the
+// rates made from it count moves, and a byte wraps at 16 x 16.
+struct ReducedRate {
+  std::uint16_t moves;
+  std::uint16_t amount;
+};
+ReducedRate ReduceRate(std::uint8_t rate, std::uint8_t amount, std::int16_t foodRate) {
+  const std::uint16_t n = foodRate > 0 ? static_cast<std::uint16_t>(static_cast<std::uint32_t>(rate) * foodRate) : 0;
+  const int g = GreatestCommonDivisor(n, amount);
+  return {static_cast<std::uint16_t>(n / g), static_cast<std::uint16_t>(amount / g)};
 }
 
 // The speed factor of the active character's vehicle, or nullptr for no scaling.
@@ -61,10 +67,9 @@ int CGame::UpdateFoodRate() {
 
 int CGame::UpdateLightRate() {
   if (!settings.lightRate) return 1;
-  const std::uint16_t n = RateProduct(settings.lightRate, GetBaseFoodRate());
-  const int g = GreatestCommonDivisor(n, settings.lightPointRate);
-  turn.lightReducedRate = static_cast<std::uint16_t>(n / g);
-  turn.lightReducedPoints = static_cast<std::uint16_t>(settings.lightPointRate / g);
+  const ReducedRate light = ReduceRate(settings.lightRate, settings.lightPointRate, GetBaseFoodRate());
+  turn.lightReducedRate = light.moves;
+  turn.lightReducedPoints = light.amount;
   const std::uint16_t inForce = ScaleRate(turn.lightReducedRate, VehicleFactor(turn.currentPC));
   RescaleTimer(&turn.lightCounter, turn.lightRateInForce, inForce);
   turn.lightRateInForce = inForce;
@@ -73,10 +78,9 @@ int CGame::UpdateLightRate() {
 
 int CGame::UpdatePoisonRate() {
   if (!settings.poisonDurationRate) return 1;
-  const std::uint16_t n = RateProduct(settings.poisonDurationRate, GetBaseFoodRate());
-  const int g = GreatestCommonDivisor(n, settings.poisonDamageRate);
-  turn.poisonCreatureRate = static_cast<std::uint16_t>(n / g);
-  turn.poisonDamageMult = static_cast<std::uint16_t>(settings.poisonDamageRate / g);
+  const ReducedRate poison = ReduceRate(settings.poisonDurationRate, settings.poisonDamageRate, GetBaseFoodRate());
+  turn.poisonCreatureRate = poison.moves;
+  turn.poisonDamageMult = poison.amount;
   const std::uint16_t pcRate = ScaleRate(turn.poisonCreatureRate, VehicleFactor(turn.currentPC));
   if (CGCreature* self = ActiveCreature()) RescaleTimer(&self->poisonCounter, turn.poisonPCRate, pcRate);
   turn.poisonPCRate = pcRate;

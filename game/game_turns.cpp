@@ -39,14 +39,32 @@ int CGame::ActiveAsleep() const {
   return self && self->sleepEffect && (turn.currentPC->pcFlags & kPCAsleep) ? 1 : 0;
 }
 
+void CGame::EndPlay(int saveAllowed) {
+  if (displays.control) {
+    displays.control->endMenuRequest = 1;
+    displays.control->endMenuSaveAllowed = static_cast<std::uint8_t>(saveAllowed);
+  }
+  turn.running = 0;
+}
+
+void CGame::PlaceActiveCreature() {
+  if (CGCreature* self = ActiveCreature()) {
+    self->x = static_cast<std::int16_t>(world.partyX);
+    self->y = static_cast<std::int16_t>(world.partyY);
+    self->facing = world.facing;
+  }
+}
+
+void CGame::CheckTriggersAt(CGCreature* creature) {
+  CheckBMapTriggers(creature);
+  CheckObjectTriggers(creature);
+  CheckRegionTriggers(creature);
+}
+
 int CGame::AskTurnLooping(int count) {
   PrintPrompt("Turn looping has reached %d; quit? ", count);
   if (!AskYesNo()) return 0;
-  if (displays.control) {
-    displays.control->endMenuRequest = 1;
-    displays.control->endMenuSaveAllowed = 0;
-  }
-  turn.running = 0;
+  EndPlay(0);
   return 1;
 }
 
@@ -86,15 +104,8 @@ int CGame::EndPlayerTurn() {
 
 int CGame::WorldTurnOpening() {
   if (CheckWin()) return 1;
-  CGCreature* self = ActiveCreature();
-  if (self) {
-    self->x = static_cast<std::int16_t>(world.partyX);
-    self->y = static_cast<std::int16_t>(world.partyY);
-    self->facing = world.facing;
-  }
-  CheckBMapTriggers(self);
-  CheckObjectTriggers(self);
-  CheckRegionTriggers(self);
+  PlaceActiveCreature();
+  CheckTriggersAt(ActiveCreature());
   // Each tick tests the extra turns again: a trigger or the food may have changed them.
   if (!turn.extraTurns) FoodTick();
   if (!turn.extraTurns) LightTick();
@@ -162,10 +173,7 @@ int CGame::StartPlayerTurn() {
     if (displays.redrawNeeded && !RedrawAll()) return 0;
   }
   if (world.mapFlags & kMapFlagPosTriggers) {
-    CGCreature* self = ActiveCreature();
-    CheckBMapTriggers(self);
-    CheckObjectTriggers(self);
-    CheckRegionTriggers(self);
+    CheckTriggersAt(ActiveCreature());
     world.mapFlags = static_cast<std::uint8_t>(world.mapFlags & ~kMapFlagPosTriggers);
     if (CGMapData* data = world.mapData.get())
       data->flags = static_cast<std::uint8_t>(data->flags & ~kMapDataDoTriggers);
@@ -184,11 +192,7 @@ int CGame::CheckWin() {
   displays.partyMarkerShown = 0;
   RedrawAll();
   PressAnyKey();
-  if (displays.control) {
-    displays.control->endMenuRequest = 1;
-    displays.control->endMenuSaveAllowed = 1;
-  }
-  turn.running = 0;
+  EndPlay(1);
   return 1;
 }
 
@@ -217,11 +221,7 @@ int CGame::CheckPCDead() {
   displays.partyMarkerShown = 0;
   RedrawAll();
   PressAnyKey();
-  if (displays.control) {
-    displays.control->endMenuRequest = 1;
-    displays.control->endMenuSaveAllowed = 1;
-  }
-  turn.running = 0;
+  EndPlay(1);
   return 1;
 }
 

@@ -1,7 +1,7 @@
 // Steps of later modules that the turns, the player commands and the inventory call:
 // creature AI and combat, encounters, powers, effects, locations, vehicles, zoom maps,
-// ground items and the status panel. Each answers through the marker; those a
-// turn must get past give the design's answer for "nothing there".
+// and ground items. Each answers through the marker; those a turn must get past give the
+// design's answer for "nothing there".
 #include "framework/console.h"
 #include "framework/not_built_yet.h"
 #include "game/game.h"
@@ -40,27 +40,4 @@ int CGame::GetTerrainEffectIDAt(int, int) {
   return 0;
 }
 int CGame::BoardSecondaryCraft(int) { return NotBuiltYet("CGame::BoardSecondaryCraft"); }
-int CGame::RetreatZoomMap(int) { return NotBuiltYet("CGame::RetreatZoomMap"); }
 int CGame::CreateGroundItem(int, int) { return NotBuiltYet("CGame::CreateGroundItem"); }
-int CGame::UpdateStatusForItem(CGItem*) { return NothingThereYet("CGame::UpdateStatusForItem"); }
-
-// No condition word: the line ends.
-int CGame::ShowConditionLine(CGCreature*) {
-  NothingThereYet("CGame::ShowConditionLine");
-  return PrintNewLine();
-}
-
-int CGame::DrawStatusValue(std::uint8_t, std::int32_t) {
-  NothingThereYet("CGame::DrawStatusValue");
-  return 1;
-}
-
-int CGame::UpdateStatusValue(std::uint8_t, std::int32_t) {
-  NothingThereYet("CGame::UpdateStatusValue");
-  return 1;
-}
-
-int CGame::ClearStatusLine(std::uint8_t) {
-  NothingThereYet("CGame::ClearStatusLine");
-  return 1;
-}

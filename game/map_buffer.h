@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "data/trigger.h"
 #include "game/game_map_state.h"
 
 class CBArray;

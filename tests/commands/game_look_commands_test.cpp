@@ -15,7 +15,7 @@
 #include "display/tile_set.h"
 #include "framework/text_display.h"
 #include "game/game.h"
-#include "support/play_game_test.h"
+#include "support/walker_game_test.h"
 
 namespace {
 
@@ -25,10 +25,10 @@ const std::string kObjects = DemoMapFile(
     "ILIST: 4\nI: 1 1 18 32; 25 0\nI: 2 2 18 32; 1 0\nEND\n"
     "LLIST: 4\nL: 1 1 20 29; \"<NULL>\" 2 15 20 255\nEND\n");
 
-class GameLookCommandsTest : public PlayGameTest {
+class GameLookCommandsTest : public WalkerGameTest {
  protected:
   void SetUp() override {
-    PlayGameTest::SetUp();
+    WalkerGameTest::SetUp();
     ASSERT_NE(StartWalker(kObjects), nullptr) << AllText();
     display->Clear();
   }
@@ -77,19 +77,10 @@ TEST_F(GameLookCommandsTest, HiddenObjectsAndTheDark) {
 }
 
 TEST_F(GameLookCommandsTest, ASplitPartyShowsTheMembersOnTheSquare) {
-  auto* party = new CPartyList;
-  party->Init(2);
-  party->SetAt(1, Wren());
-  auto* ash = new CGPC;
-  ash->Init();
-  ash->creature->def->SetName("Ash");
-  ash->creature->def->hp = 8;
-  ash->creature->hp = 5;
+  CGPC* ash = JoinParty("Ash", 5, 8);
   ash->creature->delay = 2;
   ash->creature->x = 22;
   ash->creature->y = 30;
-  party->SetAt(2, ash);
-  game->turn.party = party;
   game->turn.splitTurn = 1;
   EXPECT_EQ(Look(22, 30), "Ash (5/8)\nDelayed\nCMD:");
   game->turn.splitTurn = 0;

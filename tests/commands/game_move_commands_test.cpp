@@ -16,7 +16,7 @@
 #include "game/game.h"
 #include "game/game_ui_control.h"
 #include "platform/wave_out.h"
-#include "support/play_game_test.h"
+#include "support/walker_game_test.h"
 
 namespace {
 
@@ -26,10 +26,10 @@ std::vector<int> SoundIds() {
   return ids;
 }
 
-class GameMoveCommandsTest : public PlayGameTest {
+class GameMoveCommandsTest : public WalkerGameTest {
  protected:
   void SetUp() override {
-    PlayGameTest::SetUp();
+    WalkerGameTest::SetUp();
     ASSERT_NE(StartWalker(), nullptr) << AllText();
     display->Clear();
     plat::ClearSoundLog();

@@ -9,14 +9,14 @@
 #include "framework/text_display.h"
 #include "game/game.h"
 #include "game/game_ui_control.h"
-#include "support/play_game_test.h"
+#include "support/walker_game_test.h"
 
 namespace {
 
-class GameStatsCommandsTest : public PlayGameTest {
+class GameStatsCommandsTest : public WalkerGameTest {
  protected:
   void SetUp() override {
-    PlayGameTest::SetUp();
+    WalkerGameTest::SetUp();
     ASSERT_EQ(ui->InitGame(), 1) << AllText();
     game = ui->GetGame();
     ASSERT_EQ(game->CreatePCFromFile("DATA1\\pc.dat"), 1) << AllText();
@@ -69,7 +69,7 @@ TEST_F(GameStatsCommandsTest, CompactSummaryShowsValuesAndEquipment) {
   EXPECT_EQ(rows[0], "Tamsin");
   EXPECT_EQ(rows[1].rfind("Male Human Warrior", 0), 0u);
   EXPECT_EQ(rows[1].substr(width - 14), "LVL: 1  EXP: 0") << "right-aligned";
-  EXPECT_EQ(rows[3], "HP: 12/12  CONDITION:") << "the condition words come with the status panel";
+  EXPECT_EQ(rows[3], "HP: 12/12  CONDITION: GOOD");
   EXPECT_EQ(rows[4].rfind("AC: 12  ATTACK: 3 (1d6+1)", 0), 0u) << rows[4];
   EXPECT_NE(rows[4].find("WEIGHT: 17/24"), std::string::npos) << "weights are in use";
   const std::string weapon = RowStartingWith("WEAPON: Short Sword");
@@ -93,12 +93,13 @@ TEST_F(GameStatsCommandsTest, DetailedStatsOnTheMainDisplay) {
                          "Class: Warrior",
                          "Race: Human",
                          "Gender: Male",
-                         "Condition:",
+                         "Condition: GOOD",
                          "HP: 12/12",
                          "LVL and XP: 1 0",
                          "Attributes: 2 1 2 0 0 0",
                          "AC: 12  Attack: 3 (1d6+1)",
                          "Saves: 1 2 0",
+                         "Morale: 5 (3 2)",
                          "Weight: 17.65/24",
                          "Weapon: Short Sword",
                          "Ammo: None (0)",

@@ -11,6 +11,7 @@
 #include "data/map_game_dat.h"
 #include "data/object_list_loader.h"
 #include "data/pc.h"
+#include "data/trigger.h"
 #include "framework/text_display.h"
 #include "framework/debug_output.h"
 #include "framework/typed_lists.h"
@@ -212,6 +213,15 @@ TEST_F(GameMapSwitchingTest, MoveToMapPosKeepsThePartyOnTheMap) {
   game->turn.inZoomMap = 0;
 }
 
+TEST_F(GameMapSwitchingTest, AMapExemptFromTheSecurityCheckDoesNotArmIt) {
+  ASSERT_NE(StartGroup("MBUFFER: 1\n", kGroupOne, std::string(kGroupOne) + "NOEXITMAPISC: 1\n"), nullptr) << AllText();
+  // The walk map goes into the memory buffer as it is left: its flag still counts.
+  ASSERT_EQ(game->MoveToMapPos(2, -1, -1, 1), 1) << AllText();
+  EXPECT_EQ(game->world.itemSecurityArmed, 0);
+  ASSERT_EQ(game->MoveToMapPos(1, -1, -1, 1), 1) << AllText();
+  EXPECT_EQ(game->world.itemSecurityArmed, 1);
+}
+
 TEST_F(GameMapSwitchingTest, TheExitMapStack) {
   ASSERT_NE(StartGroup("MBUFFER: 1\n"), nullptr) << AllText();
   std::uint16_t map = 9, x = 9, y = 9;
@@ -263,7 +273,13 @@ TEST_F(GameMapSwitchingTest, BorderStartOptions) {
       {"FOO N CRA", 0, 1, "ERROR (ProcessMapStartString): Invalid option: FOO"},
       {"N TD", 0, 0, "ERROR (ProcessMapStartString TD): Missing param"},
       {"N TD 3", 0, 1, nullptr},
+      {"S TD 9", 0, 1, nullptr},
+      {"N TD 9", 0, 1, "ERROR (ProcessMapStartString TD): Invalid trigger 9"},
   };
+  game->world.triggers.reset(new CGTriggerList);
+  game->world.triggers->Init(2, 0);
+  auto* market = new CGTrigger;
+  game->world.triggers->SetAt(0, 3, market);
   for (const Case& c : cases) {
     display->Clear();
     EXPECT_EQ(game->ProcessMapStartString(c.text, c.side), c.result) << c.text;
@@ -272,6 +288,7 @@ TEST_F(GameMapSwitchingTest, BorderStartOptions) {
     }
     EXPECT_EQ(creatures->CountUsed(), 4) << c.text;
   }
+  EXPECT_EQ(market->flags, kTriggerDone) << "TD 3 marked it done";
 
   // Gold dropped on the guard lies on top: the guard's own entry goes, the gold stays.
   ASSERT_NE(game->CreateApplyItem(1, 17, 20), nullptr);

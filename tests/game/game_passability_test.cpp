@@ -6,6 +6,7 @@
 #include "data/location_def.h"
 #include "data/item_def.h"
 #include "data/map.h"
+#include "data/trigger.h"
 #include "game/game.h"
 #include "game/qmap.h"
 #include "support/walker_game_test.h"
@@ -75,6 +76,24 @@ TEST_F(GamePassabilityTest, BaseTiles) {
   EXPECT_EQ(game->IsTileBlocked(-1, 5, kAll, nullptr), 1);
   EXPECT_EQ(game->IsPosBlocked(kAll, 20, 5), 1);
   EXPECT_EQ(game->IsTriggerTileBlocking(5, 5, kWalker), 0) << "a map without triggers";
+}
+
+TEST_F(GamePassabilityTest, APositionTriggerBlocksByItsTerrain) {
+  ASSERT_NE(StartOn(), nullptr) << AllText();
+  game->world.triggers.reset(new CGTriggerList);
+  game->world.triggers->Init(4, 0);
+  auto* ford = new CGTrigger;
+  ford->terrain = 6;  // WATER
+  game->world.triggers->SetAt(0, 3, ford);
+  game->world.triggers->SetAt(1, 4, new CGTrigger);
+  ASSERT_EQ(game->world.qmap->SetTriggerRect(3, 5, 5, -1, -1), 1);
+  ASSERT_EQ(game->world.qmap->SetTriggerRect(4, 6, 5, -1, -1), 1);
+  ASSERT_EQ(game->world.qmap->SetTriggerRect(9, 7, 5, -1, -1), 1);
+  EXPECT_EQ(game->IsTriggerTileBlocking(5, 5, kWalker), 1);
+  EXPECT_EQ(game->IsTriggerTileBlocking(5, 5, 1001), 0) << "the boat's class takes water";
+  EXPECT_EQ(game->IsTriggerTileBlocking(6, 5, kWalker), 0) << "a trigger without terrain";
+  EXPECT_EQ(game->IsTriggerTileBlocking(7, 5, kWalker), 0) << "an ID the list lacks";
+  EXPECT_EQ(game->IsTriggerTileBlocking(8, 5, kWalker), 0);
 }
 
 TEST_F(GamePassabilityTest, TheTopObjectDecides) {

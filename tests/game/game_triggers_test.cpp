@@ -17,7 +17,6 @@
 #include "game/map_buffer.h"
 #include "game/qmap.h"
 #include "script/script_command_table.h"
-#include "support/play_game_test.h"
 #include "support/walker_game_test.h"
 
 namespace {
@@ -370,15 +369,9 @@ TEST_F(GameTriggersTest, AScriptThatChecksItsOwnCellDoesNotRunItselfAgain) {
   EXPECT_EQ(Trigger(8)->flags, kTriggerDone);
 }
 
-}  // namespace
-
-namespace {
-
 // The demo played with keys: the milestone on the road greets once, and Harrowmere's market
 // square fires when the party walks into it.
-class DemoTriggersTest : public PlayGameTest {};
-
-TEST_F(DemoTriggersTest, TheMilestoneGreetsOnceAndTheMarketSquareFires) {
+TEST_F(GameTriggersTest, TheDemosMilestoneGreetsOnceAndItsMarketSquareFires) {
   const std::string milestone = "A milestone by the road reads: HARROWMERE, JUST NORTH. THE DOCK, WEST.";
   ASSERT_NE(StartWalker(), nullptr) << AllText();
   ASSERT_EQ(game->world.partyX, 20);

@@ -26,17 +26,17 @@
 #include "game/game.h"
 #include "game/game_ui_control.h"
 #include "platform/messages.h"
-#include "support/play_game_test.h"
+#include "support/walker_game_test.h"
 
 namespace {
 
 // The overworld without objects and without its scripts: nothing acts but the character.
 const std::string kQuietMap = DemoMapFile("");
 
-class GameTurnsTest : public PlayGameTest {
+class GameTurnsTest : public WalkerGameTest {
  protected:
   void SetUp() override {
-    PlayGameTest::SetUp();
+    WalkerGameTest::SetUp();
     ResetRandom();
     ASSERT_NE(StartWalker(kQuietMap), nullptr) << AllText();
     game->settings.wind = 0;  // no draws unless a case asks for wind
@@ -44,7 +44,7 @@ class GameTurnsTest : public PlayGameTest {
   }
   void TearDown() override {
     ResetRandom();
-    PlayGameTest::TearDown();
+    WalkerGameTest::TearDown();
   }
   CGCreature* Self() const { return Wren()->creature; }
   // The world turns since the mark: the food timer counts one a turn under a rate it never reaches.
@@ -458,17 +458,7 @@ TEST_F(GameTurnsTest, OnlyADestroyedVehicleCostsATurn) {
 // The party's turn: a member who dies leaves play; a split party's turn order asks the
 // party module (a marker) which member acts next.
 TEST_F(GameTurnsTest, APartyMemberWhoDiesLeavesPlay) {
-  auto* party = new CPartyList;
-  party->Init(2);
-  party->SetAt(1, Wren());
-  auto* ash = new CGPC;
-  ash->Init();
-  ash->creature->def->SetName("Ash");
-  ash->creature->def->hp = 8;
-  ash->creature->hp = 0;
-  ash->pcId = 2;
-  party->SetAt(2, ash);
-  game->turn.party = party;
+  CGPC* ash = JoinParty("Ash", 0, 8);
   ASSERT_EQ(game->Pass(), 1);
   EXPECT_EQ(AllText(), "PASS\nAsh is dead!\nCMD:");
   EXPECT_EQ(ash->creature->state, 1);
