@@ -230,11 +230,17 @@ class CGame {
   int IsPartyMemberAt(int x, int y);
   int ShowHitFXAt(int x, int y);
   int DrawPartyMembers();
-  int CheckBMapTriggers(CGCreature* creature);
-  int CheckObjectTriggers(CGCreature* creature);
-  int CheckRegionTriggers(CGCreature* creature);
   int SetAttackMode();
   int SetGroupRetreatThreshold();
+
+  // Triggers in play (game_triggers.cpp): what fires at a creature's cell after each turn
+  // and when a map starts. 1 done, 0 after an error line.
+  int CheckBMapTriggers(CGCreature* creature);    // the terrain effect of the base tile
+  int CheckObjectTriggers(CGCreature* creature);  // the top object's trigger
+  int CheckRegionTriggers(CGCreature* creature);  // the cell's trigger, then the zones'
+  // 1 handled (fired or not), 2 no such trigger, 0 error.
+  int CheckPosTriggers(CGCreature* creature, std::uint16_t trigger);
+  int UseLocationAtParty();  // 0 without a location there
 
   // Turns (game_turns.cpp): the world's turn after every command that takes time, with the
   // skip turns and the turn-looping question; the end of play.
@@ -280,7 +286,8 @@ class CGame {
   int KlimbDescend(int dir);  // 0 KLIMB, 1 DESCEND
   int UseLocation(CGLocation* location);  // 1 done, 2 refused, 0 error
   int BoardSecondaryCraft(int mode);      // 1 boarded, 2 ask again, 3 none, 0 error
-  int CheckPosTriggers(CGCreature* creature, std::uint16_t trigger);  // 2 no such trigger
+  int GetTerrainEffectIDAt(int x, int y);  // 0 for none
+  int DoTerrainEffect(int effectId, CGCreature* source, CGCreature* target);
 
   // Scripts: the runners (script/script_runners.cpp), the turn script
   // (script/turn_script.cpp) and the command dispatch (script/script_dispatch.cpp).
