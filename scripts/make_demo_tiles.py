@@ -390,6 +390,14 @@ def old_sage():
     return img
 
 
+def boatwright():
+    img = figure(grass, (40, 75, 110))  # a smock of sailcloth
+    img.box(11, 3, 19, 4, WOOD_DARK)  # tarred cap
+    img.line(23, 12, 27, 24, WOOD)  # mallet
+    img.box(25, 8, 30, 12, WOOD_DARK)
+    return img
+
+
 def gold_coins():
     img = grass(23)
     for cx, cy in ((12, 20), (19, 21), (15, 16), (22, 15), (9, 14), (16, 24)):
@@ -544,6 +552,7 @@ TILES = [
     ([scroll_of_light], "UNBLOCKED", "LAND", "Scroll of Light", 89),
     ([skyship_fuel], "UNBLOCKED", "LAND", "Skyship Fuel", 90),
     ([arrows], "UNBLOCKED", "LAND", "Arrows", 91),
+    ([boatwright], "UNBLOCKED", "LAND", "Boatwright", 47),
 ]
 
 

@@ -107,7 +107,7 @@ TEST_F(GameTest, StartReachesTheStartMapOverhead) {
   EXPECT_NE(game->world.qmap, nullptr);
   EXPECT_NE(game->world.mapData, nullptr);
   ASSERT_NE(game->world.creatures, nullptr);
-  EXPECT_EQ(game->world.creatures->CountUsed(), 1);
+  EXPECT_EQ(game->world.creatures->CountUsed(), 2);  // the rat and Hale
   // The map's start script greets the party; the first-person engine and the turn are later
   // modules': their markers are the only complaints.
   EXPECT_EQ(AllText(),
