@@ -104,5 +104,5 @@ int CGame::Sell(const CGStore* store, float factor) {
     ApplyIncInvItem(item, result.quantity, 0, nullptr);  // the goods come back
     return 0;
   }
-  return 1;
+  return UpdateStatusForItem(item);
 }

@@ -2,8 +2,10 @@
 // attribute change, bought, offered for or given.
 #include <cstdint>
 
+#include "commands/status_panel.h"
 #include "data/byte_list.h"
 #include "data/creature.h"
+#include "data/inventory.h"
 #include "data/pc.h"
 #include "data/store_item.h"
 #include "data/vehicle.h"
@@ -23,7 +25,8 @@ int CGame::GiveResult(const CGStoreItem* result) {
   }
   switch (result->kind) {
     case kTradeItem:
-      return GiveInvItem(result->id, result->quantity);
+      if (!GiveInvItem(result->id, result->quantity)) return 0;
+      return pc->inventory ? UpdateStatusForItem(pc->inventory->GetItem(result->id)) : 1;
     case kTradeXHP: {
       if (!pc->creature) {
         PrintMessage("ERROR (GiveResult): No character");
@@ -34,7 +37,7 @@ int CGame::GiveResult(const CGStoreItem* result) {
       if (hp > INT16_MAX) hp = INT16_MAX;
       if (hp < INT16_MIN) hp = INT16_MIN;
       pc->creature->hp = static_cast<std::int16_t>(hp);
-      return 1;
+      return UpdateStatusValue(kStatusHP, pc->creature->hp);
     }
     case kTradeVehicle: {
       CGVehicle* vehicle = CreateVehicle(result->id);
