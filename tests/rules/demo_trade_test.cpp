@@ -20,11 +20,7 @@ class DemoTradeTest : public DemoGameTest {
  protected:
   void SetUp() override {
     DemoGameTest::SetUp();
-    ASSERT_EQ(ui->InitGame(), 1) << AllText();
-    game = ui->GetGame();
-    ASSERT_EQ(game->CreatePCFromFile("DATA1\\pc.dat"), 1) << AllText();
-    ASSERT_EQ(game->LoadGameDefaultsLastFile("INVORDER:"), 1);
-    ASSERT_EQ(ui->StartGame(), 1) << AllText();
+    ASSERT_NE(StartWithDefaultCharacter(), nullptr) << AllText();
     pc = game->turn.currentPC;
   }
   // Where the party stands, as after the steps that brought it there.

@@ -28,19 +28,11 @@ class TradeTest : public DemoGameTest {
                                                 "VLIST: 4\n"
                                                 "V: 1 1 12 30 10\n"
                                                 "END\n"));
-    StartWithTheDefaultCharacter();
+    ASSERT_NE(StartWithDefaultCharacter(), nullptr) << AllText();
     pc = game->turn.currentPC;
     ASSERT_NE(pc, nullptr);
     game->world.firstTurn = 0;  // as after the first turn on the map
     display->Clear();
-  }
-  // The game as a new game with the default character starts it.
-  void StartWithTheDefaultCharacter() {
-    ASSERT_EQ(ui->InitGame(), 1) << AllText();
-    game = ui->GetGame();
-    ASSERT_EQ(game->CreatePCFromFile("DATA1\\pc.dat"), 1) << AllText();
-    ASSERT_EQ(game->LoadGameDefaultsLastFile("INVORDER:"), 1);
-    ASSERT_EQ(ui->StartGame(), 1) << AllText();
   }
   CGCreature* Creature(int id) const { return game->world.creatures->At(id); }
   CGItem* Held(int id) const { return pc->inventory->GetCreateItem(id); }
