@@ -15,11 +15,14 @@
 class CBArray;
 class CBArraySet;
 class CGCreature;
+class CGEffect;
 class CGItem;
 class CGItemDef;
 class CGLocation;
 class CGPC;
+class CGTreasureTableEx;
 class CGVehicle;
+class CIContainer;
 class CImageDisplay;
 class CMDisplay;
 class CMap;
@@ -30,6 +33,8 @@ class CTileSet;
 class CVMDisplay;
 class CVPIList;
 class CVPList;
+struct CGContainerSpec;
+struct CGContainerUse;
 struct CGameUIControl;
 
 class CGame {
@@ -280,6 +285,40 @@ class CGame {
   int CreateGroundItem(int id, int units);
   int UpdateStatusForItem(CGItem* item);
   int EndPlayerTurn();
+
+  // Items outside the inventory (game_ground_items.cpp, which holds CreateGroundItem too,
+  // game_item_security.cpp with ItemListCheckSecurity, game_container_locks.cpp,
+  // game_containers.cpp, game_container_menu.cpp) and treasure (game_treasure.cpp).
+  int IsItemDropBlocked(int x, int y);
+  int PlaceOverflowItem(CGItemDef* def, int units);
+  int CheckSecurity(CGItem* item);  // 1 keep, 2 remove
+  int CheckItemSecurity(CGItem* item, CGItem* container);  // container nullptr on the ground
+  int CheckContainerSecurity(CGItem* container);
+  int PreprocessGetContainer(CGItem* container);  // 2 open, 1 stays closed, 0 error
+  int UseItemContainer(CGItem* item, const CGContainerUse* options);
+  int UseVehicleContainer(CGVehicle* vehicle);
+  CIContainer* GetVehicleContainer(CGVehicle* vehicle);
+  int GiveCargo(CGVehicle* vehicle, int id, int units);  // 1, 2 no room, 0 error
+  int UseContainer(CIContainer* contents, int capacity, int markSecurity, const CGContainerUse* options);
+  int ListContainer(CIContainer* contents, int capacity);
+  int PutInContainer(CIContainer* contents, int capacity, int markSecurity);
+  int TakeFromContainer(CIContainer* contents, int capacity);
+  int CombineContainerItem(CIContainer* contents, int capacity);
+  int SplitContainerItem(CIContainer* contents);
+  int ReorderContainerItem(CIContainer* contents);
+  int DestroyContainerItem(CIContainer* contents, int capacity);
+  CGItem* CreateContainerItem(CIContainer* contents, int capacity, int id, int units);
+  // kind: 0 silent, 1 a find, 2 a kill, 3 an opened container; container nullptr: the
+  // inventory. 1 done, 0 error.
+  int GiveTreasure(int tableId, CGTreasureTableEx* table, int kind, const CGContainerSpec* container);
+  int ApplyTreasure(int tableId, int kind);
+  int ApplyTreasureTableEx(int depth, int tableId, CGTreasureTableEx* table, int kind, int* moneySum,
+                           int* nothingFound, const CGContainerSpec* container);
+  // Of modules not in this build yet (game_items_pending.cpp: markers): the powers' effect on
+  // the party, and the passability rule, which answers "not blocked" meanwhile.
+  int DoEffectObj(CGEffect* effect, CGCreature* source);
+  int IsPosBlocked(int capability, int x, int y);
+  int IsTileBlocked(int x, int y, int capability, int* terrain);
 
   // Commands the keys reach (game/game_commands_pending.cpp until their modules are built).
   int Move(int dx, int dy, const char* name);

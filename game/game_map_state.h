@@ -104,4 +104,5 @@ struct CGameMapState {
   std::uint8_t arrivalCode = kArrivalOrdinary;
   std::uint8_t firstTurn = 1;
   std::uint8_t exitBorder = 0;  // arrival side + 1 through which a split party's first members left
+  std::uint8_t itemSecurityArmed = 0;  // the next map start checks item security
 };
