@@ -39,54 +39,33 @@ std::string LowerName(const CGItemDef* def) {
 bool IsWeapon(const CGItemDef* def) { return def->kind == kItemWeapon || (def->itemFlags & kItemIsWeapon); }
 bool IsArmour(const CGItemDef* def) { return def->kind == kItemArmor || (def->itemFlags & kItemIsArmor); }
 
-// The lines of units given by an ordinary table.
-void ReportGiven(const CGame& game, const CGItemDef* def, int units, int kind, int* money) {
+// The lines of units given. An (Ex) table names what was found (named); an ordinary one says
+// only what kind of thing it was, and always gives the count at the higher levels.
+void ReportGiven(const CGame& game, const CGItemDef* def, int units, int kind, int* money, bool named) {
+  const char* name = DefName(def);
   if (game.settings.messageLevel != 1) {
-    PrintMessage("You gain: %s: %d", DefName(def), units);
+    if (named && units == 1)
+      PrintMessage("You gain: %s", name);
+    else
+      PrintMessage("You gain: %s: %d", name, units);
   } else if (kind == kKill) {
     if (def->kind == kItemCurrency)
       *money += units;
     else
-      PrintPrompt("--%s+%.2d", DefName(def), units);
-  } else if (kind == kOpened) {
-    if (def->kind == kItemCurrency)
-      PrintMessage("It contains %s!", LowerName(def).c_str());
-    else if (IsWeapon(def))
-      PrintMessage("It contains a weapon");
-    else if (IsArmour(def))
-      PrintMessage("It contains armour");
-    else
-      PrintMessage(units == 1 ? "It contains an item" : "It contains items");
-  } else {
-    PrintMessage("You gain: %s", DefName(def));
-  }
-}
-
-// The same for an (Ex) table, which names what was found.
-void ReportGivenEx(const CGame& game, const CGItemDef* def, int units, int kind, int* money) {
-  if (game.settings.messageLevel != 1) {
-    if (units == 1)
-      PrintMessage("You gain: %s", DefName(def));
-    else
-      PrintMessage("You gain: %s: %d", DefName(def), units);
-  } else if (kind == kKill) {
-    if (def->kind == kItemCurrency)
-      *money += units;
-    else
-      PrintPrompt("--%s+%.2d", DefName(def), units);
-  } else if (kind == kOpened) {
-    if (def->kind == kItemCurrency)
+      PrintPrompt("--%s+%.2d", name, units);
+  } else if (kind != kOpened) {
+    PrintMessage("You gain: %s", name);
+  } else if (def->kind == kItemCurrency) {
+    if (named)
       PrintMessage("It contains %s! (%d)", LowerName(def).c_str(), units);
-    else if (IsWeapon(def))
-      PrintMessage("It contains a weapon (%s)", DefName(def));
-    else if (IsArmour(def))
-      PrintMessage("It contains armour (%s)", DefName(def));
-    else if (units == 1)
-      PrintMessage("It contains an item (%s)", DefName(def));
     else
-      PrintMessage("It contains items (%s)", DefName(def));
+      PrintMessage("It contains %s!", LowerName(def).c_str());
   } else {
-    PrintMessage("You gain: %s", DefName(def));
+    const char* what = IsWeapon(def) ? "a weapon" : IsArmour(def) ? "armour" : units == 1 ? "an item" : "items";
+    if (named)
+      PrintMessage("It contains %s (%s)", what, name);
+    else
+      PrintMessage("It contains %s", what);
   }
 }
 
@@ -144,7 +123,7 @@ int GiveExItem(ExRun& run, const CGTreasureExEntry& entry, int amount) {
   } else if (!game.ApplyIncInvItem(target, added, 0, nullptr)) {
     return 0;
   }
-  ReportGivenEx(game, def, added, run.kind, run.money);
+  ReportGiven(game, def, added, run.kind, run.money, true);
   return 1;
 }
 
@@ -278,7 +257,7 @@ int CGame::ApplyTreasure(int tableId, int kind) {
     }
     if (amount > over) ApplyIncInvItem(item, amount - over, 0, nullptr);
     given = true;
-    ReportGiven(*this, item->def, amount, kind, &money);
+    ReportGiven(*this, item->def, amount, kind, &money, false);
   }
   if (minimum && kind == kKill)
     PrintPrompt("--GOLD+%.2d", money);

@@ -22,14 +22,6 @@
 
 namespace {
 
-// The next line without its line break; false at the end of the file.
-bool ReadLine(std::FILE* file, std::string* line) {
-  line->clear();
-  int c;
-  while ((c = std::getc(file)) != EOF && c != '\n') line->push_back(static_cast<char>(c));
-  return c != EOF || !line->empty();
-}
-
 struct TreasureLoad {
   CTreasureList* list = nullptr;  // owned until handed out
   CGTreasureTable* table = nullptr;  // the last TABLE:'s
@@ -134,7 +126,7 @@ int LoadTreasureDefs(CTreasureList** out, const char* path) {
   TreasureLoad load;
   std::string line;
   int number = 0;
-  while (ReadLine(file.get(), &line)) {
+  while (ReadTextLine(file.get(), &line)) {
     ++number;
     CLineCursor values(line);
     const std::string word = values.Word();
