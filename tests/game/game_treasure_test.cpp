@@ -149,12 +149,17 @@ TEST_F(GameTreasureTest, OrdinaryTablesWithoutExTables) {
 }
 
 TEST_F(GameTreasureTest, SubTablesAndTheirLimits) {
-  ExTables("TABLE: 1 1\nS: 0 1 0 0 1\n"   // calls itself once per level
+  ExTables("TABLE: 1 2\nA: 1 1\nS: 0 1 0 0 1\n"   // a coin, then itself once per level
            "TABLE: 2 1\nS: 0 2 0 0 2\n"   // twice per level: stopped by the budget
            "TABLE: 3 2\nE: 0 9 0 0 0\nS: 0 4 0 0 3\n"
            "TABLE: 4 2 SELECT\nE: 1 2 0 0 1\nE: 3 1 0 0 1\n");
-  EXPECT_EQ(Give(1, kFind, 2), "ERROR (ApplyTreasureTableEx): Too many recursive calls");
+  const int gold = Held(1);
+  std::string said = Give(1, kFind, 2);
+  const std::string error = "ERROR (ApplyTreasureTableEx): Too many recursive calls";
+  ASSERT_GE(said.size(), error.size());
+  EXPECT_EQ(said.substr(said.size() - error.size()), error);
   EXPECT_EQ(result, 0);
+  EXPECT_EQ(Held(1), gold + 64);  // levels 0 to 63
   EXPECT_EQ(Give(2, kFind, 2), "ERROR (ApplyTreasureTableEx): Too many recursive calls");
   EXPECT_EQ(result, 0);
   // Base 0 gives one; three picks of the SELECT table: weights 1 and 3.
