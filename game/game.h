@@ -16,13 +16,16 @@
 class CBArray;
 class CBArraySet;
 class CGCreature;
+class CGEffect;
 class CGItem;
 class CGItemDef;
 class CGLocation;
 class CGMapBuffer;
 class CGPC;
 class CGPower;
+class CGTreasureTableEx;
 class CGVehicle;
+class CIContainer;
 class CImageDisplay;
 class CMDisplay;
 class CMap;
@@ -35,6 +38,8 @@ class CTileSet;
 class CVMDisplay;
 class CVPIList;
 class CVPList;
+struct CGContainerSpec;
+struct CGContainerUse;
 struct CGameUIControl;
 
 class CGame {
@@ -447,6 +452,37 @@ class CGame {
   int Sell(const class CGStore* store, float factor);
   int AdjustAttrib(std::uint8_t type, std::int16_t delta);
   int BoardVehicle(CGVehicle* vehicle);
+
+  // Items outside the inventory (game_ground_items.cpp, which holds CreateGroundItem too,
+  // game_item_security.cpp with ItemListCheckSecurity, game_container_locks.cpp,
+  // game_containers.cpp, game_container_menu.cpp) and treasure (game_treasure.cpp).
+  int IsItemDropBlocked(int x, int y);
+  int PlaceOverflowItem(CGItemDef* def, int units);
+  int CheckSecurity(CGItem* item);  // 1 keep, 2 remove
+  int CheckItemSecurity(CGItem* item, CGItem* container);  // container nullptr on the ground
+  int CheckContainerSecurity(CGItem* container);
+  int PreprocessGetContainer(CGItem* container);  // 2 open, 1 stays closed, 0 error
+  int UseItemContainer(CGItem* item, const CGContainerUse* options);
+  int UseVehicleContainer(CGVehicle* vehicle);
+  CIContainer* GetVehicleContainer(CGVehicle* vehicle);
+  int GiveCargo(CGVehicle* vehicle, int id, int units);  // 1, 2 no room, 0 error
+  int UseContainer(CIContainer* contents, int capacity, int markSecurity, const CGContainerUse* options);
+  int ListContainer(CIContainer* contents, int capacity);
+  int PutInContainer(CIContainer* contents, int capacity, int markSecurity);
+  int TakeFromContainer(CIContainer* contents, int capacity);
+  int CombineContainerItem(CIContainer* contents, int capacity);
+  int SplitContainerItem(CIContainer* contents);
+  int ReorderContainerItem(CIContainer* contents);
+  int DestroyContainerItem(CIContainer* contents, int capacity);
+  CGItem* CreateContainerItem(CIContainer* contents, int capacity, int id, int units);
+  // kind: 0 silent, 1 a find, 2 a kill, 3 an opened container; container nullptr: the
+  // inventory. 1 done, 0 error.
+  int GiveTreasure(int tableId, CGTreasureTableEx* table, int kind, const CGContainerSpec* container);
+  int ApplyTreasure(int tableId, int kind);
+  int ApplyTreasureTableEx(int depth, int tableId, CGTreasureTableEx* table, int kind, int* moneySum,
+                           int* nothingFound, const CGContainerSpec* container);
+  // The powers' effect of a trap (game_turns_pending.cpp: a marker until the powers are built).
+  int DoEffectObj(CGEffect* effect, CGCreature* source);
 
   // Commands the keys reach (game/game_commands_pending.cpp until their modules are built).
   int Attack();

@@ -40,4 +40,4 @@ int CGame::GetTerrainEffectIDAt(int, int) {
   return 0;
 }
 int CGame::BoardSecondaryCraft(int) { return NotBuiltYet("CGame::BoardSecondaryCraft"); }
-int CGame::CreateGroundItem(int, int) { return NotBuiltYet("CGame::CreateGroundItem"); }
+int CGame::DoEffectObj(CGEffect*, CGCreature*) { return NotBuiltYet("CGame::DoEffectObj"); }
