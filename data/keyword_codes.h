@@ -49,5 +49,4 @@ constexpr int kItemVehicle = 15;
 constexpr int kItemIContainer = 16;
 constexpr int kItemScript = 17;
 
-constexpr int kPowerScript = 13;  // the power kind that runs a script
 constexpr int kAIModePC = 9;      // the private definition of a player character

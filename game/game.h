@@ -15,10 +15,12 @@
 class CBArray;
 class CBArraySet;
 class CGCreature;
+class CGEffect;
 class CGItem;
 class CGItemDef;
 class CGLocation;
 class CGPC;
+class CGPower;
 class CGVehicle;
 class CImageDisplay;
 class CMDisplay;
@@ -30,6 +32,7 @@ class CTileSet;
 class CVMDisplay;
 class CVPIList;
 class CVPList;
+struct CEffectModifier;
 struct CGameUIControl;
 
 class CGame {
@@ -150,6 +153,34 @@ class CGame {
 
   // Rules the world asks (rules/).
   int IsNonHostile(const CGCreature* creature) const;
+
+  // Powers, effects, saves and resistances (rules/game_powers.cpp, game_powers_npc.cpp,
+  // game_power_theft.cpp, game_power_saves.cpp, game_effects.cpp, game_terrain_effect.cpp).
+  // DoPower: 0 error, 1 applied without a save or evaded, 2 resisted, 3 applied after a
+  // failed save, 4 nothing new. A null target is the active character's creature.
+  int DoEffect(int effectId, CGCreature* source, CGCreature* target);
+  int DoEffectObj(CGEffect* effect, CGCreature* source);
+  int DoEffectNPC(int effectId, CGCreature* target, CGCreature* source, const CEffectModifier* modifier);
+  int DoTerrainEffect(int effectId, CGCreature* source, CGCreature* target);
+  int DoPower(CGPower* power, CGCreature* source, CGCreature* target);
+  int DoPowerTheft(CGPower* power, CGCreature* thief, CGCreature* target);
+  int DoPowerNPC(CGPower* power, CGCreature* target, CGCreature* source, const CEffectModifier* modifier);
+  // The save result, or kPowerSaveError; a result below 1 is a failed save.
+  int GetPowerSave(CGPower* power, int defaultType, CGCreature* creature, int addPCBonus);
+  int ResistanceRoll(std::uint16_t resistanceId, const char* powerName);  // 1 resisted
+  CGEffect* GetEffect(int id);
+  CGPower* GetEffectPower(int id);  // the power of a POWER effect
+  CGEffect* GetTileEffect(std::uint16_t tile);  // through the tile's group
+  CGEffect* GetTerrainEffectAt(int x, int y);
+  int GetTerrainEffectIDAt(int x, int y);  // 0 for none
+  // Map effects (game/game_fx.cpp): only their sounds until the displays draw them.
+  int ShowFX(int type, int soundId, int x, int y);
+  int ShowPartyFX(int type, int soundId);
+  // What the powers call of the turns and the tile information until those land
+  // (game/game_powers_pending.cpp).
+  int EndPlayerTurnNoStart();
+  int ClearTerrainEffectRate();
+  int GetTileGroup(std::uint16_t tile);
 
   // Steps of play that later modules own (game.cpp: markers).
   int GetTileLinked(int* x, int* y, std::uint16_t* tile);

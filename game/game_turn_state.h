@@ -48,5 +48,13 @@ struct CGameTurnState {
   std::int16_t foodCounter = 0;
   std::uint8_t currentWind = 0;
   std::int16_t poisonCounter = 0;
-  std::int16_t terrainEffectCounter = 0;
+  std::int16_t terrainEffectCounter = 0;  // the terrain effect's repeat delay
+
+  // The terrain effect in progress: the steps it banked and the applications pending, the
+  // turn rate it brought and the increment the rate makes of it.
+  std::uint16_t terrainEffect = 0;
+  std::uint8_t terrainStepCount = 0;
+  std::uint8_t pendingTerrainSteps = 0;
+  std::uint8_t terrainEffectRate = 0;
+  std::uint16_t terrainDelay = 0;
 };
