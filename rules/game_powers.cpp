@@ -223,9 +223,10 @@ int HealSelf(PartyHit& hit) {
   }
   const int maxHP = CreatureMaxHP(user);
   if (user->hp >= maxHP) return 1;
-  const int healed = std::min(maxHP, user->hp + std::max(0, DiceRoll(hit.power->dice[0], hit.power->dice[1], hit.power->dice[2])));
+  const long long rolled = std::max(0, DiceRoll(hit.power->dice[0], hit.power->dice[1], hit.power->dice[2]));
+  const std::int16_t healed = SaturateS16(std::min<long long>(maxHP, user->hp + rolled));
   const int gained = healed - user->hp;
-  user->hp = static_cast<std::int16_t>(healed);
+  user->hp = healed;
   PrintMessage("%s heals %d damage!", CreatureName(user), gained);
   if (hit.power->fx[0]) hit.game.ShowFX(hit.power->fx[0], hit.power->fx[1], user->x, user->y);
   return 1;
@@ -243,7 +244,7 @@ int TransferHP(PartyHit& hit) {
   if (hit.evaded) return Result(hit);
   const int taken = std::clamp(DiceRoll(hit.power->dice[0], hit.power->dice[1], hit.power->dice[2]), 0, maxHP - user->hp);
   LoseHP(hit.target, taken);
-  user->hp = static_cast<std::int16_t>(user->hp + taken);
+  user->hp = SaturateS16(user->hp + taken);
   PrintMessage("%s transfers %d HP to %s!", PowerName(hit.power), taken, CreatureName(user));
   Shown(hit);
   return Result(hit);

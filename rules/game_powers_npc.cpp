@@ -132,7 +132,7 @@ int TransferHP(CreatureHit& hit) {
   if (hit.evaded) return Evaded(hit);
   const int taken = std::min(Roll(hit.power), maxHP - user->hp);
   hit.target->hp = SaturateS16(static_cast<long long>(hit.target->hp) - taken);
-  user->hp = static_cast<std::int16_t>(user->hp + taken);
+  user->hp = SaturateS16(user->hp + taken);
   PrintMessage("%s transfers %d HP from %s to %s!", PowerName(hit.power), taken, CreatureName(hit.target),
                CreatureName(user));
   hit.game.ShowPartyFX(hit.power->fx[0], hit.power->fx[1]);

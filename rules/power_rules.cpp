@@ -9,8 +9,12 @@
 #include "game/game.h"
 
 CGPC* PCOfCreature(CGame& game, CGCreature* creature) {
-  if (creature && creature->def && creature->def->pc) return creature->def->pc;
-  return game.turn.currentPC;
+  CGPC* current = game.turn.currentPC;
+  if (!creature) return current;
+  if (creature->def && creature->def->pc) return creature->def->pc;
+  // A creature healing itself is no character: the party's items and resistances stay out.
+  if (current && (current->creature == creature || IsPCCreature(creature))) return current;
+  return nullptr;
 }
 
 int IsPCCreature(const CGCreature* creature) {

@@ -12,7 +12,7 @@ class CGPower;
 constexpr std::uint16_t kSoundEvaded = 8;
 
 // The character a creature of the party stands for: the one its private definition names,
-// else the active character.
+// else the active character; nullptr for a creature of the map.
 CGPC* PCOfCreature(CGame& game, CGCreature* creature);
 // 1 for the creature of a player character.
 int IsPCCreature(const CGCreature* creature);

@@ -184,6 +184,22 @@ TEST_F(DoPowerTest, DamageTakesTheVehicleHullFirst) {
   EXPECT_EQ(Self()->hp, 24);
 }
 
+TEST_F(DoPowerTest, ACreatureHealingItselfIsNoCharacter) {
+  CGPower* mend = Power(9);
+  mend->resItem = kAntidote;
+  mend->resItemCount = 1;
+  game->GiveInvItem(kAntidote, 1);
+  EXPECT_EQ(game->DoPower(mend, &monster, &monster), 1);
+  EXPECT_EQ(monster.hp, 17);
+  EXPECT_EQ(Held(kAntidote), 1) << "the character's antidote is not the bat's";
+  // Healed past what 16 bits hold, it stops at their limit.
+  monsterDef.hp = 60000;
+  monster.hp = 32760;
+  mend->dice[2] = 100;
+  EXPECT_EQ(game->DoPower(mend, &monster, &monster), 1);
+  EXPECT_EQ(monster.hp, 32767);
+}
+
 TEST_F(DoPowerTest, ErrorsAndUnknownKinds) {
   EXPECT_EQ(game->DoPower(Power(9), nullptr, nullptr), 0);
   EXPECT_TRUE(ShowsLine("ERROR (DoPower/HEALSELF): No user defined"));
