@@ -79,6 +79,7 @@ class CMDisplay {
   CTile* GetCellTile(int col, int row) const;                            // nullptr outside
   CBArray* GetScreenTileMap() const { return screenTiles_.get(); }
   CBArray* GetBlankFrame() const { return blankFrame_.get(); }
+  CBArraySet* GetFrameSet() const { return frameSet_; }  // the frames the cells show; borrowed
   // The tile a view cell beyond the edge shows, by the border on that side.
   std::uint16_t GetBorderTile(int mapX, int mapY, const CMapBorder* border, int side) const;
 

@@ -502,6 +502,20 @@ def arrows():
     return img
 
 
+def short_bow():
+    img = grass(71)
+    for i in range(13):  # the limbs: an arc bending left, from top to bottom
+        y = 4 + 2 * i
+        x = 13 - (36 - (y - 16) ** 2 // 4) // 6
+        img.box(x, y, x + 1, y + 1, WOOD)
+    img.box(11, 14, 13, 18, WOOD_DARK)  # the grip
+    img.line(13, 4, 13, 28, WHITE)  # the string
+    img.line(15, 16, 27, 16, WOOD)  # an arrow nocked
+    img.line(27, 16, 24, 13, STEEL)
+    img.line(27, 16, 24, 19, STEEL)
+    return img
+
+
 # (frame makers, view word, terrain word, name[, tile ID]). A frame's ID is its list position
 # over all tiles, counted from 1; a tile's ID is the one given, else the ID of its first frame.
 # The objects' tiles keep the IDs objdefs.dat names: creatures from 40, items from 80.
@@ -544,6 +558,7 @@ TILES = [
     ([scroll_of_light], "UNBLOCKED", "LAND", "Scroll of Light", 89),
     ([skyship_fuel], "UNBLOCKED", "LAND", "Skyship Fuel", 90),
     ([arrows], "UNBLOCKED", "LAND", "Arrows", 91),
+    ([short_bow], "UNBLOCKED", "LAND", "Short Bow", 93),
 ]
 
 
@@ -690,12 +705,13 @@ def write_map(out, name, size_and_cells):
 
 
 MAPSET = """# The demo world: the overworld (map 1) and the town of Harrowmere (map 2).
-# Harrowmere's edges lead out onto the road below its tile on the overworld.
+# Harrowmere's edges lead out onto the road below its tile on the overworld: its exit map
+# (map2.dat) is the town tile, and the border adds one row down.
 M: 1 overworld ; 20 30 2
 B: ALL ; WRAP ; WRAP
 
 M: 2 harrowmere ; 15 20 0
-B: ALL ; FILL 1 ; EXIT 1 20 30 2
+B: ALL ; FILL 1 ; EXIT 1 0 1 2
 BMESSAGE: You leave Harrowmere.
 
 # Zoom maps: fights are fought here and left over any edge.

@@ -7,6 +7,7 @@
 #include "data/inventory.h"
 #include "data/pc.h"
 #include "data/power.h"
+#include "framework/console.h"
 #include "framework/random.h"
 #include "game/game.h"
 #include "support/demo_game_test.h"
@@ -26,6 +27,7 @@ class DemoPowersTest : public DemoGameTest {
     game = ui->GetGame();
     ASSERT_EQ(game->CreatePCFromFile("DATA1\\pc.dat"), 1) << AllText();
     ASSERT_EQ(ui->StartGame(), 1) << AllText();
+    PrintNewLine();  // the prompt's line, as a command's echo ends it
     pc = game->turn.currentPC;
     ASSERT_NE(pc, nullptr);
     for (int id : {kRat, kSpider, kGuard}) ASSERT_EQ(creatures[id - 1].Init(0, Def(id)), 1);
@@ -56,6 +58,20 @@ TEST_F(DemoPowersTest, TheSpidersVenomPoisons) {
   EXPECT_TRUE(ShowsLine("Spider Venom evaded!"));
 }
 
+TEST_F(DemoPowersTest, TheVenomBurnsAtTheDemosPoisonRate) {
+  SetRandomScript({20});
+  ASSERT_EQ(game->DoPower(game->GetEffectPower(10), Creature(kSpider), nullptr), 3);
+  // POISONRATE 4 2 with FOOD 40: 4 x 40 = 160 turns per 2 hurts, one every 80 turns.
+  ASSERT_EQ(game->turn.poisonPCRate, 80);
+  int turns = 0;
+  while (!ShowsText("Poison damage:") && turns < 100) {
+    ASSERT_EQ(game->Pass(), 1);
+    ++turns;
+  }
+  EXPECT_EQ(turns, 80);
+  EXPECT_LT(Self()->hp, 12);
+}
+
 TEST_F(DemoPowersTest, TheRatStealsRations) {
   const std::int32_t rations = pc->inventory->GetInvQuantity(kRations);
   ASSERT_GT(rations, 0);
@@ -73,10 +89,23 @@ TEST_F(DemoPowersTest, TheGuardsBlowStuns) {
 }
 
 TEST_F(DemoPowersTest, TheSleepGasLetsTheWorldActUntilTheCharacterWakes) {
-  SetRandomScript({10, 20, 60});  // asleep; a failed save, then 60 reaches 51
+  // The overworld's rat, poisoned, hurts on every world turn while the character sleeps.
+  CGCreature* rat = game->world.creatures->At(1);
+  ASSERT_NE(rat, nullptr);
+  rat->poisonEffect = 10;
+  game->settings.poisonDurationRate = 0;
+  game->settings.wind = 0;
+  const std::int16_t ratHP = rat->hp;
+  game->turn.interruptedCreature = 1;  // the sleep came in the rat's own turn
+  // Asleep; a world turn (the rat's poison: 1) and a failed save; another, and 60 reaches 51.
+  SetRandomScript({10, 1, 20, 1, 60});
   EXPECT_EQ(game->DoEffect(2, nullptr, nullptr), 3);
   EXPECT_TRUE(ShowsLine("You are asleep!"));
+  EXPECT_TRUE(ShowsLine("Giant Rat takes poison damage: 1"));
   EXPECT_TRUE(ShowsLine("You wake up!"));
+  EXPECT_EQ(rat->hp, ratHP - 2);
+  EXPECT_EQ(GetRandomLog().size(), 5u);
+  EXPECT_EQ(game->turn.interruptedCreature, 1) << "the outer creature pass resumes where it was";
   EXPECT_EQ(Self()->sleepEffect, 0);
   EXPECT_EQ(game->turn.running, 1);
 }
