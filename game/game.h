@@ -457,6 +457,18 @@ class CGame {
   int UpdateStatusForItem(CGItem* item);
   int ShowConditionLine(CGCreature* creature);  // on the current text display
 
+  // Talk, stores and what they hand over (rules/game_talk.cpp, rules/game_stores.cpp,
+  // rules/game_trade_results.cpp); a change of one attribute and boarding a vehicle wait
+  // for their modules (game/game_trade_pending.cpp: markers).
+  int TalkToCreature(CGCreature* creature);
+  int GiveTalkResult(const class CGNPCGive* give);  // nullptr: nothing to give, 1
+  int DoStore(std::uint16_t store, CGCreature* merchant, int mode);  // mode 1 buy, 2 sell, 0 ask
+  float GetPriceFactor(int percentage);  // 0: the whole of INT and CHA
+  int GiveResult(const class CGStoreItem* result);
+  int Sell(const class CGStore* store, float factor);
+  int AdjustAttrib(std::uint8_t type, std::int16_t delta);
+  int BoardVehicle(CGVehicle* vehicle);
+
   // Commands the keys reach (game/game_commands_pending.cpp until their modules are built).
   int Attack();
   int AttackAhead();

@@ -22,11 +22,7 @@ class DemoPowersTest : public DemoGameTest {
   void SetUp() override {
     DemoGameTest::SetUp();
     ResetRandom();
-    // The scenario's template character, as a new game makes it.
-    ASSERT_EQ(ui->InitGame(), 1) << AllText();
-    game = ui->GetGame();
-    ASSERT_EQ(game->CreatePCFromFile("DATA1\\pc.dat"), 1) << AllText();
-    ASSERT_EQ(ui->StartGame(), 1) << AllText();
+    ASSERT_NE(StartWithDefaultCharacter(), nullptr) << AllText();
     PrintNewLine();  // the prompt's line, as a command's echo ends it
     pc = game->turn.currentPC;
     ASSERT_NE(pc, nullptr);
