@@ -226,7 +226,8 @@ class CGame {
   int IsNonHostile(const CGCreature* creature) const;
 
   // Powers, effects, saves and resistances (rules/game_powers.cpp, game_powers_npc.cpp,
-  // game_power_theft.cpp, game_power_saves.cpp, game_effects.cpp, game_terrain_effect.cpp).
+  // game_power_theft.cpp, game_power_saves.cpp, game_resistance_roll.cpp, game_effects.cpp,
+  // game_terrain_effect.cpp).
   // DoPower: 0 error, 1 applied without a save or evaded, 2 resisted, 3 applied after a
   // failed save, 4 nothing new. A null target is the active character's creature.
   int DoEffect(int effectId, CGCreature* source, CGCreature* target);
