@@ -40,6 +40,7 @@ class CVPIList;
 class CVPList;
 struct CGContainerSpec;
 struct CGContainerUse;
+struct CEffectModifier;
 struct CGameUIControl;
 
 class CGame {
@@ -228,6 +229,30 @@ class CGame {
   // Rules the world asks (rules/).
   int IsNonHostile(const CGCreature* creature) const;
 
+  // Powers, effects, saves and resistances (rules/game_powers.cpp, game_powers_npc.cpp,
+  // game_power_theft.cpp, game_power_saves.cpp, game_resistance_roll.cpp, game_effects.cpp,
+  // game_terrain_effect.cpp).
+  // DoPower: 0 error, 1 applied without a save or evaded, 2 resisted, 3 applied after a
+  // failed save, 4 nothing new. A null target is the active character's creature.
+  int DoEffect(int effectId, CGCreature* source, CGCreature* target);
+  int DoEffectObj(CGEffect* effect, CGCreature* source);
+  int DoEffectNPC(int effectId, CGCreature* target, CGCreature* source, const CEffectModifier* modifier);
+  int DoTerrainEffect(int effectId, CGCreature* source, CGCreature* target);
+  int DoPower(CGPower* power, CGCreature* source, CGCreature* target);
+  int DoPowerTheft(CGPower* power, CGCreature* thief, CGCreature* target);
+  int DoPowerNPC(CGPower* power, CGCreature* target, CGCreature* source, const CEffectModifier* modifier);
+  // The save result, or kPowerSaveError; a result below 1 is a failed save.
+  int GetPowerSave(CGPower* power, int defaultType, CGCreature* creature, int addPCBonus);
+  int ResistanceRoll(std::uint16_t resistanceId, const char* powerName);  // 1 resisted
+  CGEffect* GetEffect(int id);
+  CGPower* GetEffectPower(int id);  // the power of a POWER effect
+  CGEffect* GetTileEffect(std::uint16_t tile);  // through the tile's group
+  CGEffect* GetTerrainEffectAt(int x, int y);
+  int GetTerrainEffectIDAt(int x, int y);  // 0 for none
+  // Map effects (game/game_fx.cpp): only their sounds until the displays draw them.
+  int ShowFX(int type, int soundId, int x, int y);
+  int ShowPartyFX(int type, int soundId);
+
   // Steps of play that later modules own (game.cpp: markers).
   int SaveGame();
   int SaveCreaturePCData();
@@ -286,13 +311,9 @@ class CGame {
   int CreatureEscaped(CGCreature* creature);
   int ApplyAttackResult(CGCreature* defender, CGCreature* attacker);
   int CheckRandomEnc();
-  int GetPowerSave(CGPower* power, int defaultType, CGCreature* creature, int addPCBonus);
-  int ShowPartyFX(int type, int soundId);
   int KlimbDescend(int dir);  // 0 KLIMB, 1 DESCEND
   int UseLocation(CGLocation* location);  // 1 done, 2 refused, 0 error
   int BoardSecondaryCraft(int mode);      // 1 boarded, 2 ask again, 3 none, 0 error
-  int GetTerrainEffectIDAt(int x, int y);  // 0 for none
-  int DoTerrainEffect(int effectId, CGCreature* source, CGCreature* target);
 
   // Scripts: the runners (script/script_runners.cpp), the turn script
   // (script/turn_script.cpp) and the command dispatch (script/script_dispatch.cpp).
@@ -481,8 +502,6 @@ class CGame {
   int ApplyTreasure(int tableId, int kind);
   int ApplyTreasureTableEx(int depth, int tableId, CGTreasureTableEx* table, int kind, int* moneySum,
                            int* nothingFound, const CGContainerSpec* container);
-  // The powers' effect of a trap (game_turns_pending.cpp: a marker until the powers are built).
-  int DoEffectObj(CGEffect* effect, CGCreature* source);
 
   // Commands the keys reach (game/game_commands_pending.cpp until their modules are built).
   int Attack();

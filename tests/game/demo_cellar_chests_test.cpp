@@ -66,8 +66,8 @@ TEST_F(DemoCellarChestsTest, TheOakChestWithoutAndWithTheKey) {
   ASSERT_NE(chest, nullptr);
   ASSERT_STREQ(chest->def->name, "Oak Chest");
   // Without the key: bypassed; the warrior has no skill, but TRAPUNSKILLED 40 lets it look
-  // (30), and it finds the needle (a roll of 50 against difficulty 1). The ring is listed.
-  SetRandomScript({30, 50});
+  // (30), and it finds the needle (a roll of 60 against its difficulty of 52). The ring is listed.
+  SetRandomScript({30, 60});
   ScriptKeys("Y L{RETURN}");
   EXPECT_EQ(game->UseItemContainer(chest, nullptr), 1);
   const std::string first = Said();
