@@ -67,6 +67,8 @@ SOUNDS = {
     4: ("door", tone(110, 95, 0.3, 0.35, "square") + noise(0.08, 0.9, 41, smooth=0.95)),
     5: ("chest", tone(1047, 1047, 0.08, 0.4) + tone(1319, 1319, 0.14, 0.4)),
     6: ("level-up", tone(523, 523, 0.09) + tone(659, 659, 0.09) + tone(784, 784, 0.09) + tone(1047, 1047, 0.25)),
+    # A typed value the creation form had to correct: a short falling buzz.
+    9: ("corrected entry", tone(440, 440, 0.06, 0.3, "square") + tone(330, 330, 0.09, 0.3, "square")),
     # The ranged attack: an arrow whistling past, and one striking home.
     10: ("ranged miss", mix(tone(1800, 900, 0.25, 0.25), noise(0.25, 0.3, 101, smooth=0.6, swell=True))),
     11: ("ranged hit", tone(1800, 1200, 0.12, 0.25) + mix(noise(0.05, 0.8, 111, smooth=0.4), tone(180, 90, 0.1, 0.5))),
