@@ -15,6 +15,7 @@
 
 class CBArray;
 class CBArraySet;
+class CGClassDef;
 class CGCreature;
 class CGItem;
 class CGItemDef;
@@ -265,6 +266,19 @@ class CGame {
   int SaveParty(CVPListOf<CGPC>* party);
   CVPListOf<CGPC>* LoadParty();
   int GetPCRollBonus(int target);  // AC 2, AB 3, FORT 4, REF 5, WILL 6; spends on every call
+
+  // Character creation and the values that follow from the attributes
+  // (commands/char_creation*.cpp, commands/derived_attributes.cpp).
+  int CreateCharacter(CGPC** pc);  // 1 made and saved (*pc owned by the caller), 2 cancelled, 0 failed
+  int CreateCharInputP(CGPC* pc);   // 1 complete, 2 cancelled, 0 failed
+  int CreateCharInputFS(CGPC* pc);  // the same
+  int ShowCCInstructionsFS();
+  int ShowCCInstructionsFSv2();
+  int ListClassDefs(CVPIListOf<CGClassDef>* list);  // 0 without a list
+  int CreateCharSetSecStats(CGPC* pc);  // 0 without its race or gender
+  int ClampPCSecStats(CGPC* pc);
+  int AdjustAttrib(std::uint8_t type, std::int16_t delta);  // the current PC; type 0..5 STR..CHA
+  int ResetAttribVals();
 
   // The active character's inventory and equipment (game_inventory.cpp, game_item_charges.cpp,
   // game_inventory_lists.cpp, game_equipment.cpp).
