@@ -18,6 +18,7 @@
 #include "framework/text_utils.h"
 #include "framework/vp_list.h"
 #include "framework/vpi_list.h"
+#include "game/map_buffer.h"
 #include "game/qmap.h"
 #include "rules/pc_morale.h"
 #include "script/plugin_manager.h"
@@ -40,10 +41,7 @@ CGame::~CGame() {
   world.qmap.reset();
   world.mapData.reset();
   delete services.turnEngine;
-  if (world.memoryBuffers) {
-    for (int slot = 0; slot < world.memoryBuffers->GetCount(); ++slot)
-      if (world.memoryBuffers->GetAt(slot)) NotBuiltYet("FreeMapBuffers");
-  }
+  FreeMapBuffers(world.memoryBuffers);
   delete world.memoryBuffers;
   delete turn.zmVehicle;
   if (turn.zmEncInfo) NotBuiltYet("FreeZMEncInfoList");
@@ -172,52 +170,8 @@ const char* CGame::GetSaveName() {
   return nullptr;
 }
 
-int CGame::DrawStatusPanel() {
-  NothingThereYet("CGame::DrawStatusPanel");
-  return 1;
-}
-
 int CGame::DrawPartyMembers() {
   NothingThereYet("CGame::DrawPartyMembers");
-  return 1;
-}
-
-int CGame::CheckBMapTriggers(CGCreature*) {
-  NothingThereYet("CGame::CheckBMapTriggers");
-  return 1;
-}
-
-int CGame::CheckObjectTriggers(CGCreature*) {
-  NothingThereYet("CGame::CheckObjectTriggers");
-  return 1;
-}
-
-int CGame::CheckRegionTriggers(CGCreature*) {
-  NothingThereYet("CGame::CheckRegionTriggers");
-  return 1;
-}
-
-int CGame::StartPlayerTurn() {
-  return NotBuiltYet("CGame::StartPlayerTurn");
-}
-
-int CGame::UpdateFoodRate() {
-  NothingThereYet("CGame::UpdateFoodRate");
-  return 1;
-}
-
-int CGame::UpdateLightRate() {
-  NothingThereYet("CGame::UpdateLightRate");
-  return 1;
-}
-
-int CGame::UpdatePoisonRate() {
-  NothingThereYet("CGame::UpdatePoisonRate");
-  return 1;
-}
-
-int CGame::UpdateTerrainEffectRate() {
-  NothingThereYet("CGame::UpdateTerrainEffectRate");
   return 1;
 }
 
@@ -231,16 +185,21 @@ int CGame::SetGroupRetreatThreshold() {
   return 1;
 }
 
-int CGame::GetTileLinked(int* x, int* y, std::uint16_t* tile) {
-  if (tile) *tile = 0;
-  if (!x || !y) return 1;
-  if (*x >= 0 && *y >= 0 && *x < world.width && *y < world.height) {
-    if (tile && world.cells) *tile = world.cells[*y * world.width + *x];
-    return 0;
-  }
-  // Borders are followed by the movement module: until then every edge leads nowhere.
-  NothingThereYet("CGame::GetTileLinked");
+int CGame::SaveGame() {
+  return NotBuiltYet("CGame::SaveGame");
+}
+
+int CGame::SaveCreaturePCData() {
+  NothingThereYet("CGame::SaveCreaturePCData");
   return 1;
+}
+
+int CGame::RetreatZoomMap(int) {
+  return NotBuiltYet("CGame::RetreatZoomMap");
+}
+
+int CGame::IsPartyMemberAt(int, int) {
+  return NotBuiltYet("CGame::IsPartyMemberAt");
 }
 
 int CGame::ShowHitFXAt(int, int) {

@@ -17,21 +17,30 @@ class CBArray;
 class CBArraySet;
 class CGClassDef;
 class CGCreature;
+class CGEffect;
 class CGItem;
 class CGItemDef;
 class CGLocation;
+class CGMapBuffer;
 class CGPC;
+class CGPower;
+class CGTreasureTableEx;
 class CGVehicle;
+class CIContainer;
 class CImageDisplay;
 class CMDisplay;
 class CMap;
+class CMapBorder;
 class CQMapEntry;
 class CScriptLine;
 class CTextDisplay;
+class CTileInfo;
 class CTileSet;
 class CVMDisplay;
 class CVPIList;
 class CVPList;
+struct CGContainerSpec;
+struct CGContainerUse;
 struct CGameUIControl;
 
 class CGame {
@@ -160,27 +169,131 @@ class CGame {
   // The player character's attack on a position (combat; game_commands_pending.cpp until built).
   int PCAttackPos(int x, int y, int ranged);
 
-  // Tiles of the display type (game_tile_info.cpp).
+  // Tiles of the display type (game_tile_info.cpp): a tile missing from the set gives 0.
+  int GetTileInfo(std::uint16_t tile, CTileInfo* info);
+  const char* GetTileName(std::uint16_t tile);
+  int GetTileTerrain(std::uint16_t tile);
+  int GetTileGroup(std::uint16_t tile);
   int GetTileViewType(std::uint16_t tile);
+
+  // Leaving and entering maps (game_map_leave.cpp, game_map_buffers.cpp, game_exit_maps.cpp,
+  // game_map_start_string.cpp): saving, the memory and group buffers, the exit-map stack.
+  int LeaveMap(int forceSave);
+  int MemoryBufferMap();
+  int WriteGroupBuffer();
+  int SaveMapToGroupBuffer(std::uint16_t group);
+  int SaveMapState();
+  // x or y outside the map keeps that coordinate of the party; useMapFacing 0 keeps the facing.
+  int MoveToMapPos(std::uint16_t mapId, int x, int y, int useMapFacing);
+  int GetExitMap(std::uint16_t* mapId, std::uint16_t* x, std::uint16_t* y);
+  int PushExitMap(std::uint16_t mapId, std::uint16_t x, std::uint16_t y);
+  int PopExitMap();
+  CGMapBuffer* GetExitMapBuffer();
+  // side: 0 N, 1 E, 2 S, 3 W, 4 up, 5 down, 255 other.
+  int ProcessMapStartString(const char* text, int side);
+  int ArmItemSecurityCheck();
+  // The pending terrain steps go into the terrain step count.
+  void FoldPendingTerrainSteps();
+
+  // Movement, collision and borders (game_movement.cpp, game_passability.cpp,
+  // game_borders.cpp, game_collision_shift.cpp). Capabilities and terrains are terrain
+  // numbers; a capability of 1000 or more names a terrain class.
+  std::uint8_t StepDirection(int dx, int dy) const;
+  // 2 moved, 3 blocked, 1 handled without moving, 0 error.
+  int MovePC(int dx, int dy);
+  int MoveFlying(int dx, int dy);
+  // 2 go on at the (wrapped) *x, *y; 1 handled; 0 error.
+  int BorderMove(int* x, int* y, const CMapBorder* border, int side, int partyMove);
+  int IsTerrainBlocked(int terrain, int capability);
+  int IsTileBlocked(int x, int y, int capability, int* terrain);
+  int IsQMapObjectBlocking(int* empty, int x, int y, int capability, int creaturesBlock, int* terrain);
+  int IsPosBlocked(int capability, int x, int y);
+  int IsTriggerTileBlocking(int x, int y, int capability);
+  int IsWindBlocked(int sailKind, int direction) const;
+  int IsWindSlowed(int sailKind, int direction) const;
+  int CollisionShift(int* x, int* y, int pattern);
+  int BorderCollisionShift(int* x, int* y, int pattern, int side);
+  int FindAdjacentPassable(int x, int y, int capability, std::uint16_t* tile, int* terrain);
+  // The tile at a position that may lie beyond an edge: 1 when it comes from a border (the
+  // position is then off the map), 0 for a cell of the map (a wrapped position written back).
+  int GetTileLinked(int* x, int* y, std::uint16_t* tile);
+  int GetTileLinkedS(std::int16_t* x, std::int16_t* y, std::uint16_t* tile);
+  std::uint16_t GetTileLinkedId(int x, int y);
+  std::uint16_t GetTileId(int x, int y);  // 0 outside the map
+  // For a position off the map: its border (WRAP applied to the position) and slot 1 N ... 8
+  // NW; 1. Inside the map 0.
+  int GetBorderLink(const CMapBorder** border, int* slot, int* x, int* y);
+  const CMapBorder* GetEdgeBorder(int direction);  // 0 N, 1 E, 2 S, 3 W
+  int AskTargetPos(int* x, int* y);
 
   // Rules the world asks (rules/).
   int IsNonHostile(const CGCreature* creature) const;
 
   // Steps of play that later modules own (game.cpp: markers).
-  int GetTileLinked(int* x, int* y, std::uint16_t* tile);
+  int SaveGame();
+  int SaveCreaturePCData();
+  int RetreatZoomMap(int forced);
+  int IsPartyMemberAt(int x, int y);
   int ShowHitFXAt(int x, int y);
-  int DrawStatusPanel();
   int DrawPartyMembers();
-  int CheckBMapTriggers(CGCreature* creature);
-  int CheckObjectTriggers(CGCreature* creature);
-  int CheckRegionTriggers(CGCreature* creature);
+  int SetAttackMode();
+  int SetGroupRetreatThreshold();
+
+  // Triggers in play (game_triggers.cpp): what fires at a creature's cell after each turn
+  // and when a map starts. 1 done, 0 after an error line.
+  int CheckBMapTriggers(CGCreature* creature);    // the terrain effect of the base tile
+  int CheckObjectTriggers(CGCreature* creature);  // the top object's trigger
+  int CheckRegionTriggers(CGCreature* creature);  // the cell's trigger, then the zones'
+  // 1 handled (fired or not), 2 no such trigger, 0 error.
+  int CheckPosTriggers(CGCreature* creature, std::uint16_t trigger);
+  int UseLocationAtParty();  // 0 without a location there
+
+  // Turns (game_turns.cpp): the world's turn after every command that takes time, with the
+  // skip turns and the turn-looping question; the end of play.
+  int EndPlayerTurn();
+  int EndPlayerTurnNoStart();  // one world turn
   int StartPlayerTurn();
+  int CreatureTurns(int first);  // 2 all done, 1 interrupted, 0 error
+  int CheckWin();                // 1 when the game is won
+  int CheckKillResult(CGCreature* creature);
+  int CheckPCDead();
+  int CheckPCVehicle();
+  // The timers of each world turn (game_turn_ticks.cpp).
+  int FoodTick();
+  int EatFood(CGPC* pc);
+  int LightTick();
+  int WindTick();
+  int ConditionTick(CGCreature* creature);
+  // The rates in force, made from the scenario's and the map's and scaled by the vehicle
+  // (game_rates.cpp).
+  std::int16_t GetBaseFoodRate() const;
   int UpdateFoodRate();
   int UpdateLightRate();
   int UpdatePoisonRate();
   int UpdateTerrainEffectRate();
-  int SetAttackMode();
-  int SetGroupRetreatThreshold();
+  int ClearTerrainEffectRate();
+  // A party's turns (game_party_turns.cpp): the unsplit party's world turn, and the turn
+  // order of a split party.
+  int EndPlayerTurnNoStartJP();
+  int EndPlayerTurnPM();
+  int CheckPMTick();
+  int EndPartyTurn();
+  int CheckMemberDeaths();  // 1 when no member in play is alive
+  int FlashActiveMember();
+
+  // Steps of later modules that the turns and the commands call (game_turns_pending.cpp:
+  // markers).
+  int CreatureTurn(CGCreature* creature);  // 2 go on, 1 interrupt the pass, 0 error
+  int CreatureEscaped(CGCreature* creature);
+  int ApplyAttackResult(CGCreature* defender, CGCreature* attacker);
+  int CheckRandomEnc();
+  int GetPowerSave(CGPower* power, int defaultType, CGCreature* creature, int addPCBonus);
+  int ShowPartyFX(int type, int soundId);
+  int KlimbDescend(int dir);  // 0 KLIMB, 1 DESCEND
+  int UseLocation(CGLocation* location);  // 1 done, 2 refused, 0 error
+  int BoardSecondaryCraft(int mode);      // 1 boarded, 2 ask again, 3 none, 0 error
+  int GetTerrainEffectIDAt(int x, int y);  // 0 for none
+  int DoTerrainEffect(int effectId, CGCreature* source, CGCreature* target);
 
   // Scripts: the runners (script/script_runners.cpp), the turn script
   // (script/turn_script.cpp) and the command dispatch (script/script_dispatch.cpp).
@@ -304,15 +417,87 @@ class CGame {
   const char* GetItemDefName(int id);
   int DoReady(CGItemDef* item, int kind);  // kind: 6 weapon, 8 shield, 9 ammunition
   int DoWear(CGItemDef* armour);
-  // Steps of later modules that the inventory calls (game_items_pending.cpp: markers).
+  // Steps of later modules that the inventory calls (game_turns_pending.cpp: markers).
   int CreateGroundItem(int id, int units);
+
+  // The movement and information commands (commands/game_move_commands.cpp,
+  // game_look_commands.cpp, game_stats_commands.cpp, game_object_state_command.cpp).
+  int Move(int dx, int dy, const char* name);
+  int CheatMove(int dx, int dy, const char* name);
+  int Turn(int delta, const char* name);
+  int CheatTurn(int delta, const char* name);
+  int AdvanceRetreat(int sign, const char* name);
+  int GetFacingOffset(int* dx, int* dy, int n);
+  int Pass();
+  int Jump();
+  int Steal();
+  int F11Command();
+  int ScrollViewMap(int dx, int dy);
+  int CentreViewMap(float fx, float fy);
+  int Look();
+  int LookAhead();
+  int LOOK(std::int32_t x, std::int32_t y);
+  int Stats();
+  int DetailedStats();
+  int ShowInventory();
+  int ShowObjectState(std::uint8_t mode, std::int32_t value);
+
+  // The status panel on the side bar (commands/status_panel.cpp) and a creature's condition
+  // words (commands/condition_line.cpp). Codes and rows: commands/status_panel.h. Each
+  // gives 1, and draws nothing without a side bar or an active character.
+  int DrawStatusPanel();
+  int DrawStatusLine(std::uint8_t code);  // line 4 or 5 at the cursor's row
+  int DrawStatusValue(std::uint8_t row, std::int32_t value);
+  int UpdateStatusValue(std::uint8_t code, std::int32_t value);
+  int ClearStatusLine(std::uint8_t code);  // 0 for a code other than 6, 7 or 8
+  int DrawStatusNumber(std::int32_t value);  // at column 5 of the cursor's row
+  int DrawStatusCompared(std::int32_t value, std::int32_t maximum);
   int UpdateStatusForItem(CGItem* item);
-  int EndPlayerTurn();
+  int ShowConditionLine(CGCreature* creature);  // on the current text display
+
+  // Talk, stores and what they hand over (rules/game_talk.cpp, rules/game_stores.cpp,
+  // rules/game_trade_results.cpp); boarding a vehicle waits for its module
+  // (game/game_trade_pending.cpp: marker). A change of one attribute is AdjustAttrib.
+  int TalkToCreature(CGCreature* creature);
+  int GiveTalkResult(const class CGNPCGive* give);  // nullptr: nothing to give, 1
+  int DoStore(std::uint16_t store, CGCreature* merchant, int mode);  // mode 1 buy, 2 sell, 0 ask
+  float GetPriceFactor(int percentage);  // 0: the whole of INT and CHA
+  int GiveResult(const class CGStoreItem* result);
+  int Sell(const class CGStore* store, float factor);
+  int BoardVehicle(CGVehicle* vehicle);
+
+  // Items outside the inventory (game_ground_items.cpp, which holds CreateGroundItem too,
+  // game_item_security.cpp with ItemListCheckSecurity, game_container_locks.cpp,
+  // game_containers.cpp, game_container_menu.cpp) and treasure (game_treasure.cpp).
+  int IsItemDropBlocked(int x, int y);
+  int PlaceOverflowItem(CGItemDef* def, int units);
+  int CheckSecurity(CGItem* item);  // 1 keep, 2 remove
+  int CheckItemSecurity(CGItem* item, CGItem* container);  // container nullptr on the ground
+  int CheckContainerSecurity(CGItem* container);
+  int PreprocessGetContainer(CGItem* container);  // 2 open, 1 stays closed, 0 error
+  int UseItemContainer(CGItem* item, const CGContainerUse* options);
+  int UseVehicleContainer(CGVehicle* vehicle);
+  CIContainer* GetVehicleContainer(CGVehicle* vehicle);
+  int GiveCargo(CGVehicle* vehicle, int id, int units);  // 1, 2 no room, 0 error
+  int UseContainer(CIContainer* contents, int capacity, int markSecurity, const CGContainerUse* options);
+  int ListContainer(CIContainer* contents, int capacity);
+  int PutInContainer(CIContainer* contents, int capacity, int markSecurity);
+  int TakeFromContainer(CIContainer* contents, int capacity);
+  int CombineContainerItem(CIContainer* contents, int capacity);
+  int SplitContainerItem(CIContainer* contents);
+  int ReorderContainerItem(CIContainer* contents);
+  int DestroyContainerItem(CIContainer* contents, int capacity);
+  CGItem* CreateContainerItem(CIContainer* contents, int capacity, int id, int units);
+  // kind: 0 silent, 1 a find, 2 a kill, 3 an opened container; container nullptr: the
+  // inventory. 1 done, 0 error.
+  int GiveTreasure(int tableId, CGTreasureTableEx* table, int kind, const CGContainerSpec* container);
+  int ApplyTreasure(int tableId, int kind);
+  int ApplyTreasureTableEx(int depth, int tableId, CGTreasureTableEx* table, int kind, int* moneySum,
+                           int* nothingFound, const CGContainerSpec* container);
+  // The powers' effect of a trap (game_turns_pending.cpp: a marker until the powers are built).
+  int DoEffectObj(CGEffect* effect, CGCreature* source);
 
   // Commands the keys reach (game/game_commands_pending.cpp until their modules are built).
-  int Move(int dx, int dy, const char* name);
-  int Turn(int delta, const char* name);
-  int AdvanceRetreat(int sign, const char* name);
   int Attack();
   int AttackAhead();
   int Board();
@@ -323,20 +508,14 @@ class CGame {
   int Fire();
   int Get();
   int Ignite();
-  int ShowInventory();
-  int Jump();
   int Klimb();
   int LaunchLand();
-  int Look();
-  int LookAhead();
   int Magic();
   int MoveNPC();
   int NegateTime();
   int OfferGold();
-  int Pass();
   int Ready();
   int Rest();
-  int Steal();
   int Talk();
   int Unlock();
   int UnlockAhead();
@@ -345,18 +524,12 @@ class CGame {
   int Wear();
   int ExitVehicleCommand();
   int Yell();
-  int Stats();
-  int DetailedStats();
-  int ShowObjectState(std::uint8_t mode, std::int32_t value);
   int PartyCommand();
   int PartyAllowed() const { return settings.party > 0 ? 1 : 0; }
-  int F11Command();
   int ToggleCheatMode();
   int CheatMenu();
   int ScriptConsoleKey();
   int AdjustAnimationFrame(int delta);
-  int ScrollViewMap(int dx, int dy);
-  int CentreViewMap(float fx, float fy);
   int LeaveViewMap();
 
   int GetAnimate() const { return settings.animate; }
@@ -379,8 +552,32 @@ class CGame {
 
  private:
   CMDisplay* ActiveMap() const;  // the overhead display when it is the active one
+  CGCreature* ActiveCreature() const;  // the active character's own creature, or nullptr
+  int ActiveAsleep() const;
+  int AskTurnLooping(int count);  // 1 when the player stops play
+  void EndPlay(int saveAllowed);  // the end menu after the command, play stopped
+  void PlaceActiveCreature();     // at the party's position and facing
+  void CheckTriggersAt(CGCreature* creature);  // tile effect, object and position triggers
+  int TileHidden(int kind, int index);  // the object's tile carries a HIDDEN effect
+  int RunItemLookScript(CGItem* item);
+  // The steps a world turn shares with a party's: the win check to the creature pass (0
+  // error, 1 the turn ends here, 2 go on), and the encounter roll with the redraws.
+  int WorldTurnOpening();
+  int WorldTurnClosing();
   std::uint8_t CreatureEntryTrigger(const CGCreature* creature) const;
   void FinishCreatureSetUp(CGCreature* creature);
   int BindNPCDef(CGCreature* creature, std::uint16_t npcDefId, const char* routine);
   int BindCargo(CGVehicle* vehicle, const char* routine);
+  // LeaveMap (no forced save) with the item security check armed by the map left.
+  int LeaveMapArmingSecurity();
+  // The map becomes current (the previous one is freed) and the party stands at its start.
+  void TakeMap(CMap* map);
+  // Movement's steps (game_movement.cpp, game_borders.cpp).
+  int MoveCapability() const;
+  int ScreenLockStep(int dx, int dy, int targetX, int targetY, int blocked);
+  int BorderChangeMap(int* x, int* y, const CMapBorder* border, int side, int partyMove);
+  int TerrainCost(int capability, int x, int y, int objectTerrain);
+  // The active display's overlay layer handed out to a buffered map and back.
+  CBArray* DetachActiveOverlay();
+  int AttachActiveOverlay(CBArray* layer);
 };

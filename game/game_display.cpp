@@ -119,6 +119,25 @@ int CGame::CreateOverlay() {
   return d && d->CreateOL() ? 1 : 0;
 }
 
+CBArray* CGame::DetachActiveOverlay() {
+  if (displays.displayType == kDisplayFirstPerson) {
+    if (displays.firstPerson) NothingThereYet("CVMDisplay::DetachOL");
+    return nullptr;
+  }
+  CMDisplay* d = ActiveMap();
+  if (!d) return nullptr;
+  CBArray* layer = d->GetOL();
+  d->DetachOL();
+  return layer;
+}
+
+int CGame::AttachActiveOverlay(CBArray* layer) {
+  if (displays.displayType == kDisplayFirstPerson)
+    return displays.firstPerson ? NotBuiltYet("CVMDisplay::AttachOL") : 0;
+  CMDisplay* d = ActiveMap();
+  return d ? d->AttachOL(layer) : 0;
+}
+
 int CGame::SetDark(int flag) {
   displays.dark = flag ? 1 : 0;
   if (displays.displayType == kDisplayFirstPerson)

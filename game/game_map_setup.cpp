@@ -86,8 +86,11 @@ int CGame::StartMap() {
     world.mapFlags = static_cast<std::uint8_t>(world.mapFlags | kMapFlagPosTriggers);
   world.arrivalCode = kArrivalOrdinary;
   world.firstTurn = 1;
+  FoldPendingTerrainSteps();
   ClearScreenLocking();
   turn.splitTurn = 0;
+  // A split party may always leave a zoom map.
+  if (turn.inZoomMap && data && data->hostile == 0) data->hostile = kMapModeZoom;
   world.exitBorder = 0;
   if (data) data->flags = static_cast<std::uint8_t>(data->flags | kMapDataInitDone);
   return 1;
@@ -103,21 +106,15 @@ int CGame::CreateQMap() {
 
 int CGame::LoadMapGameData() {
   if (!world.map) return 0;
-  // A map file that is missing (or a name that leaves the data set) leaves the defaults.
-  std::unique_ptr<CGMapData> data(world.map->gameDataName ? LoadMapGameDatDataNamed(dataSet, world.map->gameDataName)
-                                                          : LoadMapGameDatDataMap(dataSet, world.map->mapId));
+  // The current save's copy first; a map file that is missing (or a name that leaves the
+  // data set) leaves the defaults.
+  std::unique_ptr<CGMapData> data(LoadMapGameDatSaveMap(dataSet, world.map->mapId));
+  if (!data)
+    data.reset(world.map->gameDataName ? LoadMapGameDatDataNamed(dataSet, world.map->gameDataName)
+                                       : LoadMapGameDatDataMap(dataSet, world.map->mapId));
   if (!data) data.reset(new (std::nothrow) CGMapData);
   if (!data) return 0;
   world.mapData = std::move(data);
-  return 1;
-}
-
-int CGame::RestoreBufferedMap(void*) {
-  return NotBuiltYet("CGame::RestoreBufferedMap");
-}
-
-int CGame::CheckGroupBuffer() {
-  NothingThereYet("CGame::CheckGroupBuffer");
   return 1;
 }
 
@@ -126,18 +123,8 @@ int CGame::CheckTCRevList() {
   return 1;
 }
 
-int CGame::ItemListCheckSecurity() {
-  NothingThereYet("CGame::ItemListCheckSecurity");
-  return 1;
-}
-
 int CGame::LoadMapEncTable() {
   NothingThereYet("CGame::LoadMapEncTable");
-  return 1;
-}
-
-int CGame::LoadMapTriggers() {
-  NothingThereYet("CGame::LoadMapTriggers");
   return 1;
 }
 

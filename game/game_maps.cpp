@@ -14,14 +14,17 @@
 #include "framework/file_utils.h"
 #include "framework/vpi_list.h"
 #include "game/game.h"
+#include "game/map_buffer.h"
 
 int CGame::LoadMap(std::uint16_t mapId) {
   if (mapId == 0) return 0;
   int slot = 0;
   if (world.memoryBuffers && world.memoryBuffers->FindPos(static_cast<std::int16_t>(mapId), &slot)) {
     DebugMessage("Loading from memory buffer map %d", mapId);
-    if (!RestoreBufferedMap(world.memoryBuffers->GetAt(slot))) return 0;
+    auto* record = static_cast<CGMapBuffer*>(world.memoryBuffers->GetAt(slot));
+    if (!RestoreBufferedMap(record)) return 0;
     world.memoryBuffers->RemoveAt(slot);
+    delete record;  // it gave everything it held to the game
     world.mapFlags = static_cast<std::uint8_t>(world.mapFlags | kMapFlagFromBuffer);
     return 1;
   }
@@ -49,9 +52,14 @@ int CGame::LoadMapFile(std::uint16_t mapId) {
 
 int CGame::SetMap(CMap* map) {
   if (!map || !map->cells || !SetDisplayType(map->displayMode)) return 0;
+  SetMapOnDisplay(map);
+  TakeMap(map);
+  return 1;
+}
+
+void CGame::TakeMap(CMap* map) {
   if (map->startX < 0) map->startX = 0;
   if (map->startY < 0) map->startY = 0;
-  SetMapOnDisplay(map);
   if (world.map != map) delete world.map;
   world.map = map;
   world.cellArray = map->cells;
@@ -65,7 +73,6 @@ int CGame::SetMap(CMap* map) {
     world.facing = map->startFacing;
   else if (displays.displayType != kDisplayFirstPerson)
     world.facing = 0;
-  return 1;
 }
 
 int CGame::SetDisplayType(int mode) {

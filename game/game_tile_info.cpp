@@ -4,8 +4,10 @@
 #include "display/tile_set.h"
 #include "framework/not_built_yet.h"
 #include "game/game.h"
+#include "game/tile_info.h"
 
-int CGame::GetTileViewType(std::uint16_t tile) {
+int CGame::GetTileInfo(std::uint16_t tile, CTileInfo* info) {
+  InitTileInfo(info);
   if (displays.displayType == kDisplayFirstPerson) {
     NothingThereYet("CVTileSet::Get");
     return 0;
@@ -14,5 +16,32 @@ int CGame::GetTileViewType(std::uint16_t tile) {
   int index = 0;
   if (!displays.ohTileSet || !displays.ohTileSet->FindIndex(tile, &index)) return 0;
   const CTile* found = displays.ohTileSet->GetAt(index);
-  return found ? found->view : 0;
+  if (!found) return 0;
+  if (info) {
+    info->name = found->name;
+    info->view = found->view;
+    info->terrain = found->terrain;
+    info->group = found->group;
+  }
+  return 1;
+}
+
+const char* CGame::GetTileName(std::uint16_t tile) {
+  CTileInfo info;
+  return GetTileInfo(tile, &info) ? info.name : nullptr;
+}
+
+int CGame::GetTileTerrain(std::uint16_t tile) {
+  CTileInfo info;
+  return GetTileInfo(tile, &info) ? info.terrain : 0;
+}
+
+int CGame::GetTileGroup(std::uint16_t tile) {
+  CTileInfo info;
+  return GetTileInfo(tile, &info) ? info.group : 0;
+}
+
+int CGame::GetTileViewType(std::uint16_t tile) {
+  CTileInfo info;
+  return GetTileInfo(tile, &info) ? info.view : 0;
 }

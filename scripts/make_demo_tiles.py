@@ -390,6 +390,14 @@ def old_sage():
     return img
 
 
+def boatwright():
+    img = figure(grass, (40, 75, 110))  # a smock of sailcloth
+    img.box(11, 3, 19, 4, WOOD_DARK)  # tarred cap
+    img.line(23, 12, 27, 24, WOOD)  # mallet
+    img.box(25, 8, 30, 12, WOOD_DARK)
+    return img
+
+
 def gold_coins():
     img = grass(23)
     for cx, cy in ((12, 20), (19, 21), (15, 16), (22, 15), (9, 14), (16, 24)):
@@ -581,6 +589,7 @@ TILES = [
     ([skyship_fuel], "UNBLOCKED", "LAND", "Skyship Fuel", 90),
     ([arrows], "UNBLOCKED", "LAND", "Arrows", 91),
     ([short_bow], "UNBLOCKED", "LAND", "Short Bow", 93),
+    ([boatwright], "UNBLOCKED", "LAND", "Boatwright", 47),
     # The character classes' tiles (classes.dat): the party is drawn with its class's.
     ([warrior], "UNBLOCKED", "LAND", "Warrior", 100),
     ([mage], "UNBLOCKED", "LAND", "Mage", 101),
@@ -730,12 +739,13 @@ def write_map(out, name, size_and_cells):
 
 
 MAPSET = """# The demo world: the overworld (map 1) and the town of Harrowmere (map 2).
-# Harrowmere's edges lead out onto the road below its tile on the overworld.
+# Harrowmere's edges lead out onto the road below its tile on the overworld: its exit map
+# (map2.dat) is the town tile, and the border adds one row down.
 M: 1 overworld ; 20 30 2
 B: ALL ; WRAP ; WRAP
 
 M: 2 harrowmere ; 15 20 0
-B: ALL ; FILL 1 ; EXIT 1 20 30 2
+B: ALL ; FILL 1 ; EXIT 1 0 1 2
 BMESSAGE: You leave Harrowmere.
 
 # Zoom maps: fights are fought here and left over any edge.

@@ -1,0 +1,42 @@
+#include "data/map_file_saver.h"
+
+#include <cstdio>
+#include <string>
+
+#include "data/map_file_paths.h"
+#include "data/map_game_dat.h"
+#include "data/object_list_saver.h"
+#include "framework/console.h"
+#include "framework/file_errors.h"
+#include "platform/paths.h"
+
+int SaveMapFile(const char* path, const CGMapData* data, const CVPList* creatures, const CVPList* vehicles,
+                const CVPList* items) {
+  if (!path) return 0;
+  const std::string target = plat::ResolvePath(path);
+  const std::string temporary = target + ".tmp";
+  const char* t = temporary.c_str();
+  const int written = (data ? SaveMapGameDat(data, t) : CreateOLSaveFile(t)) && SaveObjectList(t, creatures, 'C') &&
+                      SaveObjectList(t, vehicles, 'V') && SaveObjectList(t, items, 'I');
+  if (!written) {
+    std::remove(t);
+    return 0;
+  }
+  if (std::rename(t, target.c_str()) != 0) {
+    std::remove(t);
+    PrintMessage("ERROR (SaveMapFile): Could not replace %s", ShownPath(path).c_str());
+    return 0;
+  }
+  return 1;
+}
+
+int SaveMapFileSaveMap(int dataSet, int mapId, const CGMapData* data, const CVPList* creatures,
+                       const CVPList* vehicles, const CVPList* items) {
+  if (!data) return 0;
+  return SaveMapFile(MapFileSavePath(dataSet, mapId).c_str(), data, creatures, vehicles, items);
+}
+
+int SaveMapFileBufferMap(int buffer, int mapId, const CVPList* creatures, const CVPList* vehicles,
+                         const CVPList* items) {
+  return SaveMapFile(MapFileBufferPath(buffer, mapId).c_str(), nullptr, creatures, vehicles, items);
+}

@@ -1,0 +1,245 @@
+// The game object's map edges: which border lies beyond a position and what tile it shows,
+// and the crossing of an edge (blocked, wrapped, or a change to another map).
+#include "commands/party_list_pending.h"
+#include "data/creature.h"
+#include "data/map.h"
+#include "data/map_data.h"
+#include "data/pc.h"
+#include "framework/console.h"
+#include "framework/sound_set.h"
+#include "game/game.h"
+#include "game/string_object.h"
+
+namespace {
+
+constexpr int kBlockedSound = 3;
+
+int WrapIndex(int value, int size) {
+  if (size <= 0) return 0;
+  const int r = value % size;
+  return r < 0 ? r + size : r;
+}
+
+// The edge slot of a position off a map of w x h cells.
+int SlotOf(int x, int y, int w, int h) {
+  if (x < 0) return y < 0 ? kEdgeNW : y < h ? kEdgeW : kEdgeSW;
+  if (x >= w) return y < 0 ? kEdgeNE : y < h ? kEdgeE : kEdgeSE;
+  return y < 0 ? kEdgeN : kEdgeS;
+}
+
+bool Crosses(const CMap* map, int edge) {
+  return map && map->borders[edge] && map->borders[edge]->action == kBorderActionWrap;
+}
+
+}  // namespace
+
+int CGame::GetBorderLink(const CMapBorder** border, int* slot, int* x, int* y) {
+  if (border) *border = nullptr;
+  if (slot) *slot = 0;
+  if (!x || !y || !world.map) return 0;
+  if (*x >= 0 && *y >= 0 && *x < world.width && *y < world.height) return 0;
+  const int edge = SlotOf(*x, *y, world.width, world.height);
+  const CMapBorder* found = world.map->borders[edge];
+  if (found && found->action == kBorderActionWrap) {
+    if (*x < 0) *x += world.width;
+    else if (*x >= world.width) *x -= world.width;
+    if (*y < 0) *y += world.height;
+    else if (*y >= world.height) *y -= world.height;
+  }
+  if (border) *border = found;
+  if (slot) *slot = edge + 1;
+  return 1;
+}
+
+const CMapBorder* CGame::GetEdgeBorder(int direction) {
+  static const int kEdges[4] = {kEdgeN, kEdgeE, kEdgeS, kEdgeW};
+  if (!world.map || direction < 0 || direction > 3) return nullptr;
+  return world.map->borders[kEdges[direction]];
+}
+
+std::uint16_t CGame::GetTileId(int x, int y) {
+  if (!world.cells || x < 0 || y < 0 || x >= world.width || y >= world.height) return 0;
+  return world.cells[y * world.width + x];
+}
+
+int CGame::GetTileLinked(int* x, int* y, std::uint16_t* tile) {
+  if (tile) *tile = 0;
+  if (!x || !y) return 1;
+  if (*x >= 0 && *y >= 0 && *x < world.width && *y < world.height) {
+    if (tile) *tile = GetTileId(*x, *y);
+    return 0;
+  }
+  if (!world.map) return 1;
+  const int edge = SlotOf(*x, *y, world.width, world.height);
+  const CMapBorder* border = world.map->borders[edge];
+  if (!border) return 1;
+  std::uint16_t found = 0;
+  switch (border->edgeType) {
+    case kEdgeFill:
+      found = border->fillTile;
+      break;
+    case kEdgeWrap:
+      *x = WrapIndex(*x, world.width);
+      *y = WrapIndex(*y, world.height);
+      if (tile) *tile = GetTileId(*x, *y);
+      return 0;
+    case kEdgeEcho:
+      // The west and east edges give column 0 of the row; north and south the nearest row's
+      // cell, as the display echoes them; corners nothing.
+      if (edge == kEdgeW || edge == kEdgeE)
+        found = GetTileId(0, *y);
+      else if (edge == kEdgeN)
+        found = GetTileId(*x, 0);
+      else if (edge == kEdgeS)
+        found = GetTileId(*x, world.height - 1);
+      break;
+    default:
+      break;
+  }
+  if (tile) *tile = found;
+  return 1;
+}
+
+int CGame::GetTileLinkedS(std::int16_t* x, std::int16_t* y, std::uint16_t* tile) {
+  if (!x || !y) return GetTileLinked(nullptr, nullptr, tile);
+  int wx = *x, wy = *y;
+  const int result = GetTileLinked(&wx, &wy, tile);
+  *x = static_cast<std::int16_t>(wx);
+  *y = static_cast<std::int16_t>(wy);
+  return result;
+}
+
+std::uint16_t CGame::GetTileLinkedId(int x, int y) {
+  std::uint16_t tile = 0;
+  GetTileLinked(&x, &y, &tile);
+  return tile;
+}
+
+int CGame::BorderMove(int* x, int* y, const CMapBorder* border, int side, int partyMove) {
+  if (!x || !y) return 0;
+  if (turn.inZoomMap) return RetreatZoomMap(0);
+  const int action = border ? border->action : 0;
+  if (action > kBorderActionLinkWrap) {
+    PrintNewLine();
+    PrintMessage("ERROR (BorderMove): Invalid border type %d", action);
+    return 0;
+  }
+  if (action == 0) {
+    PrintNewLine();
+    if (border && border->message)
+      PrintMessage("%s", border->message);
+    else
+      PrintMessage("%s", displays.displayType == kDisplayFirstPerson ? "--BLOCKED!" : "--INVALID MOVE!");
+    PlaySound(kBlockedSound, kSoundPlayWait);
+    ShowCommandPrompt();
+    return 1;
+  }
+  if (action == kBorderActionWrap) {
+    *x = WrapIndex(*x, world.width);
+    *y = WrapIndex(*y, world.height);
+    if (border->message) PrintMessage("%s", border->message);
+    return 2;
+  }
+  return BorderChangeMap(x, y, border, side, partyMove);
+}
+
+int CGame::BorderChangeMap(int* x, int* y, const CMapBorder* border, int side, int partyMove) {
+  // The border and the map it belongs to are freed or buffered by the change: keep what the
+  // arrival needs.
+  const std::uint8_t action = border->action;
+  const std::uint8_t borderFacing = border->targetFacing;
+  const std::uint8_t flags = border->flags;
+  const std::uint8_t shift = border->cellShift ? border->cellShift : (world.map ? world.map->allBordersShift : 0);
+  std::uint16_t target = border->targetMap;
+  int nx = *x, ny = *y;
+  if (action == kBorderActionExit) {
+    std::uint16_t exitX = 0, exitY = 0;
+    GetExitMap(&target, &exitX, &exitY);
+    nx = exitX + border->targetX;
+    ny = exitY + border->targetY;
+    if (border->targetX == 0 && border->targetY == 0)
+      world.borderDirection = static_cast<std::uint8_t>((world.borderDirection + 2) % 4);
+  } else if (action == kBorderActionLink) {
+    nx = border->targetX;
+    ny = border->targetY;
+  } else {
+    nx = WrapIndex(nx, world.width) + border->targetX;
+    ny = WrapIndex(ny, world.height) + border->targetY;
+  }
+
+  if (turn.splitTurn && partyMove) {
+    if (!world.mapData || world.mapData->hostile != kMapModeZoom) {
+      PrintNewLine();
+      PrintMessage("You may not exit here when the party is split");
+      PlaySound(kBlockedSound, kSoundPlayWait);
+      return ShowCommandPrompt();
+    }
+    if (world.exitBorder && world.exitBorder != side + 1) {
+      PrintMessage("You must use the same exit as the rest of your party");
+      PlaySound(kBlockedSound, kSoundPlayWait);
+      return ShowCommandPrompt();
+    }
+    if (CountActivePM(turn.party) > 1) {
+      // The member leaves alone; the rest follow through the same side.
+      PrintNewLine();
+      PrintPrompt("Are you sure you wish to exit? ");
+      if (!AskYesNo()) return ShowCommandPrompt();
+      if (turn.currentPC && turn.currentPC->creature) turn.currentPC->creature->state = 1;
+      PlaySound(sound.stepSound, kSoundPlayWait);
+      world.exitBorder = static_cast<std::uint8_t>(side + 1);
+      EndPlayerTurn();
+      return 1;
+    }
+  }
+
+  if (target == 0) {
+    PrintNewLine();
+    PrintMessage("ERROR (BorderMove): Link map undefined");
+    return 0;
+  }
+  if (partyMove) {
+    PrintNewLine();
+    PrintPrompt("Are you sure you wish to exit? ");
+    if (!AskYesNo()) return ShowCommandPrompt();
+  }
+  if (world.mapData && world.mapData->exitScript) RunScriptByID(world.mapData->exitScript, kScriptTypeExit);
+  if (turn.splitTurn) RestoreOffmapPM(turn.party);
+  if (turn.party) ClearPMDelayed(turn.party);
+  CStringObject message;
+  message.Alloc(border->message);
+  border = nullptr;
+  const std::uint8_t facing = world.facing;
+  if (!LeaveMapArmingSecurity()) return 0;
+  if (action == kBorderActionExit) PopExitMap();
+  if (!LoadMap(target)) return 0;
+
+  // A coordinate still off the new map goes to the edge, or round it where that edge wraps.
+  if (nx < 0)
+    nx = Crosses(world.map, kEdgeW) ? world.width - 1 : 0;
+  else if (nx >= world.width)
+    nx = Crosses(world.map, kEdgeE) ? 0 : world.width - 1;
+  if (ny < 0)
+    ny = Crosses(world.map, kEdgeN) ? world.height - 1 : 0;
+  else if (ny >= world.height)
+    ny = Crosses(world.map, kEdgeS) ? 0 : world.height - 1;
+  if (partyMove && shift && IsPosBlocked(MoveCapability(), nx, ny) && !BorderCollisionShift(&nx, &ny, shift, side))
+    return 0;
+  world.partyX = *x = nx;
+  world.partyY = *y = ny;
+  world.facing = facing;
+  if (displays.displayType == kDisplayFirstPerson && borderFacing != 255) world.facing = borderFacing;
+  world.stepDirection = static_cast<std::uint8_t>(side + 1);
+  if (!DisplayMove(nx, ny)) {
+    PrintMessage("ERROR: Display move failed");
+    return 0;
+  }
+  if (message.Get()) PrintMessage("%s", message.Get());
+  PlaySound(sound.stepSound, kSoundPlayWait);
+  displays.redrawNeeded = 1;
+  if (world.mapData && world.mapData->startScript) RunScriptByID(world.mapData->startScript, kScriptTypeStart);
+  if (flags & kBorderCreaturesFirstTurn)
+    world.mapFlags = static_cast<std::uint8_t>(world.mapFlags | kMapFlagCreaturesMove);
+  world.arrivalCode = (flags & kBorderDoTriggers) ? kArrivalTriggers : kArrivalMapChange;
+  EndPlayerTurn();
+  return 1;
+}

@@ -1,0 +1,129 @@
+// The game object's map buffers: a map kept in memory after the party left it (and put back
+// when the party returns), and the group's buffer directory of object-list files.
+#include <memory>
+#include <new>
+#include <utility>
+
+#include "data/buffer_dirs.h"
+#include "data/map.h"
+#include "data/map_data.h"
+#include "data/map_file_saver.h"
+#include "framework/cell_array.h"
+#include "framework/console.h"
+#include "framework/debug_output.h"
+#include "framework/not_built_yet.h"
+#include "framework/vpi_list.h"
+#include "game/game.h"
+#include "game/map_buffer.h"
+#include "game/qmap.h"
+
+int CGame::MemoryBufferMap() {
+  CGMapData* data = world.mapData.get();
+  if (!data || !data->memBuffer || !world.groupBuffer || !world.map || !world.memoryBuffers) return 1;
+  DebugMessage("Memory buffering map %d", world.map->mapId);
+  std::unique_ptr<CGMapBuffer> record(new (std::nothrow) CGMapBuffer);
+  if (!record) return 0;
+  const auto id = static_cast<std::int16_t>(world.map->mapId);
+  data->creatureTurn = turn.interruptedCreature;
+  record->map.reset(world.map);
+  world.map = nullptr;
+  world.cellArray = nullptr;
+  world.cells = nullptr;
+  record->mapData = std::move(world.mapData);
+  record->qmap = std::move(world.qmap);
+  record->creatures = std::move(world.creatures);
+  record->vehicles = std::move(world.vehicles);
+  record->locations = std::move(world.locations);
+  record->items = std::move(world.items);
+  record->encounters = std::exchange(world.encounters, nullptr);
+  record->triggers = std::move(world.triggers);
+  record->triggerZones = std::move(world.triggerZones);
+  record->zmEncInfo = std::exchange(turn.zmEncInfo, nullptr);
+  record->mapModified = world.mapModified;
+  record->overlay.reset(DetachActiveOverlay());
+  // Once the ring of slots is full the add overwrites its oldest slot: the map kept there
+  // goes first, with all it owns.
+  CVPIList& buffers = *world.memoryBuffers;
+  const int slot = buffers.next;
+  delete static_cast<CGMapBuffer*>(buffers.GetAt(slot));
+  buffers.RemoveAt(slot);
+  if (!buffers.Add(id, record.get())) return 0;
+  (void)record.release();
+  return 1;
+}
+
+int CGame::RestoreBufferedMap(void* item) {
+  auto* record = static_cast<CGMapBuffer*>(item);
+  if (!record || !record->map || !record->map->cells) return 0;
+  if (!SetDisplayType(record->map->displayMode)) return 0;
+  // The old map's objects go before their map.
+  world.creatures = std::move(record->creatures);
+  world.vehicles = std::move(record->vehicles);
+  world.locations = std::move(record->locations);
+  world.items = std::move(record->items);
+  world.qmap = std::move(record->qmap);
+  world.mapData = std::move(record->mapData);
+  if (world.encounters) NotBuiltYet("FreeEncounterTable");
+  world.encounters = std::exchange(record->encounters, nullptr);
+  world.triggers = std::move(record->triggers);
+  world.triggerZones = std::move(record->triggerZones);
+  if (turn.zmEncInfo) NotBuiltYet("FreeZMEncInfoList");
+  turn.zmEncInfo = std::exchange(record->zmEncInfo, nullptr);
+  world.mapModified = record->mapModified;
+  world.groupBuffer = world.mapData ? world.mapData->group : 0;
+  CMap* map = record->map.release();
+  SetMapOnDisplay(map);
+  TakeMap(map);
+  if (CBArray* overlay = record->overlay.release()) {
+    if (!AttachActiveOverlay(overlay)) delete overlay;
+  }
+  if (!CreateOverlay()) {
+    PrintMessage("ERROR: Could not create overlay map");
+    return 0;
+  }
+  CheckTCRevList();
+  return StartMap();
+}
+
+int CGame::WriteGroupBuffer() {
+  const CGMapData* data = world.mapData.get();
+  if (!data || !data->fileBuffer || !world.groupBuffer || !world.map) return 1;
+  if (!SaveMapToGroupBuffer(world.groupBuffer)) {
+    PrintMessage("ERROR: Failed to buffer map");
+    return 0;
+  }
+  return 1;
+}
+
+int CGame::SaveMapToGroupBuffer(std::uint16_t group) {
+  if (!world.map) return 0;
+  return SaveMapFileBufferMap(group, world.map->mapId, world.creatures.get(), world.vehicles.get(),
+                              world.items.get());
+}
+
+int CGame::CheckGroupBuffer() {
+  if (world.skipGroupCheck) {
+    world.skipGroupCheck = 0;
+    return 1;
+  }
+  const CGMapData* data = world.mapData.get();
+  const std::uint16_t group = data ? data->group : 0;
+  DebugMessage("Group buffer: %d", group);
+  if (group == world.groupBuffer) return 1;
+  if (world.groupBuffer) {
+    // Leaving the group: its maps are not kept any longer.
+    DebugMessage("Deleting group buffer %d", world.groupBuffer);
+    FreeMapBuffers(world.memoryBuffers);
+    if (world.groupBufferMade) DeleteBufferDir(world.groupBuffer);
+    world.groupBufferMade = 0;
+  }
+  if (data && data->fileBuffer && group) {
+    // A directory left from an earlier game holds stale lists.
+    DebugMessage("Deleting group buffer %d", group);
+    DeleteBufferDir(group);
+    DebugMessage("Creating group buffer %d", group);
+    if (CreateBufferDir(group)) world.groupBufferMade = 1;
+  }
+  world.groupBuffer = group;
+  return 1;
+}

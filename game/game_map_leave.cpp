@@ -1,0 +1,101 @@
+// The game object's leaving of a map (the save it asks for, the buffers that keep it) and the
+// move of the party to a position on this map or another.
+#include "data/creature.h"
+#include "data/map.h"
+#include "data/map_data.h"
+#include "data/map_file_saver.h"
+#include "data/pc.h"
+#include "framework/console.h"
+#include "framework/not_built_yet.h"
+#include "game/game.h"
+
+int CGame::LeaveMap(int forceSave) {
+  const CGMapData* data = world.mapData.get();
+  if (!data) return 1;
+  // Buffering mode 0 saves and buffers, 1 only saves, 2 does both; a location that buffers
+  // its own cells skips the save.
+  bool save = true, buffer = true;
+  if (data->cellBuffering) {
+    if (world.skipGroupCheck)
+      save = false;
+    else
+      buffer = data->cellBuffering == 2;
+  }
+  if ((forceSave || save) && data->saveAllowed && !SaveGame()) {
+    PrintMessage("ERROR: Failed to save game");
+    return 0;
+  }
+  if (buffer) {
+    // The file buffer first: the memory buffer takes the lists away.
+    WriteGroupBuffer();
+    MemoryBufferMap();
+  }
+  return 1;
+}
+
+int CGame::SaveMapState() {
+  CGMapData* data = world.mapData.get();
+  if (!data || !world.map) return 0;
+  if (world.encounters) NothingThereYet("CGEncTable::GetCount");
+  data->creatureTurn = turn.interruptedCreature;
+  if (turn.currentWind) data->wind = turn.currentWind;
+  if (!SaveMapFileSaveMap(dataSet, world.map->mapId, data, world.creatures.get(), world.vehicles.get(),
+                          world.items.get()))
+    return 0;
+  return SaveCreaturePCData();
+}
+
+int CGame::ArmItemSecurityCheck() {
+  const CGMapData* data = world.mapData.get();
+  if (!data || !(data->flags & kMapDataNoExitMapIsc)) world.itemSecurityArmed = 1;
+  return 1;
+}
+
+int CGame::LeaveMapArmingSecurity() {
+  // The check is armed by the game data of the map being left, which leaving may move into
+  // the memory buffer: it is read first, and put back when the party stays.
+  const std::uint8_t armed = world.itemSecurityArmed;
+  ArmItemSecurityCheck();
+  if (LeaveMap(0)) return 1;
+  world.itemSecurityArmed = armed;
+  return 0;
+}
+
+void CGame::FoldPendingTerrainSteps() {
+  turn.terrainStepCount = static_cast<std::uint8_t>(turn.terrainStepCount + turn.pendingTerrainSteps);
+  turn.pendingTerrainSteps = 0;
+}
+
+int CGame::MoveToMapPos(std::uint16_t mapId, int x, int y, int useMapFacing) {
+  const std::uint8_t facing = world.facing;
+  const bool change = mapId != 0 && (!world.map || world.map->mapId != mapId);
+  if (change) {
+    if (world.mapData && world.mapData->exitScript) RunScriptByID(world.mapData->exitScript, kScriptTypeExit);
+    if (!LeaveMapArmingSecurity()) return 0;
+    if (!LoadMap(mapId)) return 0;
+    world.arrivalCode = kArrivalMapChange;
+  }
+  // A coordinate beyond the map (scripts and the cheat teleport pass any) keeps the party's,
+  // as a negative one does: the party never stands outside the map.
+  if (x >= 0 && x < world.width) world.partyX = x;
+  if (y >= 0 && y < world.height) world.partyY = y;
+  if (!useMapFacing) world.facing = facing;
+  if (change) {
+    if (world.map && (world.map->mapFlags & 1))
+      SetScreenLockingByMap();
+    else
+      DisplayMove(world.partyX, world.partyY);
+    if (world.mapData && world.mapData->startScript) RunScriptByID(world.mapData->startScript, kScriptTypeStart);
+  } else {
+    DisplayMoveLocked(world.partyX, world.partyY);
+  }
+  displays.redrawNeeded = 1;
+  FoldPendingTerrainSteps();
+  if (turn.currentPC && turn.currentPC->creature) {
+    CGCreature* self = turn.currentPC->creature;
+    self->x = static_cast<std::int16_t>(world.partyX);
+    self->y = static_cast<std::int16_t>(world.partyY);
+    self->facing = world.facing;
+  }
+  return 1;
+}
