@@ -15,6 +15,7 @@
 
 class CBArray;
 class CBArraySet;
+class CGClassDef;
 class CGCreature;
 class CGEffect;
 class CGItem;
@@ -400,6 +401,19 @@ class CGame {
   CVPListOf<CGPC>* LoadParty();
   int GetPCRollBonus(int target);  // AC 2, AB 3, FORT 4, REF 5, WILL 6; spends on every call
 
+  // Character creation and the values that follow from the attributes
+  // (commands/char_creation*.cpp, commands/derived_attributes.cpp).
+  int CreateCharacter(CGPC** pc);  // 1 made and saved (*pc owned by the caller), 2 cancelled, 0 failed
+  int CreateCharInputP(CGPC* pc);   // 1 complete, 2 cancelled, 0 failed
+  int CreateCharInputFS(CGPC* pc);  // the same
+  int ShowCCInstructionsFS();
+  int ShowCCInstructionsFSv2();
+  int ListClassDefs(CVPIListOf<CGClassDef>* list);  // 0 without a list
+  int CreateCharSetSecStats(CGPC* pc);  // 0 without its race or gender
+  int ClampPCSecStats(CGPC* pc);
+  int AdjustAttrib(std::uint8_t type, std::int16_t delta);  // the current PC; type 0..5 STR..CHA
+  int ResetAttribVals();
+
   // The active character's inventory and equipment (game_inventory.cpp, game_item_charges.cpp,
   // game_inventory_lists.cpp, game_equipment.cpp).
   CGItem* GetInvItemObj(int id);
@@ -463,15 +477,14 @@ class CGame {
   int ShowConditionLine(CGCreature* creature);  // on the current text display
 
   // Talk, stores and what they hand over (rules/game_talk.cpp, rules/game_stores.cpp,
-  // rules/game_trade_results.cpp); a change of one attribute and boarding a vehicle wait
-  // for their modules (game/game_trade_pending.cpp: markers).
+  // rules/game_trade_results.cpp); boarding a vehicle waits for its module
+  // (game/game_trade_pending.cpp: marker). A change of one attribute is AdjustAttrib.
   int TalkToCreature(CGCreature* creature);
   int GiveTalkResult(const class CGNPCGive* give);  // nullptr: nothing to give, 1
   int DoStore(std::uint16_t store, CGCreature* merchant, int mode);  // mode 1 buy, 2 sell, 0 ask
   float GetPriceFactor(int percentage);  // 0: the whole of INT and CHA
   int GiveResult(const class CGStoreItem* result);
   int Sell(const class CGStore* store, float factor);
-  int AdjustAttrib(std::uint8_t type, std::int16_t delta);
   int BoardVehicle(CGVehicle* vehicle);
 
   // Items outside the inventory (game_ground_items.cpp, which holds CreateGroundItem too,
