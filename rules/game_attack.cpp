@@ -123,9 +123,11 @@ int CGame::DoAttack(CGCreature* attacker, CGCreature* defender) {
     const AttackWords& w = kAttackWords[outcome][level == 1 ? 0 : level <= 3 ? 1 : 2];
     const bool special = (w.special == Who::kDefenderIsPC && pcDefends) ||
                          (w.special == Who::kAttackerIsCreature && !pcAttacks);
-    const char* text = special ? w.specialText : hidden && w.hiddenText ? w.hiddenText : w.text;
-    if (!special && !hidden && w.nameLineFirst && pcAttacks) PrintMessage("%s", DefName(defender));
-    if (!special && !hidden && w.nameInParens)
+    // Only the misses have words of their own for a defender the party cannot see.
+    const bool unseen = hidden && w.hiddenText;
+    const char* text = special ? w.specialText : unseen ? w.hiddenText : w.text;
+    if (!special && !unseen && w.nameLineFirst && pcAttacks) PrintMessage("%s", DefName(defender));
+    if (!special && !unseen && w.nameInParens)
       PrintPrompt("%s (%s)", text, defender->GetName());
     else
       PrintPrompt("%s", text);
