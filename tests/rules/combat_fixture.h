@@ -1,6 +1,7 @@
 // Fixture of the combat and creature AI tests: the walker Wren on the tests' 20 x 30 grass
-// map (map 1, "walk") with the demo's creature definitions, at (5, 5); no wind, the first
-// turn of the map over, random draws and debug output as at load.
+// map (map 1, "walk") with the demo's creature definitions, at (5, 5); fights fought where
+// they start (the demo's scenario opens zoom maps), no wind, the first turn of the map over,
+// random draws and debug output as at load.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ class CombatTest : public WalkerGameTest {
     WalkerGameTest::TearDown();
   }
   // The game on map 1 with these border lines and map file sections.
-  CGame* Start(const std::string& borders = "B: ALL ; FILL 1\n", const std::string& sections = "") {
+  CGame* Start(const std::string& borders = "B: ALL ; FILL 1\n", const std::string& sections = "AIATTACKTYPE: NORMAL\n") {
     WriteTestMapSet(borders);
     if (!StartWalker(DemoMapFile(sections))) return nullptr;
     game->settings.wind = 0;
