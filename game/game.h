@@ -571,6 +571,8 @@ class CGame {
   // it in the list it was in (a script may have removed it).
   int CreatureSlot(const CGCreature* creature) const;
   bool CreatureStillListed(const CCreatureList* list, int slot, const CGCreature* creature) const;
+  // CheckEnemyAt's rules for a cell of the map (wrapped already).
+  CGCreature* JudgeEnemyAt(CGCreature* searcher, int x, int y, int* isParty);
   // The step types 0-3 of a creature's turn: 2 moved, 1 not.
   int NPCMoveSimple(CGCreature* creature, int type, int dx, int dy, int adx, int ady);
   int NPCMoveAxes(CGCreature* creature, int dx, int dy, int adx, int ady, int stopOnTerrain);

@@ -9,6 +9,7 @@
 #include "data/map_border.h"
 #include "data/pc.h"
 #include "game/game.h"
+#include "game/qmap.h"
 
 namespace {
 
@@ -27,24 +28,41 @@ bool WrapOnce(int* value, int size, const CMapBorder* low, const CMapBorder* hig
 
 CGCreature* CGame::FindEnemy(CGCreature* searcher, int* isParty) {
   if (isParty) *isParty = 0;
-  if (!searcher) return nullptr;
+  if (!searcher || !world.qmap) return nullptr;
   int distance = turn.findEnemyDistInForce;
   if (searcher->aiMode == kAIHostile && searcher->aiDist > 0 && searcher->aiDist < distance)
     distance = searcher->aiDist;
   // Beyond twice the larger side every ring only wraps over cells already searched.
   distance = std::min(distance, 2 * std::max(world.width, world.height));
   if (distance <= 0) return nullptr;
+
+  // Most cells of a ring hold nobody: those are passed by a look at the quality map, and only
+  // a cell that may give someone goes through the rules.
+  const CMapBorder* const west = GetEdgeBorder(3);
+  const CMapBorder* const east = GetEdgeBorder(1);
+  const CMapBorder* const north = GetEdgeBorder(0);
+  const CMapBorder* const south = GetEdgeBorder(2);
+  const bool attacksParty = Attacks(searcher, kAttackTargetAll | kAttackTargetPCs);
+  const CQMap& qmap = *world.qmap;
+  CGCreature* found = nullptr;
+  bool ringInside = false;  // no cell of the ring needs wrapping
+  const auto probe = [&](int x, int y) {
+    if (!ringInside && (!WrapOnce(&x, world.width, west, east) || !WrapOnce(&y, world.height, north, south)))
+      return false;
+    const bool partyThere = attacksParty && ((x == world.partyX && y == world.partyY) || turn.splitTurn);
+    if (!partyThere && qmap.IsEmpty(x, y)) return false;
+    found = JudgeEnemyAt(searcher, x, y, isParty);
+    return found != nullptr;
+  };
   const int x = searcher->x, y = searcher->y;
   for (int b = 1; b <= distance; ++b) {
-    const int straight[4][2] = {{x, y - b}, {x + b, y}, {x, y + b}, {x - b, y}};
-    for (const auto& cell : straight)
-      if (CGCreature* found = CheckEnemyAt(searcher, cell[0], cell[1], isParty)) return found;
+    ringInside = x - b >= 0 && y - b >= 0 && x + b < world.width && y + b < world.height;
+    if (probe(x, y - b) || probe(x + b, y) || probe(x, y + b) || probe(x - b, y)) return found;
     // The square ring in four runs of 2b cells from its corners, each without its middle.
     const int runs[4][4] = {{x - b, y - b, 1, 0}, {x + b, y - b, 0, 1}, {x + b, y + b, -1, 0}, {x - b, y + b, 0, -1}};
     for (const auto& run : runs) {
       for (int i = 0; i < 2 * b; ++i) {
-        if (i == b) continue;
-        if (CGCreature* found = CheckEnemyAt(searcher, run[0] + i * run[2], run[1] + i * run[3], isParty)) return found;
+        if (i != b && probe(run[0] + i * run[2], run[1] + i * run[3])) return found;
       }
     }
   }
@@ -56,6 +74,11 @@ CGCreature* CGame::CheckEnemyAt(CGCreature* searcher, int x, int y, int* isParty
   if (!searcher || !WrapOnce(&x, world.width, GetEdgeBorder(3), GetEdgeBorder(1)) ||
       !WrapOnce(&y, world.height, GetEdgeBorder(0), GetEdgeBorder(2)))
     return nullptr;
+  return JudgeEnemyAt(searcher, x, y, isParty);
+}
+
+CGCreature* CGame::JudgeEnemyAt(CGCreature* searcher, int x, int y, int* isParty) {
+  if (isParty) *isParty = 0;
   const bool attacksParty = Attacks(searcher, kAttackTargetAll | kAttackTargetPCs);
   if (attacksParty) {
     CGCreature* partyCreature = turn.currentPC ? turn.currentPC->creature : nullptr;
