@@ -11,6 +11,7 @@
 #include "data/terrain_info.h"
 #include "framework/console.h"
 #include "framework/random.h"
+#include "game/edge_side.h"
 #include "game/game.h"
 #include "game/qmap.h"
 
@@ -19,15 +20,6 @@ namespace {
 constexpr int kTerrainBlocked = 1;  // a movement class that never moves
 // Wander directions 1 north, 2 east, 3 south, 4 west.
 constexpr int kWanderSteps[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
-
-// The side of the edge a position off the map lies beyond, west and east first; -1 on it.
-int SideOff(int x, int y, int w, int h) {
-  if (x < 0) return 3;
-  if (x >= w) return 1;
-  if (y < 0) return 0;
-  if (y >= h) return 2;
-  return -1;
-}
 
 }  // namespace
 
@@ -41,7 +33,7 @@ int CGame::NPCMove(CGCreature* creature, int x, int y) {
     if (IsWindBlocked(def->wind, direction)) return 0;
     windCost = IsWindSlowed(def->wind, direction);
   }
-  const int side = SideOff(x, y, world.width, world.height);
+  const int side = EdgeSideOff(x, y, world.width, world.height);
   if (side >= 0) {
     const CMapBorder* border = GetEdgeBorder(side);
     if (!border) return 0;

@@ -53,6 +53,16 @@ class CombatTest : public WalkerGameTest {
     Wren()->creature->y = static_cast<std::int16_t>(y);
   }
   CGCreature* Make(std::uint16_t def, int x, int y) { return game->CreateApplyCreature(def, x, y, 0); }
+  CGCreature* MakeIn(std::uint16_t def, int x, int y, int mode) {
+    CGCreature* c = Make(def, x, y);
+    if (c) c->aiMode = static_cast<std::uint8_t>(mode);
+    return c;
+  }
+  // A clean display, and these results for the draws that follow.
+  void Fresh(std::vector<int> draws) {
+    display->Clear();
+    SetRandomScript(std::move(draws));
+  }
   CGCreatureDef* Def(std::uint16_t id) const { return game->scenario.creatureDefs->At(id); }
   void SetCell(int x, int y, std::uint16_t tile) { game->world.cells[y * game->world.width + x] = tile; }
   // The ranges of the draws made since the log was cleared, as "min-max" words.

@@ -26,8 +26,7 @@ class GameAttackTest : public CombatTest {
   // Attacks once with these draws at that level, and gives what it said.
   std::string Attack(CGCreature* attacker, CGCreature* defender, int level, std::vector<int> draws) {
     game->SetMessageLevel(level);
-    display->Clear();
-    SetRandomScript(std::move(draws));
+    Fresh(std::move(draws));
     EXPECT_EQ(game->DoAttack(attacker, defender), 1);
     return Said();
   }

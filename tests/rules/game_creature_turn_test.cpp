@@ -17,15 +17,9 @@ class GameCreatureTurnTest : public CombatTest {
     CombatTest::SetUp();
     ASSERT_NE(Start(), nullptr) << AllText();
   }
-  CGCreature* MakeIn(std::uint16_t def, int x, int y, int mode) {
-    CGCreature* c = Make(def, x, y);
-    if (c) c->aiMode = static_cast<std::uint8_t>(mode);
-    return c;
-  }
   // One turn with these draws; what it gave.
   int TurnOf(CGCreature* c, std::vector<int> draws = {}) {
-    display->Clear();
-    SetRandomScript(std::move(draws));
+    Fresh(std::move(draws));
     return game->CreatureTurn(c);
   }
   static std::string At(const CGCreature* c) { return std::to_string(c->x) + "," + std::to_string(c->y); }

@@ -13,10 +13,8 @@ namespace {
 class GameEnemySearchTest : public CombatTest {
  protected:
   CGCreature* MakeWith(std::uint16_t def, int x, int y, int mode, int targets) {
-    CGCreature* c = Make(def, x, y);
-    if (!c) return nullptr;
-    c->aiMode = static_cast<std::uint8_t>(mode);
-    c->attackTargets = static_cast<std::uint8_t>(targets);
+    CGCreature* c = MakeIn(def, x, y, mode);
+    if (c) c->attackTargets = static_cast<std::uint8_t>(targets);
     return c;
   }
 };

@@ -23,18 +23,13 @@ class GameGroupRetreatTest : public CombatTest {
     ASSERT_NE(Start(), nullptr) << AllText();
     game->settings.groupRetreat = 25;
   }
-  CGCreature* MakeIn(std::uint16_t def, int x, int mode) {
-    CGCreature* c = Make(def, x, 15);
-    if (c) c->aiMode = static_cast<std::uint8_t>(mode);
-    return c;
-  }
 };
 
 TEST_F(GameGroupRetreatTest, TheThresholdCountsEveryHostileButAllies) {
-  CGCreature* gone = MakeIn(kRat, 1, kAIHostile);
-  for (int x = 2; x <= 5; ++x) MakeIn(kRat, x, kAIAttack);
-  MakeIn(kMerchant, 6, kAIMerchant);
-  MakeIn(kRat, 7, kAIAttack)->attackTargets = kAttackTargetPCEnemies;
+  CGCreature* gone = MakeIn(kRat, 1, 15, kAIHostile);
+  for (int x = 2; x <= 5; ++x) MakeIn(kRat, x, 15, kAIAttack);
+  MakeIn(kMerchant, 6, 15, kAIMerchant);
+  MakeIn(kRat, 7, 15, kAIAttack)->attackTargets = kAttackTargetPCEnemies;
   // A kill leaves a hole before the others.
   ASSERT_EQ(game->RemoveCreature(gone), 1);
   int count = 0, fearless = 1;
@@ -46,7 +41,7 @@ TEST_F(GameGroupRetreatTest, TheThresholdCountsEveryHostileButAllies) {
 }
 
 TEST_F(GameGroupRetreatTest, AllFearlessKeepsTheThreshold) {
-  for (int x = 2; x <= 3; ++x) MakeIn(kGuard, x, kAIAttack);
+  for (int x = 2; x <= 3; ++x) MakeIn(kGuard, x, 15, kAIAttack);
   game->turn.groupRetreatThreshold = 9;
   game->SetGroupRetreatThreshold();
   EXPECT_EQ(game->turn.groupRetreatThreshold, 9);
@@ -59,17 +54,17 @@ TEST_F(GameGroupRetreatTest, AllFearlessKeepsTheThreshold) {
 }
 
 TEST_F(GameGroupRetreatTest, EnoughLossesSendTheRestAway) {
-  CGCreature* rat = MakeIn(kRat, 2, kAIAttack);
-  CGCreature* guard = MakeIn(kGuard, 3, kAIAttack);
-  CGCreature* ally = MakeIn(kRat, 4, kAIAttack);
-  CGCreature* merchant = MakeIn(kMerchant, 5, kAIMerchant);
+  CGCreature* rat = MakeIn(kRat, 2, 15, kAIAttack);
+  CGCreature* guard = MakeIn(kGuard, 3, 15, kAIAttack);
+  CGCreature* ally = MakeIn(kRat, 4, 15, kAIAttack);
+  CGCreature* merchant = MakeIn(kMerchant, 5, 15, kAIMerchant);
   ally->attackTargets = kAttackTargetPCEnemies;
   game->turn.groupRetreatThreshold = 2;
   game->turn.defeatedHostiles = 1;
   game->CheckGroupRetreat();
   EXPECT_EQ(rat->aiMode, kAIAttack);
   // The second loss, by a kill.
-  CGCreature* victim = MakeIn(kRat, 6, kAIAttack);
+  CGCreature* victim = MakeIn(kRat, 6, 15, kAIAttack);
   victim->hp = 0;
   EXPECT_EQ(game->ApplyAttackResult(victim, nullptr), 2);
   EXPECT_EQ(game->turn.defeatedHostiles, 2);

@@ -27,8 +27,7 @@ class GamePCAttackTest : public CombatTest {
     game->sound.hitSound = 5;
   }
   std::string AttackAt(int x, int y, std::vector<int> draws, int expected) {
-    display->Clear();
-    SetRandomScript(std::move(draws));
+    Fresh(std::move(draws));
     EXPECT_EQ(game->PCAttackPos(x, y, 0), expected);
     return Said();
   }

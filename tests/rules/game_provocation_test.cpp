@@ -14,11 +14,6 @@ class GameProvocationTest : public CombatTest {
     CombatTest::SetUp();
     ASSERT_NE(Start(), nullptr) << AllText();
   }
-  CGCreature* MakeIn(std::uint16_t def, int x, int y, int mode) {
-    CGCreature* c = Make(def, x, y);
-    if (c) c->aiMode = static_cast<std::uint8_t>(mode);
-    return c;
-  }
 };
 
 TEST_F(GameProvocationTest, AProvokedCreatureTurnsOnTheParty) {

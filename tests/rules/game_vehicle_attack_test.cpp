@@ -26,8 +26,7 @@ class GameVehicleAttackTest : public CombatTest {
   }
   std::string Strike(int level, std::vector<int> draws) {
     game->SetMessageLevel(level);
-    display->Clear();
-    SetRandomScript(std::move(draws));
+    Fresh(std::move(draws));
     EXPECT_EQ(game->CheckAttackVehicle(rat, -1, 1), 1);
     return Said();
   }
