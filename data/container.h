@@ -5,6 +5,8 @@
 
 #include "framework/vp_linked_list.h"
 
+class CGItem;
+
 class CIContainer {
  public:
   CIContainer() = default;
@@ -14,6 +16,13 @@ class CIContainer {
 
   // Empty, weight 0; items held before are deleted. 1.
   int Init();
+
+  // "%d: %d %s" per item of type (0 any), numbered from offset + 1; the count listed.
+  int ListType(int type, int offset) const;
+  // The n-th item (from 1) of type (0 any); *position gets its position. nullptr for none.
+  CGItem* GetNth(int type, int n, int* position) const;
+  // Unlinks the item at position and hands it to the caller; nullptr past the end.
+  CGItem* Remove(int position, int capacity);
 
   CVPLinkedList contents;  // CGItem*, newest first, owned
   std::int32_t weight = 0;  // thousandths

@@ -469,6 +469,36 @@ class CGame {
   int GetMessageLevel() const { return settings.messageLevel; }
   void SetMessageLevel(int level) { settings.messageLevel = static_cast<std::uint8_t>(level); }
 
+  // Locations and vehicles (game_use_location.cpp, game_klimb_descend.cpp,
+  // game_board_vehicle.cpp, game_flight.cpp, game_space.cpp, game_secondary_craft.cpp; the
+  // use of a location, KLIMB and DESCEND and the escape craft are declared with the turns'
+  // steps above). A vehicle has one owner at every step: a routine that fails leaves it
+  // where it was.
+  int ShowLocationArrival(const char* message, int effect, int soundId, std::uint8_t locFlags);
+  int CheckVehicleUseLocation(CGLocation* location);  // 1 allowed
+  int PlaceVehicle(CGVehicle* vehicle, int x, int y);  // into the vehicle list and onto the map
+  int BoardVehicle(CGVehicle* vehicle);
+  int ExitVehicle();  // the caller, who took the vehicle's pointer first, places it
+  int FlyVehicle(CGVehicle* vehicle);
+  int LandingScan(CGVehicle* vehicle);
+  int LaunchSpacecraft(CGVehicle* vehicle);
+  int ShowSpaceImage(CBArray* image);
+  int ClearSpaceImage(CBArray* image);
+  int ShowSpaceStatus(std::int32_t fuel, std::int32_t x, std::int32_t y, std::int32_t z);
+  int ForceBoard();  // 2 boarded, 1 nothing to do, 0 error
+  int ReadyVehicleAmmo();
+  // The party spread out over a zoom map (the party module; "nothing there" until then).
+  int SplitPartyShow(int direction);
+
+ private:
+  int MoveByLocation(CGLocation* location, int linkType);  // the steps after the map is left
+  int ReturnToMapLeft(std::uint16_t mapId, int x, int y, std::uint8_t facing, const CExitMap* stack);
+  int TakeVehicleAboard(CGVehicle* vehicle);
+  void LeaveVehicleAboard();
+  void BlankSideBar();
+  std::uint8_t locationDepth_ = 0;  // uses of locations in progress (arrivals can fire others)
+
+ public:
   // The field groups: each record's header says what it holds and who owns what.
   CScriptEngine engine;  // the engine of directly started scripts; first here, so freed last
   std::uint16_t dataSet = 1;  // the scenario's directory "DATA%d"
@@ -501,7 +531,7 @@ class CGame {
   int BindNPCDef(CGCreature* creature, std::uint16_t npcDefId, const char* routine);
   int BindCargo(CGVehicle* vehicle, const char* routine);
   // LeaveMap (no forced save) with the item security check armed by the map left.
-  int LeaveMapArmingSecurity();
+  int LeaveMapArmingSecurity(int forceSave = 0);
   // The map becomes current (the previous one is freed) and the party stands at its start.
   void TakeMap(CMap* map);
   // Movement's steps (game_movement.cpp, game_borders.cpp).

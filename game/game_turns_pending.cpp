@@ -4,6 +4,7 @@
 // give the design's answer for "nothing there".
 #include "framework/console.h"
 #include "framework/not_built_yet.h"
+#include "framework/sound_set.h"
 #include "game/game.h"
 
 // A creature that passes: the pass goes on.
@@ -29,9 +30,18 @@ int CGame::CheckRandomEnc() {
 }
 
 int CGame::GetPowerSave(CGPower*, int, CGCreature*, int) { return NotBuiltYet("CGame::GetPowerSave"); }
-int CGame::ShowPartyFX(int, int) { return NotBuiltYet("CGame::ShowPartyFX"); }
-int CGame::KlimbDescend(int) { return NotBuiltYet("CGame::KlimbDescend"); }
-int CGame::UseLocation(CGLocation*) { return NotBuiltYet("CGame::UseLocation"); }
-int CGame::BoardSecondaryCraft(int) { return NotBuiltYet("CGame::BoardSecondaryCraft"); }
+// The effect's sound plays; the effect on the map comes with the map effects.
+int CGame::ShowPartyFX(int type, int soundId) {
+  if (type) NothingThereYet("CGame::ShowPartyFX");
+  if (soundId > 0) PlaySound(static_cast<std::uint16_t>(soundId), kSoundPlayWait);
+  return 1;
+}
+
+// The party stays as it stands.
+int CGame::SplitPartyShow(int) {
+  NothingThereYet("CGame::SplitPartyShow");
+  return 1;
+}
+
 int CGame::CheckPosTriggers(CGCreature*, std::uint16_t) { return NotBuiltYet("CGame::CheckPosTriggers"); }
 int CGame::CreateGroundItem(int, int) { return NotBuiltYet("CGame::CreateGroundItem"); }
