@@ -123,18 +123,8 @@ int CGame::CheckTCRevList() {
   return 1;
 }
 
-int CGame::ItemListCheckSecurity() {
-  NothingThereYet("CGame::ItemListCheckSecurity");
-  return 1;
-}
-
 int CGame::LoadMapEncTable() {
   NothingThereYet("CGame::LoadMapEncTable");
-  return 1;
-}
-
-int CGame::LoadMapTriggers() {
-  NothingThereYet("CGame::LoadMapTriggers");
   return 1;
 }
 

@@ -13,7 +13,10 @@ class CGItemDef;
 class CGLocationDef;
 class CGNPCDef;
 class CGTerrainInfo;
+class CGTreasureTable;
+class CGTreasureTableEx;
 class CGVehicleDef;
+class CVPTList;
 
 struct CScenarioTables {
   CVPListOf<CGCreatureDef>* creatureDefs = nullptr;  // definition lists: position = definition ID
@@ -23,9 +26,9 @@ struct CScenarioTables {
   CVPListOf<CGItemDef>* itemDefs = nullptr;
   CVPIListOf<CDataBuffer>* terrainGroups = nullptr;  // Terrain.dat
   CGTerrainInfo* terrainInfo = nullptr;  // TerrainInfo.dat
-  CVPList* stores = nullptr;
-  CVPList* treasure = nullptr;
-  CVPList* treasureEx = nullptr;
+  CVPTList* stores = nullptr;  // stores.dat: position = store ID, type 0 buy/sell, 1 repair
+  CVPListOf<CGTreasureTable>* treasure = nullptr;  // treasure.dat, by table ID
+  CVPListOf<CGTreasureTableEx>* treasureEx = nullptr;  // treasureex.dat: replaces treasure when loaded
   CVPListOf<CGEffect>* effects = nullptr;
   CVPListOf<CDataBuffer>* resistances = nullptr;  // each buffer holds CGResistEntry records
   CVPIListOf<CGClassDef>* classes = nullptr;

@@ -1,10 +1,8 @@
 // Steps of later modules that the turns, the player commands and the inventory call:
-// creature AI and combat, encounters, powers, effects, locations, vehicles, zoom maps,
-// triggers and ground items. Each answers through the marker; those a turn must get past
-// give the design's answer for "nothing there".
+// creature AI and combat, encounters, zoom maps and the party. Each answers through the
+// marker; those a turn must get past give the design's answer for "nothing there".
 #include "framework/console.h"
 #include "framework/not_built_yet.h"
-#include "framework/sound_set.h"
 #include "game/game.h"
 
 // A creature that passes: the pass goes on.
@@ -29,19 +27,8 @@ int CGame::CheckRandomEnc() {
   return 1;
 }
 
-int CGame::GetPowerSave(CGPower*, int, CGCreature*, int) { return NotBuiltYet("CGame::GetPowerSave"); }
-// The effect's sound plays; the effect on the map comes with the map effects.
-int CGame::ShowPartyFX(int type, int soundId) {
-  if (type) NothingThereYet("CGame::ShowPartyFX");
-  if (soundId > 0) PlaySound(static_cast<std::uint16_t>(soundId), kSoundPlayWait);
-  return 1;
-}
-
 // The party stays as it stands.
 int CGame::SplitPartyShow(int) {
   NothingThereYet("CGame::SplitPartyShow");
   return 1;
 }
-
-int CGame::CheckPosTriggers(CGCreature*, std::uint16_t) { return NotBuiltYet("CGame::CheckPosTriggers"); }
-int CGame::CreateGroundItem(int, int) { return NotBuiltYet("CGame::CreateGroundItem"); }

@@ -390,6 +390,14 @@ def old_sage():
     return img
 
 
+def boatwright():
+    img = figure(grass, (40, 75, 110))  # a smock of sailcloth
+    img.box(11, 3, 19, 4, WOOD_DARK)  # tarred cap
+    img.line(23, 12, 27, 24, WOOD)  # mallet
+    img.box(25, 8, 30, 12, WOOD_DARK)
+    return img
+
+
 def gold_coins():
     img = grass(23)
     for cx, cy in ((12, 20), (19, 21), (15, 16), (22, 15), (9, 14), (16, 24)):
@@ -516,6 +524,28 @@ def short_bow():
     return img
 
 
+def warrior():
+    """The player's figure as a warrior: mail, a round shield and a sword."""
+    img = figure(grass, STEEL_DARK)
+    img.box(12, 14, 19, 21, STEEL)  # mail shirt
+    img.box(11, 3, 19, 5, STEEL)  # helmet
+    img.disc(6, 18, 5, WOOD)  # shield on the left arm
+    img.disc(6, 18, 2, STEEL)
+    img.line(25, 6, 25, 20, STEEL)  # sword raised in the right hand
+    img.line(23, 20, 27, 20, GOLD_DARK)
+    return img
+
+
+def mage():
+    """The player's figure as a mage: a long robe, a pointed hat and a glowing staff."""
+    img = figure(grass, ROBE)
+    img.triangle(15, 12, 8, 30, ROBE)
+    img.triangle(15, 0, 5, 5, ROBE_DARK)  # hat
+    img.line(26, 4, 26, 30, WOOD)
+    img.disc(26, 4, 2, GLOW)
+    return img
+
+
 def skyship():
     img = landing_field()
     img.ellipse(16, 11, 13, 7, (200, 205, 215))  # the envelope
@@ -612,6 +642,10 @@ TILES = [
     ([skyship_fuel], "UNBLOCKED", "LAND", "Skyship Fuel", 90),
     ([arrows], "UNBLOCKED", "LAND", "Arrows", 91),
     ([short_bow], "UNBLOCKED", "LAND", "Short Bow", 93),
+    ([boatwright], "UNBLOCKED", "LAND", "Boatwright", 47),
+    # The character classes' tiles (classes.dat): the party is drawn with its class's.
+    ([warrior], "UNBLOCKED", "LAND", "Warrior", 100),
+    ([mage], "UNBLOCKED", "LAND", "Mage", 101),
     ([skyship], "UNBLOCKED", "ALL", "Skyship", 23),
     ([ladder], "UNBLOCKED", "LAND", "Ladder", 25, 12),
 ]

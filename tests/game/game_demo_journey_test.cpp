@@ -48,13 +48,8 @@ class DemoJourneyTest : public WalkerGameTest {
 TEST_F(DemoJourneyTest, AStepOntoTheTownEntersItAndTheGateLeadsBackToTheRoad) {
   ASSERT_NE(StartWalker(), nullptr) << AllText();
   ASSERT_TRUE(At(1, 20, 30));
-  Play("{UP}");
-  // The step's object trigger uses the town; without the triggers in play the test does.
-  if (MapId() == 1) {
-    ASSERT_TRUE(At(1, 20, 29));
-    ASSERT_EQ(game->UseLocation(game->GetLocationAt(20, 29, 0)), 1) << AllText();
-  }
-  EXPECT_TRUE(ShowsText("You pass under the town gate.")) << AllText();
+  Play("{UP}");  // onto the town: its location fires as the step's object trigger
+  EXPECT_TRUE(ShowsLine("You pass under the town gate.")) << AllText();
   EXPECT_TRUE(At(2, 15, 20));
   EXPECT_EQ(game->world.exitMaps[0].map, 1);
   Play("{DOWN}{DOWN}{DOWN}{DOWN}Y");

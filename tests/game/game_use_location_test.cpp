@@ -268,18 +268,20 @@ TEST_F(UseLocationTest, ASplitPartyLeavesOnlyWhereTheMapAllowsIt) {
   EXPECT_EQ(MapId(), 1);
 }
 
-// Needs the object triggers in play: an arrival with CHECKTRIGGERS uses the location it
-// lands on, and two such locations would send the party back and forth for ever.
-TEST_F(UseLocationTest, DISABLED_LocationsThatCheckTriggersOnArrivalStopAtEightDeep) {
-  ASSERT_NE(Start(DemoMapFile("LLIST: 8\nL: 1 1 5 5; \"<NULL>\" 1 9 9 255\nCHECKTRIGGERS\n"
-                              "L: 2 1 9 9; \"<NULL>\" 1 5 5 255\nCHECKTRIGGERS\nEND\n")),
+// An arrival with CHECKTRIGGERS uses the location it lands on: two that lead onto each other
+// would send the party back and forth for ever.
+TEST_F(UseLocationTest, LocationsThatCheckTriggersOnArrivalStopAtEightDeep) {
+  WriteTextFile("DATA1/map3.dat",
+                DemoMapFile("LLIST: 4\nL: 1 1 9 9; \"<NULL>\" 1 6 6 255\nLTYPE: NORMAL\nCHECKTRIGGERS\nEND\n"));
+  ASSERT_NE(Start(DemoMapFile("LLIST: 4\nL: 1 1 6 6; \"<NULL>\" 3 9 9 255\nLTYPE: NORMAL\nCHECKTRIGGERS\nEND\n")),
             nullptr);
-  CGLocation* first = game->GetLocationAt(5, 5, 0);
+  CGLocation* first = game->GetLocationAt(6, 6, 0);
   ASSERT_NE(first, nullptr);
-  first->linkType = 1;
-  game->world.locations->At(2)->linkType = 1;
-  game->UseLocation(first);
+  ASSERT_EQ(game->MoveToMapPos(1, 6, 6, 1), 1);
+  EXPECT_EQ(game->UseLocation(first), 1);
   EXPECT_TRUE(ShowsLine("ERROR (Use Location): Locations nested too deeply (8)")) << AllText();
+  EXPECT_NE(MapId(), 0);
+  EXPECT_EQ(game->RedrawAll(), 1);
 }
 
 class KlimbDescendTest : public UseLocationTest {

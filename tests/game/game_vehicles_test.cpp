@@ -359,20 +359,54 @@ TEST_F(VehiclesTest, ADestroyedVehicleGivesWayToACraftFromTheInventory) {
   EXPECT_EQ(game->turn.running, 0);
 }
 
-// Needs the cargo hold's routines of the containers module (markers in this build).
-TEST_F(VehiclesTest, DISABLED_AnEscapeCraftCanComeFromTheCargoHold) {
+TEST_F(VehiclesTest, ACraftInTheCargoHoldIsListedAfterTheInventorysAndLeavesTheHold) {
+  ASSERT_EQ(game->GiveInvItem(kRaft, 1), 1);
   CGVehicle* boat = Aboard(kBoat);
+  ASSERT_NE(boat->cargo, nullptr);
   auto* pod = new CGItem;
   ASSERT_EQ(pod->Init(kPod, game->scenario.itemDefs->At(kPod)), 1);
+  pod->defId = kPod;
   pod->quantity = 1;
   pod->SetContents(15, game->CreateVehicle(kSkyship));
-  boat->cargo->contents.AddHead(pod);
-  boat->hp = 0;
-  ScriptKeys("1{RETURN}");
-  ASSERT_EQ(game->Pass(), 1);
-  EXPECT_TRUE(ShowsText("Vehicles in cargo:")) << AllText();
+  ASSERT_EQ(boat->cargo->Add(pod, boat->def->cargoCapacity), 1);
+  const std::int32_t loaded = boat->cargo->weight;
+  ScriptKeys("2{RETURN}");
+  ASSERT_EQ(game->BoardSecondaryCraft(2), 1) << AllText();
+  EXPECT_TRUE(ShowsFlat("Vehicles in standard inventory: 1: 1 Raft Vehicles in cargo: 2: 1 Escape Pod Which? 2"))
+      << AllText();
   ASSERT_NE(Wren()->vehicle, nullptr);
   EXPECT_EQ(Wren()->vehicle->defId, kSkyship);
+  EXPECT_EQ(game->GetVehicleAt(5, 5, 0), boat) << "parked";
+  EXPECT_EQ(boat->cargo->CountByID(kPod), 0) << "the pod left the hold";
+  EXPECT_LT(boat->cargo->weight, loaded);
+  EXPECT_EQ(Wren()->inventory->GetInvQuantity(kRaft), 1);
+}
+
+// A craft that cannot be boarded stays in its item, and the character in the vehicle it
+// was in; so does everything when the vehicle left would find no room on the map.
+TEST_F(VehiclesTest, AFailedChangeOfCraftLeavesEveryVehicleWhereItWas) {
+  ASSERT_EQ(game->GiveInvItem(kPod, 1), 1);
+  CGVehicle* boat = Aboard(kBoat);
+  CGItem* pod = Wren()->inventory->GetItem(kPod);
+  CGVehicle* craft = pod->CarriedVehicle();
+  ASSERT_NE(craft, nullptr);
+  game->scenario.vehicleDefs->At(kSkyship)->sounds[1] = 99;
+  ScriptKeys("1{RETURN}");
+  EXPECT_EQ(game->BoardSecondaryCraft(2), 0);
+  EXPECT_TRUE(ShowsLine("ERROR (BoardSecondaryCraft): Board failed")) << AllText();
+  EXPECT_EQ(Wren()->vehicle, boat);
+  EXPECT_EQ(Self()->def->tile, 14);
+  EXPECT_EQ(pod->CarriedVehicle(), craft);
+  EXPECT_EQ(pod->quantity, 1);
+
+  game->scenario.vehicleDefs->At(kSkyship)->sounds[1] = 0;
+  game->world.vehicles->Resize(game->world.vehicles->CountUsed());
+  display->Clear();
+  ScriptKeys("1{RETURN}");
+  EXPECT_EQ(game->BoardSecondaryCraft(2), 0);
+  EXPECT_TRUE(ShowsLine("ERROR (BoardSecondaryCraft): Could not place vehicle on map")) << AllText();
+  EXPECT_EQ(Wren()->vehicle, boat);
+  EXPECT_EQ(pod->CarriedVehicle(), craft);
 }
 
 TEST_F(VehiclesTest, AmmunitionIsReadiedFromTheHoldOncePerDefinition) {
