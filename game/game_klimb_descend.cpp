@@ -18,17 +18,10 @@ namespace {
 constexpr int kKlimb = 0;
 constexpr int kDescend = 1;
 
-// Location kinds.
-constexpr std::uint16_t kLocUp = 2;
-constexpr std::uint16_t kLocDown = 3;
-constexpr std::uint16_t kLocUpDown = 5;
-
 // Which of a location's link values KLIMB or DESCEND took from the map's defaults; the mark
 // makes an UPDOWN location take them again for the other direction.
 constexpr std::uint8_t kTookMap = 1;
 constexpr std::uint8_t kTookState = 2;
-
-constexpr int kLinkExitType = 3;
 
 }  // namespace
 
@@ -66,12 +59,13 @@ int CGame::KlimbDescend(int dir) {
   if (location && !CheckVehicleUseLocation(location)) return ShowCommandPrompt();
 
   const std::uint16_t kind = location && location->def ? location->def->kind : 0;
-  const bool fits = (kind == kLocUp && dir == kKlimb) || (kind == kLocDown && dir == kDescend) || kind == kLocUpDown;
+  const bool fits =
+      (kind == kLocKindUp && dir == kKlimb) || (kind == kLocKindDown && dir == kDescend) || kind == kLocKindUpDown;
   if (!fits) {
     PrintMessage("-WHAT?");
     return ShowCommandPrompt();
   }
-  if (kind == kLocUpDown) {
+  if (kind == kLocKindUpDown) {
     if (location->defaultsTaken) {
       if (location->defaultsTaken & kTookMap) location->targetMap = 0;
       if (location->defaultsTaken & kTookState) location->linkType = 0;
@@ -99,7 +93,7 @@ int CGame::KlimbDescend(int dir) {
       const int linkType = location->linkType ? location->linkType : location->def->entryType;
       if (turn.party)
         location->linkFlags |= kLinkExit;
-      else if (!(location->linkFlags & kLinkExit) && linkType != kLinkExitType)
+      else if (!(location->linkFlags & kLinkExit) && linkType != kLinkExitMap)
         PopExitMap();
     }
     if (border->cellBuffering) world.skipGroupCheck = 1;

@@ -21,20 +21,6 @@
 
 namespace {
 
-// Link types.
-constexpr int kLinkNormal = 1;
-constexpr int kLinkEnterMap = 2;
-constexpr int kLinkExitMap = 3;
-constexpr int kLinkBorder = 4;
-constexpr int kLinkEnterBorder = 5;
-constexpr int kLinkObject = 6;
-
-// Position and direction types.
-constexpr int kPosGiven = 1;
-constexpr int kPosOffset = 2;
-constexpr int kPosCurrent = 3;
-constexpr int kPosMap = 4;
-
 // An arrival with CHECKTRIGGERS can use the location it lands on at once, and that one the
 // next: the chain stops here.
 constexpr int kMaxLocationDepth = 8;
