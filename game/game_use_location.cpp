@@ -272,11 +272,10 @@ int CGame::MoveByLocation(CGLocation* location, int linkType) {
   if (!LeaveMapArmingSecurity(location->doAutosave)) return 0;
   location = nullptr;
   def = nullptr;
-  // Each use pushes or pops once, whatever asks for it.
-  if (pushes)
-    PushExitMap(fromMap, static_cast<std::uint16_t>(fromX), static_cast<std::uint16_t>(fromY));
-  else if (pops)
-    PopExitMap();
+  // A use pops and pushes at most once each, whatever asks for it: the exit map it leads to
+  // is used up before the way back from here is kept.
+  if (pops) PopExitMap();
+  if (pushes) PushExitMap(fromMap, static_cast<std::uint16_t>(fromX), static_cast<std::uint16_t>(fromY));
   if (!LoadMap(targetMap)) {
     ReturnToMapLeft(fromMap, fromX, fromY, fromFacing, stack);
     PrintMessage("ERROR (Use Location): Load/apply map failed");
