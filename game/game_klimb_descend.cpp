@@ -3,6 +3,7 @@
 // up and down defaults filling what the location leaves open.
 #include <cstdint>
 #include <memory>
+#include <new>
 
 #include "data/effect.h"
 #include "data/location.h"
@@ -36,8 +37,7 @@ int CGame::KlimbDescend(int dir) {
   std::unique_ptr<CGLocation> made;  // the one-use location of an up-down tile
   if (!location) {
     const std::uint16_t tile = GetTileId(world.partyX, world.partyY);
-    const int group = tile ? GetTileGroup(tile) : 0;
-    const CGEffect* effect = group && scenario.effects ? scenario.effects->At(group) : nullptr;
+    const CGEffect* effect = tile ? GetTileEffect(tile) : nullptr;
     if (effect && effect->kind == kEffectUD) {
       CGLocationDef* def = ListItemAt<CGLocationDef>(scenario.locationDefs, effect->script);
       const bool offered = (data && (dir == kDescend ? data->downMap : data->upMap)) || border;
