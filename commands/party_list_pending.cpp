@@ -16,6 +16,7 @@ int CheckStackedPM(CPartyList*, int) { return NotBuiltYet("CheckStackedPM"); }
 
 int SwapPCFlags(CGPC*, CGPC*) { return NotBuiltYet("SwapPCFlags"); }
 
-int RestoreOffmapPM(CPartyList*) { return NotBuiltYet("RestoreOffmapPM"); }
-int ClearPMDelayed(CPartyList*) { return NotBuiltYet("ClearPMDelayed"); }
+// Nobody comes back and nobody is delayed.
+int RestoreOffmapPM(CPartyList*) { return NothingThereYet("RestoreOffmapPM"); }
+int ClearPMDelayed(CPartyList*) { return NothingThereYet("ClearPMDelayed"); }
 int CountActivePM(const CPartyList*) { return NotBuiltYet("CountActivePM"); }
