@@ -170,11 +170,6 @@ const char* CGame::GetSaveName() {
   return nullptr;
 }
 
-int CGame::DrawPartyMembers() {
-  NothingThereYet("CGame::DrawPartyMembers");
-  return 1;
-}
-
 int CGame::SetAttackMode() {
   NothingThereYet("CGame::SetAttackMode");
   return 1;
@@ -187,11 +182,6 @@ int CGame::SetGroupRetreatThreshold() {
 
 int CGame::SaveGame() {
   return NotBuiltYet("CGame::SaveGame");
-}
-
-int CGame::SaveCreaturePCData() {
-  NothingThereYet("CGame::SaveCreaturePCData");
-  return 1;
 }
 
 int CGame::RetreatZoomMap(int) {

@@ -28,6 +28,13 @@ int CGame::CheckRandomEnc() {
   return 1;
 }
 
+// The non-hostile alone: combat adds, under closest-enemy targeting, the hostile creature
+// that attacks nobody of the party.
+int CGame::IsPeacefulTarget(const CGCreature* creature) const {
+  NothingThereYet("CGame::IsPeacefulTarget");
+  return IsNonHostile(creature);
+}
+
 int CGame::KlimbDescend(int) { return NotBuiltYet("CGame::KlimbDescend"); }
 int CGame::UseLocation(CGLocation*) { return NotBuiltYet("CGame::UseLocation"); }
 int CGame::BoardSecondaryCraft(int) { return NotBuiltYet("CGame::BoardSecondaryCraft"); }
