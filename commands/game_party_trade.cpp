@@ -63,6 +63,12 @@ int CGame::PartyTakeInv(int slot) {
     PrintMessage("In use!  You may not take this item.");
     return 1;
   }
+  // The inventory holds one instance of a definition: a second sub-object (a vehicle, a
+  // container's contents) would replace, and so destroy, the one carried.
+  if (units == from->quantity && from->contents && to->quantity > 0 && to->contents) {
+    PrintMessage("You already carry one of these");
+    return 1;
+  }
   const int take = units - OverMaxInvItem(to, units);
   if (take <= 0) return 1;
   if (take < units) PrintMessage("You are only able to take %d", take);

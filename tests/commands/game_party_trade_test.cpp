@@ -6,9 +6,12 @@
 #include <string>
 
 #include "commands/party_list.h"
+#include "commands/party_menu.h"
+#include "data/container.h"
 #include "data/creature.h"
 #include "data/inventory.h"
 #include "data/item.h"
+#include "data/keyword_codes.h"
 #include "data/pc.h"
 #include "framework/text_display.h"
 #include "game/game.h"
@@ -16,7 +19,7 @@
 
 namespace {
 
-constexpr int kGold = 1, kRations = 2, kSword = 3, kTorch = 6;
+constexpr int kGold = 1, kRations = 2, kSword = 3, kTorch = 6, kChest = 8;
 const std::string kColesItems = "0: None\n1: Gold Coins (50)\n2: Rations (5)\n3: Short Sword (1)\n4: Torch (3)\n";
 
 class GamePartyTradeTest : public PartyGameTest {
@@ -81,6 +84,35 @@ TEST_F(GamePartyTradeTest, TheUsedTorchTravelsWithTheWholeStackOnly) {
   EXPECT_EQ(Units(wren, kTorch), 3);
   EXPECT_EQ(Held(wren, kTorch)->charges, 40) << "the used one came along";
   EXPECT_EQ(Units(cole, kTorch), 0);
+}
+
+// What a chest holds goes with it, unless the taker carries a chest already: one would
+// replace the other's contents.
+TEST_F(GamePartyTradeTest, AChestBringsItsContentsButNeverOverAnother) {
+  CGPC* wren = Member(1);
+  CGPC* cole = Member(4);
+  auto* coles = new CIContainer;
+  ASSERT_EQ(game->GiveInvItem(kChest, 1), 1);
+  CGItem* wrensChest = Held(wren, kChest);
+  wrensChest->SetContents(kItemIContainer, new CIContainer);
+  void* wrensContents = wrensChest->contents;
+  {
+    CurrentMemberScope scope(*game, cole);  // Cole picks up his chest
+    ASSERT_EQ(game->GiveInvItem(kChest, 1), 1);
+  }
+  Held(cole, kChest)->SetContents(kItemIContainer, coles);
+  EXPECT_EQ(Take(4, "5{RETURN}"),
+            Flat("0: None\n1: Gold Coins (50)\n2: Rations (5)\n3: Short Sword (1)\n4: Torch (3)\n5: Oak Chest (1)\n"
+                 "Which? 5\nYou already carry one of these\n"));
+  EXPECT_EQ(wrensChest->contents, wrensContents);
+  EXPECT_EQ(Held(cole, kChest)->contents, coles);
+  wrensChest->SetContents(kItemIContainer, nullptr);
+  game->RemoveInvItemQty(wrensChest, 1);
+  Take(4, "5{RETURN}");
+  EXPECT_EQ(Units(wren, kChest), 1);
+  EXPECT_EQ(wrensChest->contents, coles);
+  EXPECT_EQ(Held(cole, kChest)->contents, nullptr);
+  EXPECT_EQ(Units(cole, kChest), 0);
 }
 
 TEST_F(GamePartyTradeTest, OnlyWhatFitsIsTaken) {
