@@ -315,7 +315,6 @@ class CGame {
   int KlimbDescend(int dir);  // 0 KLIMB, 1 DESCEND
   int UseLocation(CGLocation* location);  // 1 done, 2 refused, 0 error
   int BoardSecondaryCraft(int mode);      // 1 boarded, 2 ask again, 3 none, 0 error
-  int IsPeacefulTarget(const CGCreature* creature) const;
 
   // Scripts: the runners (script/script_runners.cpp), the turn script
   // (script/turn_script.cpp) and the command dispatch (script/script_dispatch.cpp).
@@ -570,6 +569,8 @@ class CGame {
   // The last step of a save that succeeded: a disbanded party's files go. 1, 0 when a file
   // could not be deleted (the next save tries again).
   int DeletePartyFiles();
+  // Combat's, which the danger test asks (game_turns_pending.cpp: a marker until it is built).
+  int IsPeacefulTarget(const CGCreature* creature) const;
 
   int GetAnimate() const { return settings.animate; }
   void SetAnimate(int flag) { settings.animate = flag ? 1 : 0; }
