@@ -599,4 +599,15 @@ class CGame {
   // The active display's overlay layer handed out to a buffered map and back.
   CBArray* DetachActiveOverlay();
   int AttachActiveOverlay(CBArray* layer);
+
+  // The item commands (commands/game_get_drop_commands.cpp, game_equip_commands.cpp,
+  // game_use_command.cpp, game_use_vehicle_form.cpp, game_light_time_commands.cpp,
+  // game_unlock_commands.cpp, game_view_map_commands.cpp), and the steps of modules being
+  // built beside them that they call (game/game_item_commands_pending.cpp: markers).
+ public:
+  int UnlockAt(int x, int y);
+  int ProvokeGroup(std::uint8_t group, int withoutDefenders);
+  int AddReputation(std::uint8_t group, int delta);
+  int PlaceVehicle(CGVehicle* vehicle, int x, int y);  // into the vehicle list and onto the map
+  int ReadyVehicleAmmo();
 };

@@ -34,6 +34,7 @@ struct CGameTurnState {
   std::uint8_t aiMoveTypeInForce = 1;
   std::int16_t findEnemyDistInForce = 1;
   std::uint8_t groupRetreatThreshold = 0;
+  std::uint8_t zoomAttackMode = 0;  // AIATTACKTYPE ZOOM: attacks open a zoom map
   std::uint8_t dangerCheck = 0;
   std::int16_t interruptedCreature = 0;  // where an interrupted creature pass resumes
 
