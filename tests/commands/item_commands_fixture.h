@@ -1,12 +1,13 @@
 // Fixture of the item command tests: Wren on the demo's overworld without its objects,
 // carrying nothing, with an inventory over the demo's item definitions, a boat carried as an
-// item (definition 18), a well's USE effect (effect 12, script 9) and a count of the world's
+// item (definition 18), a well's USE effect (effect 60, script 60) and a count of the world's
 // turns.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
+#include <regex>
 #include <string>
 
 #include "data/inventory.h"
@@ -19,7 +20,8 @@
 #include "game/game.h"
 #include "support/walker_game_test.h"
 
-constexpr std::uint16_t kWellEffect = 12;
+// Far above the demo's own effects and scripts, so that they never meet.
+constexpr std::uint16_t kWellEffect = 60;
 
 // The demo's item definitions.
 enum : int {
@@ -34,8 +36,9 @@ class ItemCommandsTest : public WalkerGameTest {
     std::string defs = ReadTextFile("DATA1/objdefs.dat");
     defs.replace(defs.rfind("END"), 3, "I: 18 \"Folding Boat\" 14 VEHICLE 20\nVEHICLE: 1\nEND");
     WriteTextFile("DATA1/objdefs.dat", defs);
-    WriteTextFile("DATA1/effects.dat",
-                  ReadTextFile("DATA1/effects.dat") + "DEF: 12 USE\nMESSAGE: \"You drink from the well.\"\nSCRIPT: 9\n");
+    std::string effects = ReadTextFile("DATA1/effects.dat");
+    effects = std::regex_replace(effects, std::regex("\nLIST: [0-9]+"), "\nLIST: 60");
+    WriteTextFile("DATA1/effects.dat", effects + "DEF: 60 USE\nMESSAGE: \"You drink from the well.\"\nSCRIPT: 60\n");
     ASSERT_NE(StartWalker(DemoMapFile("")), nullptr) << AllText();
     // The overworld's attack mode is the scenario's ZOOM; the tests choose their own.
     game->turn.zoomAttackMode = 0;
