@@ -102,4 +102,23 @@ TEST_F(GameLightTimeCommandsTest, TheHourglassStillsTheWorldForItsCharges) {
   EXPECT_EQ(Negate(), "NEGATE TIME\nNONE OWNED!\nCMD:");
 }
 
+// The walk-through's second step through the application object: a step east onto the torch
+// on the road, GET and IGNITE.
+class TorchOnTheRoadTest : public WalkerGameTest {};
+
+TEST_F(TorchOnTheRoadTest, ThePartyTakesTheTorchAndLightsIt) {
+  ASSERT_NE(StartWalker(), nullptr) << AllText();
+  // The test character's pack, as a made character's, over the scenario's definitions.
+  Wren()->inventory->items.Init(game->scenario.itemDefs->GetCount());
+  Wren()->inventory->InitList(game->scenario.itemDefs, game->scenario.vehicleDefs);
+  display->Clear();
+  Play("{RIGHT}GI");
+  EXPECT_EQ(AllText(), "EAST\nCMD: GET 1 Torch\nCMD: IGNITE A Torch\nCMD:");
+  EXPECT_EQ(game->world.partyX, 21);
+  EXPECT_EQ(game->GetItemAt(21, 30, 0), nullptr);
+  EXPECT_EQ(Wren()->inventory->GetInvQuantity(kTorch), 0) << "the one taken burns";
+  EXPECT_EQ(game->turn.lightPoints, 100);
+  EXPECT_EQ(game->turn.running, 1);
+}
+
 }  // namespace
