@@ -24,5 +24,4 @@ int CGame::ToggleCheatMode() { return NotBuiltYet("CGame::ToggleCheatMode"); }
 int CGame::CheatMenu() { return NotBuiltYet("CGame::CheatMenu"); }
 int CGame::ScriptConsoleKey() { return NotBuiltYet("CGame::ScriptConsoleKey"); }
 int CGame::AdjustAnimationFrame(int) { return NotBuiltYet("CGame::AdjustAnimationFrame"); }
-int CGame::PCAttackPos(int, int, int) { return NotBuiltYet("CGame::PCAttackPos"); }
 

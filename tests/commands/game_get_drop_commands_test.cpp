@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "data/creature.h"
 #include "data/keyword_codes.h"
 #include "data/map_data.h"
 #include "framework/random.h"
@@ -45,6 +46,21 @@ TEST_F(GameGetDropCommandsTest, UnderALocationTheOneItemIsTakenWithoutAsking) {
 
 // The list numbers the stack from the top, the location too; a number that names nothing
 // listed takes nothing, as does one beyond the stack.
+// What a group owns: taking it provokes the group and costs the map's standing with it.
+TEST_F(GameGetDropCommandsTest, TakingAGroupsItemProvokesTheGroup) {
+  CGCreature* guard = game->CreateApplyCreature(3, PartyX() + 5, PartyY(), 0);
+  ASSERT_NE(guard, nullptr);
+  guard->groupId = 2;
+  guard->aiMode = kAIInactive;
+  CGItem* gold = Lay(kGold, PartyX(), PartyY(), 3);
+  gold->defender = 2;
+  const int standing = game->world.mapData->reputation;
+  EXPECT_EQ(Get(), "GET 3 Gold Coins\nCMD:");
+  EXPECT_EQ(HeldUnits(kGold), 3);
+  EXPECT_EQ(game->world.mapData->reputation, standing - 1);
+  EXPECT_EQ(guard->aiMode, kAIAttack);
+}
+
 TEST_F(GameGetDropCommandsTest, AStackIsNumberedByPositionAndOnlyListedNumbersTake) {
   const int goldId = Lay(kGold, PartyX(), PartyY(), 25)->id;
   const CGItem* rations = Lay(kRations, PartyX(), PartyY(), 3);

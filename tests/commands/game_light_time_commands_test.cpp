@@ -103,7 +103,7 @@ TEST_F(GameLightTimeCommandsTest, TheHourglassStillsTheWorldForItsCharges) {
 }
 
 // The walk-through's second step through the application object: a step east onto the torch
-// on the road, GET and IGNITE.
+// on the road, GET and IGNITE. The overworld fights by zoom maps, so lighting takes no turn.
 class TorchOnTheRoadTest : public WalkerGameTest {};
 
 TEST_F(TorchOnTheRoadTest, ThePartyTakesTheTorchAndLightsIt) {
@@ -111,6 +111,7 @@ TEST_F(TorchOnTheRoadTest, ThePartyTakesTheTorchAndLightsIt) {
   // The test character's pack, as a made character's, over the scenario's definitions.
   Wren()->inventory->items.Init(game->scenario.itemDefs->GetCount());
   Wren()->inventory->InitList(game->scenario.itemDefs, game->scenario.vehicleDefs);
+  ASSERT_EQ(game->turn.zoomAttackMode, 1);
   display->Clear();
   Play("{RIGHT}GI");
   EXPECT_EQ(AllText(), "EAST\nCMD: GET 1 Torch\nCMD: IGNITE A Torch\nCMD:");

@@ -46,7 +46,9 @@ TEST_F(GameUseCommandTest, ACreatureOverTwoItemsListsThemAndTwoUsesTheSecond) {
   CGItem* scroll = Lay(kScroll, EastX(), PartyY());
   scroll->charges = 3;
   Lay(kTorch, EastX(), PartyY());
-  ASSERT_NE(game->CreateApplyCreature(1, EastX(), PartyY(), 0), nullptr);
+  CGCreature* rat = game->CreateApplyCreature(1, EastX(), PartyY(), 0);
+  ASSERT_NE(rat, nullptr);
+  rat->aiMode = kAIInactive;  // it only stands there
   const std::string list = "USE-EAST\n1: Torch\n2: Scroll of Light\nWhich?";
   for (const std::string refused : {"0", "3", ""})
     EXPECT_EQ(Use("{RIGHT}" + refused + "{RETURN}"), list + (refused.empty() ? "" : " " + refused) + "\nNone!\nCMD:");
