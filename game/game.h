@@ -701,10 +701,7 @@ class CGame {
 
   // The item commands (commands/game_get_drop_commands.cpp, game_equip_commands.cpp,
   // game_use_command.cpp, game_use_vehicle_form.cpp, game_light_time_commands.cpp,
-  // game_unlock_commands.cpp, game_view_map_commands.cpp), and the steps of the vehicles
-  // they call (game/game_item_commands_pending.cpp: markers).
+  // game_unlock_commands.cpp, game_view_map_commands.cpp).
  public:
   int UnlockAt(int x, int y);
-  int PlaceVehicle(CGVehicle* vehicle, int x, int y);  // into the vehicle list and onto the map
-  int ReadyVehicleAmmo();
 };
