@@ -512,7 +512,10 @@ class CGame {
   int ApplyTreasureTableEx(int depth, int tableId, CGTreasureTableEx* table, int kind, int* moneySum,
                            int* nothingFound, const CGContainerSpec* container);
 
-  // Commands the keys reach (game/game_commands_pending.cpp until their modules are built).
+  // Commands the keys reach (game/game_commands_pending.cpp until their modules are built;
+  // the world commands in commands/game_board_command.cpp, game_vehicle_commands.cpp,
+  // game_location_commands.cpp, game_talk_commands.cpp, game_move_npc_command.cpp and
+  // game_yell_rest_commands.cpp).
   int Attack();
   int AttackAhead();
   int Board();
