@@ -45,16 +45,22 @@ struct CStoredCraft {
   int capacity = 0;
 };
 
-// "BOARD " and a vehicle's name stay on one line until the next message ends it.
+// A vehicle's name stays on the line of "BOARD " until the next message ends it; a refusal
+// right after "BOARD " stands on that line.
 class CEchoLine {
  public:
+  void Opened() { open_ = true; }
   void End() {
     if (open_) PrintNewLine();
     open_ = false;
   }
+  void Break() {
+    PrintNewLine();
+    open_ = false;
+  }
 
  private:
-  bool open_ = true;
+  bool open_ = false;
 };
 
 CGItem* HeldItem(const CGPC* pc, std::uint16_t id) {
@@ -197,7 +203,11 @@ int CGame::Board() {
   PrintPrompt("BOARD ");
   CEchoLine line;
   if (turn.splitTurn) {
-    if (!UnsplitPartyValid()) return Refuse(*this, line, "You must gather your party before you can board");
+    if (!UnsplitPartyValid()) {
+      line.Break();
+      PrintMessage("You must gather your party before you can board");
+      return ShowCommandPrompt();
+    }
     RestoreActiveChar();
   }
   CGPC* pc = turn.currentPC;
@@ -215,13 +225,14 @@ int CGame::Board() {
     target.vehicle = GetQMapVehicle(top);
     if (!target.vehicle) return Refuse(*this, line, "WHAT?");
     PrintPrompt("%s", target.vehicle->GetName());
+    line.Opened();
   } else if (!top && !pc->vehicle) {
     return BoardTileMessage(*this, line, GetTileId(world.partyX, world.partyY));
   }
   const bool candidate = target.creature || target.vehicle;
   CGVehicle* old = pc->vehicle;
   if (old && (!candidate || !old->def || !old->def->itemDef)) {
-    line.End();
+    line.Break();
     PrintMessage("THINK AGAIN %s", ActiveMemberName(*this));
     return ShowCommandPrompt();
   }
@@ -229,7 +240,7 @@ int CGame::Board() {
 
   CStoredCraft stored;
   if (old) {
-    line.End();
+    line.Break();
     const int asked = AskCraftStore(*this, target, &stored);
     if (asked != 1) return asked == 2 ? 1 : 0;
   }
