@@ -8,6 +8,8 @@
 #include <string>
 
 #include "commands/world_commands_fixture.h"
+#include "data/map.h"
+#include "data/map_border.h"
 #include "data/npc_def.h"
 #include "platform/wave_out.h"
 
@@ -95,6 +97,22 @@ TEST_F(GameMoveNPCCommandTest, OntoThePartysSquareThePartyStepsAsideFirstAndSkip
   EXPECT_TRUE(BlockedSoundPlayed());
   EXPECT_EQ(PartyY(), y - 1);
   EXPECT_TRUE(GuardAt(x, y));
+}
+
+TEST_F(GameMoveNPCCommandTest, ThePartyDoesNotStepAsideOverAClosedEdge) {
+  PartyAt(63, y);
+  ASSERT_EQ(game->NPCMove(guard, 62, y), 1);
+  guard->delay = 0;
+  CMapBorder* east = game->world.map->borders[kEdgeE];
+  const std::uint8_t wrap = east->edgeType;
+  east->edgeType = kEdgeFill;
+  // Sent east onto the party, which would have to step east off the map.
+  EXPECT_EQ(Run("{LEFT}{RIGHT}{RIGHT}", [this] { return game->MoveNPC(); }),
+            "MOVE NPC -- WEST -- Gate Guard\nWHERE -- EAST\nYou move where? EAST\nNOT HERE!\nCMD:");
+  east->edgeType = wrap;
+  EXPECT_EQ(PartyX(), 63);
+  EXPECT_TRUE(GuardAt(62, y));
+  EXPECT_EQ(Turns(), 1);
 }
 
 TEST_F(GameMoveNPCCommandTest, ACreatureBlockedStaysAndTheTurnEnds) {
