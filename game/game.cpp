@@ -175,16 +175,6 @@ int CGame::DrawPartyMembers() {
   return 1;
 }
 
-int CGame::SetAttackMode() {
-  NothingThereYet("CGame::SetAttackMode");
-  return 1;
-}
-
-int CGame::SetGroupRetreatThreshold() {
-  NothingThereYet("CGame::SetGroupRetreatThreshold");
-  return 1;
-}
-
 int CGame::SaveGame() {
   return NotBuiltYet("CGame::SaveGame");
 }
@@ -196,15 +186,6 @@ int CGame::SaveCreaturePCData() {
 
 int CGame::RetreatZoomMap(int) {
   return NotBuiltYet("CGame::RetreatZoomMap");
-}
-
-int CGame::IsPartyMemberAt(int, int) {
-  return NotBuiltYet("CGame::IsPartyMemberAt");
-}
-
-int CGame::ShowHitFXAt(int, int) {
-  NothingThereYet("CGame::ShowHitFXAt");
-  return 1;
 }
 
 int CGame::ShowGObjectState(int) {

@@ -285,6 +285,16 @@ def door():
     return img
 
 
+def locked_door():
+    """The cellar house's door: the town's door, barred by an iron band and a padlock."""
+    img = door()
+    img.box(2, 14, 29, 18, STEEL_DARK)
+    img.box(13, 17, 19, 24, STEEL)
+    img.box(14, 19, 18, 23, STEEL_DARK)
+    img.box(15, 20, 17, 21, BLACK)  # keyhole
+    return img
+
+
 def building_wall():
     img = Image(32, WOOD)
     for y in range(0, 32, 5):
@@ -598,10 +608,11 @@ def space_image(width=288, height=192):
     return array_file(width, height, 4, out)
 
 
-# (frame makers, view word, terrain word, name[, tile ID[, group]]). A frame's ID is its list position
-# over all tiles, counted from 1; a tile's ID is the one given, else the ID of its first frame.
-# The group links a tile to the effect of that ID (the ladder's up-down effect).
-# The objects' tiles keep the IDs objdefs.dat names: creatures from 40, items from 80.
+# (frame makers, view word, terrain word, name[, tile ID[, tile group]]). A frame's ID is its
+# list position over all tiles, counted from 1; a tile's ID is the one given, else the ID of
+# its first frame. The group links a tile to the effect of that ID (the locked doors', the
+# ladder's up-down effect). The objects' tiles keep the IDs objdefs.dat names: creatures
+# from 40, items from 80.
 TILES = [
     ([grass], "UNBLOCKED", "LAND", "Grass"),
     ([lambda: water(DEEP, DEEP_WAVE, 0), lambda: water(DEEP, DEEP_WAVE, 8)], "UNBLOCKED", "WATER", "Deep water"),
@@ -646,6 +657,8 @@ TILES = [
     # The character classes' tiles (classes.dat): the party is drawn with its class's.
     ([warrior], "UNBLOCKED", "LAND", "Warrior", 100),
     ([mage], "UNBLOCKED", "LAND", "Mage", 101),
+    # Group 5: the tiles of the locked doors.
+    ([locked_door], "BLOCKED", "BLOCKED", "Locked door", 26, 5),
     ([skyship], "UNBLOCKED", "ALL", "Skyship", 23),
     ([ladder], "UNBLOCKED", "LAND", "Ladder", 25, 12),
 ]
@@ -753,6 +766,8 @@ def harrowmere(t):
         rect(x1, y1, x2, y2, t["Wall"])
         rect(x1 + 1, y1 + 1, x2 - 1, y2 - 1, t["Floor"])
         cells[door_y][door_x] = t["Door"]
+    # The cellar house is locked: its door opens only with the key.
+    cells[15][10] = t["Locked door"]
     cells[19][18] = t["Sign"]
     return w, h, cells
 
