@@ -170,31 +170,12 @@ const char* CGame::GetSaveName() {
   return nullptr;
 }
 
-int CGame::SetAttackMode() {
-  NothingThereYet("CGame::SetAttackMode");
-  return 1;
-}
-
-int CGame::SetGroupRetreatThreshold() {
-  NothingThereYet("CGame::SetGroupRetreatThreshold");
-  return 1;
-}
-
 int CGame::SaveGame() {
   return NotBuiltYet("CGame::SaveGame");
 }
 
 int CGame::RetreatZoomMap(int) {
   return NotBuiltYet("CGame::RetreatZoomMap");
-}
-
-int CGame::IsPartyMemberAt(int, int) {
-  return NotBuiltYet("CGame::IsPartyMemberAt");
-}
-
-int CGame::ShowHitFXAt(int, int) {
-  NothingThereYet("CGame::ShowHitFXAt");
-  return 1;
 }
 
 int CGame::ShowGObjectState(int) {
