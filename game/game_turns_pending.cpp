@@ -11,8 +11,3 @@ int CGame::CheckRandomEnc() {
   return 1;
 }
 
-// The party stays as it stands.
-int CGame::SplitPartyShow(int) {
-  NothingThereYet("CGame::SplitPartyShow");
-  return 1;
-}

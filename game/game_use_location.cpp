@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "commands/party_list_pending.h"
+#include "commands/party_list.h"
 #include "data/creature.h"
 #include "data/location.h"
 #include "data/location_def.h"
@@ -385,7 +385,8 @@ int CGame::MoveByLocation(CGLocation* location, int linkType) {
   }
   ShowLocationArrival(hasAfterMessage ? afterMessage.c_str() : nullptr, afterEffect, afterSound, locFlags);
   VerifyCreatureList();
-  if (world.map && (world.map->mapFlags & 2)) SplitPartyShow(linkType == kLinkBorder && d < 4 ? d : 5);
+  if (world.map && (world.map->mapFlags & 2))
+    SplitPartyShow(static_cast<std::uint8_t>(linkType == kLinkBorder && d < 4 ? d : 5));
   if (linkFlags & kLinkCheckTriggers) {
     world.arrivalCode = kArrivalTriggers;
     world.borderDirection = 255;
