@@ -108,6 +108,18 @@ TEST_F(ComplexSpellsTest, OnlyAffordableSpellsAreOfferedAndPicked) {
   EXPECT_EQ(e.said, "CAST:\nWHICH? 1\nNONE!\nCMD:");
 }
 
+TEST_F(ComplexSpellsTest, TheDemosSpellsSpeakTheirWords) {
+  Ending e = Cast("2{RETURN}");
+  EXPECT_TRUE(ShowsLine("Blue sparks crackle from your fingertips and scatter into the air.")) << e.said;
+  EXPECT_EQ(Wren()->sp, 3);
+  EXPECT_EQ(e.turns, 1u);
+  // Mend Wounds asks first; a caster who declines spends nothing.
+  e = Cast("1{RETURN}N");
+  EXPECT_TRUE(ShowsLine("Speak the words of mending? (Y/N)")) << e.said;
+  EXPECT_EQ(Wren()->sp, 3);
+  EXPECT_EQ(e.turns, 0u);
+}
+
 TEST_F(ComplexSpellsTest, CasterWithoutSpellsIsTold) {
   for (const bool classless : {true, false}) {
     if (classless) {
