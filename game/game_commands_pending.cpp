@@ -3,11 +3,6 @@
 #include "framework/not_built_yet.h"
 #include "game/game.h"
 
-int CGame::Attack() { return NotBuiltYet("CGame::Attack"); }
-int CGame::AttackAhead() { return NotBuiltYet("CGame::AttackAhead"); }
-int CGame::Cast() { return NotBuiltYet("CGame::Cast"); }
-int CGame::Fire() { return NotBuiltYet("CGame::Fire"); }
-int CGame::Magic() { return NotBuiltYet("CGame::Magic"); }
 int CGame::ToggleCheatMode() { return NotBuiltYet("CGame::ToggleCheatMode"); }
 int CGame::CheatMenu() { return NotBuiltYet("CGame::CheatMenu"); }
 int CGame::ScriptConsoleKey() { return NotBuiltYet("CGame::ScriptConsoleKey"); }

@@ -101,18 +101,16 @@ int CGame::BoardSecondaryCraft(int mode) {
     return 0;
   }
   displays.redrawNeeded = 1;
+  if (old && mode == kParkOld && !PlaceVehicle(old, world.partyX, world.partyY)) {
+    // Back as it was: the craft in its item, the character aboard the old vehicle.
+    ExitVehicle();
+    BoardVehicle(old);
+    PrintMessage("ERROR (BoardSecondaryCraft): Could not place vehicle on map");
+    return 0;
+  }
   // The craft belongs to the character now, not to its item.
   (void)item->TakeContents();
-
-  if (old) {
-    if (mode == kDiscardOld) {
-      delete old;
-    } else if (!PlaceVehicle(old, world.partyX, world.partyY)) {
-      delete old;
-      PrintMessage("ERROR (BoardSecondaryCraft): Could not place vehicle on map");
-      return 0;
-    }
-  }
+  if (old && mode == kDiscardOld) delete old;
   if (n <= carried) {
     RemoveInvItemOne(item);
   } else {

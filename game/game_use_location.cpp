@@ -385,7 +385,8 @@ int CGame::MoveByLocation(CGLocation* location, int linkType) {
   }
   ShowLocationArrival(hasAfterMessage ? afterMessage.c_str() : nullptr, afterEffect, afterSound, locFlags);
   VerifyCreatureList();
-  if (world.map && (world.map->mapFlags & 2)) SplitPartyShow(static_cast<std::uint8_t>(linkType == kLinkBorder && d < 4 ? d : 5));
+  if (world.map && (world.map->mapFlags & 2))
+    SplitPartyShow(static_cast<std::uint8_t>(linkType == kLinkBorder && d < 4 ? d : 5));
   if (linkFlags & kLinkCheckTriggers) {
     world.arrivalCode = kArrivalTriggers;
     world.borderDirection = 255;

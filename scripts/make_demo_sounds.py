@@ -62,7 +62,8 @@ def mix(*parts):
 
 # Keyed by the sound IDs the engine plays: 1 a refused command, 2 a step, 3 a blocked step,
 # 4 and 5 the party's miss and hit, 6 and 7 a creature's, 8 a power evaded or a creature
-# fleeing off the map, 9 a corrected entry, 10 and 11 the ranged miss and hit, 30 to 33 space travel.
+# fleeing off the map, 9 a corrected entry, 10 and 11 the ranged miss and hit, 30 to 33
+# space travel.
 SOUNDS = {
     1: ("invalid", tone(180, 150, 0.15, 0.4, "square")),
     2: ("step", noise(0.05, 0.9, 11, smooth=0.9) + silence(0.08) + noise(0.05, 0.8, 12, smooth=0.9)),

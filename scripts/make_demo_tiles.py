@@ -622,10 +622,11 @@ def space_image(width=288, height=192):
     return array_file(width, height, 4, out)
 
 
-# (frame makers, view word, terrain word, name[, tile ID[, group]]). A frame's ID is its list position
-# over all tiles, counted from 1; a tile's ID is the one given, else the ID of its first frame.
-# The group links a tile to the effect of that ID (the ladder's up-down effect).
-# The objects' tiles keep the IDs objdefs.dat names: creatures from 40, items from 80.
+# (frame makers, view word, terrain word, name[, tile ID[, tile group]]). A frame's ID is its
+# list position over all tiles, counted from 1; a tile's ID is the one given, else the ID of
+# its first frame. The group links a tile to the effect of that ID (the locked doors', the
+# ladder's up-down effect). The objects' tiles keep the IDs objdefs.dat names: creatures
+# from 40, items from 80.
 TILES = [
     ([grass], "UNBLOCKED", "LAND", "Grass"),
     ([lambda: water(DEEP, DEEP_WAVE, 0), lambda: water(DEEP, DEEP_WAVE, 8)], "UNBLOCKED", "WATER", "Deep water"),

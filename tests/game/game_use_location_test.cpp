@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/creature.h"
+#include "commands/directions.h"
 #include "data/creature_def.h"
 #include "data/effect.h"
 #include "data/location.h"
@@ -17,6 +18,7 @@
 #include "data/vehicle_def.h"
 #include "framework/text_display.h"
 #include "game/game.h"
+#include "support/party_game_test.h"
 #include "support/walker_game_test.h"
 
 namespace {
@@ -282,6 +284,46 @@ TEST_F(UseLocationTest, LocationsThatCheckTriggersOnArrivalStopAtEightDeep) {
   EXPECT_TRUE(ShowsLine("ERROR (Use Location): Locations nested too deeply (8)")) << AllText();
   EXPECT_NE(MapId(), 0);
   EXPECT_EQ(game->RedrawAll(), 1);
+}
+
+// The saved party of the fixtures, split on a map that lets a split party leave: each member
+// in play leaves through the door alone; the last one takes the whole party through.
+class SplitPartyLocationTest : public PartyGameTest {};
+
+TEST_F(SplitPartyLocationTest, EachMemberLeavesInTurnAndTheLastTakesThePartyThrough) {
+  WriteTestMapSet("");
+  ASSERT_NE(StartParty(DemoMapFile("")), nullptr) << AllText();
+  MakeTacticalMap(kMapModeZoom);
+  game->world.mapData->saveAllowed = 0;  // no save on leaving: this build has none
+  game->world.partyX = game->world.partyY = 10;
+  ASSERT_EQ(game->SplitParty(kDirNorth), 1);
+  CGLocation* door = game->CreateApplyLocation(1, 10, 10);
+  ASSERT_NE(door, nullptr);
+  door->linkType = 2;
+  door->targetMap = 3;
+  int left = 0;
+  for (int slot = 1; slot <= 4 && game->world.map->mapId == 1; ++slot) {
+    CGPC* member = Member(slot);
+    if (member->creature->state == 1 || member->creature->hp <= 0) continue;
+    SCOPED_TRACE(slot);
+    game->SetActiveChar(slot);
+    game->world.partyX = game->world.partyY = 10;
+    ASSERT_EQ(game->UseLocation(door), 1) << AllText();
+    if (game->world.map->mapId == 1) {
+      ++left;
+      EXPECT_EQ(member->creature->state, 1) << "out of play";
+      EXPECT_EQ(game->world.exitBorder, 5);
+    }
+  }
+  EXPECT_EQ(left, 2) << "Wren and Bryn alone; Ash is dead";
+  EXPECT_EQ(game->world.map->mapId, 3) << AllText();
+  EXPECT_EQ(game->world.exitMaps[0].map, 1) << "one push, by the last member";
+  EXPECT_EQ(game->world.exitMaps[1].map, 0);
+  for (int slot = 1; slot <= 4; ++slot) {
+    if (Member(slot)->creature->hp > 0) {
+      EXPECT_NE(Member(slot)->creature->state, 1) << slot << " back in play";
+    }
+  }
 }
 
 class KlimbDescendTest : public UseLocationTest {

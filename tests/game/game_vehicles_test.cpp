@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -407,6 +408,19 @@ TEST_F(VehiclesTest, AFailedChangeOfCraftLeavesEveryVehicleWhereItWas) {
   EXPECT_TRUE(ShowsLine("ERROR (BoardSecondaryCraft): Could not place vehicle on map")) << AllText();
   EXPECT_EQ(Wren()->vehicle, boat);
   EXPECT_EQ(pod->CarriedVehicle(), craft);
+
+  // Room in the list but none on the map: the character goes back aboard the boat.
+  game->world.vehicles->Resize(game->world.vehicles->CountUsed() + 1);
+  std::unique_ptr<CQMap> cells = std::move(game->world.qmap);
+  display->Clear();
+  ScriptKeys("1{RETURN}");
+  EXPECT_EQ(game->BoardSecondaryCraft(2), 0);
+  game->world.qmap = std::move(cells);
+  EXPECT_TRUE(ShowsLine("ERROR (BoardSecondaryCraft): Could not place vehicle on map")) << AllText();
+  EXPECT_EQ(Wren()->vehicle, boat);
+  EXPECT_EQ(Self()->def->tile, 14);
+  EXPECT_EQ(pod->CarriedVehicle(), craft);
+  EXPECT_EQ(pod->quantity, 1);
 }
 
 TEST_F(VehiclesTest, AmmunitionIsReadiedFromTheHoldOncePerDefinition) {
