@@ -173,7 +173,9 @@ int CFUncombineDirFiles(const char* cfPath, const char* dstDir) {
       dirReady = true;
     }
     // A link already in dstDir would carry the write elsewhere.
-    std::FILE* out = plat::IsSymlink(target.c_str()) ? nullptr : OpenFileChecked(target.c_str(), "wb");
+    std::FILE* out = plat::IsSymlink(target.c_str()) || plat::TakeFileFault(plat::FileFault::kUnpack)
+                         ? nullptr
+                         : OpenFileChecked(target.c_str(), "wb");
     if (!out) {
       PrintMessage("ERROR (CFUncombineDirFiles): Could not open file: %s", ShownPath(target.c_str()).c_str());
       std::fclose(in);

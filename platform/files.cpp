@@ -50,6 +50,28 @@ std::uint32_t AttributesOf(const struct stat& st) {
   return attributes;
 }
 
+// The stream of a file whose writes are to fail: reads and seeks reach the file, writes
+// report a full disk.
+ssize_t FailWrite(void*, const char*, size_t) {
+  errno = ENOSPC;
+  return -1;
+}
+ssize_t PassRead(void* cookie, char* buffer, size_t size) {
+  return ::read(static_cast<int>(reinterpret_cast<intptr_t>(cookie)), buffer, size);
+}
+int PassSeek(void* cookie, off64_t* offset, int whence) {
+  off64_t at = ::lseek64(static_cast<int>(reinterpret_cast<intptr_t>(cookie)), *offset, whence);
+  if (at < 0) return -1;
+  *offset = at;
+  return 0;
+}
+int PassClose(void* cookie) { return ::close(static_cast<int>(reinterpret_cast<intptr_t>(cookie))); }
+
+std::FILE* FailingWriteStream(int fd, const char* mode) {
+  cookie_io_functions_t io = {PassRead, FailWrite, PassSeek, PassClose};
+  return ::fopencookie(reinterpret_cast<void*>(static_cast<intptr_t>(fd)), mode, io);
+}
+
 int WriteAll(int fd, const char* data, std::size_t size) {
   while (size > 0) {
     ssize_t n = ::write(fd, data, size);
@@ -121,6 +143,10 @@ void CloseDirScan(int handle) {
 int CopyFile(const char* src, const char* dst) {
   if (!src || !dst) {
     SetLastError(EINVAL);
+    return 0;
+  }
+  if (TakeFileFault(FileFault::kCopy)) {
+    SetLastError(EIO);
     return 0;
   }
   std::string from = ResolvePath(src);
@@ -231,7 +257,9 @@ std::FILE* OpenRegularFile(const char* path, const char* mode) {
     code = EFBIG;
   else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
     code = errno;
-  std::FILE* file = code == 0 ? ::fdopen(fd, mode) : nullptr;
+  const bool writes = mode[0] != 'r' || update;
+  std::FILE* file = nullptr;
+  if (code == 0) file = writes && TakeFileFault(FileFault::kWrite) ? FailingWriteStream(fd, mode) : ::fdopen(fd, mode);
   if (!file) {
     SetLastError(code ? code : errno);
     ::close(fd);
@@ -275,17 +303,39 @@ int RenameNoReplace(const char* oldPath, const char* newPath) {
     SetLastError(EINVAL);
     return 0;
   }
-  std::string from = ResolvePath(oldPath);
-  std::string to = ResolvePath(newPath);
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 1;
-  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return Fail();
-  // The file system cannot refuse a replace itself: check first (a small race remains).
-  struct stat st;
-  if (::lstat(to.c_str(), &st) == 0) {
-    SetLastError(EEXIST);
+  if (TakeFileFault(FileFault::kRename)) {
+    SetLastError(EIO);
     return 0;
   }
+  std::string from = ResolvePath(oldPath);
+  std::string to = ResolvePath(newPath);
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return Fail();
+    // The file system cannot refuse a replace itself: check first (a small race remains).
+    struct stat st;
+    if (::lstat(to.c_str(), &st) == 0) {
+      SetLastError(EEXIST);
+      return 0;
+    }
+    if (::rename(from.c_str(), to.c_str()) != 0) return Fail();
+  }
+  TakeFileFault(FileFault::kCrashAfterRename);
+  return 1;
+}
+
+int ReplaceFile(const char* oldPath, const char* newPath) {
+  if (!oldPath || !newPath) {
+    SetLastError(EINVAL);
+    return 0;
+  }
+  if (TakeFileFault(FileFault::kRename)) {
+    SetLastError(EIO);
+    return 0;
+  }
+  std::string from = ResolvePath(oldPath);
+  std::string to = ResolvePath(newPath);
   if (::rename(from.c_str(), to.c_str()) != 0) return Fail();
+  TakeFileFault(FileFault::kCrashAfterRename);
   return 1;
 }
 
