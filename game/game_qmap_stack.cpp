@@ -13,16 +13,16 @@
 #include "data/location.h"
 #include "data/map.h"
 #include "data/map_file_paths.h"
+#include "data/save_file_writer.h"
 #include "data/vehicle.h"
 #include "framework/console.h"
 #include "framework/debug_output.h"
-#include "framework/file_handle.h"
+#include "framework/file_ops.h"
 #include "framework/file_utils.h"
 #include "framework/line_cursor.h"
 #include "framework/text_reader.h"
 #include "game/game.h"
 #include "game/qmap.h"
-#include "platform/paths.h"
 
 namespace {
 
@@ -170,32 +170,28 @@ int CGame::SaveQMapStackOrder() {
   if (!world.qmap || !world.map) return 0;
   const std::string path = StackOrderPath(dataSet, world.map->mapId);
   // Written beside the old file and renamed over it, so a failed save keeps the old order.
-  const std::string target = plat::ResolvePath(path.c_str());
-  const std::string temporary = target + ".tmp";
-  FileHandle file(OpenFileChecked(temporary.c_str(), "w"));
-  if (!file) {
+  CSaveFileWriter writer;
+  if (!writer.Open(path.c_str())) {
     PrintMessage("ERROR (SaveQMapStackOrder): Could not open %s", path.c_str());
     return 0;
   }
   CQMap& qmap = *world.qmap;
-  const bool written = WriteStacks(file.get(), qmap, world.creatures.get(), kQMapCreature) &&
-                       WriteStacks(file.get(), qmap, world.vehicles.get(), kQMapVehicle) &&
-                       WriteStacks(file.get(), qmap, world.locations.get(), kQMapLocation) &&
-                       WriteStacks(file.get(), qmap, world.items.get(), kQMapItem);
-  const bool empty = written && std::ftell(file.get()) == 0;
-  if (!CloseWrittenFile(file) || !written) {
-    std::remove(temporary.c_str());
-    if (written) PrintMessage("ERROR (SaveQMapStackOrder): Could not open %s", path.c_str());
-    return 0;
-  }
-  if (empty) {
+  std::FILE* file = writer.File();
+  const bool written = WriteStacks(file, qmap, world.creatures.get(), kQMapCreature) &&
+                       WriteStacks(file, qmap, world.vehicles.get(), kQMapVehicle) &&
+                       WriteStacks(file, qmap, world.locations.get(), kQMapLocation) &&
+                       WriteStacks(file, qmap, world.items.get(), kQMapItem);
+  if (!written) return 0;
+  if (std::ftell(file) == 0) {
     // No cell holds more than one object: no file.
-    std::remove(temporary.c_str());
-    std::remove(target.c_str());
+    writer.Discard();
+    if (FileExists(path.c_str()) && !ARemoveFile(path.c_str())) {
+      PrintMessage("ERROR (SaveQMapStackOrder): Could not delete %s", path.c_str());
+      return 0;
+    }
     return 1;
   }
-  if (std::rename(temporary.c_str(), target.c_str()) != 0) {
-    std::remove(temporary.c_str());
+  if (!writer.Commit()) {
     PrintMessage("ERROR (SaveQMapStackOrder): Could not open %s", path.c_str());
     return 0;
   }
