@@ -8,15 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "data/creature_def.h"
-#include "data/def_list_routines.h"
-#include "data/map.h"
-#include "display/map_display.h"
-#include "framework/cell_array.h"
-#include "framework/shell.h"
+#include "bench_game.h"
 #include "framework/vp_list.h"
-#include "game/game.h"
-#include "platform/backend.h"
 
 namespace {
 
@@ -36,36 +29,9 @@ std::string WriteMapFile(int count) {
   return "DATA1/map1.dat";
 }
 
-// A game on a 100 x 100 overhead map with one creature definition.
-struct World {
-  CMDisplay display;
-  CGame game;
-
-  World() {
-    plat::ShutdownBackend();
-    ResetShellState();
-    plat::StartBackend(plat::BackendKind::kHeadless);
-    auto* defs = new CCreatureDefList;
-    defs->Init(1);
-    auto* rat = new CGCreatureDef;
-    rat->id = 1;
-    rat->tile = 40;
-    rat->aiMode = 3;
-    rat->hp = 6;
-    defs->SetAt(1, rat);
-    game.scenario.creatureDefs = defs;  // the game frees it
-    game.displays.overhead = &display;
-    auto* map = new CMap;
-    map->mapId = 1;
-    map->CreateArray()->Create(kMapSide, kMapSide, 2);
-    map->startX = map->startY = 0;
-    game.SetMap(map);
-    game.CreateOverlay();
-  }
-  ~World() {
-    game.displays.overhead = nullptr;
-    plat::ShutdownBackend();
-  }
+// A game on a 100 x 100 overhead map with one creature definition and the map's overlay.
+struct World : BenchGame {
+  World() : BenchGame(kMapSide) { game.CreateOverlay(); }
 };
 
 void BM_LoadApplyCreatureList(benchmark::State& state) {

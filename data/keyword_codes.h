@@ -51,3 +51,10 @@ constexpr int kItemScript = 17;
 
 constexpr int kPowerScript = 13;  // the power kind that runs a script
 constexpr int kAIModePC = 9;      // the private definition of a player character
+// AI states a creature's turn and its description read.
+constexpr int kAIStatic = 2;
+constexpr int kAIRetreat = 6;
+constexpr int kAIEnraged = 7;
+constexpr int kAIAttack = 8;
+constexpr int kAIEscaped = 10;  // has left the map
+constexpr int kAICornered = 11;

@@ -190,30 +190,6 @@ int CGame::CheckRegionTriggers(CGCreature*) {
   return 1;
 }
 
-int CGame::StartPlayerTurn() {
-  return NotBuiltYet("CGame::StartPlayerTurn");
-}
-
-int CGame::UpdateFoodRate() {
-  NothingThereYet("CGame::UpdateFoodRate");
-  return 1;
-}
-
-int CGame::UpdateLightRate() {
-  NothingThereYet("CGame::UpdateLightRate");
-  return 1;
-}
-
-int CGame::UpdatePoisonRate() {
-  NothingThereYet("CGame::UpdatePoisonRate");
-  return 1;
-}
-
-int CGame::UpdateTerrainEffectRate() {
-  NothingThereYet("CGame::UpdateTerrainEffectRate");
-  return 1;
-}
-
 int CGame::SetAttackMode() {
   NothingThereYet("CGame::SetAttackMode");
   return 1;

@@ -21,6 +21,7 @@ class CGItemDef;
 class CGLocation;
 class CGMapBuffer;
 class CGPC;
+class CGPower;
 class CGVehicle;
 class CImageDisplay;
 class CMDisplay;
@@ -227,19 +228,59 @@ class CGame {
   int SaveCreaturePCData();
   int RetreatZoomMap(int forced);
   int IsPartyMemberAt(int x, int y);
-  int GetFacingOffset(int* dx, int* dy, int n);
   int ShowHitFXAt(int x, int y);
   int DrawPartyMembers();
   int CheckBMapTriggers(CGCreature* creature);
   int CheckObjectTriggers(CGCreature* creature);
   int CheckRegionTriggers(CGCreature* creature);
+  int SetAttackMode();
+  int SetGroupRetreatThreshold();
+
+  // Turns (game_turns.cpp): the world's turn after every command that takes time, with the
+  // skip turns and the turn-looping question; the end of play.
+  int EndPlayerTurn();
+  int EndPlayerTurnNoStart();  // one world turn
   int StartPlayerTurn();
+  int CreatureTurns(int first);  // 2 all done, 1 interrupted, 0 error
+  int CheckWin();                // 1 when the game is won
+  int CheckKillResult(CGCreature* creature);
+  int CheckPCDead();
+  int CheckPCVehicle();
+  // The timers of each world turn (game_turn_ticks.cpp).
+  int FoodTick();
+  int EatFood(CGPC* pc);
+  int LightTick();
+  int WindTick();
+  int ConditionTick(CGCreature* creature);
+  // The rates in force, made from the scenario's and the map's and scaled by the vehicle
+  // (game_rates.cpp).
+  std::int16_t GetBaseFoodRate() const;
   int UpdateFoodRate();
   int UpdateLightRate();
   int UpdatePoisonRate();
   int UpdateTerrainEffectRate();
-  int SetAttackMode();
-  int SetGroupRetreatThreshold();
+  int ClearTerrainEffectRate();
+  // A party's turns (game_party_turns.cpp): the unsplit party's world turn, and the turn
+  // order of a split party.
+  int EndPlayerTurnNoStartJP();
+  int EndPlayerTurnPM();
+  int CheckPMTick();
+  int EndPartyTurn();
+  int CheckMemberDeaths();  // 1 when no member in play is alive
+  int FlashActiveMember();
+
+  // Steps of later modules that the turns and the commands call (game_turns_pending.cpp:
+  // markers).
+  int CreatureTurn(CGCreature* creature);  // 2 go on, 1 interrupt the pass, 0 error
+  int CreatureEscaped(CGCreature* creature);
+  int ApplyAttackResult(CGCreature* defender, CGCreature* attacker);
+  int CheckRandomEnc();
+  int GetPowerSave(CGPower* power, int defaultType, CGCreature* creature, int addPCBonus);
+  int ShowPartyFX(int type, int soundId);
+  int KlimbDescend(int dir);  // 0 KLIMB, 1 DESCEND
+  int UseLocation(CGLocation* location);  // 1 done, 2 refused, 0 error
+  int BoardSecondaryCraft(int mode);      // 1 boarded, 2 ask again, 3 none, 0 error
+  int CheckPosTriggers(CGCreature* creature, std::uint16_t trigger);  // 2 no such trigger
 
   // Scripts: the runners (script/script_runners.cpp), the turn script
   // (script/turn_script.cpp) and the command dispatch (script/script_dispatch.cpp).
@@ -350,9 +391,30 @@ class CGame {
   const char* GetItemDefName(int id);
   int DoReady(CGItemDef* item, int kind);  // kind: 6 weapon, 8 shield, 9 ammunition
   int DoWear(CGItemDef* armour);
-  // Steps of later modules that the inventory calls (game_items_pending.cpp: markers).
+  // Steps of later modules that the inventory calls (game_turns_pending.cpp: markers).
   int CreateGroundItem(int id, int units);
-  int EndPlayerTurn();
+
+  // The movement and information commands (commands/game_move_commands.cpp,
+  // game_look_commands.cpp, game_stats_commands.cpp, game_object_state_command.cpp).
+  int Move(int dx, int dy, const char* name);
+  int CheatMove(int dx, int dy, const char* name);
+  int Turn(int delta, const char* name);
+  int CheatTurn(int delta, const char* name);
+  int AdvanceRetreat(int sign, const char* name);
+  int GetFacingOffset(int* dx, int* dy, int n);
+  int Pass();
+  int Jump();
+  int Steal();
+  int F11Command();
+  int ScrollViewMap(int dx, int dy);
+  int CentreViewMap(float fx, float fy);
+  int Look();
+  int LookAhead();
+  int LOOK(std::int32_t x, std::int32_t y);
+  int Stats();
+  int DetailedStats();
+  int ShowInventory();
+  int ShowObjectState(std::uint8_t mode, std::int32_t value);
 
   // The status panel on the side bar (commands/status_panel.cpp) and a creature's condition
   // words (commands/condition_line.cpp). Codes and rows: commands/status_panel.h. Each
@@ -368,9 +430,6 @@ class CGame {
   int ShowConditionLine(CGCreature* creature);  // on the current text display
 
   // Commands the keys reach (game/game_commands_pending.cpp until their modules are built).
-  int Move(int dx, int dy, const char* name);
-  int Turn(int delta, const char* name);
-  int AdvanceRetreat(int sign, const char* name);
   int Attack();
   int AttackAhead();
   int Board();
@@ -381,20 +440,14 @@ class CGame {
   int Fire();
   int Get();
   int Ignite();
-  int ShowInventory();
-  int Jump();
   int Klimb();
   int LaunchLand();
-  int Look();
-  int LookAhead();
   int Magic();
   int MoveNPC();
   int NegateTime();
   int OfferGold();
-  int Pass();
   int Ready();
   int Rest();
-  int Steal();
   int Talk();
   int Unlock();
   int UnlockAhead();
@@ -403,18 +456,12 @@ class CGame {
   int Wear();
   int ExitVehicleCommand();
   int Yell();
-  int Stats();
-  int DetailedStats();
-  int ShowObjectState(std::uint8_t mode, std::int32_t value);
   int PartyCommand();
   int PartyAllowed() const { return settings.party > 0 ? 1 : 0; }
-  int F11Command();
   int ToggleCheatMode();
   int CheatMenu();
   int ScriptConsoleKey();
   int AdjustAnimationFrame(int delta);
-  int ScrollViewMap(int dx, int dy);
-  int CentreViewMap(float fx, float fy);
   int LeaveViewMap();
 
   int GetAnimate() const { return settings.animate; }
@@ -437,6 +484,18 @@ class CGame {
 
  private:
   CMDisplay* ActiveMap() const;  // the overhead display when it is the active one
+  CGCreature* ActiveCreature() const;  // the active character's own creature, or nullptr
+  int ActiveAsleep() const;
+  int AskTurnLooping(int count);  // 1 when the player stops play
+  void EndPlay(int saveAllowed);  // the end menu after the command, play stopped
+  void PlaceActiveCreature();     // at the party's position and facing
+  void CheckTriggersAt(CGCreature* creature);  // tile effect, object and position triggers
+  int TileHidden(int kind, int index);  // the object's tile carries a HIDDEN effect
+  int RunItemLookScript(CGItem* item);
+  // The steps a world turn shares with a party's: the win check to the creature pass (0
+  // error, 1 the turn ends here, 2 go on), and the encounter roll with the redraws.
+  int WorldTurnOpening();
+  int WorldTurnClosing();
   std::uint8_t CreatureEntryTrigger(const CGCreature* creature) const;
   void FinishCreatureSetUp(CGCreature* creature);
   int BindNPCDef(CGCreature* creature, std::uint16_t npcDefId, const char* routine);
@@ -454,10 +513,3 @@ class CGame {
   CBArray* DetachActiveOverlay();
   int AttachActiveOverlay(CBArray* layer);
 };
-
-// Direction and party routines of the player commands that movement calls (markers in
-// game_commands_pending.cpp until those modules are built).
-int GetDirection(int* dx, int* dy, int* cancelled, int allowHere);
-int RestoreOffmapPM(CVPListOf<CGPC>* party);
-int ClearPMDelayed(CVPListOf<CGPC>* party);
-int CountActivePM(const CVPListOf<CGPC>* party);

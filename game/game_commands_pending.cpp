@@ -3,9 +3,6 @@
 #include "framework/not_built_yet.h"
 #include "game/game.h"
 
-int CGame::Move(int, int, const char*) { return NotBuiltYet("CGame::Move"); }
-int CGame::Turn(int, const char*) { return NotBuiltYet("CGame::Turn"); }
-int CGame::AdvanceRetreat(int, const char*) { return NotBuiltYet("CGame::AdvanceRetreat"); }
 int CGame::Attack() { return NotBuiltYet("CGame::Attack"); }
 int CGame::AttackAhead() { return NotBuiltYet("CGame::AttackAhead"); }
 int CGame::Board() { return NotBuiltYet("CGame::Board"); }
@@ -16,20 +13,14 @@ int CGame::Enter() { return NotBuiltYet("CGame::Enter"); }
 int CGame::Fire() { return NotBuiltYet("CGame::Fire"); }
 int CGame::Get() { return NotBuiltYet("CGame::Get"); }
 int CGame::Ignite() { return NotBuiltYet("CGame::Ignite"); }
-int CGame::ShowInventory() { return NotBuiltYet("CGame::ShowInventory"); }
-int CGame::Jump() { return NotBuiltYet("CGame::Jump"); }
 int CGame::Klimb() { return NotBuiltYet("CGame::Klimb"); }
 int CGame::LaunchLand() { return NotBuiltYet("CGame::LaunchLand"); }
-int CGame::Look() { return NotBuiltYet("CGame::Look"); }
-int CGame::LookAhead() { return NotBuiltYet("CGame::LookAhead"); }
 int CGame::Magic() { return NotBuiltYet("CGame::Magic"); }
 int CGame::MoveNPC() { return NotBuiltYet("CGame::MoveNPC"); }
 int CGame::NegateTime() { return NotBuiltYet("CGame::NegateTime"); }
 int CGame::OfferGold() { return NotBuiltYet("CGame::OfferGold"); }
-int CGame::Pass() { return NotBuiltYet("CGame::Pass"); }
 int CGame::Ready() { return NotBuiltYet("CGame::Ready"); }
 int CGame::Rest() { return NotBuiltYet("CGame::Rest"); }
-int CGame::Steal() { return NotBuiltYet("CGame::Steal"); }
 int CGame::Talk() { return NotBuiltYet("CGame::Talk"); }
 int CGame::Unlock() { return NotBuiltYet("CGame::Unlock"); }
 int CGame::UnlockAhead() { return NotBuiltYet("CGame::UnlockAhead"); }
@@ -38,23 +29,11 @@ int CGame::View() { return NotBuiltYet("CGame::View"); }
 int CGame::Wear() { return NotBuiltYet("CGame::Wear"); }
 int CGame::ExitVehicleCommand() { return NotBuiltYet("CGame::ExitVehicleCommand"); }
 int CGame::Yell() { return NotBuiltYet("CGame::Yell"); }
-int CGame::Stats() { return NotBuiltYet("CGame::Stats"); }
-int CGame::DetailedStats() { return NotBuiltYet("CGame::DetailedStats"); }
-int CGame::ShowObjectState(std::uint8_t, std::int32_t) { return NotBuiltYet("CGame::ShowObjectState"); }
 int CGame::PartyCommand() { return NotBuiltYet("CGame::PartyCommand"); }
-int CGame::F11Command() { return NotBuiltYet("CGame::F11Command"); }
 int CGame::ToggleCheatMode() { return NotBuiltYet("CGame::ToggleCheatMode"); }
 int CGame::CheatMenu() { return NotBuiltYet("CGame::CheatMenu"); }
 int CGame::ScriptConsoleKey() { return NotBuiltYet("CGame::ScriptConsoleKey"); }
 int CGame::AdjustAnimationFrame(int) { return NotBuiltYet("CGame::AdjustAnimationFrame"); }
-int CGame::ScrollViewMap(int, int) { return NotBuiltYet("CGame::ScrollViewMap"); }
-int CGame::CentreViewMap(float, float) { return NotBuiltYet("CGame::CentreViewMap"); }
 int CGame::LeaveViewMap() { return NotBuiltYet("CGame::LeaveViewMap"); }
 int CGame::PCAttackPos(int, int, int) { return NotBuiltYet("CGame::PCAttackPos"); }
 
-// The direction and party routines movement calls.
-int CGame::GetFacingOffset(int*, int*, int) { return NotBuiltYet("CGame::GetFacingOffset"); }
-int GetDirection(int*, int*, int*, int) { return NotBuiltYet("GetDirection"); }
-int RestoreOffmapPM(CVPListOf<CGPC>*) { return NotBuiltYet("RestoreOffmapPM"); }
-int ClearPMDelayed(CVPListOf<CGPC>*) { return NotBuiltYet("ClearPMDelayed"); }
-int CountActivePM(const CVPListOf<CGPC>*) { return NotBuiltYet("CountActivePM"); }

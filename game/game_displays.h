@@ -57,6 +57,10 @@ struct CGameDisplays {
   std::uint8_t lockLastRow = 0;
 
   std::uint8_t dark = 0;
+
+  // What the creature-state overlay marks: 1 creatures, 2 not met, 3 not attacking, 4 HP of
+  // the wounded, 5 delayed, 6 allies.
+  std::uint8_t objectStateChoice = 2;
 };
 
 // Sounds of play.

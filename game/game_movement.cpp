@@ -1,5 +1,6 @@
 // The game object's step of the party: wind, the map edge, collision, the screen lock and the
 // terrain cost; the flight loop's step; and the target square next to the party.
+#include "commands/directions.h"
 #include "data/creature.h"
 #include "data/creature_def.h"
 #include "data/location.h"

@@ -17,23 +17,14 @@ int CGame::Start() {
     world.mapFlags = static_cast<std::uint8_t>(world.mapFlags & ~kMapFlagFromBuffer);
     if (!LoadMap(settings.startMap)) return 0;
   }
-  // Before character creation and saves there is no active character to place.
-  if (turn.currentPC && turn.currentPC->creature) {
-    CGCreature* creature = turn.currentPC->creature;
-    creature->x = static_cast<std::int16_t>(world.partyX);
-    creature->y = static_cast<std::int16_t>(world.partyY);
-    creature->facing = world.facing;
-  }
+  PlaceActiveCreature();
   DrawStatusPanel();
   if (world.mapData && world.mapData->startScript) RunScriptByID(world.mapData->startScript, kScriptTypeStart);
   CheckRunTurnScript();
   if (!RedrawAll()) return 0;
   turn.cheatMode = 0;
   turn.running = 1;
-  CGCreature* self = turn.currentPC ? turn.currentPC->creature : nullptr;
-  CheckBMapTriggers(self);
-  CheckObjectTriggers(self);
-  CheckRegionTriggers(self);
+  CheckTriggersAt(ActiveCreature());
   world.firstTurn = 0;
   if (displays.dark) PrintMessage("IT'S DARK!");
   StartPlayerTurn();

@@ -42,14 +42,32 @@ struct CGameTurnState {
   CGVehicle* zmVehicle = nullptr;  // owned
   CVPList* zmEncInfo = nullptr;    // owned
 
-  // Rate timers.
+  // Rate timers. The scenario's rates (FOOD, LIGHTRATE, POISONRATE) are settings; what is
+  // made of them is here. Products of two rates and the rates and counters made from them
+  // are 16-bit: a byte wraps at LIGHTRATE 16 with FOOD 16 and the light would never burn.
   std::int16_t lightPoints = 0;
   std::uint8_t lightStrength = 0;
-  std::int16_t foodCounter = 0;
-  std::uint8_t currentWind = 0;
+  std::int16_t foodCounter = 0;  // the food timer
+  std::int16_t foodRate = 0;     // moves per meal in force; 0 no meals
+  std::uint16_t lightCounter = 0;
+  std::uint16_t lightReducedRate = 0;    // moves per burn before the vehicle factor
+  std::uint16_t lightReducedPoints = 1;  // points burnt each time
+  std::uint16_t lightRateInForce = 0;
+  std::uint8_t currentWind = 0;  // 0 none, 1-4 the direction + 1, 5 calm
+  std::uint8_t windCounter = 0;  // turns until the next roll
+  std::uint16_t poisonCreatureRate = 0;  // turns per poison damage of a creature
+  std::uint16_t poisonDamageMult = 1;
+  std::uint16_t poisonPCRate = 0;  // the same for the active character, by its vehicle
   std::int16_t poisonCounter = 0;
-  std::int16_t terrainEffectCounter = 0;
-  // Steps that a terrain effect counted on the way; folded into the step count after each step.
+  std::int16_t terrainEffectCounter = 0;  // the terrain-effect timer
+
+  // A terrain effect in progress (started and stopped by the triggers in play). Steps that
+  // it counted on the way are folded into the step count after each step.
   std::uint8_t pendingTerrainSteps = 0;
+  std::uint16_t terrainEffect = 0;
   std::uint8_t terrainStepCount = 0;
+  std::uint8_t terrainEffectRate = 0;  // 0: the effect has no rate
+  std::uint16_t terrainReducedFoodRate = 0;
+  std::uint16_t terrainRateInForce = 0;
+  std::uint16_t terrainDelay = 0;
 };

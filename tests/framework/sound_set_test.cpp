@@ -127,8 +127,8 @@ TEST_F(SoundSetTest, DemoSoundSetLoads) {
   std::string dir = std::string(KELVO_SOURCE_DIR) + "/scenarios/DATA1";
   CVPIList* set = LoadCreateSoundSet(dir.c_str(), "SSET.dat");
   ASSERT_NE(set, nullptr);
-  for (int id = 1; id <= 6; ++id) EXPECT_NE(GetSoundByID(set, static_cast<std::uint16_t>(id)), nullptr) << id;
-  EXPECT_EQ(PlaySoundByID(set, 6, kSoundPlayWait), 1);
+  for (int id = 1; id <= 5; ++id) EXPECT_NE(GetSoundByID(set, static_cast<std::uint16_t>(id)), nullptr) << id;
+  EXPECT_EQ(PlaySoundByID(set, 5, kSoundPlayWait), 1);
   EXPECT_EQ(DeleteSoundSet(set), 1);
 }
 

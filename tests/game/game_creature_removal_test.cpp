@@ -45,6 +45,7 @@ TEST_F(GameCreatureRemovalTest, ACreatureLeavesItsVehicleWithItsShareOfTheHull) 
 TEST_F(GameCreatureRemovalTest, CreaturesWithoutDefinitionGoAndAllCanGoAtOnce) {
   ASSERT_NE(StartDemo(DemoMapFile("CLIST: 4\nC: 1 1 5 5\nC: 2 99 6 6\nC: 3 1 7 7\nCSTATEOFF\nEND\n")), nullptr)
       << AllText();
+  display->Clear();
   ASSERT_EQ(game->VerifyCreatureList(), 1);
   EXPECT_TRUE(ShowsLine("ERROR (VerifyCreatureList): Creature 2 missing definition; deleting creature")) << AllText();
   EXPECT_EQ(game->world.creatures->At(2), nullptr);

@@ -186,7 +186,7 @@ TEST_F(GameMovementTest, ALinkAsksAndShiftsOffABlockedArrival) {
   // (14, 21) is the town wall: the shift's pattern, turned for the west side, goes south.
   EXPECT_EQ(game->world.partyX, 14);
   EXPECT_EQ(game->world.partyY, 22);
-  EXPECT_EQ(game->world.stepDirection, 4);
+  EXPECT_EQ(game->world.stepDirection, 0) << "the world's turn after the arrival clears the step";
   EXPECT_EQ(game->world.arrivalCode, kArrivalMapChange);
   EXPECT_EQ(game->world.facing, 2) << "an overhead map keeps the facing";
 
@@ -238,6 +238,7 @@ TEST_F(GameMovementTest, AFlightStepCrossesWithoutQuestionsOrCollision) {
 
 TEST_F(GameMovementTest, CollisionShiftTriesItsPatternInOrder) {
   ASSERT_NE(StartOn(), nullptr) << AllText();
+  display->Clear();  // after the first prompt
   // Pattern 2 at (5, 5): each candidate is found once those before it are blocked.
   const int order[8][2] = {{4, 5}, {5, 4}, {5, 6}, {4, 4}, {4, 6}, {6, 5}, {6, 4}, {6, 6}};
   for (int k = 0; k < 8; ++k) {

@@ -246,7 +246,7 @@ TEST_F(TargetingTest, TheCursorCancelsInFirstPersonAndNeedsItsPosition) {
   EXPECT_EQ(cancelled, 1);
   game->displays.displayType = kDisplayOverhead;
   EXPECT_EQ(game->SelectRangedTarget(nullptr, &dy, &cancelled, 5), 0);
-  EXPECT_TRUE(ShowsLine("ERROR (SelectRangedTarget): Position required"));
+  EXPECT_TRUE(ShowsText("ERROR (SelectRangedTarget): Position required"));  // after the first prompt
 }
 
 TEST_F(TargetingTest, TheDemoHasABowForItsArrowsAndTheRangedSounds) {

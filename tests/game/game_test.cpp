@@ -108,13 +108,13 @@ TEST_F(GameTest, StartReachesTheStartMapOverhead) {
   EXPECT_NE(game->world.mapData, nullptr);
   ASSERT_NE(game->world.creatures, nullptr);
   EXPECT_EQ(game->world.creatures->CountUsed(), 1);
-  // The map's start script greets the party; the first-person engine and the turn are later
-  // modules': their markers are the only complaints.
+  // The map's start script greets the party, and the first turn begins with the prompt; the
+  // first-person engine is a later module's: its marker is the only complaint.
   EXPECT_EQ(AllText(),
             "Initializing game ... ERROR (LoadCreateFPSets): Not available in this build\n"
             "Done\n"
             "Welcome to Harrow! The town of Harrowmere lies just to the north.\n"
-            "ERROR (CGame::StartPlayerTurn): Not available in this build\n");
+            "CMD:");
 }
 
 // The largest settings main.cfg accepts either start and draw the demo or are refused at the
@@ -373,6 +373,7 @@ TEST_F(GameTest, TheTemplateCharacterStartsOnTheDemo) {
   EXPECT_EQ(pc->creature->x, game->world.partyX);
   EXPECT_EQ(pc->creature->y, game->world.partyY);
   EXPECT_EQ(game->turn.partyTile, 100);
+  PrintNewLine();  // after the command prompt
   game->turn.pcMorale->Display(pc);
   PrintMessage("WEAPON: %s", game->GetEquippedItemName(6));
   PrintMessage("ARMOUR: %s", game->GetEquippedItemName(7));
@@ -397,7 +398,7 @@ TEST_F(GameTest, AVehicleTakenAsAnItemLeavesTheMap) {
   ASSERT_NE(boat, nullptr);
   const std::string before = AllText();
   EXPECT_EQ(game->GetVehicleAsItem(boat), 1);
-  EXPECT_EQ(AllText().substr(before.size()), "WHAT?\nCMD:");
+  EXPECT_EQ(AllText().substr(before.size()), " WHAT?\nCMD:");
   auto* carried = new CGItemDef;
   carried->id = 13;
   carried->SetName("Folded Boat");
@@ -405,14 +406,14 @@ TEST_F(GameTest, AVehicleTakenAsAnItemLeavesTheMap) {
   carried->refId = 1;
   game->scenario.itemDefs->SetAt(13, carried);
   boat->def->itemDef = 13;
-  game->GetVehicleAsItem(boat);  // the world's turn that follows is not in this build
+  game->GetVehicleAsItem(boat);
   EXPECT_EQ(game->GetVehicleAt(12, 30, 0), nullptr);
   EXPECT_EQ(game->world.vehicles->At(1), nullptr);
   CGItem* item = game->turn.currentPC->inventory->GetItem(13);
   ASSERT_NE(item, nullptr);
   EXPECT_EQ(item->quantity, 1);
   EXPECT_EQ(item->CarriedVehicle(), boat);
-  EXPECT_TRUE(ShowsText("CMD: Boat\nERROR (CGame::EndPlayerTurn): Not available in this build")) << AllText();
+  EXPECT_TRUE(ShowsText("CMD: Boat\nCMD:")) << "the world's turn follows" << AllText();
 }
 
 // The game object on its own: a first-person map needs its engine, play needs the overhead

@@ -95,13 +95,19 @@ class GameUIKeysTest : public ConsoleTest {
   std::unique_ptr<CGameUI> ui = std::make_unique<CGameUI>();
 };
 
+constexpr int kAnyResult = -2;  // a step whose outcome the map decides
+const std::string kPass = "PASS\nCMD:";
+const std::string kLookHere = "LOOK -- HERE -- NOTHING!\nCMD:";
+const std::string kNotMetOverlay = "SHOW OBJECT STATE - NOT MET\n" + Marker("CGame::ShowGObjectState");
+
 struct KeyCase {
   const char* keymap;  // nullptr: no key map
   int view;
   int key;
   bool ctrl, shift;
-  std::string text;  // what the main display shows afterwards
+  std::string text;  // what the main display shows afterwards (its start for a step)
   int result;
+  const char* keys = "";  // the keys the command reads
 };
 
 TEST_F(GameUIKeysTest, KeysReachTheirCommandsByViewAndKeyMap) {
@@ -117,7 +123,7 @@ TEST_F(GameUIKeysTest, KeysReachTheirCommandsByViewAndKeyMap) {
       {"LIST: 1\n1 TALK\n", kOH, '1', false, false, Marker("CGame::Talk"), 0},
       {"LIST: 1\n1 TALK\n", kOH, '1', true, false, Marker("CGame::Talk"), 0},
       {"LIST: 1\n1 TALK\n", kFP, '1', false, false, kIllegal, 1},
-      {"LIST: 1\n= PASS\n", kOH, plat::kVkOemPlus, false, false, Marker("CGame::Pass"), 0},
+      {"LIST: 1\n= PASS\n", kOH, plat::kVkOemPlus, false, false, kPass, 1},
       {nullptr, kOH, plat::kVkOemPlus, false, false, Marker("CGame::AdjustAnimationFrame"), 0},
       {nullptr, kFP, plat::kVkOemMinus, false, false, Marker("CGame::AdjustAnimationFrame"), 0},
       {"LIST: 1\nF FIRE\n", kFP, Key('F'), false, false, kIllegal, 1},
@@ -128,10 +134,12 @@ TEST_F(GameUIKeysTest, KeysReachTheirCommandsByViewAndKeyMap) {
       {"LIST: 1\nA FROB\n", kOH, Key('A'), false, false, kIllegal, 1},
       {"LIST: 1\nA FROB\n", kFP, Key('A'), false, false, kIllegal, 1},
       {"LIST: 1\nA HYPERWARP\n", kOH, Key('A'), false, false, kIllegal, 1},
-      {"LIST: 2\n; LOOK\nBS GET\n", kOH, plat::kVkOemSemicolon, false, false, Marker("CGame::Look"), 0},
-      {"LIST: 2\n; LOOK\nBS GET\n", kFP, plat::kVkOemSemicolon, false, false, Marker("CGame::LookAhead"), 0},
+      {"LIST: 2\n; LOOK\nBS GET\n", kOH, plat::kVkOemSemicolon, false, false, kLookHere, 1, " "},
+      {"LIST: 2\n; LOOK\nBS GET\n", kFP, plat::kVkOemSemicolon, false, false, kLookHere, 1, " "},
+      // Looking behind is refused in the first-person view.
+      {"LIST: 2\n; LOOK\nBS GET\n", kFP, plat::kVkOemSemicolon, false, false, "LOOK -- NOTHING!\nCMD:", 1, "{DOWN}"},
       {"LIST: 2\n; LOOK\nBS GET\n", kOH, plat::kVkBack, false, false, Marker("CGame::Get"), 0},
-      {"LIST: 1\nSB SGONMET\n", kOH, plat::kVkSpace, false, false, Marker("CGame::ShowObjectState"), 0},
+      {"LIST: 1\nSB SGONMET\n", kOH, plat::kVkSpace, false, false, kNotMetOverlay, 0},
       {"LIST: 1\nSB SGONMET\n", kFP, plat::kVkSpace, false, false, kIllegal, 1},
       // Unmatched digits and capitals are refused; other unmatched keys are ignored.
       {nullptr, kOH, '7', false, false, kIllegal, 1},
@@ -144,19 +152,20 @@ TEST_F(GameUIKeysTest, KeysReachTheirCommandsByViewAndKeyMap) {
       {nullptr, kFP, Key('S'), false, false, kIllegal, 1},
       {nullptr, kFP, Key('T'), false, false, kIllegal, 1},
       // The built-in keys, with their Ctrl and Shift forms.
-      {nullptr, kOH, plat::kVkReturn, false, false, Marker("CGame::ShowObjectState"), 0},
+      {nullptr, kOH, plat::kVkReturn, false, false, kNotMetOverlay, 0},
+      {nullptr, kOH, plat::kVkReturn, true, false, "SHOW OBJECT STATE\nM: Not met creatures\nA: Non-attacking creatures\nH: HP of wounded creatures\n> HP\n" + Marker("CGame::ShowGObjectState"), 0, "H"},
       {nullptr, kOH, plat::kVkTab, false, false, Marker("CGame::ToggleCheatMode"), 0},
-      {nullptr, kOH, plat::kVkSpace, false, false, Marker("CGame::Pass"), 0},
-      {nullptr, kOH, Key('P'), false, false, Marker("CGame::Pass"), 0},
-      {nullptr, kOH, plat::kVkLeft, false, false, Marker("CGame::Move"), 0},
-      {nullptr, kFP, plat::kVkLeft, false, false, Marker("CGame::Turn"), 0},
-      {nullptr, kFP, plat::kVkDown, false, false, Marker("CGame::AdvanceRetreat"), 0},
+      {nullptr, kOH, plat::kVkSpace, false, false, kPass, 1},
+      {nullptr, kOH, Key('P'), false, false, kPass, 1},
+      {nullptr, kOH, plat::kVkLeft, false, false, "WEST", kAnyResult},
+      {nullptr, kFP, plat::kVkLeft, false, false, "LEFT\nERROR: Display move failed\n", 0},
+      {nullptr, kFP, plat::kVkDown, false, false, "RETREAT", kAnyResult},
       {nullptr, kOH, Key('D'), false, false, Marker("CGame::Descend"), 0},
       {nullptr, kOH, Key('D'), true, false, Marker("CGame::Drop"), 0},
-      {nullptr, kFP, Key('I'), true, false, Marker("CGame::ShowInventory"), 0},
+      {nullptr, kFP, Key('I'), true, false, "None!\nCMD:", 1},
       {nullptr, kOH, Key('L'), false, false, Marker("CGame::LaunchLand"), 0},
-      {nullptr, kOH, Key('L'), true, false, Marker("CGame::Look"), 0},
-      {nullptr, kFP, Key('L'), true, false, Marker("CGame::LookAhead"), 0},
+      {nullptr, kOH, Key('L'), true, false, kLookHere, 1, " "},
+      {nullptr, kFP, Key('L'), true, false, kLookHere, 1, " "},
       {nullptr, kOH, Key('M'), true, false, Marker("CGame::MoveNPC"), 0},
       {nullptr, kFP, Key('M'), true, false, Marker("CGame::Magic"), 0},
       {nullptr, kOH, Key('R'), true, false, Marker("CGame::Rest"), 0},
@@ -164,11 +173,11 @@ TEST_F(GameUIKeysTest, KeysReachTheirCommandsByViewAndKeyMap) {
       {nullptr, kFP, Key('U'), false, false, Marker("CGame::UnlockAhead"), 0},
       {nullptr, kFP, Key('U'), true, false, Marker("CGame::Use"), 0},
       {nullptr, kOH, Key('X'), false, false, Marker("CGame::ExitVehicleCommand"), 0},
-      {nullptr, kOH, Key('Z'), false, false, Marker("CGame::Stats"), 0},
-      {nullptr, kOH, Key('Z'), true, false, Marker("CGame::DetailedStats"), 0},
+      {nullptr, kOH, Key('Z'), false, false, "CMD:", 1},
+      {nullptr, kOH, Key('Z'), true, false, "Stats:\n\nCMD:", 1},
       {nullptr, kOH, Fn(3), false, false, "Save Game\n" + Marker("CGame::SaveNamedGame"), 1},
       {nullptr, kFP, Fn(4), false, false, "Load Game\n" + Marker("CGame::PromptLoadNamedGame"), 0},
-      {nullptr, kOH, Fn(11), false, false, "F11: Test key\n" + Marker("CGame::F11Command"), 0},
+      {nullptr, kOH, Fn(11), false, false, "F11: Test key\nCMD:", 1},
       {nullptr, kOH, Fn(12), false, false, Marker("CGame::CheatMenu"), 0},
       {nullptr, kFP, Fn(12), false, true, Marker("CGame::ScriptConsoleKey"), 0},
   };
@@ -180,11 +189,19 @@ TEST_F(GameUIKeysTest, KeysReachTheirCommandsByViewAndKeyMap) {
       ui->unusedKeys.reset();
     }
     display->Clear();
+    ScriptKeys(c.keys);
     const std::string what = std::string(c.keymap ? c.keymap : "(no key map) ") + " view " + std::to_string(c.view) +
                              " key " + std::to_string(c.key) + (c.ctrl ? " Ctrl" : "") + (c.shift ? " Shift" : "");
-    EXPECT_EQ(Press(c.view, c.key, c.ctrl, c.shift), c.result) << what;
-    EXPECT_EQ(AllText(), c.text) << what;
+    const int result = Press(c.view, c.key, c.ctrl, c.shift);
+    if (c.result == kAnyResult) {
+      EXPECT_EQ(AllText().rfind(c.text, 0), 0u) << what << ": " << AllText();
+    } else {
+      EXPECT_EQ(result, c.result) << what;
+      EXPECT_EQ(AllText(), c.text) << what;
+    }
+    EXPECT_EQ(AIsQuitting(), 0) << what;
   }
+  EXPECT_EQ(AIsQuitting(), 0) << "every key a command read was scripted";
 }
 
 // A built-in key never runs a command its view refuses, whatever modifiers are held.
@@ -212,47 +229,62 @@ TEST_F(GameUIKeysTest, PartyKeyOpensThePartyMenuOnlyWithAParty) {
 // Every key-map word reaches its routine in each view, or the refusal where it is illegal.
 TEST_F(GameUIKeysTest, EveryCommandWordHasItsRoutineInBothViews) {
   MakeGame();
+  // What each view shows first: a command not built yet names itself in its marker line; a
+  // built one starts with its echo (in a game without a map or a character).
+  auto m = [](const char* routine) { return Marker(std::string("CGame::") + routine); };
+  const std::string kObjectState = "SHOW OBJECT STATE";
   const struct {
     const char* word;
-    const char* overhead;
-    const char* firstPerson;  // nullptr: illegal
+    std::string overhead;
+    std::string firstPerson;  // empty: illegal
+    const char* keys;         // the keys the command reads
   } words[] = {
-      {"LEFT", "Move", "Turn"},        {"RIGHT", "Move", "Turn"},
-      {"UP", "Move", "AdvanceRetreat"}, {"DOWN", "Move", "AdvanceRetreat"},
-      {"ATTACK", "Attack", "AttackAhead"}, {"BOARD", "Board", "Board"},
-      {"CAST", "Cast", "Cast"},        {"DESCEND", "Descend", "Descend"},
-      {"DROP", "Drop", "Drop"},        {"ENTER", "Enter", "Enter"},
-      {"FIRE", "Fire", nullptr},       {"GET", "Get", "Get"},
-      {"IGNITE", "Ignite", "Ignite"},  {"INVENTORY", "ShowInventory", "ShowInventory"},
-      {"JUMP", "Jump", "Jump"},        {"KLIMB", "Klimb", "Klimb"},
-      {"LAUNCH", "LaunchLand", "LaunchLand"}, {"LOOK", "Look", "LookAhead"},
-      {"MAGIC", "Magic", "Magic"},     {"MOVENPC", "MoveNPC", "MoveNPC"},
-      {"NEGATE", "NegateTime", "NegateTime"}, {"OFFER", "OfferGold", nullptr},
-      {"PASS", "Pass", "Pass"},        {"READY", "Ready", "Ready"},
-      {"REST", "Rest", "Rest"},        {"STEAL", "Steal", nullptr},
-      {"TALK", "Talk", nullptr},       {"UNLOCK", "Unlock", "UnlockAhead"},
-      {"USE", "Use", "Use"},           {"USEINV", "Use", "Use"},
-      {"USEVEH", "Use", "Use"},        {"VIEW", "View", "View"},
-      {"WEAR", "Wear", "Wear"},        {"EXIT", "ExitVehicleCommand", "ExitVehicleCommand"},
-      {"YELL", "Yell", "Yell"},        {"STATS", "Stats", "Stats"},
-      {"STATSLIST", "DetailedStats", "DetailedStats"}, {"SGO", "ShowObjectState", nullptr},
-      {"SGOSELECT", "ShowObjectState", nullptr}, {"SGONMET", "ShowObjectState", nullptr},
-      {"SGONATTACK", "ShowObjectState", nullptr}, {"SGOHP", "ShowObjectState", nullptr},
-      {"SGODELAY", "ShowObjectState", nullptr}, {"SGOALLY", "ShowObjectState", nullptr},
+      {"LEFT", "WEST", "LEFT\n", ""},      {"RIGHT", "EAST", "RIGHT\n", ""},
+      {"UP", "NORTH", "ADVANCE", ""},       {"DOWN", "SOUTH", "RETREAT", ""},
+      {"ATTACK", m("Attack"), m("AttackAhead"), ""}, {"BOARD", m("Board"), m("Board"), ""},
+      {"CAST", m("Cast"), m("Cast"), ""},   {"DESCEND", m("Descend"), m("Descend"), ""},
+      {"DROP", m("Drop"), m("Drop"), ""},   {"ENTER", m("Enter"), m("Enter"), ""},
+      {"FIRE", m("Fire"), "", ""},          {"GET", m("Get"), m("Get"), ""},
+      {"IGNITE", m("Ignite"), m("Ignite"), ""}, {"INVENTORY", "None!", "None!", ""},
+      {"JUMP", "JUMP...WHEE...", "JUMP...WHEE...", ""}, {"KLIMB", m("Klimb"), m("Klimb"), ""},
+      {"LAUNCH", m("LaunchLand"), m("LaunchLand"), ""}, {"LOOK", "LOOK -- HERE", "LOOK -- HERE", " "},
+      {"MAGIC", m("Magic"), m("Magic"), ""}, {"MOVENPC", m("MoveNPC"), m("MoveNPC"), ""},
+      {"NEGATE", m("NegateTime"), m("NegateTime"), ""}, {"OFFER", m("OfferGold"), "", ""},
+      {"PASS", "PASS", "PASS", ""},         {"READY", m("Ready"), m("Ready"), ""},
+      {"REST", m("Rest"), m("Rest"), ""},   {"STEAL", "STEAL [NYI]", "", ""},
+      {"TALK", m("Talk"), "", ""},          {"UNLOCK", m("Unlock"), m("UnlockAhead"), ""},
+      {"USE", m("Use"), m("Use"), ""},      {"USEINV", m("Use"), m("Use"), ""},
+      {"USEVEH", m("Use"), m("Use"), ""},   {"VIEW", m("View"), m("View"), ""},
+      {"WEAR", m("Wear"), m("Wear"), ""},   {"EXIT", m("ExitVehicleCommand"), m("ExitVehicleCommand"), ""},
+      {"YELL", m("Yell"), m("Yell"), ""},   {"STATS", "CMD:", "CMD:", ""},
+      {"STATSLIST", "Stats:", "Stats:", ""}, {"SGO", kObjectState + " - NOT MET", "", ""},
+      {"SGOSELECT", kObjectState + "\nM:", "", "A"}, {"SGONMET", kObjectState + " - NOT MET", "", ""},
+      {"SGONATTACK", kObjectState + " - NOT ATTACKING", "", ""}, {"SGOHP", kObjectState + " - HP", "", ""},
+      {"SGODELAY", kObjectState + " - DELAYED", "", ""}, {"SGOALLY", kObjectState + " - ALLIES", "", ""},
   };
   for (const auto& w : words) {
     const int code = KeyMapCommandCode(w.word);
     ASSERT_NE(code, 0) << w.word;
     for (int view : {kOH, kFP}) {
-      const char* routine = view == kOH ? w.overhead : w.firstPerson;
+      const std::string& shown = view == kOH ? w.overhead : w.firstPerson;
+      const bool legal = !shown.empty();
       display->Clear();
+      if (legal) ScriptKeys(w.keys);
       int result = -1;
-      EXPECT_EQ(RunKeyCommand(*ui, code, view, &result), routine ? 1 : 0) << w.word << " " << view;
-      EXPECT_EQ(AllText(), routine ? Marker(std::string("CGame::") + routine) : kIllegal) << w.word << " " << view;
-      EXPECT_EQ(result, routine ? 0 : -1) << "an illegal command leaves the result";
-      EXPECT_EQ(KeyCommandLegal(code, view), routine != nullptr) << w.word;
+      EXPECT_EQ(RunKeyCommand(*ui, code, view, &result), legal ? 1 : 0) << w.word << " " << view;
+      if (!legal) {
+        EXPECT_EQ(AllText(), kIllegal) << w.word << " " << view;
+        EXPECT_EQ(result, -1) << "an illegal command leaves the result";
+      } else {
+        EXPECT_EQ(AllText().rfind(shown, 0), 0u) << w.word << " " << view << ": " << AllText();
+        if (shown.rfind("ERROR (", 0) == 0) {
+          EXPECT_EQ(result, 0) << w.word;
+        }
+      }
+      EXPECT_EQ(KeyCommandLegal(code, view), legal) << w.word;
     }
   }
+  EXPECT_EQ(AIsQuitting(), 0) << "every key a command read was scripted";
   // The quit words go to the application object's quit in both views.
   display->Clear();
   int result = -1;
@@ -299,14 +331,15 @@ TEST_F(GameUIKeysTest, ViewMapKeysScrollCentreOrLeave) {
     int key;
     const char* routine;
   } cases[] = {
-      {plat::kVkSpace, "CentreViewMap"}, {plat::kVkLeft, "ScrollViewMap"}, {plat::kVkUp, "ScrollViewMap"},
-      {plat::kVkRight, "ScrollViewMap"}, {plat::kVkDown, "ScrollViewMap"}, {Key('A'), "LeaveViewMap"},
+      {plat::kVkSpace, nullptr}, {plat::kVkLeft, nullptr}, {plat::kVkUp, nullptr},
+      {plat::kVkRight, nullptr}, {plat::kVkDown, nullptr}, {Key('A'), "LeaveViewMap"},
       {plat::kVkEscape, "LeaveViewMap"}, {plat::kVkReturn, "LeaveViewMap"}, {Fn(12), "LeaveViewMap"},
   };
+  // Without a view-map display the scroll and the centring fail silently.
   for (const auto& c : cases) {
     display->Clear();
     EXPECT_EQ(Press(4, c.key), 0) << c.key;
-    EXPECT_EQ(AllText(), Marker(std::string("CGame::") + c.routine)) << c.key;
+    EXPECT_EQ(AllText(), c.routine ? Marker(std::string("CGame::") + c.routine) : "") << c.key;
   }
   display->Clear();
   EXPECT_EQ(ui->ViewMapKey(plat::kMsgChar, 'a'), 1);
@@ -367,9 +400,10 @@ class DemoKeysTest : public GameUIKeysTest {
 
 TEST_F(DemoKeysTest, DemoKeyMapPassesOnEqualsAndLooksOnSemicolon) {
   display->Clear();
-  EXPECT_EQ(Press(kOH, plat::kVkOemPlus), 0);
-  EXPECT_EQ(Press(kOH, plat::kVkOemSemicolon), 0);
-  EXPECT_EQ(AllText(), Marker("CGame::Pass") + Marker("CGame::Look"));
+  EXPECT_EQ(Press(kOH, plat::kVkOemPlus), 1);
+  ScriptKeys("{UP}");
+  EXPECT_EQ(Press(kOH, plat::kVkOemSemicolon), 1);
+  EXPECT_EQ(AllText(), "PASS\nCMD: LOOK -- NORTH -- Harrowmere\nThe walls and roofs of Harrowmere.\nCMD:");
   ASSERT_NE(ui->overrideKeys, nullptr);
   ASSERT_NE(ui->unusedKeys, nullptr);
   EXPECT_EQ(ui->overrideKeys->GetCount(), 1);

@@ -1,10 +1,16 @@
 #include "support/walker_game_test.h"
 
+#include "commands/party_list.h"
+#include "data/byte_list.h"
 #include "data/creature.h"
 #include "data/creature_def.h"
 #include "data/pc.h"
 #include "framework/cell_array.h"
+#include "framework/shell.h"
+#include "framework/text_input.h"
 #include "game/game.h"
+#include "platform/headless.h"
+#include "platform/messages.h"
 
 void WalkerGameTest::SetUp() {
   DemoGameTest::SetUp();
@@ -16,17 +22,81 @@ void WalkerGameTest::SetUp() {
   WriteMapCells("walk", 20, 30, [](int, int) { return kGrass; });
 }
 
+void WalkerGameTest::TearDown() {
+  if (playing_) {
+    ASetMessageHandler(nullptr);
+    ui->FreeGame();
+    (void)ui->input.release();
+  }
+  DemoGameTest::TearDown();
+}
+
 CGame* WalkerGameTest::StartWalker(const std::string& map1) {
   if (!map1.empty()) WriteTextFile("DATA1/map1.dat", map1);
   if (!ui->InitGame()) return nullptr;
   game = ui->GetGame();
   pc = new CGPC;
-  if (!pc->Init()) return nullptr;
   game->turn.currentPC = pc;
-  pc->creature->def->terrain = 1000;
+  if (!pc->Init()) return nullptr;
+  pc->baseTile = 22;
+  pc->baseTerrain = 1000;
+  pc->level = 1;
+  pc->weightCapacity = 100000;
+  pc->flags = new CBList;
+  pc->flags->Init(64);
+  CGCreatureDef* def = pc->creature->def;
+  def->SetName("Wren");
+  def->tile = 22;
+  def->terrain = 1000;
+  def->hp = 12;
+  pc->creature->hp = 12;
   game->turn.partyTile = 22;
   if (!ui->StartGame()) return nullptr;
   return game;
+}
+
+CGPC* WalkerGameTest::JoinParty(const char* name, int hp, int maxHp) {
+  CPartyList* party = game->turn.party;
+  if (!party) {
+    party = new CPartyList;
+    party->Init(4);
+    party->SetAt(1, pc);
+    game->turn.party = party;
+  }
+  int slot = 1;
+  while (slot <= party->GetCount() && party->At(slot)) ++slot;
+  auto* member = new CGPC;
+  member->Init();
+  member->creature->def->SetName(name);
+  member->creature->def->hp = static_cast<std::uint16_t>(maxHp);
+  member->creature->hp = static_cast<std::int16_t>(hp);
+  member->pcId = static_cast<std::uint16_t>(slot);
+  party->SetAt(slot, member);
+  return member;
+}
+
+void WalkerGameTest::PlayThroughTheGame() {
+  if (playing_) return;
+  playing_ = true;
+  ui->input.reset(input);  // borrowed, let go of before the object dies
+  ASetMessageHandler(ui.get());
+}
+
+void WalkerGameTest::Play(const std::string& keys) {
+  PlayThroughTheGame();
+  ScriptKeys(keys);
+  while (plat::ScriptStepsLeft() > 0 && !AIsQuitting()) APumpMessage();
+  // A key with Ctrl is one step of several messages: serve those still queued, without
+  // waiting (a wait with the script used up would close the window).
+  plat::Message msg;
+  while (!AIsQuitting() && plat::PeekMessage(&msg)) {
+    if (msg.message == plat::kMsgQuit) {
+      AQuit();
+      break;
+    }
+    plat::TranslateMessage(msg);
+    plat::DispatchMessage(msg);
+  }
 }
 
 void WriteMapCells(const std::string& name, int width, int height,

@@ -1,6 +1,6 @@
 // Fixture for tests of a party walking the demo scenario: the game built through the
-// application object with a test character (a walker of terrain class 1000), and small test
-// maps written into the data set in place of the overworld.
+// application object with a test character, Wren, a walker of terrain class 1000 who carries
+// nothing, and small test maps written into the data set in place of the overworld.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -13,10 +13,23 @@ class CGPC;
 class WalkerGameTest : public DemoGameTest {
  protected:
   void SetUp() override;
+  void TearDown() override;
   // Builds the game, gives it the walker and starts it; map1 (when not empty) replaces the
   // overworld's map file first.
   CGame* StartWalker(const std::string& map1 = "");
+  // From now on the application object takes every message, with the fixture's input, as in
+  // play: keys reach the game's key handlers.
+  void PlayThroughTheGame();
+  // Scripts the keys (as ScriptKeys) and serves messages until the script is used up.
+  void Play(const std::string& keys);
+  CGPC* Wren() const { return pc; }
+  // A member joins Wren's party (made with her in slot 1 when there is none) in the next
+  // slot; the party list owns it.
+  CGPC* JoinParty(const char* name, int hp, int maxHp);
   CGPC* pc = nullptr;  // owned by the game
+
+ private:
+  bool playing_ = false;
 };
 
 // Tiles of the test data set: the demo's, and three of the tests' own.

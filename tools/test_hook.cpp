@@ -1,0 +1,4 @@
+// TestHook.
+#include "tools/test_hook.h"
+
+int TestHook() { return 1; }
