@@ -109,65 +109,16 @@ int CGame::SetImageDisplay(CImageDisplay* display) {
   return 1;
 }
 
-int CGame::NewGameDChar() {
-  return NotBuiltYet("CGame::NewGameDChar");
+int CGame::CreateCharacter(CGPC**) { return NotBuiltYet("CGame::CreateCharacter"); }
+
+int CGame::DeletePartyFiles() {
+  NothingThereYet("CGame::DeletePartyFiles");
+  return 1;
 }
 
-int CGame::NewGameCreate() {
-  return NotBuiltYet("CGame::NewGameCreate");
-}
-
-int CGame::CheckSaveVersion(const char*) {
-  return NotBuiltYet("CGame::CheckSaveVersion");
-}
-
-int CGame::LoadCurrentGame() {
-  return NotBuiltYet("CGame::LoadCurrentGame");
-}
-
-int CGame::LoadGame(const char*) {
-  return NotBuiltYet("CGame::LoadGame");
-}
-
-int CGame::ConvertAndLoadOldSave(const char*) {
-  return NotBuiltYet("CGame::ConvertAndLoadOldSave");
-}
-
-int CGame::RestartFromSave(const char*) {
-  return NotBuiltYet("CGame::RestartFromSave");
-}
-
-int CGame::ReloadCurrentGame() {
-  return NotBuiltYet("CGame::ReloadCurrentGame");
-}
-
-int CGame::PromptLoadNamedGame() {
-  return NotBuiltYet("CGame::PromptLoadNamedGame");
-}
-
-int CGame::SaveNamedGame() {
-  return NotBuiltYet("CGame::SaveNamedGame");
-}
-
-int CGame::AskSaveOnQuit() {
-  return NotBuiltYet("CGame::AskSaveOnQuit");
-}
-
-int CGame::SetSaveAllowed(int) {
-  return NotBuiltYet("CGame::SetSaveAllowed");
-}
-
-int CGame::SetLoadName(const char*) {
-  return NotBuiltYet("CGame::SetLoadName");
-}
-
-int CGame::SetSaveName(const char*) {
-  return NotBuiltYet("CGame::SetSaveName");
-}
-
-const char* CGame::GetSaveName() {
-  NotBuiltYet("CGame::GetSaveName");
-  return nullptr;
+int CGame::IsDangerNearby(std::int16_t) {
+  NothingThereYet("CGame::IsDangerNearby");
+  return 0;
 }
 
 int CGame::DrawPartyMembers() {
@@ -198,10 +149,6 @@ int CGame::SetAttackMode() {
 int CGame::SetGroupRetreatThreshold() {
   NothingThereYet("CGame::SetGroupRetreatThreshold");
   return 1;
-}
-
-int CGame::SaveGame() {
-  return NotBuiltYet("CGame::SaveGame");
 }
 
 int CGame::SaveCreaturePCData() {

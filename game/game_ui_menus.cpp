@@ -2,6 +2,7 @@
 // special options, the debug options, and the change of scenario.
 #include <cstdio>
 
+#include "data/save_swap.h"
 #include "framework/console.h"
 #include "framework/debug_output.h"
 #include "framework/shell.h"
@@ -59,6 +60,9 @@ void CGameUI::ShowMainMenu() {
 
 void CGameUI::ToMainMenu() {
   if (control) control->mode = 1;
+  // No game plays from the current save at the menu: a save swapped in for a load that
+  // never took it up (or a swap a crash cut short) gives way to the one before.
+  if (dataSet) RestoreCurrentSave(dataSet, "ToMainMenu");
   if (!fsTextDisplay) return;
   fsTextDisplay->SetCaretEnabled(1);
   SwitchTextDisplay(fsTextDisplay.get());
@@ -184,7 +188,8 @@ void CGameUI::AdvancedMenu() {
     return;
   }
   PrintNewLine();
-  if (!game->ConvertAndLoadOldSave(path) || !StartGame()) AbandonGame();
+  // 2: converted or not, nothing was loaded to start.
+  if (game->ConvertAndLoadOldSave(path) != 1 || !StartGame()) AbandonGame();
 }
 
 // The new number is set before its main.cfg is read, so that its INCLUDE lines name files

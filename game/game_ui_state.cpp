@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "data/save_file_writer.h"
+#include "data/save_name.h"
 #include "framework/console.h"
 #include "framework/file_utils.h"
 #include "framework/text_reader.h"
@@ -16,15 +18,18 @@ constexpr const char* kGameStatePath = "save\\game.dat";
 }  // namespace
 
 int CGameUI::SaveGameState() {
-  std::FILE* file = OpenFileChecked(kGameStatePath, "w");
-  if (!file) {
+  CSaveFileWriter writer;
+  if (!writer.Open(kGameStatePath)) {
     PrintMessage("ERROR (SaveGameState): Could not open %s", kGameStatePath);
     return 0;
   }
-  std::fprintf(file, "BRAXOLINDE1997 DATA V1\n\n");
-  if (loadName) std::fprintf(file, "LOADNAME: %s\n", loadName.get());
-  const int written = std::ferror(file) == 0;
-  return std::fclose(file) == 0 && written ? 1 : 0;
+  std::fprintf(writer.File(), "BRAXOLINDE1997 DATA V1\n\n");
+  if (loadName) std::fprintf(writer.File(), "LOADNAME: %s\n", loadName.get());
+  if (!writer.Commit()) {
+    PrintMessage("ERROR (SaveGameState): Could not write %s", kGameStatePath);
+    return 0;
+  }
+  return 1;
 }
 
 // A missing file is no error: nothing has been saved yet.
@@ -39,6 +44,11 @@ int CGameUI::LoadGameState() {
     const char* rest = reader.ReadLine();
     while (rest && (*rest == ' ' || *rest == '\t')) ++rest;
     if (!rest || !*rest) continue;
+    // The name is offered as a save name: one that is not a plain save name is not kept.
+    if (SaveNameRefusal(rest)) {
+      PrintMessage("ERROR (LoadGameState LOADNAME): Not a save name, ignored");
+      continue;
+    }
     if (!KeepLoadName(rest)) PrintMessage("ERROR (LoadGameState LOADNAME): Failed");
   }
   return 1;
