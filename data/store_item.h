@@ -2,6 +2,13 @@
 #pragma once
 #include <cstdint>
 
+// Kinds of a trade record; 0 hands over nothing.
+constexpr std::uint8_t kTradeItem = 1;
+constexpr std::uint8_t kTradeXHP = 2;
+constexpr std::uint8_t kTradeVehicle = 3;
+constexpr std::uint8_t kTradeFlag = 4;
+constexpr std::uint8_t kTradeAttrib = 5;
+
 class CGStoreItem {
  public:
   CGStoreItem() = default;

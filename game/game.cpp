@@ -126,21 +126,6 @@ int CGame::DrawPartyMembers() {
   return 1;
 }
 
-int CGame::CheckBMapTriggers(CGCreature*) {
-  NothingThereYet("CGame::CheckBMapTriggers");
-  return 1;
-}
-
-int CGame::CheckObjectTriggers(CGCreature*) {
-  NothingThereYet("CGame::CheckObjectTriggers");
-  return 1;
-}
-
-int CGame::CheckRegionTriggers(CGCreature*) {
-  NothingThereYet("CGame::CheckRegionTriggers");
-  return 1;
-}
-
 int CGame::SetAttackMode() {
   NothingThereYet("CGame::SetAttackMode");
   return 1;

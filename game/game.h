@@ -230,11 +230,17 @@ class CGame {
   int IsPartyMemberAt(int x, int y);
   int ShowHitFXAt(int x, int y);
   int DrawPartyMembers();
-  int CheckBMapTriggers(CGCreature* creature);
-  int CheckObjectTriggers(CGCreature* creature);
-  int CheckRegionTriggers(CGCreature* creature);
   int SetAttackMode();
   int SetGroupRetreatThreshold();
+
+  // Triggers in play (game_triggers.cpp): what fires at a creature's cell after each turn
+  // and when a map starts. 1 done, 0 after an error line.
+  int CheckBMapTriggers(CGCreature* creature);    // the terrain effect of the base tile
+  int CheckObjectTriggers(CGCreature* creature);  // the top object's trigger
+  int CheckRegionTriggers(CGCreature* creature);  // the cell's trigger, then the zones'
+  // 1 handled (fired or not), 2 no such trigger, 0 error.
+  int CheckPosTriggers(CGCreature* creature, std::uint16_t trigger);
+  int UseLocationAtParty();  // 0 without a location there
 
   // Turns (game_turns.cpp): the world's turn after every command that takes time, with the
   // skip turns and the turn-looping question; the end of play.
@@ -280,7 +286,8 @@ class CGame {
   int KlimbDescend(int dir);  // 0 KLIMB, 1 DESCEND
   int UseLocation(CGLocation* location);  // 1 done, 2 refused, 0 error
   int BoardSecondaryCraft(int mode);      // 1 boarded, 2 ask again, 3 none, 0 error
-  int CheckPosTriggers(CGCreature* creature, std::uint16_t trigger);  // 2 no such trigger
+  int GetTerrainEffectIDAt(int x, int y);  // 0 for none
+  int DoTerrainEffect(int effectId, CGCreature* source, CGCreature* target);
 
   // Scripts: the runners (script/script_runners.cpp), the turn script
   // (script/turn_script.cpp) and the command dispatch (script/script_dispatch.cpp).
@@ -441,6 +448,18 @@ class CGame {
   int DrawStatusCompared(std::int32_t value, std::int32_t maximum);
   int UpdateStatusForItem(CGItem* item);
   int ShowConditionLine(CGCreature* creature);  // on the current text display
+
+  // Talk, stores and what they hand over (rules/game_talk.cpp, rules/game_stores.cpp,
+  // rules/game_trade_results.cpp); a change of one attribute and boarding a vehicle wait
+  // for their modules (game/game_trade_pending.cpp: markers).
+  int TalkToCreature(CGCreature* creature);
+  int GiveTalkResult(const class CGNPCGive* give);  // nullptr: nothing to give, 1
+  int DoStore(std::uint16_t store, CGCreature* merchant, int mode);  // mode 1 buy, 2 sell, 0 ask
+  float GetPriceFactor(int percentage);  // 0: the whole of INT and CHA
+  int GiveResult(const class CGStoreItem* result);
+  int Sell(const class CGStore* store, float factor);
+  int AdjustAttrib(std::uint8_t type, std::int16_t delta);
+  int BoardVehicle(CGVehicle* vehicle);
 
   // Commands the keys reach (game/game_commands_pending.cpp until their modules are built).
   int Attack();

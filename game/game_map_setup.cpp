@@ -133,11 +133,6 @@ int CGame::LoadMapEncTable() {
   return 1;
 }
 
-int CGame::LoadMapTriggers() {
-  NothingThereYet("CGame::LoadMapTriggers");
-  return 1;
-}
-
 int CGame::ReloadZMEncInfoList() {
   NothingThereYet("CGame::ReloadZMEncInfoList");
   return 1;

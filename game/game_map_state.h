@@ -105,5 +105,9 @@ struct CGameMapState {
   std::uint8_t arrivalCode = kArrivalOrdinary;
   std::uint8_t firstTurn = 1;
   std::uint8_t exitBorder = 0;  // arrival side + 1 through which a split party's first members left
+  // Set by a position trigger's script that moved the party: the triggers at the new position
+  // run after that script. The depth counts those re-checks inside each other.
+  std::uint8_t triggerRecheck = 0;
+  std::uint8_t triggerRecheckDepth = 0;
   std::uint8_t itemSecurityArmed = 0;  // the next map start checks item security
 };

@@ -14,6 +14,7 @@ class CGLocationDef;
 class CGNPCDef;
 class CGTerrainInfo;
 class CGVehicleDef;
+class CVPTList;
 
 struct CScenarioTables {
   CVPListOf<CGCreatureDef>* creatureDefs = nullptr;  // definition lists: position = definition ID
@@ -23,7 +24,7 @@ struct CScenarioTables {
   CVPListOf<CGItemDef>* itemDefs = nullptr;
   CVPIListOf<CDataBuffer>* terrainGroups = nullptr;  // Terrain.dat
   CGTerrainInfo* terrainInfo = nullptr;  // TerrainInfo.dat
-  CVPList* stores = nullptr;
+  CVPTList* stores = nullptr;  // stores.dat: position = store ID, type 0 buy/sell, 1 repair
   CVPList* treasure = nullptr;
   CVPList* treasureEx = nullptr;
   CVPListOf<CGEffect>* effects = nullptr;

@@ -390,6 +390,14 @@ def old_sage():
     return img
 
 
+def boatwright():
+    img = figure(grass, (40, 75, 110))  # a smock of sailcloth
+    img.box(11, 3, 19, 4, WOOD_DARK)  # tarred cap
+    img.line(23, 12, 27, 24, WOOD)  # mallet
+    img.box(25, 8, 30, 12, WOOD_DARK)
+    return img
+
+
 def gold_coins():
     img = grass(23)
     for cx, cy in ((12, 20), (19, 21), (15, 16), (22, 15), (9, 14), (16, 24)):
@@ -559,6 +567,7 @@ TILES = [
     ([skyship_fuel], "UNBLOCKED", "LAND", "Skyship Fuel", 90),
     ([arrows], "UNBLOCKED", "LAND", "Arrows", 91),
     ([short_bow], "UNBLOCKED", "LAND", "Short Bow", 93),
+    ([boatwright], "UNBLOCKED", "LAND", "Boatwright", 47),
 ]
 
 

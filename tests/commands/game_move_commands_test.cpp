@@ -54,8 +54,13 @@ TEST_F(GameMoveCommandsTest, ASessionWalksTheRoadIsRefusedAtTheWaterPassesAndLoo
   EXPECT_EQ(TurnsCounted(), 11) << "a world turn a step";
   EXPECT_EQ(SoundIds(), std::vector<int>(11, 2)) << "the step sound";
   std::string walk;
-  for (const char* word : {"WEST", "WEST", "WEST", "WEST", "WEST", "WEST", "WEST", "NORTH", "WEST", "WEST", "WEST"})
-    walk += std::string(walk.empty() ? "" : " ") + word + "\nCMD:";
+  int step = 0;
+  for (const char* word : {"WEST", "WEST", "WEST", "WEST", "WEST", "WEST", "WEST", "NORTH", "WEST", "WEST", "WEST"}) {
+    walk += std::string(walk.empty() ? "" : " ") + word + "\n";
+    // The seventh step lands on the dock, whose trigger stirs the gulls.
+    if (++step == 7) walk += "Gulls rise crying from the dock and settle on the posts again.\n";
+    walk += "CMD:";
+  }
   EXPECT_EQ(AllText(), walk);
 
   display->Clear();

@@ -66,11 +66,13 @@ TEST_F(ObjDefsLoaderTest, DemoDefinitionsLoadWithoutAMessage) {
   ASSERT_EQ(Load('N', "../../../scenarios/DATA1/objdefs.dat"), 1);
   auto* sage = At<CGNPCDef>(2);
   EXPECT_TRUE(sage->npcFlags & kNPCHideName);
-  ASSERT_NE(sage->gift, nullptr);
-  EXPECT_EQ(sage->gift->id, 10);
-  EXPECT_EQ(sage->gift->doneFlag, 20);
-  EXPECT_EQ(sage->gift->quantity, 21);
-  EXPECT_STREQ(sage->gift->message, "She has nothing more for you.");
+  const CGNPCGive* key = At<CGNPCDef>(3)->gift;
+  ASSERT_NE(key, nullptr);
+  EXPECT_EQ(key->id, 7);
+  EXPECT_EQ(key->price, 1);  // the amount
+  EXPECT_EQ(key->doneFlag, 20);
+  EXPECT_EQ(key->quantity, 0);  // no required flag
+  EXPECT_STREQ(key->message, "'You have the key already.'");
   ASSERT_NE(At<CGNPCDef>(3)->offer, nullptr);
   EXPECT_EQ(At<CGNPCDef>(3)->offer->onceFlag, 23);
   EXPECT_STREQ(At<CGNPCDef>(3)->offer->refuseMessage, "The guard shakes his head.");

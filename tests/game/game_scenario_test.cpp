@@ -48,7 +48,8 @@ TEST_F(GameScenarioTest, DemoLoadsSilentlyAndUnloadsEverything) {
   EXPECT_NE(t.itemDefs, nullptr);
   EXPECT_NE(t.terrainGroups, nullptr);
   EXPECT_NE(t.terrainInfo, nullptr);
-  EXPECT_EQ(t.stores, nullptr);  // no stores or treasure in this build
+  EXPECT_NE(t.stores, nullptr);
+  // no treasure in this build
   EXPECT_EQ(t.treasure, nullptr);
   EXPECT_EQ(t.treasureEx, nullptr);
   EXPECT_NE(t.effects, nullptr);
@@ -79,6 +80,7 @@ TEST_F(GameScenarioTest, DemoLoadsSilentlyAndUnloadsEverything) {
 }
 
 TEST_F(GameScenarioTest, TablesLoadInTheirOrder) {
+  std::filesystem::remove("DATA1/stores.dat");  // a missing file says so where it is read
   ToggleDebugOutput();
   {
     CGame game;
@@ -88,7 +90,7 @@ TEST_F(GameScenarioTest, TablesLoadInTheirOrder) {
   const char* order[] = {
       "Loading C definitions",     "Loading N definitions",         "Loading L definitions",
       "Loading V definitions",     "Loading I definitions",         "Loading terrain definitions",
-      "(LoadStoreListFile)",       "(LoadTreasureDefsFile)",        "(LoadTreasureExDefsFile)",
+      "DATA1\\stores.dat",         "(LoadTreasureDefsFile)",        "(LoadTreasureExDefsFile)",
       "Loading effects table",     "Loading resistances list",      "Loading class/(null) definitions",
       "Loading class/RACES",       "Loading class/GENDER",          "Loading sound definitions",
   };

@@ -107,7 +107,7 @@ TEST_F(GameTest, StartReachesTheStartMapOverhead) {
   EXPECT_NE(game->world.qmap, nullptr);
   EXPECT_NE(game->world.mapData, nullptr);
   ASSERT_NE(game->world.creatures, nullptr);
-  EXPECT_EQ(game->world.creatures->CountUsed(), 1);
+  EXPECT_EQ(game->world.creatures->CountUsed(), 2);  // the rat and Hale
   // The map's start script greets the party, and the first turn begins with the prompt; the
   // first-person engine is a later module's: its marker is the only complaint.
   EXPECT_EQ(AllText(),

@@ -37,6 +37,14 @@ CGame* DemoGameTest::StartDemo(const std::string& map1) {
   return game;
 }
 
+CGame* DemoGameTest::StartWithDefaultCharacter() {
+  if (!ui->InitGame()) return nullptr;
+  game = ui->GetGame();
+  if (!game->CreatePCFromFile("DATA1\\pc.dat") || !game->LoadGameDefaultsLastFile("INVORDER:") || !ui->StartGame())
+    return nullptr;
+  return game;
+}
+
 std::uint16_t DemoGameTest::OverlayAt(int x, int y) const {
   const CBArray* overlay = ui->ohDisplay ? ui->ohDisplay->GetOL() : nullptr;
   std::uint16_t tile = 0;

@@ -17,6 +17,9 @@ class DemoGameTest : public ConsoleTest {
   void TearDown() override;
   // Builds and starts the game; map1 (when not empty) replaces the overworld's map file first.
   CGame* StartDemo(const std::string& map1 = "");
+  // The same as a new game with the default character starts it: the scenario's pc.dat and
+  // its inventory order. nullptr when a step fails.
+  CGame* StartWithDefaultCharacter();
   std::uint16_t OverlayAt(int x, int y) const;  // 0 for nothing, or outside
   std::unique_ptr<CGameUI> ui = std::make_unique<CGameUI>();
   CGame* game = nullptr;
