@@ -25,16 +25,6 @@ int Deleted(const std::string& path, const char* routine) {
   return 0;
 }
 
-// Gone in one step: renamed out of the way first, so that a delete cut short never leaves
-// half a save under a name that counts.
-int Discarded(const std::string& path, const char* routine) {
-  if (!SaveExists(path.c_str())) return 1;
-  const std::string doomed = SaveSidePath(path.c_str(), kSaveDoomedSuffix);
-  if (!Deleted(doomed, routine) || !Renamed(path, doomed, routine)) return 0;
-  Deleted(doomed, routine);  // a leftover now, gone at the next restore
-  return 1;
-}
-
 }  // namespace
 
 int SaveExists(const char* save) {
@@ -72,7 +62,14 @@ int SwapInSave(const char* staged, const char* save, const char* routine) {
 }
 
 int CommitSave(const char* save, const char* routine) {
-  return Discarded(SaveSidePath(save, kSaveKeptSuffix), routine);
+  const std::string kept = SaveSidePath(save, kSaveKeptSuffix);
+  if (!SaveExists(kept.c_str())) return 1;
+  // Out of the way in one step first, so that a delete cut short never leaves half an old
+  // save under the name that would be put back.
+  const std::string doomed = SaveSidePath(save, kSaveDoomedSuffix);
+  if (!Deleted(doomed, routine) || !Renamed(kept, doomed, routine)) return 0;
+  Deleted(doomed, routine);  // else a leftover, gone at the next restore
+  return 1;
 }
 
 int RestoreCurrentSave(int dataSet, const char* routine) {
