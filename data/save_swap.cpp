@@ -67,9 +67,12 @@ int CommitSave(const char* save, const char* routine) {
   // Out of the way in one step first, so that a delete cut short never leaves half an old
   // save under the name that would be put back.
   const std::string doomed = SaveSidePath(save, kSaveDoomedSuffix);
-  if (!Deleted(doomed, routine) || !Renamed(kept, doomed, routine)) return 0;
-  Deleted(doomed, routine);  // else a leftover, gone at the next restore
-  return 1;
+  if (Deleted(doomed, routine) && ARenameFile(kept.c_str(), doomed.c_str())) {
+    Deleted(doomed, routine);  // else a leftover, gone at the next restore
+    return 1;
+  }
+  // Kept, the old version would be put back over the new one at the next restore.
+  return Deleted(kept, routine);
 }
 
 int RestoreCurrentSave(int dataSet, const char* routine) {

@@ -12,6 +12,7 @@ constexpr int kKinds = 5;
 struct FaultState {
   int remaining[kKinds] = {};  // 0: none armed
   bool fired[kKinds] = {};
+  int seen[kKinds] = {};
 };
 
 FaultState& Faults() {
@@ -32,7 +33,10 @@ void ClearFileFaults() { Faults() = FaultState{}; }
 
 int FileFaultFired(FileFault kind) { return Faults().fired[Index(kind)] ? 1 : 0; }
 
+int CountFileOps(FileFault kind) { return Faults().seen[Index(kind)]; }
+
 int TakeFileFault(FileFault kind) {
+  ++Faults().seen[Index(kind)];
   int& remaining = Faults().remaining[Index(kind)];
   if (remaining == 0 || --remaining > 0) return 0;
   Faults().fired[Index(kind)] = true;

@@ -74,6 +74,8 @@ void InjectFileFault(FileFault kind, int n);
 void ClearFileFaults();
 // 1 when the fault injected for the kind has happened.
 int FileFaultFired(FileFault kind);
+// Operations of the kind since the last ClearFileFaults (renames for kCrashAfterRename).
+int CountFileOps(FileFault kind);
 // Counts one operation of the kind: 1 when it is the one to fail.
 int TakeFileFault(FileFault kind);
 
