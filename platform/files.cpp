@@ -145,14 +145,20 @@ int CopyFile(const char* src, const char* dst) {
     SetLastError(EINVAL);
     return 0;
   }
+  return CopyResolvedFile(ResolvePath(src).c_str(), ResolvePath(dst).c_str());
+}
+
+int CopyResolvedFile(const char* from, const char* to) {
+  if (!from || !to) {
+    SetLastError(EINVAL);
+    return 0;
+  }
   if (TakeFileFault(FileFault::kCopy)) {
     SetLastError(EIO);
     return 0;
   }
-  std::string from = ResolvePath(src);
-  std::string to = ResolvePath(dst);
   // O_NONBLOCK on both ends: a fifo in either place is refused below instead of waited on.
-  int in = ::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  int in = ::open(from, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (in < 0) return Fail();
   struct stat st;
   if (::fstat(in, &st) != 0) {
@@ -165,15 +171,20 @@ int CopyFile(const char* src, const char* dst) {
     ::close(in);
     return 0;
   }
-  int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, st.st_mode & 0777);
+  // A new file is a regular file of its own at once; only one that was there is looked at.
+  const int outFlags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  int out = ::open(to, outFlags | O_EXCL, st.st_mode & 0777);
+  const bool created = out >= 0;
+  if (!created && errno == EEXIST) out = ::open(to, outFlags, st.st_mode & 0777);
   if (out < 0) {
     SetLastError(errno == ENXIO ? kErrorNotRegularFile : errno);
     ::close(in);
     return 0;
   }
   // Two names of one file (they may differ only in case): truncating would empty the source.
-  struct stat target;
-  int ready = ::fstat(out, &target) == 0;
+  struct stat target = {};
+  target.st_mode = S_IFREG | (st.st_mode & 0777);
+  int ready = created || ::fstat(out, &target) == 0;
   if (ready && !S_ISREG(target.st_mode)) {
     errno = EINVAL;
     ready = 0;
@@ -182,17 +193,17 @@ int CopyFile(const char* src, const char* dst) {
     errno = EINVAL;
     ready = 0;
   }
-  if (ready && (::fcntl(in, F_SETFL, ::fcntl(in, F_GETFL) & ~O_NONBLOCK) != 0 ||
-                ::fcntl(out, F_SETFL, ::fcntl(out, F_GETFL) & ~O_NONBLOCK) != 0))
-    ready = 0;
-  if (!ready || ::ftruncate(out, 0) != 0) {
+  // Both ends are regular files now, on which O_NONBLOCK changes nothing: it may stay.
+  // A truncation to 0 makes some file systems write the file out at its close (the guard of
+  // programs that replace a file in place): a new, empty file is not truncated.
+  if (!ready || (target.st_size > 0 && ::ftruncate(out, 0) != 0)) {
     Fail();
     ::close(out);
     ::close(in);
     return 0;
   }
-  char block[16384];
   int ok = 1;
+  char block[16384];
   for (;;) {
     ssize_t n = ::read(in, block, sizeof block);
     if (n < 0) {
@@ -206,7 +217,7 @@ int CopyFile(const char* src, const char* dst) {
       break;
     }
   }
-  ::fchmod(out, st.st_mode & 0777);
+  if ((target.st_mode & 0777) != (st.st_mode & 0777)) ::fchmod(out, st.st_mode & 0777);
   if (::close(out) != 0 && ok) ok = Fail();
   ::close(in);
   return ok;

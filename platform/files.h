@@ -35,6 +35,8 @@ void CloseDirScan(int handle);
 // Copies the bytes and permission bits of src over dst (created or truncated). A dst that
 // is a symbolic link is not written through: the copy fails.
 int CopyFile(const char* src, const char* dst);
+// The same for paths already resolved (ResolvePath, CDirNames), without a look-up of their own.
+int CopyResolvedFile(const char* src, const char* dst);
 int MakeDirectory(const char* path);
 int RemoveDirectory(const char* path);  // empty directories only
 int DeleteFile(const char* path);       // a link is removed itself, never its target
