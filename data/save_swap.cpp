@@ -110,3 +110,23 @@ int StageSaveFile(const char* cfPath, int dataSet, const char* routine) {
   }
   return SwapInSave(staged.c_str(), current.c_str(), routine);
 }
+
+int MakeNamedSave(const char* current, const char* target, int combined) {
+  const char* routine = "SaveNamedGame";
+  const std::string staged = SaveSidePath(target, kSaveStagedSuffix);
+  if (!Deleted(staged, routine)) return 0;
+  // An empty current save would combine to no file at all.
+  const int made = combined ? CFCombineDirFiles(current, staged.c_str()) && SaveExists(staged.c_str())
+                            : ACopyDir(current, staged.c_str());
+  if (!made) {
+    if (combined)
+      PrintMessage("ERROR (SaveNamedGame): Failed to combine %s to %s", ShownPath(current).c_str(),
+                   ShownPath(target).c_str());
+    else
+      PrintMessage("ERROR (SaveNamedGame): Could not copy directory %s to %s", ShownPath(current).c_str(),
+                   ShownPath(target).c_str());
+    DeleteSave(staged.c_str());
+    return 0;
+  }
+  return SwapInSave(staged.c_str(), target, routine) && CommitSave(target, routine);
+}

@@ -22,6 +22,11 @@ int SwapInSave(const char* staged, const char* save, const char* routine);
 // The version in place stays: the old one kept beside it goes. 1/0.
 int CommitSave(const char* save, const char* routine);
 
+// A named save of the current save: a copy of the directory, or (combined) one combined file,
+// built beside the old named save at target and swapped in; a failure keeps the old one.
+// Its ERROR lines are SaveNamedGame's. 1/0.
+int MakeNamedSave(const char* current, const char* target, int combined);
+
 // The current save of a data set through the routines above.
 int RestoreCurrentSave(int dataSet, const char* routine);
 int CommitCurrentSave(int dataSet, const char* routine);

@@ -3,7 +3,6 @@
 // offered by the save and load prompts.
 #include <string>
 
-#include "commands/party_list.h"
 #include "data/creature.h"
 #include "data/map.h"
 #include "data/map_data.h"
@@ -11,15 +10,11 @@
 #include "data/map_saver.h"
 #include "data/pc.h"
 #include "data/pc_file.h"
-#include "data/save_dirs.h"
 #include "data/save_swap.h"
 #include "data/save_version.h"
 #include "data/trigger_save.h"
-#include "framework/combined_file.h"
 #include "framework/console.h"
 #include "framework/debug_output.h"
-#include "framework/file_errors.h"
-#include "framework/file_ops.h"
 #include "framework/text_utils.h"
 #include "game/game.h"
 #include "game/qmap_trigger_cells.h"
@@ -36,28 +31,6 @@ std::string NamedSavePath(const std::string& path, int combined) {
   const bool hasCf = dot != std::string::npos && (slash == std::string::npos || dot > slash) &&
                      path.compare(dot + 1, std::string::npos, "cf") == 0;
   return hasCf ? path : path + ".cf";
-}
-
-// The named save's new version beside the old one, then swapped in: a failure keeps the old.
-int MakeNamedSave(const std::string& current, const std::string& target, int combined) {
-  const std::string staged = SaveSidePath(target.c_str(), kSaveStagedSuffix);
-  if (!DeleteSave(staged.c_str())) {
-    PrintMessage("ERROR (SaveNamedGame): Could not delete %s", ShownPath(staged.c_str()).c_str());
-    return 0;
-  }
-  const int made = combined ? CFCombineDirFiles(current.c_str(), staged.c_str()) && SaveExists(staged.c_str())
-                            : ACopyDir(current.c_str(), staged.c_str());
-  if (!made) {
-    if (combined)
-      PrintMessage("ERROR (SaveNamedGame): Failed to combine %s to %s", ShownPath(current.c_str()).c_str(),
-                   ShownPath(target.c_str()).c_str());
-    else
-      PrintMessage("ERROR (SaveNamedGame): Could not copy directory %s to %s", ShownPath(current.c_str()).c_str(),
-                   ShownPath(target.c_str()).c_str());
-    DeleteSave(staged.c_str());
-    return 0;
-  }
-  return SwapInSave(staged.c_str(), target.c_str(), "SaveNamedGame") && CommitSave(target.c_str(), "SaveNamedGame");
 }
 
 }  // namespace
@@ -144,7 +117,7 @@ int CGame::SaveNamedGame() {
     PrintMessage("ERROR (SaveNamedGame): Could not save game");
     return done(0);
   }
-  if (!MakeNamedSave(DefaultSaveDir(dataSet), target, settings.cfSave)) return done(0);
+  if (!MakeNamedSave(DefaultSaveDir(dataSet).c_str(), target.c_str(), settings.cfSave)) return done(0);
   if (!services.loadName) SetLoadName(name.c_str());
   return done(1);
 }
