@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "data/map_file_paths.h"
 #include "data/save_file_writer.h"
@@ -28,6 +29,17 @@ bool Numbers(CLineCursor& values, FileNumber* out, int n) {
   return true;
 }
 
+// One number into a field of one of the game's state groups, cut to the field's width.
+template <auto Group, auto Field>
+int SetValue(CGame& g, CLineCursor& values) {
+  FileNumber n;
+  auto& field = (g.*Group).*Field;
+  if (Numbers(values, &n, 1)) field = static_cast<std::remove_reference_t<decltype(field)>>(n.bits);
+  return 1;
+}
+template <auto Field>
+constexpr auto SetTurnValue = SetValue<&CGame::turn, Field>;
+
 template <int Level>
 int SetExitMap(CGame& g, CLineCursor& values) {
   FileNumber n[3];
@@ -44,41 +56,11 @@ int SetLight(CGame& g, CLineCursor& values) {
   return 1;
 }
 
-int SetLightTimer(CGame& g, CLineCursor& values) {
-  FileNumber n;
-  if (Numbers(values, &n, 1)) g.turn.lightCounter = n.U16();
-  return 1;
-}
-
 int SetFood(CGame& g, CLineCursor& values) {
   FileNumber n[2];
   if (!Numbers(values, n, 2)) return 1;
   g.turn.foodRate = n[0].S16();
   g.turn.foodCounter = n[1].S16();
-  return 1;
-}
-
-int SetExtraTurns(CGame& g, CLineCursor& values) {
-  FileNumber n;
-  if (Numbers(values, &n, 1)) g.turn.extraTurns = n.U8();
-  return 1;
-}
-
-int SetWon(CGame& g, CLineCursor& values) {
-  FileNumber n;
-  if (Numbers(values, &n, 1)) g.turn.won = n.U8();
-  return 1;
-}
-
-int SetBorderDirection(CGame& g, CLineCursor& values) {
-  FileNumber n;
-  if (Numbers(values, &n, 1)) g.world.borderDirection = n.U8();
-  return 1;
-}
-
-int SetTerrainEffect(CGame& g, CLineCursor& values) {
-  FileNumber n;
-  if (Numbers(values, &n, 1)) g.turn.terrainEffect = n.U16();
   return 1;
 }
 
@@ -93,10 +75,17 @@ int SetTerrainPoints(CGame& g, CLineCursor& values) {
 }
 
 constexpr KeywordRule<CGame> kSaveDatRules[] = {
-    {"EXITMAP:", SetExitMap<0>},  {"EXITMAP2:", SetExitMap<1>},    {"EXITMAP3:", SetExitMap<2>},
-    {"LIGHT:", SetLight},         {"LIGHTTIMER:", SetLightTimer},  {"FOOD:", SetFood},
-    {"XTURNS:", SetExtraTurns},   {"WON:", SetWon},                {"BORDERDIR:", SetBorderDirection},
-    {"TES:", SetTerrainEffect},   {"TESPOINTS:", SetTerrainPoints},
+    {"EXITMAP:", SetExitMap<0>},
+    {"EXITMAP2:", SetExitMap<1>},
+    {"EXITMAP3:", SetExitMap<2>},
+    {"LIGHT:", SetLight},
+    {"LIGHTTIMER:", SetTurnValue<&CGameTurnState::lightCounter>},
+    {"FOOD:", SetFood},
+    {"XTURNS:", SetTurnValue<&CGameTurnState::extraTurns>},
+    {"WON:", SetTurnValue<&CGameTurnState::won>},
+    {"BORDERDIR:", SetValue<&CGame::world, &CGameMapState::borderDirection>},
+    {"TES:", SetTurnValue<&CGameTurnState::terrainEffect>},
+    {"TESPOINTS:", SetTerrainPoints},
 };
 
 }  // namespace

@@ -16,25 +16,11 @@ work=$(mktemp -d /tmp/kelvo-saves-XXXXXX)
 trap 'rm -rf "$work"' EXIT
 cp -r "$scenarios/DATA1" "$work/DATA1"
 
-failed=0
-fail() {
-  echo "FAIL: $*"
-  echo "--- app.log"
-  tail -n 20 "$work/app.log"
-  failed=1
-}
+. "$(dirname "$0")/headless_run.sh"
 
-# run SCRIPT: the launcher in the game directory with the script; sets status.
-run() {
-  (
-    cd "$work" &&
-      env KELVO_BACKEND=headless KELVO_SCRIPT="$1" \
-        ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
-        LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0" \
-        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-        timeout 120 "$launcher"
-  ) >"$work/app.log" 2>&1
-  status=$?
+# session SCRIPT: run, and no sanitizer report.
+session() {
+  run "$1"
   grep -q "ERROR: AddressSanitizer\|runtime error:" "$work/app.log" && fail "$1: sanitizer report"
 }
 
@@ -51,19 +37,19 @@ view() { "$compare" 224 0 352 352 32 "$work/$1" "$work/$2_a.png" "$work/$2_b.png
   shots quit
   printf 'key Q\nkey Y\nkey Y\n'
 } >"$work/run1.txt"
-run run1.txt
+session run1.txt
 [ "$status" -eq 0 ] || fail "run 1: status $status, not 0"
 [ -f "$work/save/hero.cf" ] || fail "run 1: no save/hero.cf"
 [ -f "$work/save/Default1/pc.dat" ] || fail "run 1: no current save"
 grep -q "LOADNAME: hero" "$work/save/game.dat" 2>/dev/null || fail "run 1: the name is not remembered"
 
 printf 'key 3\nwait 500\nshot current.png\nkey Q\nkey N\nkey Y\n' >"$work/run2.txt"
-run run2.txt
+session run2.txt
 [ "$status" -eq 0 ] || fail "run 2: status $status, not 0"
 view current.png quit || fail "run 2: the current save does not show the view before Q"
 
 printf 'key 4\nkey RETURN\nwait 500\nshot named.png\nkey Q\nkey N\nkey Y\n' >"$work/run3.txt"
-run run3.txt
+session run3.txt
 [ "$status" -eq 0 ] || fail "run 3: status $status, not 0"
 view named.png saved || fail "run 3: the named save does not show the view before F3"
 view named.png quit >/dev/null && fail "run 3: the named save shows the later view"

@@ -2,7 +2,6 @@
 // current save's save.dat and then its version.dat. Whatever they hold, reading must not
 // crash, overrun or leak; what was read saves again, and that saves back the same.
 #include <cstdint>
-#include <filesystem>
 #include <string>
 
 #include "data/item_def.h"
@@ -34,16 +33,10 @@ std::string SavedText() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   StartFuzzConsole();
-  std::error_code error;
-  std::filesystem::remove_all("save", error);
-  std::filesystem::create_directories("save/Default1", error);
-  const std::string input(reinterpret_cast<const char*>(data), size);
-  const std::size_t cut = input.find("\n=====\n");
-  const std::string saveDat = input.substr(0, cut);
-  const std::string versionDat = cut == std::string::npos ? "" : input.substr(cut + 7);
-  if (!WriteFuzzInput("save/Default1/save.dat", reinterpret_cast<const std::uint8_t*>(saveDat.data()), saveDat.size()) ||
-      !WriteFuzzInput("save/Default1/version.dat", reinterpret_cast<const std::uint8_t*>(versionDat.data()),
-                      versionDat.size()))
+  FreshSaveDir("save/Default1");
+  const std::vector<std::string> parts = FuzzInputParts(data, size, 2);
+  if (!WriteFuzzText("save/Default1/save.dat", parts[0]) ||
+      !WriteFuzzText("save/Default1/version.dat", parts.size() > 1 ? parts[1] : ""))
     return 0;
 
   std::string version;

@@ -13,16 +13,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   StartFuzzConsole();
-  std::error_code error;
-  std::filesystem::remove_all("save", error);
-  std::filesystem::create_directories("save/old", error);
-  const std::string input(reinterpret_cast<const char*>(data), size);
-  const std::size_t cut = input.find("\n=====\n");
-  const std::string commands = input.substr(0, cut);
-  const std::string trigsave = cut == std::string::npos ? "T: 0 1 0\n" : input.substr(cut + 7);
-  if (!WriteFuzzInput("DATA1/saveconv.dat", reinterpret_cast<const std::uint8_t*>(commands.data()), commands.size()) ||
-      !WriteFuzzInput("save/old/trigsave1.dat", reinterpret_cast<const std::uint8_t*>(trigsave.data()), trigsave.size()))
-    return 0;
+  FreshSaveDir("save/old");
+  const std::vector<std::string> parts = FuzzInputParts(data, size, 2);
+  const std::string trigsave = parts.size() > 1 ? parts[1] : "T: 0 1 0\n";
+  if (!WriteFuzzText("DATA1/saveconv.dat", parts[0]) || !WriteFuzzText("save/old/trigsave1.dat", trigsave)) return 0;
 
   CSaveConvListPtr list(LoadSaveConvList("V1", 1));
   if (!list) return 0;
@@ -30,6 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Each TYPE command's block over the trigger save, as the conversion walks them.
   for (std::size_t i = 0; i < list->commands.size(); ++i) {
     if (list->commands[i].code != kSaveConvType) continue;
+    std::error_code error;
     std::filesystem::create_directories("save/one", error);
     const int result = ConvertTrigSave(list.get(), "save/old", "save/one", 1, static_cast<int>(i));
     if (result < 0 || result > 2) __builtin_trap();

@@ -396,6 +396,20 @@ class SaveFailuresTest : public SavesTest {
     }
     return n - 1;
   }
+  // The baseline with hero saved as a directory, one step east of the current save.
+  bool HeroAsADirectory() {
+    SetScenario("CFSAVE:", "CFSAVE: 0");
+    fs::remove("baseline/hero.cf");
+    ResetFiles();
+    if (!Reload()) return false;
+    Play("{RIGHT}");
+    ScriptKeys("{RETURN}");
+    if (game->SaveNamedGame() != 1) return false;
+    Play("{LEFT}");
+    if (!game->SaveGame()) return false;
+    KeepBaseline();
+    return fs::is_directory("save/hero");
+  }
   // A named save over hero, two steps east of the baseline.
   bool SaveOverHero() {
     Play("{RIGHT}{RIGHT}");
@@ -419,14 +433,7 @@ TEST_F(SaveFailuresTest, ANamedSaveThatFailsKeepsTheOneBefore) {
     tried += EveryFault(kind, "save/hero.cf", [this] { return SaveOverHero(); });
   EXPECT_GT(tried, 10);
   // The directory form copies the current save.
-  SetScenario("CFSAVE:", "CFSAVE: 0");
-  fs::remove("baseline/hero.cf");
-  ResetFiles();
-  ASSERT_TRUE(Reload());
-  Play("{RIGHT}");
-  ScriptKeys("{RETURN}");
-  ASSERT_EQ(game->SaveNamedGame(), 1) << AllText();
-  KeepBaseline();
+  ASSERT_TRUE(HeroAsADirectory());
   for (plat::FileFault kind : {plat::FileFault::kCopy, plat::FileFault::kRename})
     EXPECT_GT(EveryFault(kind, "save/hero", [this] { return SaveOverHero(); }), 2);
 }
@@ -437,16 +444,7 @@ TEST_F(SaveFailuresTest, ALoadThatFailsKeepsTheCurrentSaveAndTheGame) {
     tried += EveryFault(kind, "save/Default1", [this] { return LoadHero(); });
   EXPECT_GT(tried, 5);
   // The directory form is copied in.
-  SetScenario("CFSAVE:", "CFSAVE: 0");
-  fs::remove("baseline/hero.cf");
-  ResetFiles();
-  ASSERT_TRUE(Reload());
-  Play("{RIGHT}");
-  ScriptKeys("{RETURN}");
-  ASSERT_EQ(game->SaveNamedGame(), 1) << AllText();
-  Play("{LEFT}");
-  ASSERT_EQ(game->SaveGame(), 1);
-  KeepBaseline();
+  ASSERT_TRUE(HeroAsADirectory());
   for (plat::FileFault kind : {plat::FileFault::kCopy, plat::FileFault::kRename})
     EXPECT_GT(EveryFault(kind, "save/Default1", [this] { return LoadHero(); }), 2);
 }
