@@ -1,9 +1,10 @@
 #include "data/map_file_paths.h"
 
+#include "data/save_dirs.h"
 #include "framework/file_utils.h"
 #include "platform/paths.h"
 
-std::string DefaultSaveDir(int dataSet) { return "save\\Default" + std::to_string(dataSet); }
+std::string DefaultSaveDir(int dataSet) { return GetSaveSlotBase() + std::to_string(dataSet); }
 
 std::string MapFileDataPath(int dataSet, int mapId) {
   return DataSetDir(dataSet) + "\\map" + std::to_string(mapId) + ".dat";

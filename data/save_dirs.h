@@ -8,10 +8,7 @@
 // when that fails.
 int VerifyCreateBaseDirs();
 const char* GetSaveDir();       // "save"
-const char* GetSaveSlotBase();  // "save\Default"
-const char* GetPCFileName();    // "pc.dat"
-// "save\Default%d" into out (size bytes).
-void MakeSaveSlotPath(char* out, int size, int dataSet);
+const char* GetSaveSlotBase();  // "save\Default": the current save is this and the data set (DefaultSaveDir)
 
 // Suffixes of the names beside a save (a directory or a combined file) while it is replaced.
 inline constexpr const char* kSaveKeptSuffix = ".tmp";    // the old version, until the new one is taken up
