@@ -22,11 +22,11 @@
 #include "data/vehicle.h"
 #include "data/vehicle_def.h"
 #include "framework/console.h"
-#include "framework/not_built_yet.h"
 #include "framework/text_display.h"
 #include "game/game.h"
 #include "rules/pc_morale.h"
 #include "rules/inventory_listing.h"
+#include "rules/pc_resistance_listing.h"
 
 namespace {
 
@@ -286,8 +286,7 @@ int CGame::DetailedStats() {
     PrintMessage("VAMMO: %s (%d)", ItemDefName(scenario, vehicle->ammo), CargoCount(vehicle, vehicle->ammo));
   }
   if (pc->pointMods) DisplayPointCounterMods(pc->pointMods);
-  // The charge-based resistances come with the powers module.
-  if (pc->resistances) NothingThereYet("DisplayChargeResistances");
+  if (pc->resistances) DisplayChargeResistances(pc->resistances);
   if (turn.lightPoints > 0) PrintMessage("Light: %d", turn.lightPoints);
   PrintNewLine();
   return ShowCommandPrompt();

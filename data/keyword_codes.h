@@ -49,7 +49,6 @@ constexpr int kItemVehicle = 15;
 constexpr int kItemIContainer = 16;
 constexpr int kItemScript = 17;
 
-constexpr int kPowerScript = 13;  // the power kind that runs a script
 constexpr int kAIModePC = 9;      // the private definition of a player character
 // AI states a creature's turn and its description read.
 constexpr int kAIStatic = 2;

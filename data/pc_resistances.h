@@ -38,7 +38,42 @@ class CPCResList {
   // The 1-based position of node; 0 when it is not in the list.
   int IndexOf(const CPCResNode* node) const;
 
+  // The first entry with the resistance ID; nullptr when none.
+  CPCResNode* Find(std::uint16_t rid) const;
+  // Deletes the node and every entry that draws on it (a pool is never freed under an entry
+  // that points to it, whatever its reference count says). 1, 0 when it is not in the list.
+  int Remove(CPCResNode* node);
+  // Every ITEM entry of the item. The number removed.
+  int RemoveItem(std::uint16_t itemId);
+  // New entries at the head; nullptr out of memory.
+  CPCResNode* AddItemEntry(std::uint16_t rid, std::uint8_t chance, std::uint16_t itemId, std::int16_t charges,
+                           std::uint16_t repItem);
+  CPCResNode* AddPointPool(std::int16_t points);
+  // A point-based entry; with a pool, points are what one use costs and the pool pays. An
+  // existing entry of the ID with a higher chance wins: nullptr, nothing added.
+  CPCResNode* AddPointDef(std::uint16_t rid, std::uint8_t chance, std::int16_t points, std::uint16_t trid,
+                          CPCResNode* pool);
+  // Removes a point-based entry; its pool loses a reference and goes (with every entry on
+  // it) at 0 references. 1/0.
+  int RemoveDecRefUsage(CPCResNode* node);
+  // The pool and every entry on it. 1/0.
+  int RemovePPoolAndRefs(CPCResNode* pool);
+  // As RemovePPoolAndRefs when the pool's points are 0 or below: 1 removed, 2 kept, 0 error.
+  int RemoveEmptyPool(CPCResNode* pool);
+  // 5 x the points of the pools and of the point-based entries that pay for themselves,
+  // leaving out those of a non-zero trid.
+  int GetPoolPoints(std::uint16_t trid) const;
+  int SetTRID(CPCResNode* node, std::uint16_t trid);
+  // The TRID of the entry held for the resistance ID; 0 when none.
+  std::uint16_t GetTRID(std::uint16_t rid) const;
+  // Every point-based entry and every pool: 1 some removed, 2 none.
+  int RemovePoints();
+
   CPCResNode* head = nullptr;
+
+ private:
+  // Unlinks and deletes the node alone; 1, 0 when it is not in the list.
+  int Delete(CPCResNode* node);
 };
 
 // Item resistance flags.

@@ -1,8 +1,36 @@
 // A special power: owned by a creature definition, or by an effect of the effects table.
 #pragma once
+#include <climits>
 #include <cstdint>
 
 class CVPIList;
+
+// Power kinds.
+constexpr std::uint16_t kPowerLParalyze = 1;
+constexpr std::uint16_t kPowerAParalyze = 2;
+constexpr std::uint16_t kPowerTheft = 3;
+constexpr std::uint16_t kPowerDarkness = 4;
+constexpr std::uint16_t kPowerDamage = 5;
+constexpr std::uint16_t kPowerPoison = 6;
+constexpr std::uint16_t kPowerSleep = 7;
+constexpr std::uint16_t kPowerStun = 8;
+constexpr std::uint16_t kPowerHealSelf = 9;
+constexpr std::uint16_t kPowerTransferHP = 10;
+constexpr std::uint16_t kPowerSleepEx = 11;
+constexpr std::uint16_t kPowerPenalty = 12;
+constexpr std::uint16_t kPowerScript = 13;
+
+// Saving throws (a definition stores its saves REF, FORT, WILL).
+constexpr std::uint8_t kSaveFort = 1;
+constexpr std::uint8_t kSaveRef = 2;
+constexpr std::uint8_t kSaveWill = 3;
+// What CGame::GetPowerSave gives for a bad save type or no power: below every roll, so a
+// caller that only compares still sees a failed save.
+constexpr int kPowerSaveError = INT_MIN;
+
+// Power flags.
+constexpr std::uint8_t kPowerDoInitialFX = 0x01;
+constexpr std::uint8_t kPowerDoSave = 0x02;
 
 class CGPower {
  public:

@@ -20,6 +20,12 @@ class CGTreasureExEntry {
   std::int32_t base = 0;     // base amount
   std::uint8_t diceCount = 0;
   std::uint8_t diceSides = 0;
+
+  // The rolls (rules/treasure_ex_rolls.cpp). The units given: the dice on the base, else the
+  // base, else 1.
+  int GetAmount() const;
+  // 1 when given: always for chance 0, else when a percent roll is at most the chance.
+  int RollChance() const;
 };
 
 class CGTreasureTableEx {
@@ -35,6 +41,9 @@ class CGTreasureTableEx {
   // rises by it and the entry keeps the running total. 0 with the reason printed.
   int Add(int index, const CGTreasureExEntry& entry);
   CGTreasureExEntry* GetEntry(int index) const;  // nullptr outside
+  // SELECT: the first entry whose running total reaches a roll of 1 .. total; nullptr for a
+  // table without weights (rules/treasure_ex_rolls.cpp).
+  CGTreasureExEntry* SelectEntry() const;
 
   CGTreasureExEntry* entries = nullptr;  // owned, new[] of size entries
   std::int16_t size = 0;

@@ -1,5 +1,6 @@
-// LoadTreasureExTable and SaveTreasureExTable. A SELECT table keeps running totals in
-// memory and weights in the file, so that reading a written table gives the same table.
+// The parser of the treasure (Ex) tables of treasureex.dat and of the tables embedded in map
+// files, and their writer. A SELECT table keeps running totals in memory and weights in the
+// file, so that reading a written table gives the same table.
 #include "data/treasure_ex_loader.h"
 
 #include <memory>
@@ -13,13 +14,6 @@
 #include "framework/text_reader.h"
 
 namespace {
-
-struct EntryLine {
-  const char* word;
-  std::uint8_t kind;
-};
-constexpr EntryLine kEntryLines[] = {
-    {"E:", kTreasureExItemChance}, {"S:", kTreasureExSubTable}, {"A:", kTreasureExItemAlways}};
 
 // "E:" and "S:" give chance, ID, dice count, dice sides, base; "A:" gives ID and base.
 bool ParseEntry(std::uint8_t kind, CLineCursor& values, CGTreasureExEntry* entry) {
@@ -41,39 +35,8 @@ bool ParseEntry(std::uint8_t kind, CLineCursor& values, CGTreasureExEntry* entry
   return true;
 }
 
-// The entry lines of table up to "END"; other lines are skipped. 1, or 0 with the reason.
-int ReadTreasureExEntries(CTextReader& reader, CGTreasureTableEx* table) {
-  int count = 0;
-  while (const char* token = reader.NextToken()) {
-    const std::string word = token;
-    const char* rest = reader.ReadLine();
-    CLineCursor values(rest ? rest : "");
-    if (word == "END") return 1;
-    if (word == "TABLE:") {
-      PrintMessage("ERROR (LoadTreasureExTable): TABLE: inside an embedded table");
-      return 0;
-    }
-    const EntryLine* line = FindKeywordRule(word.c_str(), kEntryLines);
-    if (!line) continue;
-    CGTreasureExEntry entry;
-    if (!ParseEntry(line->kind, values, &entry)) {
-      PrintMessage("ERROR (LoadTreasureExDefs): Invalid syntax for entry");
-      return 0;
-    }
-    if (!table->Add(count, entry)) return 0;
-    ++count;
-  }
-  // A table that the file leaves open ends with it.
-  return 1;
-}
-
-}  // namespace
-
-CGTreasureTableEx* LoadTreasureExTable(CTextReader* reader, CLineCursor& header) {
-  if (!reader) {
-    PrintMessage("ERROR (LoadTreasureExTable): Missing parameter(s)");
-    return nullptr;
-  }
+// A table from the values of its header line: the size (1 .. 32767), then the type word.
+std::unique_ptr<CGTreasureTableEx> MakeTable(CLineCursor& header) {
   FileNumber size;
   if (!header.Number(&size) || !size.InRange(1, INT16_MAX)) {
     PrintMessage("ERROR (LoadTreasureExDefs): Could not init table");
@@ -98,7 +61,100 @@ CGTreasureTableEx* LoadTreasureExTable(CTextReader* reader, CLineCursor& header)
     }
     table->type = static_cast<std::uint8_t>(type);
   }
-  if (!ReadTreasureExEntries(*reader, table.get())) return nullptr;
+  return table;
+}
+
+struct ExParse {
+  CVPListOf<CGTreasureTableEx>* list;
+  CGTreasureTableEx* table;  // the table entries go into
+  int count;                 // entries it holds so far
+};
+
+constexpr int kExEnd = 2;
+
+// Room for position pos; the list at least doubles, so rising IDs cost no quadratic copying.
+bool GrowTo(CVPList* list, int pos) {
+  if (pos <= list->capacity) return true;
+  int room = list->capacity * 2;
+  if (room < pos) room = pos;
+  if (room > UINT16_MAX) room = UINT16_MAX;
+  return list->Resize(room) != 0;
+}
+
+int ApplyTable(ExParse& p, CLineCursor& values) {
+  if (!p.list) {
+    PrintMessage("ERROR (LoadTreasureExTable): TABLE: inside an embedded table");
+    return 0;
+  }
+  FileNumber id;
+  if (!values.Number(&id) || id.InRange(0, 0)) {
+    PrintMessage("ERROR (LoadTreasureExDefs): Invalid syntax for table");
+    return 0;
+  }
+  std::unique_ptr<CGTreasureTableEx> table = MakeTable(values);
+  if (!table) return 0;
+  // The ID is a list position: checked before the list grows to it.
+  const int pos = id.InRange(1, UINT16_MAX) ? static_cast<int>(id.value) : 0;
+  if (pos == 0 || p.list->At(pos) || !GrowTo(p.list, pos)) {
+    PrintMessage("ERROR (LoadTreasureExDefs): Could not add table to list");
+    return 0;
+  }
+  p.table = table.get();
+  p.count = 0;
+  p.list->SetAt(pos, table.release());
+  return 1;
+}
+
+template <std::uint8_t Kind>
+int ApplyEntry(ExParse& p, CLineCursor& values) {
+  if (!p.table) {
+    PrintMessage("ERROR (LoadTreasureExDefs): Table not defined");
+    return 0;
+  }
+  CGTreasureExEntry entry;
+  if (!ParseEntry(Kind, values, &entry)) {
+    PrintMessage("ERROR (LoadTreasureExDefs): Invalid syntax for entry");
+    return 0;
+  }
+  if (!p.table->Add(p.count, entry)) return 0;
+  ++p.count;
+  return 1;
+}
+
+int ApplyEnd(ExParse&, CLineCursor&) { return kExEnd; }
+
+constexpr KeywordRule<ExParse> kExRules[] = {
+    {"TABLE:", ApplyTable},
+    {"E:", ApplyEntry<kTreasureExItemChance>},
+    {"S:", ApplyEntry<kTreasureExSubTable>},
+    {"A:", ApplyEntry<kTreasureExItemAlways>},
+    {"END", ApplyEnd},
+};
+
+}  // namespace
+
+int ParseTreasureEx(CTextReader* reader, CVPListOf<CGTreasureTableEx>* list, CGTreasureTableEx* table) {
+  if (!reader) return 0;
+  ExParse p{list, table, 0};
+  while (const char* token = reader->NextToken()) {
+    const std::string word = token;
+    const char* rest = reader->ReadLine();
+    CLineCursor values(rest ? rest : "");
+    const int result = DispatchKeyword(kExRules, word.c_str(), p, values);
+    if (result == kExEnd) return 1;
+    if (result == 0) return 0;
+  }
+  // A table that the file leaves open ends with it.
+  return 1;
+}
+
+CGTreasureTableEx* LoadTreasureExTable(CTextReader* reader, CLineCursor& header) {
+  if (!reader) {
+    PrintMessage("ERROR (LoadTreasureExTable): Missing parameter(s)");
+    return nullptr;
+  }
+  std::unique_ptr<CGTreasureTableEx> table = MakeTable(header);
+  if (!table || !ParseTreasureEx(reader, nullptr, table.get())) return nullptr;
   return table.release();
 }
 

@@ -10,6 +10,7 @@
 #include "framework/file_ops.h"
 #include "framework/file_utils.h"
 #include "framework/shared_buffers.h"
+#include "framework/text_reader.h"
 #include "framework/vpi_list.h"
 #include "framework/wave_sound.h"
 #include "platform/wave_out.h"
@@ -27,13 +28,6 @@ bool SetIsFull(const CVPIList* set) { return set->capacity <= 0 || set->GetAt(se
 int AddToSet(CVPIList* set, std::uint16_t id, CWaveSound* sound) {
   if (!set || SetIsFull(set)) return 0;
   return set->Add(static_cast<std::int16_t>(id), sound);
-}
-
-bool ReadLine(std::FILE* f, std::string* line) {
-  line->clear();
-  int c;
-  while ((c = std::fgetc(f)) != EOF && c != '\n') line->push_back(static_cast<char>(c));
-  return c != EOF || !line->empty();
 }
 
 // The first whitespace-separated token; *rest points behind it.
@@ -68,7 +62,7 @@ CVPIList* LoadCreateSoundSet(const char* dir, const char* fileName) {
   bool failed = false, quiet = false;
   std::string line;
   int lineNo = 0;
-  while (!failed && ReadLine(f, &line)) {
+  while (!failed && ReadTextLine(f, &line)) {
     ++lineNo;
     const char* rest = nullptr;
     std::string token = FirstToken(line, &rest);

@@ -195,6 +195,13 @@ char* ReadWordAlloc(std::FILE* file) {
   return word ? AllocString(word) : nullptr;
 }
 
+bool ReadTextLine(std::FILE* file, std::string* line) {
+  line->clear();
+  int c;
+  while ((c = std::getc(file)) != EOF && c != '\n') line->push_back(static_cast<char>(c));
+  return c != EOF || !line->empty();
+}
+
 char* ReadRestOfLine(std::FILE* file) {
   if (!file) return nullptr;
   char* buffer = GetScratchBuffer();

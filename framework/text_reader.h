@@ -100,6 +100,10 @@ constexpr int kMaxFileListSize = 65535;
 // file's position and end-of-file state are kept. 0 when the file cannot be seeked.
 int LineAtPosition(std::FILE* file, long pos);
 
+// The next line of an open file into line, without its line break and of any length; false at
+// the end of the file. For the files read line by line rather than through CTextReader.
+bool ReadTextLine(std::FILE* file, std::string* line);
+
 // Free routines; each reads through the shared scratch buffer.
 int FindLabel(std::FILE* file, const char* label);
 // The rest of the first line "key: value" (at least one blank after the colon) into out,

@@ -109,8 +109,6 @@ int CGame::SetImageDisplay(CImageDisplay* display) {
   return 1;
 }
 
-int CGame::CreateCharacter(CGPC**) { return NotBuiltYet("CGame::CreateCharacter"); }
-
 int CGame::DeletePartyFiles() {
   NothingThereYet("CGame::DeletePartyFiles");
   return 1;

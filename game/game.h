@@ -15,14 +15,18 @@
 
 class CBArray;
 class CBArraySet;
+class CGClassDef;
 class CGCreature;
+class CGEffect;
 class CGItem;
 class CGItemDef;
 class CGLocation;
 class CGMapBuffer;
 class CGPC;
 class CGPower;
+class CGTreasureTableEx;
 class CGVehicle;
+class CIContainer;
 class CImageDisplay;
 class CMDisplay;
 class CMap;
@@ -35,6 +39,9 @@ class CTileSet;
 class CVMDisplay;
 class CVPIList;
 class CVPList;
+struct CGContainerSpec;
+struct CGContainerUse;
+struct CEffectModifier;
 struct CGameUIControl;
 
 class CGame {
@@ -223,6 +230,30 @@ class CGame {
   // Rules the world asks (rules/).
   int IsNonHostile(const CGCreature* creature) const;
 
+  // Powers, effects, saves and resistances (rules/game_powers.cpp, game_powers_npc.cpp,
+  // game_power_theft.cpp, game_power_saves.cpp, game_resistance_roll.cpp, game_effects.cpp,
+  // game_terrain_effect.cpp).
+  // DoPower: 0 error, 1 applied without a save or evaded, 2 resisted, 3 applied after a
+  // failed save, 4 nothing new. A null target is the active character's creature.
+  int DoEffect(int effectId, CGCreature* source, CGCreature* target);
+  int DoEffectObj(CGEffect* effect, CGCreature* source);
+  int DoEffectNPC(int effectId, CGCreature* target, CGCreature* source, const CEffectModifier* modifier);
+  int DoTerrainEffect(int effectId, CGCreature* source, CGCreature* target);
+  int DoPower(CGPower* power, CGCreature* source, CGCreature* target);
+  int DoPowerTheft(CGPower* power, CGCreature* thief, CGCreature* target);
+  int DoPowerNPC(CGPower* power, CGCreature* target, CGCreature* source, const CEffectModifier* modifier);
+  // The save result, or kPowerSaveError; a result below 1 is a failed save.
+  int GetPowerSave(CGPower* power, int defaultType, CGCreature* creature, int addPCBonus);
+  int ResistanceRoll(std::uint16_t resistanceId, const char* powerName);  // 1 resisted
+  CGEffect* GetEffect(int id);
+  CGPower* GetEffectPower(int id);  // the power of a POWER effect
+  CGEffect* GetTileEffect(std::uint16_t tile);  // through the tile's group
+  CGEffect* GetTerrainEffectAt(int x, int y);
+  int GetTerrainEffectIDAt(int x, int y);  // 0 for none
+  // Map effects (game/game_fx.cpp): only their sounds until the displays draw them.
+  int ShowFX(int type, int soundId, int x, int y);
+  int ShowPartyFX(int type, int soundId);
+
   // Steps of play that later modules own (game.cpp: markers).
   int SaveGame();
   int SaveCreaturePCData();
@@ -281,13 +312,9 @@ class CGame {
   int CreatureEscaped(CGCreature* creature);
   int ApplyAttackResult(CGCreature* defender, CGCreature* attacker);
   int CheckRandomEnc();
-  int GetPowerSave(CGPower* power, int defaultType, CGCreature* creature, int addPCBonus);
-  int ShowPartyFX(int type, int soundId);
   int KlimbDescend(int dir);  // 0 KLIMB, 1 DESCEND
   int UseLocation(CGLocation* location);  // 1 done, 2 refused, 0 error
   int BoardSecondaryCraft(int mode);      // 1 boarded, 2 ask again, 3 none, 0 error
-  int GetTerrainEffectIDAt(int x, int y);  // 0 for none
-  int DoTerrainEffect(int effectId, CGCreature* source, CGCreature* target);
 
   // Scripts: the runners (script/script_runners.cpp), the turn script
   // (script/turn_script.cpp) and the command dispatch (script/script_dispatch.cpp).
@@ -329,11 +356,7 @@ class CGame {
   int SetLoadName(const char* name);
   int SetSaveName(const char* name);
   const char* GetSaveName();  // nullptr while none is set
-  // A new character's derived values within their limits (commands/pc_sec_stats.cpp).
-  int ClampPCSecStats(CGPC* pc);
-  // Character creation and the party's files and danger test (markers in game.cpp until
-  // their modules are built).
-  int CreateCharacter(CGPC** pc);  // 1 made and saved as the current save's pc.dat, 2 cancelled, 0 failed
+  // The party's files and danger test (markers in game.cpp until their modules are built).
   int DeletePartyFiles();
   int IsDangerNearby(std::int16_t range);
 
@@ -386,6 +409,19 @@ class CGame {
   int SaveParty(CVPListOf<CGPC>* party);
   CVPListOf<CGPC>* LoadParty();
   int GetPCRollBonus(int target);  // AC 2, AB 3, FORT 4, REF 5, WILL 6; spends on every call
+
+  // Character creation and the values that follow from the attributes
+  // (commands/char_creation*.cpp, commands/derived_attributes.cpp).
+  int CreateCharacter(CGPC** pc);  // 1 made and saved (*pc owned by the caller), 2 cancelled, 0 failed
+  int CreateCharInputP(CGPC* pc);   // 1 complete, 2 cancelled, 0 failed
+  int CreateCharInputFS(CGPC* pc);  // the same
+  int ShowCCInstructionsFS();
+  int ShowCCInstructionsFSv2();
+  int ListClassDefs(CVPIListOf<CGClassDef>* list);  // 0 without a list
+  int CreateCharSetSecStats(CGPC* pc);  // 0 without its race or gender
+  int ClampPCSecStats(CGPC* pc);
+  int AdjustAttrib(std::uint8_t type, std::int16_t delta);  // the current PC; type 0..5 STR..CHA
+  int ResetAttribVals();
 
   // The active character's inventory and equipment (game_inventory.cpp, game_item_charges.cpp,
   // game_inventory_lists.cpp, game_equipment.cpp).
@@ -450,16 +486,44 @@ class CGame {
   int ShowConditionLine(CGCreature* creature);  // on the current text display
 
   // Talk, stores and what they hand over (rules/game_talk.cpp, rules/game_stores.cpp,
-  // rules/game_trade_results.cpp); a change of one attribute and boarding a vehicle wait
-  // for their modules (game/game_trade_pending.cpp: markers).
+  // rules/game_trade_results.cpp); boarding a vehicle waits for its module
+  // (game/game_trade_pending.cpp: marker). A change of one attribute is AdjustAttrib.
   int TalkToCreature(CGCreature* creature);
   int GiveTalkResult(const class CGNPCGive* give);  // nullptr: nothing to give, 1
   int DoStore(std::uint16_t store, CGCreature* merchant, int mode);  // mode 1 buy, 2 sell, 0 ask
   float GetPriceFactor(int percentage);  // 0: the whole of INT and CHA
   int GiveResult(const class CGStoreItem* result);
   int Sell(const class CGStore* store, float factor);
-  int AdjustAttrib(std::uint8_t type, std::int16_t delta);
   int BoardVehicle(CGVehicle* vehicle);
+
+  // Items outside the inventory (game_ground_items.cpp, which holds CreateGroundItem too,
+  // game_item_security.cpp with ItemListCheckSecurity, game_container_locks.cpp,
+  // game_containers.cpp, game_container_menu.cpp) and treasure (game_treasure.cpp).
+  int IsItemDropBlocked(int x, int y);
+  int PlaceOverflowItem(CGItemDef* def, int units);
+  int CheckSecurity(CGItem* item);  // 1 keep, 2 remove
+  int CheckItemSecurity(CGItem* item, CGItem* container);  // container nullptr on the ground
+  int CheckContainerSecurity(CGItem* container);
+  int PreprocessGetContainer(CGItem* container);  // 2 open, 1 stays closed, 0 error
+  int UseItemContainer(CGItem* item, const CGContainerUse* options);
+  int UseVehicleContainer(CGVehicle* vehicle);
+  CIContainer* GetVehicleContainer(CGVehicle* vehicle);
+  int GiveCargo(CGVehicle* vehicle, int id, int units);  // 1, 2 no room, 0 error
+  int UseContainer(CIContainer* contents, int capacity, int markSecurity, const CGContainerUse* options);
+  int ListContainer(CIContainer* contents, int capacity);
+  int PutInContainer(CIContainer* contents, int capacity, int markSecurity);
+  int TakeFromContainer(CIContainer* contents, int capacity);
+  int CombineContainerItem(CIContainer* contents, int capacity);
+  int SplitContainerItem(CIContainer* contents);
+  int ReorderContainerItem(CIContainer* contents);
+  int DestroyContainerItem(CIContainer* contents, int capacity);
+  CGItem* CreateContainerItem(CIContainer* contents, int capacity, int id, int units);
+  // kind: 0 silent, 1 a find, 2 a kill, 3 an opened container; container nullptr: the
+  // inventory. 1 done, 0 error.
+  int GiveTreasure(int tableId, CGTreasureTableEx* table, int kind, const CGContainerSpec* container);
+  int ApplyTreasure(int tableId, int kind);
+  int ApplyTreasureTableEx(int depth, int tableId, CGTreasureTableEx* table, int kind, int* moneySum,
+                           int* nothingFound, const CGContainerSpec* container);
 
   // Commands the keys reach (game/game_commands_pending.cpp until their modules are built).
   int Attack();

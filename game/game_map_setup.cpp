@@ -123,11 +123,6 @@ int CGame::CheckTCRevList() {
   return 1;
 }
 
-int CGame::ItemListCheckSecurity() {
-  NothingThereYet("CGame::ItemListCheckSecurity");
-  return 1;
-}
-
 int CGame::LoadMapEncTable() {
   NothingThereYet("CGame::LoadMapEncTable");
   return 1;

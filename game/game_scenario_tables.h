@@ -13,6 +13,8 @@ class CGItemDef;
 class CGLocationDef;
 class CGNPCDef;
 class CGTerrainInfo;
+class CGTreasureTable;
+class CGTreasureTableEx;
 class CGVehicleDef;
 class CVPTList;
 
@@ -25,8 +27,8 @@ struct CScenarioTables {
   CVPIListOf<CDataBuffer>* terrainGroups = nullptr;  // Terrain.dat
   CGTerrainInfo* terrainInfo = nullptr;  // TerrainInfo.dat
   CVPTList* stores = nullptr;  // stores.dat: position = store ID, type 0 buy/sell, 1 repair
-  CVPList* treasure = nullptr;
-  CVPList* treasureEx = nullptr;
+  CVPListOf<CGTreasureTable>* treasure = nullptr;  // treasure.dat, by table ID
+  CVPListOf<CGTreasureTableEx>* treasureEx = nullptr;  // treasureex.dat: replaces treasure when loaded
   CVPListOf<CGEffect>* effects = nullptr;
   CVPListOf<CDataBuffer>* resistances = nullptr;  // each buffer holds CGResistEntry records
   CVPIListOf<CGClassDef>* classes = nullptr;

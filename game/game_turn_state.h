@@ -59,10 +59,11 @@ struct CGameTurnState {
   std::uint16_t poisonDamageMult = 1;
   std::uint16_t poisonPCRate = 0;  // the same for the active character, by its vehicle
   std::int16_t poisonCounter = 0;
-  std::int16_t terrainEffectCounter = 0;  // the terrain-effect timer
+  std::int16_t terrainEffectCounter = 0;  // the terrain-effect timer: the effect's repeat delay
 
   // A terrain effect in progress (started and stopped by the triggers in play). Steps that
-  // it counted on the way are folded into the step count after each step.
+  // it counted on the way are folded into the step count after each step; the terrain delay
+  // is what each application leaves pending.
   std::uint8_t pendingTerrainSteps = 0;
   std::uint16_t terrainEffect = 0;
   std::uint8_t terrainStepCount = 0;

@@ -4,7 +4,6 @@
 
 #include "data/creature.h"
 #include "data/creature_def.h"
-#include "data/effect.h"
 #include "data/inventory.h"
 #include "data/item.h"
 #include "data/item_def.h"
@@ -24,13 +23,7 @@ namespace {
 
 constexpr std::uint8_t kWindCalm = 5;
 constexpr int kWindKeepChance = 25;  // a roll above this keeps the wind
-constexpr int kSaveWill = 3;         // the default save against sleep
 constexpr std::uint8_t kSleepCountMax = 64;
-
-CGPower* EffectPower(const CVPListOf<CGEffect>* effects, std::uint16_t id) {
-  const CGEffect* effect = effects ? effects->At(id) : nullptr;
-  return effect ? effect->GetPower() : nullptr;
-}
 
 const char* NameOf(const CGCreature* creature) {
   const char* name = creature->GetName();
@@ -124,7 +117,7 @@ int CGame::ConditionTick(CGCreature* c) {
       }
     }
     if (hurts) {
-      const CGPower* power = EffectPower(scenario.effects, c->poisonEffect);
+      const CGPower* power = GetEffectPower(c->poisonEffect);
       const int damage = power ? DiceRoll(power->dice[0], power->dice[1], power->dice[2]) * multiplier : 0;
       c->hp = static_cast<std::int16_t>(c->hp - damage);
       if (isPC) {
@@ -143,7 +136,7 @@ int CGame::ConditionTick(CGCreature* c) {
     else
       PrintMessage("%s is asleep!", NameOf(c));
     if (c->sleepCount < kSleepCountMax) {
-      const int save = GetPowerSave(EffectPower(scenario.effects, c->sleepEffect), kSaveWill, c, isPC ? 1 : 0);
+      const int save = GetPowerSave(GetEffectPower(c->sleepEffect), kSaveWill, c, isPC ? 1 : 0);
       DebugMessage("Sleep save=%d (%d)", save, c->wakeValue);
       if (save < c->wakeValue) {
         ++c->sleepCount;

@@ -1,5 +1,5 @@
 // Steps of later modules that the turns, the player commands and the inventory call:
-// creature AI and combat, encounters, powers, effects, locations, vehicles, zoom maps,
+// creature AI and combat, encounters, locations, vehicles, zoom maps,
 // and ground items. Each answers through the marker; those a turn must get past give the
 // design's answer for "nothing there".
 #include "framework/console.h"
@@ -28,16 +28,6 @@ int CGame::CheckRandomEnc() {
   return 1;
 }
 
-int CGame::GetPowerSave(CGPower*, int, CGCreature*, int) { return NotBuiltYet("CGame::GetPowerSave"); }
-int CGame::ShowPartyFX(int, int) { return NotBuiltYet("CGame::ShowPartyFX"); }
 int CGame::KlimbDescend(int) { return NotBuiltYet("CGame::KlimbDescend"); }
 int CGame::UseLocation(CGLocation*) { return NotBuiltYet("CGame::UseLocation"); }
-int CGame::DoTerrainEffect(int, CGCreature*, CGCreature*) { return NotBuiltYet("CGame::DoTerrainEffect"); }
-
-// No tile has an effect.
-int CGame::GetTerrainEffectIDAt(int, int) {
-  NothingThereYet("CGame::GetTerrainEffectIDAt");
-  return 0;
-}
 int CGame::BoardSecondaryCraft(int) { return NotBuiltYet("CGame::BoardSecondaryCraft"); }
-int CGame::CreateGroundItem(int, int) { return NotBuiltYet("CGame::CreateGroundItem"); }

@@ -15,6 +15,7 @@
 #include "framework/file_utils.h"
 #include "framework/keyword_rules.h"
 #include "framework/line_cursor.h"
+#include "framework/text_reader.h"
 #include "rules/enc_table.h"
 #include "rules/word_codes.h"
 
@@ -26,14 +27,6 @@ struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
 using FileOwner = std::unique_ptr<std::FILE, FileCloser>;
-
-// The next line without its line break; false at the end of the file.
-bool ReadLine(std::FILE* file, std::string* line) {
-  line->clear();
-  int c;
-  while ((c = std::getc(file)) != EOF && c != '\n') line->push_back(static_cast<char>(c));
-  return c != EOF || !line->empty();
-}
 
 struct EncReader {
   CGEncTable* table;
@@ -93,7 +86,7 @@ constexpr KeywordRule<EncReader> kEncRules[] = {
 // file has none or that line lacks a number.
 bool ReadHeader(std::FILE* file, FileNumber values[4]) {
   std::string line;
-  while (ReadLine(file, &line)) {
+  while (ReadTextLine(file, &line)) {
     CLineCursor cursor(line);
     if (cursor.Word() != "ENCTABLE:") continue;
     for (int i = 0; i < 4; ++i)
@@ -134,7 +127,7 @@ int LoadRandomEncTable(CGEncTable** out, const char* path) {
   std::rewind(file.get());
   EncReader reader{table.get(), nullptr};
   std::string line;
-  while (ReadLine(file.get(), &line)) {
+  while (ReadTextLine(file.get(), &line)) {
     CLineCursor values(line);
     const std::string word = values.Word();
     DispatchKeyword(kEncRules, word.c_str(), reader, values);

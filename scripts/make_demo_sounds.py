@@ -61,13 +61,15 @@ def mix(*parts):
 
 
 # Keyed by the sound IDs the engine plays: 1 a refused command, 2 a step, 3 a blocked step,
-# 4 and 5 the party's miss and hit, 10 and 11 the ranged miss and hit.
+# 4 and 5 the party's miss and hit, 9 a corrected entry, 10 and 11 the ranged miss and hit.
 SOUNDS = {
     1: ("invalid", tone(180, 150, 0.15, 0.4, "square")),
     2: ("step", noise(0.05, 0.9, 11, smooth=0.9) + silence(0.08) + noise(0.05, 0.8, 12, smooth=0.9)),
     3: ("blocked", mix(noise(0.08, 0.8, 41, smooth=0.95), tone(90, 60, 0.12, 0.5))),
     4: ("miss", noise(0.2, 0.8, 31, smooth=0.75, swell=True)),
     5: ("hit", mix(noise(0.06, 0.7, 21, smooth=0.5), tone(220, 70, 0.16, 0.6))),
+    # A typed value the creation form had to correct: a short falling buzz.
+    9: ("corrected entry", tone(440, 440, 0.06, 0.3, "square") + tone(330, 330, 0.09, 0.3, "square")),
     # The ranged attack: an arrow whistling past, and one striking home.
     10: ("ranged miss", mix(tone(1800, 900, 0.25, 0.25), noise(0.25, 0.3, 101, smooth=0.6, swell=True))),
     11: ("ranged hit", tone(1800, 1200, 0.12, 0.25) + mix(noise(0.05, 0.8, 111, smooth=0.4), tone(180, 90, 0.1, 0.5))),

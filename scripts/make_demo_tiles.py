@@ -524,6 +524,28 @@ def short_bow():
     return img
 
 
+def warrior():
+    """The player's figure as a warrior: mail, a round shield and a sword."""
+    img = figure(grass, STEEL_DARK)
+    img.box(12, 14, 19, 21, STEEL)  # mail shirt
+    img.box(11, 3, 19, 5, STEEL)  # helmet
+    img.disc(6, 18, 5, WOOD)  # shield on the left arm
+    img.disc(6, 18, 2, STEEL)
+    img.line(25, 6, 25, 20, STEEL)  # sword raised in the right hand
+    img.line(23, 20, 27, 20, GOLD_DARK)
+    return img
+
+
+def mage():
+    """The player's figure as a mage: a long robe, a pointed hat and a glowing staff."""
+    img = figure(grass, ROBE)
+    img.triangle(15, 12, 8, 30, ROBE)
+    img.triangle(15, 0, 5, 5, ROBE_DARK)  # hat
+    img.line(26, 4, 26, 30, WOOD)
+    img.disc(26, 4, 2, GLOW)
+    return img
+
+
 # (frame makers, view word, terrain word, name[, tile ID]). A frame's ID is its list position
 # over all tiles, counted from 1; a tile's ID is the one given, else the ID of its first frame.
 # The objects' tiles keep the IDs objdefs.dat names: creatures from 40, items from 80.
@@ -568,6 +590,9 @@ TILES = [
     ([arrows], "UNBLOCKED", "LAND", "Arrows", 91),
     ([short_bow], "UNBLOCKED", "LAND", "Short Bow", 93),
     ([boatwright], "UNBLOCKED", "LAND", "Boatwright", 47),
+    # The character classes' tiles (classes.dat): the party is drawn with its class's.
+    ([warrior], "UNBLOCKED", "LAND", "Warrior", 100),
+    ([mage], "UNBLOCKED", "LAND", "Mage", 101),
 ]
 
 

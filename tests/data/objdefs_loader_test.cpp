@@ -58,10 +58,15 @@ TEST_F(ObjDefsLoaderTest, DemoDefinitionsLoadWithoutAMessage) {
   EXPECT_STREQ(spider->name, "Cellar Spider");
   EXPECT_EQ(spider->aiMode, 3);
   EXPECT_EQ(spider->terrain, 5);
-  ASSERT_NE(spider->power, nullptr);
-  EXPECT_EQ(spider->power->kind, 6);
-  EXPECT_EQ(spider->power->chance, 25);
+  EXPECT_EQ(spider->power, nullptr);
+  EXPECT_EQ(spider->powerEffect, 10);
+  const CGPower* theft = At<CGCreatureDef>(1)->power;
+  ASSERT_NE(theft, nullptr);
+  EXPECT_EQ(theft->kind, 3);
+  EXPECT_EQ(theft->param[0], 2);
+  EXPECT_EQ(theft->param[1], 2);
   EXPECT_EQ(At<CGCreatureDef>(3)->combatFlags, kCombatDefender | kCombatFearless);
+  EXPECT_EQ(At<CGCreatureDef>(3)->arEffect, 11);
 
   ASSERT_EQ(Load('N', "../../../scenarios/DATA1/objdefs.dat"), 1);
   auto* sage = At<CGNPCDef>(2);

@@ -15,7 +15,12 @@ scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 export KELVO_BACKEND=headless
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
+# At most as many targets at once as the machine has cores: every target gets its time in full
+# and the memory of all of them at once stays bounded.
+slots="$(nproc 2>/dev/null || echo 4)"
+status=0
 pids=""
+running=0
 for f in "$dir"/fuzz_*; do
   [ -x "$f" ] || continue
   name="$(basename "$f")"
@@ -38,7 +43,12 @@ for f in "$dir"/fuzz_*; do
     fi
   ) &
   pids="$pids $!"
+  running=$((running + 1))
+  if [ "$running" -ge "$slots" ]; then
+    for p in $pids; do wait "$p" || status=1; done
+    pids=""
+    running=0
+  fi
 done
-status=0
 for p in $pids; do wait "$p" || status=1; done
 exit $status

@@ -177,7 +177,7 @@ TEST_F(GameInventoryTest, OverMaxCountsTheUnitsThatCannotBeTaken) {
 TEST_F(GameInventoryTest, GivingSendsWhatDoesNotFitToTheGround) {
   EXPECT_EQ(game.GiveInvItem(kRations, 10), 1);
   EXPECT_EQ(Item(kRations)->quantity, 10);
-  // Ground items come with the containers: units that do not fit are refused for now.
+  // Without a map there is no ground: units that do not fit are refused.
   Weights(0, 1500);
   EXPECT_EQ(game.GiveInvItem(kRations, 10), 0);  // 3 would fit
   EXPECT_EQ(Item(kRations)->quantity, 10);
@@ -188,7 +188,7 @@ TEST_F(GameInventoryTest, GivingSendsWhatDoesNotFitToTheGround) {
   EXPECT_EQ(game.GiveItemByGID(kItemKey, 1), 0);
   EXPECT_EQ(AllText(),
             "Could not get 7 Rations (too heavy)\n"
-            "ERROR (CGame::CreateGroundItem): Not available in this build\n"
+            "ERROR (CreateApplyItem): Undefined item list\n"
             "ERROR (GiveInvItem): Could not create ground item Rations\n"
             "ERROR (GiveItemByGID): Failed\n"
             "ERROR (GiveItemByGID): Failed\n");

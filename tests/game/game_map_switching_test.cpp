@@ -208,7 +208,7 @@ TEST_F(GameMapSwitchingTest, MoveToMapPosKeepsThePartyOnTheMap) {
   EXPECT_EQ(game->turn.pendingTerrainSteps, 0);
   EXPECT_EQ(game->world.exitMaps[0].map, 1) << "the town's EXITMAP";
   EXPECT_EQ(game->world.exitMaps[0].y, 29);
-  EXPECT_EQ(game->world.itemSecurityArmed, 1);
+  EXPECT_EQ(game->world.itemSecurityArmed, 0) << "armed by leaving, used by the new map's security check";
 
   // A zoom map lets a split party out: its mode 0 becomes 3.
   game->turn.inZoomMap = 1;

@@ -49,9 +49,9 @@ TEST_F(GameScenarioTest, DemoLoadsSilentlyAndUnloadsEverything) {
   EXPECT_NE(t.terrainGroups, nullptr);
   EXPECT_NE(t.terrainInfo, nullptr);
   EXPECT_NE(t.stores, nullptr);
-  // no treasure in this build
-  EXPECT_EQ(t.treasure, nullptr);
-  EXPECT_EQ(t.treasureEx, nullptr);
+  EXPECT_EQ(t.treasure, nullptr);  // the demo's tables are all (Ex) tables
+  ASSERT_NE(t.treasureEx, nullptr);
+  EXPECT_EQ(t.treasureEx->CountUsed(), 5);
   EXPECT_NE(t.effects, nullptr);
   EXPECT_NE(t.resistances, nullptr);
   EXPECT_NE(t.classes, nullptr);
@@ -90,7 +90,7 @@ TEST_F(GameScenarioTest, TablesLoadInTheirOrder) {
   const char* order[] = {
       "Loading C definitions",     "Loading N definitions",         "Loading L definitions",
       "Loading V definitions",     "Loading I definitions",         "Loading terrain definitions",
-      "DATA1\\stores.dat",         "(LoadTreasureDefsFile)",        "(LoadTreasureExDefsFile)",
+      "DATA1\\stores.dat",         "DATA1\\treasure.dat",         "Loading treasure (Ex)",
       "Loading effects table",     "Loading resistances list",      "Loading class/(null) definitions",
       "Loading class/RACES",       "Loading class/GENDER",          "Loading sound definitions",
   };
@@ -131,8 +131,8 @@ TEST_F(GameScenarioTest, EachCorruptTableFileNamesItselfAndItsLine) {
       {"TerrainInfo.dat", "T: 1000 1\n",
        {"ERROR (LoadTerrainGroupInfo): No LIST: group count",
         "ERROR (LoadTerrainGroupInfo): Could not load DATA1/TerrainInfo.dat"}},
-      {"SSET.dat", "SS: 4\nS: 1\nS: 9\n",
-       {"ERROR (LoadCreateSoundSet): Could not load sound file DATA1/9.wav",
+      {"SSET.dat", "SS: 4\nS: 1\nS: 99\n",
+       {"ERROR (LoadCreateSoundSet): Could not load sound file DATA1/99.wav",
         "ERROR (LoadCreateSoundSet): Could not load DATA1/SSET.dat, line 3"}},
       {"version.dat", "SAVE:\n", {"ERROR (ReadVersionFile): DATA1/version.dat, line 1: SAVE: without a version"}},
       {"scenario1.dat", "# rules\nSTARTMAP: 2" + std::string(1100, '0') + "\n",

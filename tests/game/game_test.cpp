@@ -399,17 +399,21 @@ TEST_F(GameTest, AVehicleTakenAsAnItemLeavesTheMap) {
   const std::string before = AllText();
   EXPECT_EQ(game->GetVehicleAsItem(boat), 1);
   EXPECT_EQ(AllText().substr(before.size()), " WHAT?\nCMD:");
+  // A slot the demo leaves free.
+  int id = game->scenario.itemDefs->GetCount();
+  while (id > 0 && game->scenario.itemDefs->At(id)) --id;
+  ASSERT_GT(id, 0);
   auto* carried = new CGItemDef;
-  carried->id = 13;
+  carried->id = static_cast<std::uint16_t>(id);
   carried->SetName("Folded Boat");
   carried->kind = kItemVehicle;
   carried->refId = 1;
-  game->scenario.itemDefs->SetAt(13, carried);
-  boat->def->itemDef = 13;
+  game->scenario.itemDefs->SetAt(id, carried);
+  boat->def->itemDef = static_cast<std::uint16_t>(id);
   game->GetVehicleAsItem(boat);
   EXPECT_EQ(game->GetVehicleAt(12, 30, 0), nullptr);
   EXPECT_EQ(game->world.vehicles->At(1), nullptr);
-  CGItem* item = game->turn.currentPC->inventory->GetItem(13);
+  CGItem* item = game->turn.currentPC->inventory->GetItem(id);
   ASSERT_NE(item, nullptr);
   EXPECT_EQ(item->quantity, 1);
   EXPECT_EQ(item->CarriedVehicle(), boat);

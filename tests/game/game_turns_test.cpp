@@ -129,16 +129,17 @@ TEST_F(GameTurnsTest, ASleepingCharacterWaitsTurnsUntilTheSleepEnds) {
   Wren()->pcFlags |= kPCAsleep;
   CountTurns();
   const std::uint64_t before = plat::NowMs();
+  SetRandomScript({1, 1, 1, 1});  // four failed saves against the gas
   ASSERT_EQ(game->Pass(), 1);
-  // Four turns asleep (the save is a later module's: its marker answers 0), then the count
-  // reaches its limit and the character wakes.
+  // Four turns asleep, then the count reaches its limit and the character wakes.
   EXPECT_EQ(TurnsCounted(), 5);
   EXPECT_EQ(plat::NowMs() - before, 4u * 250);
   EXPECT_EQ(Self()->sleepEffect, 0);
   EXPECT_EQ(Wren()->pcFlags & kPCAsleep, 0);
   EXPECT_TRUE(ShowsLine("You are asleep!"));
   EXPECT_TRUE(ShowsLine("You wake up!"));
-  EXPECT_TRUE(ShowsLine("ERROR (CGame::GetPowerSave): Not available in this build"));
+  EXPECT_EQ(GetRandomLog().size(), 4u);
+  EXPECT_EQ(GetRandomScriptErrors(), "");
   EXPECT_EQ(AllText().substr(AllText().size() - 4), "CMD:");
 }
 
@@ -344,7 +345,6 @@ TEST_F(GameTurnsTest, ConditionsWearOffAndPoisonHurts) {
   EXPECT_EQ(Self()->hp, 9);
   EXPECT_EQ(Self()->armsParalyzed, 0);
   EXPECT_TRUE(ShowsLine("Poison damage: 3"));
-  EXPECT_TRUE(ShowsLine("ERROR (CGame::ShowPartyFX): Not available in this build")) << "the poison's party effect";
   // With POISONRATE the character's rate decides: 2 a hurt every second turn, twice the dice.
   game->settings.poisonDurationRate = 1;
   game->turn.poisonPCRate = 2;

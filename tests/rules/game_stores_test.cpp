@@ -125,15 +125,16 @@ TEST_F(GameStoresTest, APurchaseThatCannotBeGivenCostsNothing) {
   struct Case {
     const char* name;
     std::uint8_t kind;
+    std::uint16_t id;
     const char* line;
   } cases[] = {
-      {"an attribute change", kTradeAttrib, "ERROR (CGame::AdjustAttrib): Not available in this build"},
-      {"a vehicle", kTradeVehicle, "ERROR (CGame::BoardVehicle): Not available in this build"},
-      {"a kind no store knows", 9, "ERROR: Item undefined"},
+      {"an attribute there is none of", kTradeAttrib, 6, "ERROR (AdjustAttrib): Invalid type 6"},
+      {"a vehicle", kTradeVehicle, 1, "ERROR (CGame::BoardVehicle): Not available in this build"},
+      {"a kind no store knows", 9, 1, "ERROR: Item undefined"},
   };
   for (const Case& c : cases) {
     Tobin()->items[0].kind = c.kind;
-    Tobin()->items[0].id = 1;
+    Tobin()->items[0].id = c.id;
     Creature(kTobin)->credit = 10;
     EXPECT_EQ(Run(1, 1, "1{RETURN}", Creature(kTobin)), 0) << c.name;
     EXPECT_TRUE(ShowsLine(c.line)) << c.name << "\n" << AllText();

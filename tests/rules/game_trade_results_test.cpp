@@ -43,8 +43,11 @@ TEST_F(GameTradeResultsTest, EachKindChangesItsOwnPart) {
 
   EXPECT_EQ(Give(kTradeFlag, 300, 0), 0);
   EXPECT_EQ(AllText(), "ERROR (GiveResult): Could not set flag 300\n");
-  EXPECT_EQ(Give(kTradeAttrib, 1, 2), 0);
-  EXPECT_EQ(AllText(), "ERROR (CGame::AdjustAttrib): Not available in this build\n");
+  const std::int16_t agility = pc->attributes[1];
+  EXPECT_EQ(Give(kTradeAttrib, 1, 2), 1);
+  EXPECT_EQ(pc->attributes[1], agility + 2);
+  EXPECT_EQ(Give(kTradeAttrib, 6, 2), 0);
+  EXPECT_EQ(AllText(), "ERROR (AdjustAttrib): Invalid type 6\n");
   EXPECT_EQ(Give(kTradeVehicle, 1, 1), 0);
   EXPECT_EQ(AllText(), "ERROR (CGame::BoardVehicle): Not available in this build\n");
   EXPECT_EQ(pc->vehicle, nullptr);

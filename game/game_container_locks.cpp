@@ -1,0 +1,140 @@
+// The game object's step before a container opens: its lock script, its key, and its trap,
+// which the active character may find and disarm or else sets off.
+#include "data/class_def.h"
+#include "data/creature.h"
+#include "data/effect.h"
+#include "data/inventory.h"
+#include "data/item.h"
+#include "data/item_def.h"
+#include "data/pc.h"
+#include "data/power.h"
+#include "framework/console.h"
+#include "framework/debug_output.h"
+#include "framework/random.h"
+#include "framework/sound_set.h"
+#include "game/game.h"
+#include "script/script_state.h"
+
+namespace {
+
+// Lock types of an item instance.
+constexpr int kLockTrap = 1;
+constexpr int kLockKey = 2;
+constexpr int kLockScript = 3;
+
+constexpr int kOpen = 2;
+constexpr int kClosed = 1;
+
+constexpr std::uint16_t kSoundEvaded = 8;
+constexpr int kPowerFailedSave = 3;
+
+// Attribute positions of a PC.
+constexpr int kAgility = 1;
+constexpr int kIntelligence = 3;
+
+// The zoom-map group size: a fight the trap starts sets it. Zoom maps are not in this build,
+// so no trap starts one yet.
+int ZoomGroupSize(const CGame&) { return 0; }
+
+int PCHitPoints(const CGame& game) {
+  const CGPC* pc = game.turn.currentPC;
+  return pc && pc->creature ? pc->creature->hp : 0;
+}
+
+const char* PowerName(const CGPower* power) { return power->name ? power->name : ""; }
+
+}  // namespace
+
+int CGame::PreprocessGetContainer(CGItem* container) {
+  if (!container || !container->def) {
+    PrintMessage("ERROR (PreprocessGetContainer): Missing parameter");
+    return 0;
+  }
+  CGPC* pc = turn.currentPC;
+  if (container->refType == kLockScript) {
+    context.sflag = container->param;
+    const int ran = RunScriptByID(container->refId2, kScriptTypeUse);
+    context.sflag = 0;
+    if (!ran) {
+      PrintMessage("ERROR (PreprocessGetContainer): Item script failed (%d)", container->refId2);
+      return 0;
+    }
+    const int state = context.lastState;
+    if (state == kScriptError || state == kScriptAbort) return kClosed;
+    if (state == kScriptInc) return kOpen;
+    // Any other ending goes on as for a container without a lock.
+  }
+  bool keyMissing = false;
+  if (container->refType == kLockKey && container->refId2 != 0) {
+    PrintPrompt("Locked!  ");
+    if (pc && pc->inventory && pc->inventory->GetInvQuantity(container->refId2) != 0) {
+      PrintMessage("Unlocked with %s", GetItemDefName(container->refId2));
+      PressAnyKey();
+      return kOpen;
+    }
+    PrintMessage("No key will fit.");
+    keyMissing = true;
+  }
+  const int trapId = container->refType == kLockTrap && container->refId2 ? container->refId2 : container->def->effect;
+  if (!trapId) return keyMissing ? kClosed : kOpen;
+  if (keyMissing) {
+    PrintPrompt("Bypass lock? ");
+    if (!AskYesNo()) return kClosed;
+  }
+  CGEffect* trap = scenario.effects ? scenario.effects->At(trapId) : nullptr;
+  if (!trap) {
+    PrintMessage("ERROR (PreprocessGetContainer): Trap %d undefined", trapId);
+    return 0;
+  }
+  const int skill = pc && pc->classDef ? pc->classDef->traps : 0;
+  // Only a character with the skill looks for the trap, or, by the scenario's chance, one without.
+  bool looks = pc && skill != 0;
+  if (pc && !looks && settings.trapUnskilled) looks = RandomInt(1, 100) <= settings.trapUnskilled;
+  if (looks) {
+    const CGPower* power = trap->GetPower();
+    if (!power) {
+      PrintMessage("ERROR (PreprocessGetContainer): Power for trap %d undefined", trapId);
+      return 0;
+    }
+    const int roll = RandomInt(1, 100);
+    if (roll == 100) {
+      DebugMessage("Find/disarm trap critical success (roll=%d)", roll);
+      PrintMessage("%s found and disarmed! (critical success)", PowerName(power));
+      PlaySound(kSoundEvaded, kSoundPlayOnce);
+      PressAnyKey();
+      return kOpen;
+    }
+    if (roll == 1) {
+      DebugMessage("Find/disarm trap critical failure (roll=%d)", roll);
+    } else {
+      DebugMessage("Find/disarm trap unmodified roll=%d", roll);
+      const int modified = roll + GetPCRollBonus(0) + pc->attributes[kIntelligence] / 10 + skill * (pc->level + 1) +
+                           pc->attributes[kAgility] / 5;
+      DebugMessage("Find/disarm trap roll=%d (%d)", modified, power->save);
+      if (settings.messageLevel >= 3) PrintMessage("Find/disarm trap roll: %d  Modified: %d", roll, modified);
+      if (modified >= power->save) {
+        PrintMessage("%s found and disarmed!", PowerName(power));
+        PlaySound(kSoundEvaded, kSoundPlayOnce);
+        PressAnyKey();
+        return kOpen;
+      }
+    }
+  }
+  const int hpBefore = PCHitPoints(*this);
+  const int groupBefore = ZoomGroupSize(*this);
+  const int result = DoEffectObj(trap, nullptr);
+  if (!result) {
+    PrintMessage("ERROR (PreprocessGetContainer): Effect %d failed", trapId);
+    return 0;
+  }
+  const int hpAfter = PCHitPoints(*this);
+  if (hpAfter != hpBefore) DrawStatusPanel();
+  if (hpAfter <= 0) return kClosed;
+  if (trap->flags & kEffectTrapMulti) {
+    if (result == kPowerFailedSave) return kClosed;
+  } else if (groupBefore == 0 && ZoomGroupSize(*this) != 0) {
+    return kClosed;
+  }
+  PressAnyKey();
+  return kOpen;
+}
