@@ -143,6 +143,28 @@ TEST_F(SavesTest, NewGameWithTheDefaultCharacterGetsASixthOfTheCreationPoints) {
   EXPECT_TRUE(NoLeftovers());
 }
 
+TEST_F(SavesTest, ANewGameWithACreatedCharacterStartsAndACancelKeepsTheCurrentSave) {
+  Play("1");
+  ASSERT_NE(game, nullptr) << AllText();
+  ui->FreeGame();
+  ui->ToMainMenu();
+  const SaveContents before = Contents("save/Default1");
+  const std::string shown = PlayAndShow("2X", " ");
+  EXPECT_NE(shown.find("Canceled"), std::string::npos) << shown;
+  EXPECT_EQ(ui->GetGame(), nullptr);
+  EXPECT_EQ(Contents("save/Default1"), before);
+  EXPECT_TRUE(NoLeftovers());
+
+  Play("2P" "Wren{RETURN}1{RETURN}1{RETURN}1{RETURN}" "12{RETURN}10{RETURN}10{RETURN}8{RETURN}10{RETURN}10{RETURN}");
+  ASSERT_NE(game, nullptr) << AllText();
+  EXPECT_EQ(game->turn.running, 1);
+  ASSERT_NE(PC(), nullptr);
+  EXPECT_STREQ(PC()->creature->def->name, "Wren");
+  EXPECT_EQ(game->world.arrivalCode, kArrivalNewGame);
+  EXPECT_NE(ReadTextFile("save/Default1/pc.dat").find("NAME: Wren"), std::string::npos);
+  EXPECT_TRUE(NoLeftovers());
+}
+
 TEST_F(SavesTest, NamedSavesComeBackAsTheyWereSaved) {
   struct Case {
     const char* cfSave;
