@@ -28,7 +28,7 @@ int SaveMapFile(const char* path, const CGMapData* data, const CVPList* creature
 int SaveMapFileSaveMap(int dataSet, int mapId, const CGMapData* data, const CVPList* creatures,
                        const CVPList* vehicles, const CVPList* items) {
   if (!data) return 0;
-  return SaveMapFile(MapFileSavePath(dataSet, mapId).c_str(), data, creatures, vehicles, items);
+  return SaveMapFile(MakeSaveMapPath(dataSet, mapId).c_str(), data, creatures, vehicles, items);
 }
 
 int SaveMapFileBufferMap(int buffer, int mapId, const CVPList* creatures, const CVPList* vehicles,

@@ -248,7 +248,7 @@ int CheckConvertSave(const char* directory, const char* version, int dataSet) {
   PrintMessage("Save: %s", directory);
   PrintPrompt("Do you wish to continue? ");
   if (!AskYesNo()) return 2;
-  const std::string current = DefaultSaveDir(dataSet);
+  const std::string current = MakeSaveSlotPath(dataSet);
   const std::string converted = SaveSidePath(current.c_str(), kSaveConvSuffix);
   // A result left by an earlier run would merge into this one.
   if (!DeleteSave(converted.c_str())) {

@@ -8,7 +8,13 @@
 // when that fails.
 int VerifyCreateBaseDirs();
 const char* GetSaveDir();       // "save"
-const char* GetSaveSlotBase();  // "save\Default": the current save is this and the data set (DefaultSaveDir)
+const char* GetSaveSlotBase();  // "save\Default"
+// "save\Default%d": the current save of a data set.
+std::string MakeSaveSlotPath(int dataSet);
+const char* GetPCFileName();  // "pc.dat": the single character's file in a save
+// "save\Default%d\map%d.dat" and "save\Default%d\qmstack%d.dat".
+std::string MakeSaveMapPath(int dataSet, int mapId);
+std::string MakeSaveQMStackPath(int dataSet, int mapId);
 
 // Suffixes of the names beside a save (a directory or a combined file) while it is replaced.
 inline constexpr const char* kSaveKeptSuffix = ".tmp";    // the old version, until the new one is taken up

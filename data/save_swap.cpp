@@ -76,15 +76,15 @@ int CommitSave(const char* save, const char* routine) {
 }
 
 int RestoreCurrentSave(int dataSet, const char* routine) {
-  return RestoreSave(DefaultSaveDir(dataSet).c_str(), routine);
+  return RestoreSave(MakeSaveSlotPath(dataSet).c_str(), routine);
 }
 
 int CommitCurrentSave(int dataSet, const char* routine) {
-  return CommitSave(DefaultSaveDir(dataSet).c_str(), routine);
+  return CommitSave(MakeSaveSlotPath(dataSet).c_str(), routine);
 }
 
 int StageSaveDir(const char* directory, int dataSet, const char* routine) {
-  const std::string current = DefaultSaveDir(dataSet);
+  const std::string current = MakeSaveSlotPath(dataSet);
   const std::string staged = SaveSidePath(current.c_str(), kSaveStagedSuffix);
   // A copy merges into what it finds: the staged directory starts empty.
   if (!Deleted(staged, routine)) return 0;
@@ -98,7 +98,7 @@ int StageSaveDir(const char* directory, int dataSet, const char* routine) {
 }
 
 int StageSaveFile(const char* cfPath, int dataSet, const char* routine) {
-  const std::string current = DefaultSaveDir(dataSet);
+  const std::string current = MakeSaveSlotPath(dataSet);
   const std::string staged = SaveSidePath(current.c_str(), kSaveStagedSuffix);
   if (!Deleted(staged, routine)) return 0;
   // An archive without members unpacks to nothing: the save it stands for is an empty one.

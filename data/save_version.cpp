@@ -22,7 +22,7 @@ int SaveVersionFile(const char* path, const char* version) {
 }
 
 int SaveVersionFileSlot(int dataSet, const char* version) {
-  return SaveVersionFileDir(DefaultSaveDir(dataSet).c_str(), version);
+  return SaveVersionFileDir(MakeSaveSlotPath(dataSet).c_str(), version);
 }
 
 int SaveVersionFileDir(const char* directory, const char* version) {

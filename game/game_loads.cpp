@@ -152,7 +152,7 @@ int CGame::PromptLoadNamedGame() {
 }
 
 int CGame::CheckSaveVersion(const char* directory) {
-  const std::string current = DefaultSaveDir(dataSet);
+  const std::string current = MakeSaveSlotPath(dataSet);
   const int answer = WarnSaveVersion(directory ? directory : current.c_str(), scenario.saveVersion);
   // Cancelled: a save swapped in for this load goes back out.
   if (answer == 2) RestoreCurrentSave(dataSet, "CheckSaveVersion");
@@ -160,7 +160,7 @@ int CGame::CheckSaveVersion(const char* directory) {
 }
 
 int CGame::ConvertAndLoadOldSave(const char* directory) {
-  const std::string current = DefaultSaveDir(dataSet);
+  const std::string current = MakeSaveSlotPath(dataSet);
   const int converted = CheckConvertSave(directory ? directory : current.c_str(), scenario.saveVersion, dataSet);
   if (converted != 1) {
     RestoreCurrentSave(dataSet, "ConvertAndLoadOldSave");

@@ -65,7 +65,7 @@ void ApplyCreationPoints(CGame& game, CGPC* pc) {
 
 int CGame::PrepNewGame() {
   if (!VerifyCreateBaseDirs()) return 0;
-  const std::string current = DefaultSaveDir(dataSet);
+  const std::string current = MakeSaveSlotPath(dataSet);
   // What a crash left of an earlier swap goes first; the old save stays until the new game
   // has loaded.
   if (!RestoreSave(current.c_str(), "PrepNewGame")) return 0;

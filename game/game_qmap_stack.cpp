@@ -28,10 +28,6 @@ namespace {
 
 constexpr std::uint8_t kAIEscaped = 10;  // a creature that left the map stays in its list
 
-std::string StackOrderPath(int dataSet, int mapId) {
-  return DefaultSaveDir(dataSet) + "\\qmstack" + std::to_string(mapId) + ".dat";
-}
-
 // The entries of a cell from the top down.
 std::vector<CQMapEntry*> StackEntries(CQMap& qmap, int x, int y) {
   std::vector<CQMapEntry*> stack;
@@ -101,7 +97,7 @@ bool SameObjects(std::vector<std::pair<int, int>> a, std::vector<std::pair<int, 
 
 int CGame::LoadQMapStackOrder() {
   if (!world.qmap || !world.map) return 1;
-  const std::string path = StackOrderPath(dataSet, world.map->mapId);
+  const std::string path = MakeSaveQMStackPath(dataSet, world.map->mapId);
   CTextReader reader;
   if (!reader.Open(path.c_str())) {
     DebugMessage("Could not open %s", path.c_str());
@@ -168,7 +164,7 @@ bool WriteStacks(std::FILE* file, CQMap& qmap, const CVPListOf<T>* list, int kin
 
 int CGame::SaveQMapStackOrder() {
   if (!world.qmap || !world.map) return 0;
-  const std::string path = StackOrderPath(dataSet, world.map->mapId);
+  const std::string path = MakeSaveQMStackPath(dataSet, world.map->mapId);
   // Written beside the old file and renamed over it, so a failed save keeps the old order.
   CSaveFileWriter writer;
   if (!writer.Open(path.c_str())) {

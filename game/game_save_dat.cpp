@@ -18,7 +18,7 @@
 
 namespace {
 
-std::string SaveDatPath(int dataSet) { return DefaultSaveDir(dataSet) + "\\save.dat"; }
+std::string SaveDatPath(int dataSet) { return MakeSaveSlotPath(dataSet) + "\\save.dat"; }
 
 constexpr const char* kExitMapWords[3] = {"EXITMAP:", "EXITMAP2:", "EXITMAP3:"};
 

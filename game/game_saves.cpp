@@ -117,7 +117,7 @@ int CGame::SaveNamedGame() {
     PrintMessage("ERROR (SaveNamedGame): Could not save game");
     return done(0);
   }
-  if (!MakeNamedSave(DefaultSaveDir(dataSet).c_str(), target.c_str(), settings.cfSave)) return done(0);
+  if (!MakeNamedSave(MakeSaveSlotPath(dataSet).c_str(), target.c_str(), settings.cfSave)) return done(0);
   if (!services.loadName) SetLoadName(name.c_str());
   return done(1);
 }

@@ -1,6 +1,5 @@
 // The application object's end menu, opened after a game command that ended play, and the
 // quit and save commands of a running game.
-#include <cstdio>
 
 #include "framework/console.h"
 #include "framework/shell.h"
@@ -39,7 +38,6 @@ void CGameUI::EndMenu() {
           PressAnyKey();
           break;
         }
-        if (chosen == 2) std::snprintf(path, sizeof path, "save\\Default%d", dataSet);
         if (game->CheckSaveVersion(path) == 2) {
           PressAnyKey();
           break;

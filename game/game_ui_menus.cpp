@@ -2,6 +2,7 @@
 // special options, the debug options, and the change of scenario.
 #include <cstdio>
 
+#include "data/save_dirs.h"
 #include "data/save_swap.h"
 #include "framework/console.h"
 #include "framework/debug_output.h"
@@ -23,8 +24,9 @@ constexpr int kVkF11 = plat::kVkF1 + 10;
 constexpr const char* kCreditLine = "A tile-based role-playing game engine";
 constexpr int kPathSize = 512;
 
-// "save\Default%d": the current save of a data set.
-void CurrentSavePath(char* out, int size, int dataSet) { std::snprintf(out, size, "save\\Default%d", dataSet); }
+void CurrentSavePath(char* out, int size, int dataSet) {
+  std::snprintf(out, static_cast<std::size_t>(size), "%s", MakeSaveSlotPath(dataSet).c_str());
+}
 
 }  // namespace
 
@@ -123,7 +125,6 @@ int CGameUI::MainMenuKey(std::uint32_t message, int key) {
         return 1;
       }
       if (!BeginMenuGame()) return 1;
-      if (chosen == 2) CurrentSavePath(path, sizeof path, dataSet);
       LoadAndStartGame(path, [&] { return game->LoadGame(chosen == 1 ? path : nullptr); },
                        "ERROR: Failed to load saved game");
       return 1;
@@ -182,7 +183,6 @@ void CGameUI::AdvancedMenu() {
     ToMainMenu();
     return;
   }
-  if (chosen == 2) CurrentSavePath(path, sizeof path, dataSet);
   if (!InitGame()) {
     ToMainMenu();
     return;

@@ -2,7 +2,9 @@
 // current save of the data set exists.
 #include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "data/save_dirs.h"
 #include "data/save_file_writer.h"
 #include "data/save_name.h"
 #include "framework/console.h"
@@ -55,11 +57,9 @@ int CGameUI::LoadGameState() {
 }
 
 int CGameUI::CurrentSaveExists() {
-  char dir[64];
-  std::snprintf(dir, sizeof dir, "save/Default%d", dataSet);
-  char pc[80];
-  std::snprintf(pc, sizeof pc, "%s/pc.dat", dir);
-  return plat::IsDirectory(plat::ResolvePath(dir).c_str()) && FileExists(pc) ? 1 : 0;
+  const std::string dir = MakeSaveSlotPath(dataSet);
+  const std::string pc = dir + "\\" + GetPCFileName();
+  return plat::IsDirectory(plat::ResolvePath(dir.c_str()).c_str()) && FileExists(pc.c_str()) ? 1 : 0;
 }
 
 int CGameUI::KeepLoadName(const char* name) {

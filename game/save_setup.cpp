@@ -71,6 +71,6 @@ int PromptSetupLoad(char* outPath, int outSize, const char* defaultName, int dat
     if (!SaveExists(file.c_str())) return InvalidSave();
   }
   if (!StageSaveFile(file.c_str(), dataSet, "PromptSetupLoad")) return 0;
-  CopyPath(outPath, outSize, DefaultSaveDir(dataSet));
+  CopyPath(outPath, outSize, MakeSaveSlotPath(dataSet));
   return 2;
 }
