@@ -142,7 +142,9 @@ int CGame::ReloadCurrentGame() {
 
 int CGame::PromptLoadNamedGame() {
   char path[kSavePathSize];
-  const int chosen = PromptSetupLoad(path, sizeof path, services.loadName, dataSet);
+  std::string name = services.loadName ? services.loadName : "";
+  const int chosen = PromptSetupLoad(path, sizeof path, &name, dataSet);
+  if (!name.empty()) SetLoadName(name.c_str());
   if (chosen != 1 && chosen != 2) return ShowCommandPrompt();
   const char* directory = chosen == 1 ? path : nullptr;
   if (CheckSaveVersion(directory) == 2) return ShowCommandPrompt();

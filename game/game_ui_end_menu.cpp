@@ -8,7 +8,6 @@
 #include "game/game.h"
 #include "game/game_ui.h"
 #include "game/game_ui_control.h"
-#include "game/save_setup.h"
 #include "platform/keys.h"
 
 void CGameUI::CheckEndMenu() {
@@ -33,7 +32,7 @@ void CGameUI::EndMenu() {
     switch (key) {
       case 'L': {
         PrintMessage("Load Game");
-        const int chosen = PromptSetupLoad(path, sizeof path, loadName.get(), dataSet);
+        const int chosen = PromptSetupLoadName(path, sizeof path);
         if (chosen != 1 && chosen != 2) {
           PressAnyKey();
           break;

@@ -11,7 +11,6 @@
 #include "game/game.h"
 #include "game/game_ui.h"
 #include "game/game_ui_control.h"
-#include "game/save_setup.h"
 #include "platform/keys.h"
 #include "platform/messages.h"
 #include "tools/dev_tools.h"
@@ -118,7 +117,7 @@ int CGameUI::MainMenuKey(std::uint32_t message, int key) {
       LoadAndStartGame(path, [this] { return game->LoadCurrentGame(); }, "ERROR: Failed to load current game");
       return 1;
     case '4': {
-      const int chosen = PromptSetupLoad(path, sizeof path, loadName.get(), dataSet);
+      const int chosen = PromptSetupLoadName(path, sizeof path);
       if (chosen != 1 && chosen != 2) {
         PressAnyKey();
         ToMainMenu();
@@ -177,7 +176,7 @@ void CGameUI::AdvancedMenu() {
   }
   PrintMessage("%c", key);
   char path[kPathSize];
-  const int chosen = PromptSetupLoad(path, sizeof path, loadName.get(), dataSet);
+  const int chosen = PromptSetupLoadName(path, sizeof path);
   if (chosen != 1 && chosen != 2) {
     PressAnyKey();
     ToMainMenu();

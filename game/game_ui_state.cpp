@@ -11,7 +11,9 @@
 #include "framework/file_utils.h"
 #include "framework/text_reader.h"
 #include "framework/text_utils.h"
+#include "game/game.h"
 #include "game/game_ui.h"
+#include "game/save_setup.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
@@ -60,6 +62,17 @@ int CGameUI::CurrentSaveExists() {
   const std::string dir = MakeSaveSlotPath(dataSet);
   const std::string pc = dir + "\\" + GetPCFileName();
   return plat::IsDirectory(plat::ResolvePath(dir.c_str()).c_str()) && FileExists(pc.c_str()) ? 1 : 0;
+}
+
+int CGameUI::PromptSetupLoadName(char* path, int size) {
+  std::string name = loadName ? loadName.get() : "";
+  const int chosen = PromptSetupLoad(path, size, &name, dataSet);
+  if (!name.empty()) {
+    KeepLoadName(name.c_str());
+    // A game in play offers it as well.
+    if (game) game->SetLoadName(name.c_str());
+  }
+  return chosen;
 }
 
 int CGameUI::KeepLoadName(const char* name) {

@@ -39,13 +39,13 @@ int PromptSaveName(char* outPath, int outSize, int mustExist, std::string* name)
     return 0;
   }
   const std::string entered = typed;
-  *name = entered;
   // A save name is joined into a path under "save": only plain names that name no save of
   // the game's own are taken.
   if (const char* why = SaveNameRefusal(entered.c_str())) {
     PrintMessage("Save name refused (%s), cancelled", why);
     return 0;
   }
+  *name = entered;
   const std::string path = std::string(GetSaveDir()) + "\\" + entered;
   if (static_cast<int>(path.size()) >= outSize) return InvalidSave();
   CopyPath(outPath, outSize, path);
@@ -53,14 +53,13 @@ int PromptSaveName(char* outPath, int outSize, int mustExist, std::string* name)
   return 1;
 }
 
-int PromptSetupLoad(char* outPath, int outSize, const char* defaultName, int dataSet) {
+int PromptSetupLoad(char* outPath, int outSize, std::string* name, int dataSet) {
   char path[kSavePathSize];
-  std::string name = defaultName ? defaultName : "";
-  if (!outPath || outSize < 1 || !PromptSaveName(path, sizeof path, 0, &name)) return 0;
+  if (!outPath || outSize < 1 || !name || !PromptSaveName(path, sizeof path, 0, name)) return 0;
   // A swap of this save that never finished is put right before the save is looked at.
   RestoreSave(path, "PromptSetupLoad");
   std::string file = path;
-  if (SaveExists(path) && !HasCombinedExtension(name)) {
+  if (SaveExists(path) && !HasCombinedExtension(*name)) {
     if (!plat::IsDirectory(path)) return InvalidSave();
     CopyPath(outPath, outSize, path);
     return 1;

@@ -214,6 +214,29 @@ TEST_F(SavesTest, NamedSavesComeBackAsTheyWereSaved) {
   }
 }
 
+TEST_F(SavesTest, ANameTypedAtALoadIsOfferedByTheNextSaveAndLoad) {
+  Play("1{F3}b{RETURN}");
+  ASSERT_TRUE(fs::exists("save/b.cf")) << AllText();
+  // A game that started with no names: the name typed in play is the load and the save name.
+  ui->FreeGame();
+  ui->loadName.reset();
+  ui->ToMainMenu();
+  Play("3");
+  ASSERT_NE(game, nullptr) << AllText();
+  ASSERT_EQ(game->GetSaveName(), nullptr);
+  Play("{F4}b{RETURN}");
+  EXPECT_STREQ(game->services.loadName, "b") << AllText();
+  EXPECT_STREQ(game->GetSaveName(), "b");
+  // At the main menu the name typed is the one the new game offers.
+  ui->FreeGame();
+  ui->loadName.reset();
+  ui->ToMainMenu();
+  Play("4b{RETURN}");
+  ASSERT_NE(game, nullptr) << AllText();
+  EXPECT_STREQ(ui->GetLoadName(), "b");
+  EXPECT_STREQ(game->GetSaveName(), "b");
+}
+
 TEST_F(SavesTest, RefusedNamesCancelAndNothingIsWrittenOutsideSave) {
   Play("1");
   ASSERT_NE(game, nullptr) << AllText();
@@ -277,8 +300,9 @@ TEST_F(SavesTest, TheVersionWarningsCancelKeepsTheCurrentSave) {
   EXPECT_EQ(Contents("save/Default1"), current) << "the current save as it was";
   EXPECT_TRUE(NoLeftovers());
 
-  // No: the old save is played, and is the current save from now on.
-  Play("4old{RETURN}N");
+  // No: the old save is played, and is the current save from now on. The name typed before
+  // is offered.
+  Play("4{RETURN}N");
   ASSERT_NE(game, nullptr) << AllText();
   EXPECT_EQ(X(), 25);
   EXPECT_EQ(ReadTextFile("save/Default1/version.dat"), "BRAXOLINDE1997 DATA V1\n\n");
