@@ -9,10 +9,13 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/creature.h"
 #include "data/creature_def.h"
 #include "data/pc.h"
+#include "data/word_list.h"
 #include "data/save_swap.h"
 #include "framework/combined_file.h"
 #include "framework/console.h"
@@ -25,6 +28,7 @@
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/messages.h"
+#include "rules/inventory_order.h"
 #include "support/demo_game_test.h"
 
 namespace fs = std::filesystem;
@@ -163,6 +167,60 @@ TEST_F(SavesTest, ANewGameWithACreatedCharacterStartsAndACancelKeepsTheCurrentSa
   EXPECT_EQ(game->world.arrivalCode, kArrivalNewGame);
   EXPECT_NE(ReadTextFile("save/Default1/pc.dat").find("NAME: Wren"), std::string::npos);
   EXPECT_TRUE(NoLeftovers());
+}
+
+TEST_F(SavesTest, SaveDatKeepsTheGamesOwnValuesAndItsInventoryOrder) {
+  Play("1");
+  ASSERT_NE(game, nullptr) << AllText();
+  CGameTurnState& t = game->turn;
+  game->world.exitMaps[0] = {2, 5, 6};
+  game->world.exitMaps[2] = {3, 7, 8};
+  game->world.borderDirection = 3;
+  t.lightPoints = 40;
+  t.lightStrength = 2;
+  t.lightCounter = 9;
+  t.foodRate = 4;
+  t.foodCounter = 11;
+  t.extraTurns = 2;
+  t.won = 1;
+  t.terrainEffect = 6;
+  t.terrainEffectCounter = 300;
+  t.terrainStepCount = 1;
+  t.pendingTerrainSteps = 2;
+  t.terrainEffectRate = 3;
+  delete t.invOrder;
+  t.invOrder = CreateInvOrderList(game->scenario.itemDefs);
+  ASSERT_NE(t.invOrder, nullptr);
+  std::swap(t.invOrder->items[0], t.invOrder->items[1]);
+  const std::vector<std::uint16_t> order(t.invOrder->items, t.invOrder->items + t.invOrder->count);
+  ASSERT_EQ(game->SaveGameDat(), 1);
+
+  game->world.exitMaps[0] = game->world.exitMaps[2] = CExitMap{};
+  game->world.borderDirection = 0;
+  t.lightPoints = t.lightStrength = t.lightCounter = t.foodRate = t.foodCounter = 0;
+  t.extraTurns = t.won = t.terrainEffect = t.terrainEffectCounter = 0;
+  t.terrainStepCount = t.pendingTerrainSteps = t.terrainEffectRate = 0;
+  display->Clear();
+  ASSERT_EQ(game->LoadGameDat(), 1);
+  EXPECT_TRUE(ShowsLine("WARNING (LoadGameDat): Inventory order already defined; deleting existing list")) << AllText();
+  EXPECT_EQ(game->world.exitMaps[0].map, 2);
+  EXPECT_EQ(game->world.exitMaps[0].y, 6);
+  EXPECT_EQ(game->world.exitMaps[1].map, 0);
+  EXPECT_EQ(game->world.exitMaps[2].x, 7);
+  EXPECT_EQ(game->world.borderDirection, 3);
+  const int values[] = {t.lightPoints, t.lightStrength, t.lightCounter, t.foodRate, t.foodCounter,
+                        t.extraTurns, t.won, t.terrainEffect, t.terrainEffectCounter, t.terrainStepCount,
+                        t.pendingTerrainSteps, t.terrainEffectRate};
+  const int expected[] = {40, 2, 9, 4, 11, 2, 1, 6, 300, 1, 2, 3};
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(values[i], expected[i]) << i;
+  ASSERT_NE(t.invOrder, nullptr);
+  EXPECT_EQ(std::vector<std::uint16_t>(t.invOrder->items, t.invOrder->items + t.invOrder->count), order);
+  // The order's own reader takes its line and no more: a keyword after it still counts.
+  WriteTextFile("save/Default1/save.dat", ReadTextFile("save/Default1/save.dat") + "WON: 5\n");
+  ASSERT_EQ(game->LoadGameDat(), 1);
+  EXPECT_EQ(t.won, 5);
+  ASSERT_NE(t.invOrder, nullptr);
+  EXPECT_EQ(std::vector<std::uint16_t>(t.invOrder->items, t.invOrder->items + t.invOrder->count), order);
 }
 
 TEST_F(SavesTest, NamedSavesComeBackAsTheyWereSaved) {
