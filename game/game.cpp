@@ -109,47 +109,8 @@ int CGame::SetImageDisplay(CImageDisplay* display) {
   return 1;
 }
 
-int CGame::DeletePartyFiles() {
-  NothingThereYet("CGame::DeletePartyFiles");
-  return 1;
-}
-
-int CGame::IsDangerNearby(std::int16_t) {
-  NothingThereYet("CGame::IsDangerNearby");
-  return 0;
-}
-
-int CGame::DrawPartyMembers() {
-  NothingThereYet("CGame::DrawPartyMembers");
-  return 1;
-}
-
-int CGame::SetAttackMode() {
-  NothingThereYet("CGame::SetAttackMode");
-  return 1;
-}
-
-int CGame::SetGroupRetreatThreshold() {
-  NothingThereYet("CGame::SetGroupRetreatThreshold");
-  return 1;
-}
-
-int CGame::SaveCreaturePCData() {
-  NothingThereYet("CGame::SaveCreaturePCData");
-  return 1;
-}
-
 int CGame::RetreatZoomMap(int) {
   return NotBuiltYet("CGame::RetreatZoomMap");
-}
-
-int CGame::IsPartyMemberAt(int, int) {
-  return NotBuiltYet("CGame::IsPartyMemberAt");
-}
-
-int CGame::ShowHitFXAt(int, int) {
-  NothingThereYet("CGame::ShowHitFXAt");
-  return 1;
 }
 
 int CGame::ShowGObjectState(int) {

@@ -11,6 +11,7 @@
 #include "game/game_settings.h"
 #include "game/game_target_state.h"
 #include "game/game_turn_state.h"
+#include "rules/creature_group_index.h"
 #include "script/script_engine.h"
 
 class CBArray;
@@ -167,7 +168,7 @@ class CGame {
   int SelectTargetPos(int* x, int* y, int* cancelled, int range);  // from the last target; 1/0
   int SelectAttackTarget(const char* label);  // nullptr: "ATTACK"; 1 or the attack's result
   int AnimateMissile(int x1, int y1, int x2, int y2, int style);  // style 0: 3; 1/0
-  // The player character's attack on a position (combat; game_commands_pending.cpp until built).
+  // The player character's attack on a position (rules/game_pc_attack.cpp).
   int PCAttackPos(int x, int y, int ranged);
 
   // Tiles of the display type (game_tile_info.cpp): a tile missing from the set gives 0.
@@ -312,9 +313,6 @@ class CGame {
   int CreatureEscaped(CGCreature* creature);
   int ApplyAttackResult(CGCreature* defender, CGCreature* attacker);
   int CheckRandomEnc();
-  int KlimbDescend(int dir);  // 0 KLIMB, 1 DESCEND
-  int UseLocation(CGLocation* location);  // 1 done, 2 refused, 0 error
-  int BoardSecondaryCraft(int mode);      // 1 boarded, 2 ask again, 3 none, 0 error
 
   // Scripts: the runners (script/script_runners.cpp), the turn script
   // (script/turn_script.cpp) and the command dispatch (script/script_dispatch.cpp).
@@ -356,9 +354,6 @@ class CGame {
   int SetLoadName(const char* name);
   int SetSaveName(const char* name);
   const char* GetSaveName();  // nullptr while none is set
-  // The party's files and danger test (markers in game.cpp until their modules are built).
-  int DeletePartyFiles();
-  int IsDangerNearby(std::int16_t range);
 
   // Display control and the command prompt (game_display.cpp, game_view_map.cpp,
   // game_pictures.cpp, game_screen_lock.cpp).
@@ -486,15 +481,13 @@ class CGame {
   int ShowConditionLine(CGCreature* creature);  // on the current text display
 
   // Talk, stores and what they hand over (rules/game_talk.cpp, rules/game_stores.cpp,
-  // rules/game_trade_results.cpp); boarding a vehicle waits for its module
-  // (game/game_trade_pending.cpp: marker). A change of one attribute is AdjustAttrib.
+  // rules/game_trade_results.cpp). A change of one attribute is AdjustAttrib.
   int TalkToCreature(CGCreature* creature);
   int GiveTalkResult(const class CGNPCGive* give);  // nullptr: nothing to give, 1
   int DoStore(std::uint16_t store, CGCreature* merchant, int mode);  // mode 1 buy, 2 sell, 0 ask
   float GetPriceFactor(int percentage);  // 0: the whole of INT and CHA
   int GiveResult(const class CGStoreItem* result);
   int Sell(const class CGStore* store, float factor);
-  int BoardVehicle(CGVehicle* vehicle);
 
   // Items outside the inventory (game_ground_items.cpp, which holds CreateGroundItem too,
   // game_item_security.cpp with ItemListCheckSecurity, game_container_locks.cpp,
@@ -560,11 +553,60 @@ class CGame {
   int AdjustAnimationFrame(int delta);
   int LeaveViewMap();
 
+  // The party (commands/game_party_*.cpp): the active member, the party made, split and
+  // gathered, trading between members, the danger test, the members drawn on a split map,
+  // and the PC data of members waiting on a map as creatures.
+  // Every change of active member goes through ActivateMember: the flag lists, the current PC,
+  // the party tile, the status panel. 1, 0 without a member.
+  int ActivateMember(CGPC* member);
+  int SetActiveChar(int slot);  // 1 (also after "INVALID"), 0 on error
+  int CreateParty();
+  int SplitParty(std::uint8_t direction);      // 1 done, 2 not possible
+  int SplitPartyShow(std::uint8_t direction);  // SplitParty, then redraw and the member's flash
+  int RestoreActiveChar();
+  int UnsplitPartyValid();
+  int IsDangerNearby(std::int16_t range);
+  int PartyTakeInv(int slot);
+  int GetCreaturePCPath(char* buffer, int size, std::uint16_t pcId);
+  // The last step of a save that succeeded: a disbanded party's files go. 1, 0 when a file
+  // could not be deleted (the next save tries again).
+  int DeletePartyFiles();
+
   int GetAnimate() const { return settings.animate; }
   void SetAnimate(int flag) { settings.animate = flag ? 1 : 0; }
   int GetMessageLevel() const { return settings.messageLevel; }
   void SetMessageLevel(int level) { settings.messageLevel = static_cast<std::uint8_t>(level); }
 
+  // Locations and vehicles (game_use_location.cpp, game_klimb_descend.cpp,
+  // game_board_vehicle.cpp, game_flight.cpp, game_space.cpp, game_secondary_craft.cpp). A
+  // vehicle has one owner at every step: a routine that fails leaves it where it was.
+  int UseLocation(CGLocation* location);  // 1 done, 2 refused, 0 error
+  int KlimbDescend(int dir);              // 0 KLIMB, 1 DESCEND; 1 also when refused
+  int ShowLocationArrival(const char* message, int effect, int soundId, std::uint8_t locFlags);
+  int CheckVehicleUseLocation(CGLocation* location);  // 1 allowed
+  int PlaceVehicle(CGVehicle* vehicle, int x, int y);  // into the vehicle list and onto the map
+  int BoardVehicle(CGVehicle* vehicle);
+  int ExitVehicle();  // the caller, who took the vehicle's pointer first, places it
+  int FlyVehicle(CGVehicle* vehicle);
+  int LandingScan(CGVehicle* vehicle);
+  int LaunchSpacecraft(CGVehicle* vehicle);
+  int ShowSpaceImage(CBArray* image);
+  int ClearSpaceImage(CBArray* image);
+  int ShowSpaceStatus(std::int32_t fuel, std::int32_t x, std::int32_t y, std::int32_t z);
+  int ForceBoard();  // 2 boarded, 1 nothing to do, 0 error
+  // mode 1 discards the vehicle left, 2 parks it: 1 boarded, 2 ask again, 3 none, 0 error.
+  int BoardSecondaryCraft(int mode);
+  int ReadyVehicleAmmo();
+
+ private:
+  int MoveByLocation(CGLocation* location, int linkType);  // the steps after the map is left
+  int ReturnToMapLeft(std::uint16_t mapId, int x, int y, std::uint8_t facing, const CExitMap* stack);
+  int TakeVehicleAboard(CGVehicle* vehicle);
+  void LeaveVehicleAboard();
+  void BlankSideBar();
+  std::uint8_t locationDepth_ = 0;  // uses of locations in progress (arrivals can fire others)
+
+ public:
   // The field groups: each record's header says what it holds and who owns what.
   CScriptEngine engine;  // the engine of directly started scripts; first here, so freed last
   std::uint16_t dataSet = 1;  // the scenario's directory "DATA%d"
@@ -597,7 +639,7 @@ class CGame {
   int BindNPCDef(CGCreature* creature, std::uint16_t npcDefId, const char* routine);
   int BindCargo(CGVehicle* vehicle, const char* routine);
   // LeaveMap (no forced save) with the item security check armed by the map left.
-  int LeaveMapArmingSecurity();
+  int LeaveMapArmingSecurity(int forceSave = 0);
   // The map becomes current (the previous one is freed) and the party stands at its start.
   void TakeMap(CMap* map);
   // Movement's steps (game_movement.cpp, game_borders.cpp).
@@ -608,4 +650,58 @@ class CGame {
   // The active display's overlay layer handed out to a buffered map and back.
   CBArray* DetachActiveOverlay();
   int AttachActiveOverlay(CBArray* layer);
+
+  // Combat and creature AI (rules/game_attack*.cpp, game_provocation.cpp, game_experience.cpp,
+  // game_creature_turn.cpp, game_npc_move.cpp, game_move_rules.cpp, game_enemy_search.cpp,
+  // game_group_retreat.cpp ...); the party look-ups (commands/game_party_lookup.cpp); and the
+  // markers of the powers, treasure, zoom maps and effects (game/game_rules_pending.cpp).
+ public:
+  int DoAttack(CGCreature* attacker, CGCreature* defender);  // 1, 0 for a missing creature
+  int AttackDirection();  // 1 cancelled or refused, else PCAttackPos's result
+  // The creature a spell or script aims at, provoked; nullptr (after "--MISS" unless quiet).
+  CGCreature* TargetCreatureAt(int x, int y, int quiet);
+  int ProvokeCreature(CGCreature* creature);
+  int ProvokeGroup(std::uint8_t group, int withoutDefenders);
+  int IsPeacefulTarget(const CGCreature* creature) const;
+  int AddReputation(std::uint8_t group, int delta);
+  int CheckRangeRetreat();
+  int ApplyXP(std::int32_t xp);
+  int ApplyXPToPC(CGPC* pc, std::int32_t xp);
+  int ApplyKillXP(CGCreature* creature);
+  int ShowHitFX(CGCreature* creature);
+  int Wander(CGCreature* creature);  // 2
+  int NPCMove(CGCreature* creature, int x, int y);  // 1 moved (or a refused edge step), 0 not
+  // 2 moved, 1 not moved, 0 error.
+  int NPCMoveAI4(CGCreature* creature, int dx, int dy, int adx, int ady);
+  int NPCMoveAI5(CGCreature* creature, int dx, int dy, int adx, int ady);
+  int NPCMoveAI6(CGCreature* creature, int dx, int dy, int adx, int ady);
+  CGCreature* FindEnemy(CGCreature* searcher, int* isParty);
+  CGCreature* CheckEnemyAt(CGCreature* searcher, int x, int y, int* isParty);
+  int CheckAttackVehicle(CGCreature* creature, int dx, int dy);  // 1
+  int CheckGroupRetreat();
+  int CountHostiles(int* count, int* allFearless);
+  int IsPlacementBlocked(int capability, int x, int y);
+  int ShowCreatureInfo(CGCreature* creature);
+  // A member in play with HP above 0: of a slot, or standing at (x, y) (the active one too).
+  CGPC* GetLivePartyMember(int slot);
+  CGPC* GetPartyMemberAt(int x, int y);
+  // Modules being built beside this one (game_rules_pending.cpp: markers).
+  int StartZoomMap(int x, int y, CGCreature* creature, int mode);
+  int ZoomAttackResult(int turnFlag);  // 2 the fight goes on
+  int ShowFPViewFX(int style, std::uint16_t soundId);
+
+ private:
+  // The PC record whose own creature this is (the active character's first), or nullptr.
+  CGPC* PartyMemberOfCreature(const CGCreature* creature) const;
+  // The creature's position in the creature list (0: not listed), and whether it still holds
+  // it in the list it was in (a script may have removed it).
+  int CreatureSlot(const CGCreature* creature) const;
+  bool CreatureStillListed(const CCreatureList* list, int slot, const CGCreature* creature) const;
+  // CheckEnemyAt's rules for a cell of the map (wrapped already).
+  CGCreature* JudgeEnemyAt(CGCreature* searcher, int x, int y, int* isParty);
+  // The step types 0-3 of a creature's turn: 2 moved, 1 not.
+  int NPCMoveSimple(CGCreature* creature, int type, int dx, int dy, int adx, int ady);
+  int NPCMoveAxes(CGCreature* creature, int dx, int dy, int adx, int ady, int stopOnTerrain);
+  CCreatureGroupIndex groupIndex_;  // groups and defenders of the creature list
+  CRangeRetreatMemo rangeRetreat_;  // when the range retreat was last decided
 };

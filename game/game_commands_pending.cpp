@@ -29,11 +29,9 @@ int CGame::View() { return NotBuiltYet("CGame::View"); }
 int CGame::Wear() { return NotBuiltYet("CGame::Wear"); }
 int CGame::ExitVehicleCommand() { return NotBuiltYet("CGame::ExitVehicleCommand"); }
 int CGame::Yell() { return NotBuiltYet("CGame::Yell"); }
-int CGame::PartyCommand() { return NotBuiltYet("CGame::PartyCommand"); }
 int CGame::ToggleCheatMode() { return NotBuiltYet("CGame::ToggleCheatMode"); }
 int CGame::CheatMenu() { return NotBuiltYet("CGame::CheatMenu"); }
 int CGame::ScriptConsoleKey() { return NotBuiltYet("CGame::ScriptConsoleKey"); }
 int CGame::AdjustAnimationFrame(int) { return NotBuiltYet("CGame::AdjustAnimationFrame"); }
 int CGame::LeaveViewMap() { return NotBuiltYet("CGame::LeaveViewMap"); }
-int CGame::PCAttackPos(int, int, int) { return NotBuiltYet("CGame::PCAttackPos"); }
 

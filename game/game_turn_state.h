@@ -12,6 +12,10 @@ class CWList;
 template <typename T>
 class CVPListOf;
 
+// Bits of CGameTurnState::partyFileFlags: work the next save does for the party.
+constexpr std::uint8_t kPartyFileSaveCreaturePCs = 0x01;  // members waiting on the map: pcid%d.dat
+constexpr std::uint8_t kPartyFileDelete = 0x02;           // a disbanded party's party.dat and pc%d.dat
+
 struct CGameTurnState {
   std::uint8_t running = 0;  // 1 while commands are accepted
   std::uint8_t cheatMode = 0;
@@ -25,6 +29,8 @@ struct CGameTurnState {
   CGPC* currentPC = nullptr;  // owned by the party list when there is one
   CVPListOf<CGPC>* party = nullptr;  // slots 1 .. PARTY, empty ones nullptr; owns its members
   std::uint8_t splitTurn = 0;  // 0 unsplit, else the acting member's slot
+  std::uint8_t savedActiveSlot = 0;  // the slot active when the party split; 0 none
+  std::uint8_t partyFileFlags = 0;   // kPartyFile* bits
   CPCMorale* pcMorale = nullptr;  // owned
   CWList* invOrder = nullptr;     // custom inventory order: item IDs, 0 an empty position; owned
   CGClassDef* noneClass = nullptr;  // owned: the class record of a PC of class 0
@@ -33,12 +39,21 @@ struct CGameTurnState {
   std::uint8_t aiDiagonalInForce = 1;
   std::uint8_t aiMoveTypeInForce = 1;
   std::int16_t findEnemyDistInForce = 1;
-  std::uint8_t groupRetreatThreshold = 0;
+  std::int16_t groupRetreatThreshold = 0;  // defeated hostiles that make the rest retreat; 0 never
+  std::int16_t defeatedHostiles = 0;
+  std::uint8_t closestEnemyTargeting = 0;  // AIATTACKTYPE CLOSEST: creatures pick their enemies
+  std::uint8_t zoomAttackMode = 0;         // AIATTACKTYPE ZOOM: attacks open a zoom map
+  std::uint8_t vehicleWeapon = 0;          // while set, kills give neither treasure nor XP
+  // Counts that tell the AI's look-ups when what they kept went stale: creatures coming or
+  // going and scripts running bump the census, every creature pass bumps the pass.
+  std::uint32_t creatureCensus = 0;
+  std::uint32_t creaturePass = 0;
   std::uint8_t dangerCheck = 0;
   std::int16_t interruptedCreature = 0;  // where an interrupted creature pass resumes
 
   // Zoom maps.
   std::uint8_t inZoomMap = 0;
+  std::int16_t zmGroupSize = 0;  // enemies to defeat on the zoom map; 0 outside one
   CGVehicle* zmVehicle = nullptr;  // owned
   CVPList* zmEncInfo = nullptr;    // owned
 
