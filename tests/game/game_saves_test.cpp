@@ -413,6 +413,16 @@ TEST_F(SavesTest, QuitAndSaveRespectsTheMapAndAFailedRestartStopsPlay) {
   EXPECT_EQ(game->SaveNamedGame(), 2);
   EXPECT_TRUE(ShowsLine("NOT WHEN PARTY SPLIT!"));
   game->turn.splitTurn = 0;
+  // A rat beside the party, where the scenario checks for danger.
+  game->turn.dangerCheck = 1;
+  CGCreature* rat = game->CreateApplyCreature(1, static_cast<std::uint16_t>(X() + 1),
+                                              static_cast<std::uint16_t>(game->world.partyY), 0);
+  ASSERT_NE(rat, nullptr);
+  EXPECT_EQ(game->AskSaveOnQuit(), 1);
+  EXPECT_TRUE(ShowsText("SAVE: NOT WHEN DANGER NEARBY!")) << AllText();
+  EXPECT_EQ(game->SaveNamedGame(), 2);
+  EXPECT_TRUE(ShowsLine("NOT WHEN DANGER NEARBY!")) << AllText();
+  game->RemoveCreature(rat);
   EXPECT_FALSE(fs::exists("save/Default1/save.dat"));
 
   // The current save cannot be read after the reset: no half-reset game plays on.
