@@ -73,6 +73,7 @@ void ResetGameState(CGame& g) {
   DeletePartyList(g.turn.party);
   g.turn.party = nullptr;
   g.turn.splitTurn = 0;
+  g.turn.savedActiveSlot = 0;
 }
 
 // A load that failed after the reset leaves nothing to play: the end menu, without saving.
