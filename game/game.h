@@ -552,6 +552,25 @@ class CGame {
   int AdjustAnimationFrame(int delta);
   int LeaveViewMap();
 
+  // The party (commands/game_party_*.cpp): the active member, the party made, split and
+  // gathered, trading between members, the danger test, the members drawn on a split map,
+  // and the PC data of members waiting on a map as creatures.
+  // Every change of active member goes through ActivateMember: the flag lists, the current PC,
+  // the party tile, the status panel. 1, 0 without a member.
+  int ActivateMember(CGPC* member);
+  int SetActiveChar(int slot);  // 1 (also after "INVALID"), 0 on error
+  int CreateParty();
+  int SplitParty(std::uint8_t direction);      // 1 done, 2 not possible
+  int SplitPartyShow(std::uint8_t direction);  // SplitParty, then redraw and the member's flash
+  int RestoreActiveChar();
+  int UnsplitPartyValid();
+  int IsDangerNearby(std::int16_t range);
+  int PartyTakeInv(int slot);
+  int GetCreaturePCPath(char* buffer, int size, std::uint16_t pcId);
+  // The last step of a save that succeeded: a disbanded party's files go. 1, 0 when a file
+  // could not be deleted (the next save tries again).
+  int DeletePartyFiles();
+
   int GetAnimate() const { return settings.animate; }
   void SetAnimate(int flag) { settings.animate = flag ? 1 : 0; }
   int GetMessageLevel() const { return settings.messageLevel; }

@@ -19,7 +19,6 @@ int CGame::Rest() { return NotBuiltYet("CGame::Rest"); }
 int CGame::Talk() { return NotBuiltYet("CGame::Talk"); }
 int CGame::ExitVehicleCommand() { return NotBuiltYet("CGame::ExitVehicleCommand"); }
 int CGame::Yell() { return NotBuiltYet("CGame::Yell"); }
-int CGame::PartyCommand() { return NotBuiltYet("CGame::PartyCommand"); }
 int CGame::ToggleCheatMode() { return NotBuiltYet("CGame::ToggleCheatMode"); }
 int CGame::CheatMenu() { return NotBuiltYet("CGame::CheatMenu"); }
 int CGame::ScriptConsoleKey() { return NotBuiltYet("CGame::ScriptConsoleKey"); }

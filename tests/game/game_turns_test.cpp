@@ -455,8 +455,8 @@ TEST_F(GameTurnsTest, OnlyADestroyedVehicleCostsATurn) {
   LeaveVehicle();
 }
 
-// The party's turn: a member who dies leaves play; a split party's turn order asks the
-// party module (a marker) which member acts next.
+// The party's turn: a member who dies leaves play; a split party's turn passes to the next
+// living member, and a round ends with the world's turn.
 TEST_F(GameTurnsTest, APartyMemberWhoDiesLeavesPlay) {
   CGPC* ash = JoinParty("Ash", 0, 8);
   ASSERT_EQ(game->Pass(), 1);
@@ -468,10 +468,23 @@ TEST_F(GameTurnsTest, APartyMemberWhoDiesLeavesPlay) {
 
   Self()->hp = 12;
   Self()->state = 0;
+  CGPC* bryn = JoinParty("Bryn", 6, 6);
+  bryn->creature->x = 21;
+  bryn->creature->y = 30;
   game->turn.splitTurn = 1;
+  CountTurns();
   display->Clear();
-  EXPECT_EQ(game->Pass(), 0);
-  EXPECT_EQ(AllText(), "PASS\nERROR (CheckStackedPM): Not available in this build\n");
+  EXPECT_EQ(game->Pass(), 1);
+  EXPECT_EQ(AllText(), "PASS\nTURN: Bryn\nCMD:");
+  EXPECT_EQ(game->turn.currentPC, bryn);
+  EXPECT_EQ(game->turn.splitTurn, 3);
+  EXPECT_EQ(TurnsCounted(), 0) << "the round goes on";
+  display->Clear();
+  EXPECT_EQ(game->Pass(), 1);
+  EXPECT_EQ(AllText(), "PASS\nTURN: Wren\nCMD:") << "Ash is passed over";
+  EXPECT_EQ(game->turn.currentPC, Wren());
+  EXPECT_EQ(TurnsCounted(), 1) << "the world's turn after the round";
+  game->turn.splitTurn = 0;
 }
 
 }  // namespace
