@@ -313,9 +313,6 @@ class CGame {
   int CreatureEscaped(CGCreature* creature);
   int ApplyAttackResult(CGCreature* defender, CGCreature* attacker);
   int CheckRandomEnc();
-  int KlimbDescend(int dir);  // 0 KLIMB, 1 DESCEND
-  int UseLocation(CGLocation* location);  // 1 done, 2 refused, 0 error
-  int BoardSecondaryCraft(int mode);      // 1 boarded, 2 ask again, 3 none, 0 error
 
   // Scripts: the runners (script/script_runners.cpp), the turn script
   // (script/turn_script.cpp) and the command dispatch (script/script_dispatch.cpp).
@@ -478,15 +475,13 @@ class CGame {
   int ShowConditionLine(CGCreature* creature);  // on the current text display
 
   // Talk, stores and what they hand over (rules/game_talk.cpp, rules/game_stores.cpp,
-  // rules/game_trade_results.cpp); boarding a vehicle waits for its module
-  // (game/game_trade_pending.cpp: marker). A change of one attribute is AdjustAttrib.
+  // rules/game_trade_results.cpp). A change of one attribute is AdjustAttrib.
   int TalkToCreature(CGCreature* creature);
   int GiveTalkResult(const class CGNPCGive* give);  // nullptr: nothing to give, 1
   int DoStore(std::uint16_t store, CGCreature* merchant, int mode);  // mode 1 buy, 2 sell, 0 ask
   float GetPriceFactor(int percentage);  // 0: the whole of INT and CHA
   int GiveResult(const class CGStoreItem* result);
   int Sell(const class CGStore* store, float factor);
-  int BoardVehicle(CGVehicle* vehicle);
 
   // Items outside the inventory (game_ground_items.cpp, which holds CreateGroundItem too,
   // game_item_security.cpp with ItemListCheckSecurity, game_container_locks.cpp,
@@ -576,6 +571,36 @@ class CGame {
   int GetMessageLevel() const { return settings.messageLevel; }
   void SetMessageLevel(int level) { settings.messageLevel = static_cast<std::uint8_t>(level); }
 
+  // Locations and vehicles (game_use_location.cpp, game_klimb_descend.cpp,
+  // game_board_vehicle.cpp, game_flight.cpp, game_space.cpp, game_secondary_craft.cpp). A
+  // vehicle has one owner at every step: a routine that fails leaves it where it was.
+  int UseLocation(CGLocation* location);  // 1 done, 2 refused, 0 error
+  int KlimbDescend(int dir);              // 0 KLIMB, 1 DESCEND; 1 also when refused
+  int ShowLocationArrival(const char* message, int effect, int soundId, std::uint8_t locFlags);
+  int CheckVehicleUseLocation(CGLocation* location);  // 1 allowed
+  int PlaceVehicle(CGVehicle* vehicle, int x, int y);  // into the vehicle list and onto the map
+  int BoardVehicle(CGVehicle* vehicle);
+  int ExitVehicle();  // the caller, who took the vehicle's pointer first, places it
+  int FlyVehicle(CGVehicle* vehicle);
+  int LandingScan(CGVehicle* vehicle);
+  int LaunchSpacecraft(CGVehicle* vehicle);
+  int ShowSpaceImage(CBArray* image);
+  int ClearSpaceImage(CBArray* image);
+  int ShowSpaceStatus(std::int32_t fuel, std::int32_t x, std::int32_t y, std::int32_t z);
+  int ForceBoard();  // 2 boarded, 1 nothing to do, 0 error
+  // mode 1 discards the vehicle left, 2 parks it: 1 boarded, 2 ask again, 3 none, 0 error.
+  int BoardSecondaryCraft(int mode);
+  int ReadyVehicleAmmo();
+
+ private:
+  int MoveByLocation(CGLocation* location, int linkType);  // the steps after the map is left
+  int ReturnToMapLeft(std::uint16_t mapId, int x, int y, std::uint8_t facing, const CExitMap* stack);
+  int TakeVehicleAboard(CGVehicle* vehicle);
+  void LeaveVehicleAboard();
+  void BlankSideBar();
+  std::uint8_t locationDepth_ = 0;  // uses of locations in progress (arrivals can fire others)
+
+ public:
   // The field groups: each record's header says what it holds and who owns what.
   CScriptEngine engine;  // the engine of directly started scripts; first here, so freed last
   std::uint16_t dataSet = 1;  // the scenario's directory "DATA%d"
@@ -608,7 +633,7 @@ class CGame {
   int BindNPCDef(CGCreature* creature, std::uint16_t npcDefId, const char* routine);
   int BindCargo(CGVehicle* vehicle, const char* routine);
   // LeaveMap (no forced save) with the item security check armed by the map left.
-  int LeaveMapArmingSecurity();
+  int LeaveMapArmingSecurity(int forceSave = 0);
   // The map becomes current (the previous one is freed) and the party stands at its start.
   void TakeMap(CMap* map);
   // Movement's steps (game_movement.cpp, game_borders.cpp).
@@ -676,10 +701,7 @@ class CGame {
 
   // The item commands (commands/game_get_drop_commands.cpp, game_equip_commands.cpp,
   // game_use_command.cpp, game_use_vehicle_form.cpp, game_light_time_commands.cpp,
-  // game_unlock_commands.cpp, game_view_map_commands.cpp), and the steps of the vehicles
-  // they call (game/game_item_commands_pending.cpp: markers).
+  // game_unlock_commands.cpp, game_view_map_commands.cpp).
  public:
   int UnlockAt(int x, int y);
-  int PlaceVehicle(CGVehicle* vehicle, int x, int y);  // into the vehicle list and onto the map
-  int ReadyVehicleAmmo();
 };

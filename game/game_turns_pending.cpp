@@ -1,6 +1,6 @@
 // Steps of later modules that the turns, the player commands and the inventory call:
-// encounters, locations, vehicles and zoom maps. Each answers through the marker; those a turn
-// must get past give the design's answer for "nothing there".
+// encounters and zoom maps. Each answers through the marker; those a turn must get past give
+// the design's answer for "nothing there".
 #include "framework/console.h"
 #include "framework/not_built_yet.h"
 #include "game/game.h"
@@ -11,6 +11,3 @@ int CGame::CheckRandomEnc() {
   return 1;
 }
 
-int CGame::KlimbDescend(int) { return NotBuiltYet("CGame::KlimbDescend"); }
-int CGame::UseLocation(CGLocation*) { return NotBuiltYet("CGame::UseLocation"); }
-int CGame::BoardSecondaryCraft(int) { return NotBuiltYet("CGame::BoardSecondaryCraft"); }

@@ -445,13 +445,15 @@ TEST_F(GameTurnsTest, OnlyADestroyedVehicleCostsATurn) {
   Wren()->vehicle->hp = 5;
   ASSERT_EQ(game->Pass(), 1);
   EXPECT_EQ(game->turn.skipTurns, 0) << "an intact hull adds no wait";
-  // A wrecked hull looks for an escape craft, which a later module offers.
+  // A wrecked hull looks for an escape craft; without one the character dies with it.
   Wren()->vehicle->hp = 0;
   display->Clear();
-  EXPECT_EQ(game->Pass(), 0);
+  EXPECT_EQ(game->Pass(), 1);
   EXPECT_EQ(AllText(),
-            "PASS\nYour Boat has been destroyed!\nChecking for escape craft...\n"
-            "ERROR (CGame::BoardSecondaryCraft): Not available in this build\n");
+            "PASS\nYour Boat has been destroyed!\nChecking for escape craft...\n0 (or <RETURN>): Select none\n"
+            "Vehicles in standard inventory:\nNone\nWren is dead!\n");
+  EXPECT_EQ(game->turn.running, 0);
+  EXPECT_EQ(game->turn.skipTurns, 1);
   LeaveVehicle();
 }
 
