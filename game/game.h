@@ -512,11 +512,15 @@ class CGame {
   int ApplyTreasureTableEx(int depth, int tableId, CGTreasureTableEx* table, int kind, int* moneySum,
                            int* nothingFound, const CGContainerSpec* container);
 
-  // Commands the keys reach (game/game_commands_pending.cpp until their modules are built).
+  // Commands the keys reach (game/game_commands_pending.cpp until their modules are built;
+  // the fighting and spell commands: commands/game_attack_commands.cpp,
+  // game_simple_spells.cpp, game_complex_spells.cpp, game_magic_commands.cpp).
   int Attack();
   int AttackAhead();
   int Board();
   int Cast();
+  int CastSSpell();  // the ready SPELL item
+  int CastCSpell();  // the scenario's complex spells, run as scripts
   int Descend();
   int Drop();
   int Enter();
@@ -681,6 +685,7 @@ class CGame {
   CGPC* GetPartyMemberAt(int x, int y);
   // Modules being built beside this one (game_rules_pending.cpp: markers).
   int StartZoomMap(int x, int y, CGCreature* creature, int mode);
+  int FindRandomLocation(int* x, int* y, int capability);  // 0 means EMPTY; 1 found, 0 none
   int ZoomAttackResult(int turnFlag);  // 2 the fight goes on
   int ShowFPViewFX(int style, std::uint16_t soundId);
 

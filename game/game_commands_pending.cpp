@@ -3,16 +3,11 @@
 #include "framework/not_built_yet.h"
 #include "game/game.h"
 
-int CGame::Attack() { return NotBuiltYet("CGame::Attack"); }
-int CGame::AttackAhead() { return NotBuiltYet("CGame::AttackAhead"); }
 int CGame::Board() { return NotBuiltYet("CGame::Board"); }
-int CGame::Cast() { return NotBuiltYet("CGame::Cast"); }
 int CGame::Descend() { return NotBuiltYet("CGame::Descend"); }
 int CGame::Enter() { return NotBuiltYet("CGame::Enter"); }
-int CGame::Fire() { return NotBuiltYet("CGame::Fire"); }
 int CGame::Klimb() { return NotBuiltYet("CGame::Klimb"); }
 int CGame::LaunchLand() { return NotBuiltYet("CGame::LaunchLand"); }
-int CGame::Magic() { return NotBuiltYet("CGame::Magic"); }
 int CGame::MoveNPC() { return NotBuiltYet("CGame::MoveNPC"); }
 int CGame::OfferGold() { return NotBuiltYet("CGame::OfferGold"); }
 int CGame::Rest() { return NotBuiltYet("CGame::Rest"); }

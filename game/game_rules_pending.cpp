@@ -6,6 +6,7 @@
 #include "game/game.h"
 
 int CGame::StartZoomMap(int, int, CGCreature*, int) { return NotBuiltYet("CGame::StartZoomMap"); }
+int CGame::FindRandomLocation(int*, int*, int) { return NotBuiltYet("CGame::FindRandomLocation"); }
 
 // No zoom-map fight is going on.
 int CGame::ZoomAttackResult(int) {
