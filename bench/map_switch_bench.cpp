@@ -36,12 +36,13 @@ void CopyDemo(Buffering buffering) {
   fs::create_directories(dir);
   fs::copy(fs::path(KELVO_BENCH_SOURCE_DIR) / "scenarios/DATA1", dir / "DATA1", fs::copy_options::recursive);
   fs::current_path(dir);
-  const char* dropped = buffering == Buffering::kFiles ? "MBUFFER: 1\n" : "FBUFFER: 1\n";
+  // The save that leaving a saveable map makes is the saves' benchmark's, not the switch's.
+  const char* dropped[] = {buffering == Buffering::kFiles ? "MBUFFER: 1\n" : "FBUFFER: 1\n", "SAVE: 1\n"};
   for (const char* name : {"DATA1/map1.dat", "DATA1/map2.dat"}) {
     std::stringstream text;
     text << std::ifstream(name).rdbuf();
     std::string s = text.str();
-    s.erase(s.find(dropped), std::string(dropped).size());
+    for (const std::string line : dropped) s.erase(s.find(line), line.size());
     std::ofstream(name) << s;
   }
 }
