@@ -709,4 +709,10 @@ class CGame {
   int NPCMoveAxes(CGCreature* creature, int dx, int dy, int adx, int ady, int stopOnTerrain);
   CCreatureGroupIndex groupIndex_;  // groups and defenders of the creature list
   CRangeRetreatMemo rangeRetreat_;  // when the range retreat was last decided
+
+  // The item commands (commands/game_get_drop_commands.cpp, game_equip_commands.cpp,
+  // game_use_command.cpp, game_use_vehicle_form.cpp, game_light_time_commands.cpp,
+  // game_unlock_commands.cpp, game_view_map_commands.cpp).
+ public:
+  int UnlockAt(int x, int y);
 };
