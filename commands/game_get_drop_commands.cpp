@@ -21,7 +21,6 @@
 namespace {
 
 constexpr int kTreasureOpened = 3;
-constexpr int kContainerOpen = 2;
 constexpr int kContainerClosed = 1;
 
 const char* ItemName(const CGItem* item) { return item->def && item->def->name ? item->def->name : ""; }

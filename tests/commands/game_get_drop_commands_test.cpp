@@ -8,6 +8,8 @@
 
 #include "data/creature.h"
 #include "data/keyword_codes.h"
+#include "data/vehicle.h"
+#include "data/vehicle_def.h"
 #include "data/map_data.h"
 #include "framework/random.h"
 #include "game/qmap.h"
@@ -78,6 +80,19 @@ TEST_F(GameGetDropCommandsTest, AStackIsNumberedByPositionAndOnlyListedNumbersTa
   EXPECT_EQ(game->world.items->At(goldId), nullptr);
   EXPECT_EQ(rations->quantity, 3) << "the rations stay";
   EXPECT_EQ(HeldUnits(kRations), 0);
+}
+
+// A vehicle that folds into an item is taken as one, the craft with it.
+TEST_F(GameGetDropCommandsTest, AFoldingCraftBecomesItsItem) {
+  CGVehicle* boat = game->CreateApplyVehicle(1, PartyX(), PartyY());
+  ASSERT_NE(boat, nullptr);
+  EXPECT_EQ(Get(), "GET WHAT?\nCMD:") << "a vehicle without an item of its own";
+  boat->def->itemDef = kFoldingBoat;
+  EXPECT_EQ(Get(), "GET Boat\nCMD:");
+  EXPECT_EQ(Turns(), 1);
+  EXPECT_EQ(HeldUnits(kFoldingBoat), 1);
+  EXPECT_EQ(Held(kFoldingBoat)->CarriedVehicle(), boat);
+  EXPECT_EQ(game->GetQMapObjectAt(PartyX(), PartyY(), 0, 1), nullptr);
 }
 
 TEST_F(GameGetDropCommandsTest, WhatWeighsTooMuchStaysAndTheTurnStillPasses) {

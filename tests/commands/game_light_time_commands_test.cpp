@@ -102,11 +102,12 @@ TEST_F(GameLightTimeCommandsTest, TheHourglassStillsTheWorldForItsCharges) {
   EXPECT_EQ(Negate(), "NEGATE TIME\nNONE OWNED!\nCMD:");
 }
 
-// The walk-through's second step through the application object: a step east onto the torch
-// on the road, GET and IGNITE. The overworld fights by zoom maps, so lighting takes no turn.
-class TorchOnTheRoadTest : public WalkerGameTest {};
+// The demo's lights and hourglass through the application object.
+class DemoItemsTest : public WalkerGameTest {};
 
-TEST_F(TorchOnTheRoadTest, ThePartyTakesTheTorchAndLightsIt) {
+// The walk-through's second step: east onto the torch on the road, GET and IGNITE. The
+// overworld fights by zoom maps, so lighting takes no turn.
+TEST_F(DemoItemsTest, TheTorchOnTheRoadIsTakenAndLit) {
   ASSERT_NE(StartWalker(), nullptr) << AllText();
   // The test character's pack, as a made character's, over the scenario's definitions.
   Wren()->inventory->items.Init(game->scenario.itemDefs->GetCount());
@@ -120,6 +121,23 @@ TEST_F(TorchOnTheRoadTest, ThePartyTakesTheTorchAndLightsIt) {
   EXPECT_EQ(Wren()->inventory->GetInvQuantity(kTorch), 0) << "the one taken burns";
   EXPECT_EQ(game->turn.lightPoints, 100);
   EXPECT_EQ(game->turn.running, 1);
+}
+
+// The demo's hourglass on the tower's upper floor, taken and turned.
+TEST_F(DemoItemsTest, TheTowersHourglassIsTakenAndTurned) {
+  ASSERT_NE(StartWalker(), nullptr) << AllText();
+  Wren()->inventory->items.Init(game->scenario.itemDefs->GetCount());
+  Wren()->inventory->InitList(game->scenario.itemDefs, game->scenario.vehicleDefs);
+  ASSERT_EQ(game->MoveToMapPos(5, -1, -1, 1), 1) << AllText();
+  Play("{LEFT}{UP}{UP}");
+  ASSERT_EQ(game->world.partyX, 2);
+  ASSERT_EQ(game->world.partyY, 2);
+  display->Clear();
+  Play("GN");
+  EXPECT_EQ(AllText(), "GET 1 Hourglass\nCMD: NEGATE TIME\n"
+                       "You turn the hourglass. The sand hangs still, and so does the world.\nCMD:");
+  EXPECT_EQ(Wren()->inventory->GetInvQuantity(kHourglass), 0);
+  EXPECT_GT(game->turn.extraTurns, 0);
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "commands/item_commands_fixture.h"
+#include "data/creature.h"
+#include "data/keyword_codes.h"
 #include "game/game_displays.h"
 
 namespace {
@@ -84,6 +87,35 @@ TEST_F(GameUnlockCommandsTest, TheFirstPersonViewUnlocksTheSquareAhead) {
   EXPECT_EQ(AllText().rfind("UNLOCK\nUnlocked with Cellar Key\n", 0), 0u) << AllText();
   EXPECT_FALSE(DoorEast());
   EXPECT_EQ(HeldUnits(kKey), 1);
+}
+
+// The demo's cellar door in Harrowmere: it bars the house until the cellar key takes it
+// away, and then the house's own door lets the party in.
+class CellarDoorTest : public WalkerGameTest {};
+
+TEST_F(CellarDoorTest, TheCellarKeyOpensTheHouse) {
+  ASSERT_NE(StartWalker(), nullptr) << AllText();
+  ASSERT_EQ(game->MoveToMapPos(2, 11, 15, 1), 1) << AllText();
+  // The rat and the spider of the house keep still.
+  for (const auto& at : {std::pair{12, 15}, std::pair{7, 15}})
+    if (CGCreature* c = game->GetCreatureAt(at.first, at.second, 0)) c->aiMode = kAIInactive;
+  CGInventory* inventory = Wren()->inventory;
+  inventory->items.Init(game->scenario.itemDefs->GetCount());
+  inventory->InitList(game->scenario.itemDefs, game->scenario.vehicleDefs);
+  ASSERT_NE(game->GetItemAt(10, 15, 0), nullptr);
+  display->Clear();
+  Play("{LEFT}");
+  EXPECT_EQ(game->world.partyX, 11) << "the door bars the way";
+  display->Clear();
+  Play("U{LEFT}");
+  EXPECT_EQ(AllText(), "UNLOCK DIRECTION-WEST\nNO KEY WILL FIT!\nCMD:");
+  ASSERT_EQ(game->GiveInvItem(kKey, 1), 1);
+  display->Clear();
+  Play("U{LEFT}");
+  EXPECT_EQ(AllText().rfind("UNLOCK DIRECTION-WEST\nUnlocked with Cellar Key\n", 0), 0u) << AllText();
+  EXPECT_EQ(game->GetItemAt(10, 15, 0), nullptr);
+  Play("{LEFT}");
+  EXPECT_EQ(game->world.partyX, 10) << "in the doorway";
 }
 
 }  // namespace

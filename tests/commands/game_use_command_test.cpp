@@ -216,8 +216,8 @@ TEST_F(GameUseCommandTest, HeldItemsNameTheCommandThatUsesThem) {
   EXPECT_EQ(AllText(), "USE-\nERROR (Use): Invalid mode 3\n");
 }
 
-// A carried craft: refused in the first person, where it would be blocked and when the
-// unit carries no craft; a cancelled target costs nothing.
+// A carried craft: refused in the first person and where it would be blocked, a cancelled
+// target costs nothing, on water it is placed; a unit without its craft is an error.
 TEST_F(GameUseCommandTest, ACarriedCraftIsPlacedOnlyWhereItCanGo) {
   Give(kFoldingBoat, 1);
   CGItem* held = Held(kFoldingBoat);
@@ -232,6 +232,18 @@ TEST_F(GameUseCommandTest, ACarriedCraftIsPlacedOnlyWhereItCanGo) {
   EXPECT_EQ(Turns(), 0);
   EXPECT_EQ(HeldUnits(kFoldingBoat), 1);
   EXPECT_NE(held->CarriedVehicle(), nullptr);
+  // On water the craft is launched there, and the unit that carried it is gone with it.
+  CGVehicle* craft = held->CarriedVehicle();
+  SetCell(EastX(), PartyY(), kDeepWater);
+  EXPECT_EQ(Use("1{RETURN}{RIGHT}", 1), asked + "EAST\nCMD:");
+  EXPECT_EQ(Turns(), 1);
+  EXPECT_EQ(HeldUnits(kFoldingBoat), 0);
+  EXPECT_EQ(game->GetQMapVehicle(game->GetQMapObjectAt(EastX(), PartyY(), 0, 1)), craft);
+  EXPECT_EQ(game->world.vehicles->At(craft->id), craft);
+  EXPECT_EQ(Held(kFoldingBoat)->CarriedVehicle(), nullptr);
+  // Another unit that carries none is broken data.
+  Give(kFoldingBoat, 1);
+  held = Held(kFoldingBoat);
   // A unit without its craft is broken data.
   delete static_cast<CGVehicle*>(held->TakeContents());
   display->Clear();
@@ -265,6 +277,12 @@ TEST_F(GameUseCommandTest, TheVehicleFormRenamesTheCurrentVehicle) {
   EXPECT_EQ(Use("VND"), named + " DEFAULT\nCMD:");
   EXPECT_EQ(boat->ownName, nullptr);
   EXPECT_EQ(Turns(), 4) << "every rename ends the turn";
+  // An empty hold has no ammunition to ready and no craft to board.
+  EXPECT_EQ(Use("VR{RETURN}"), menu + " READY AMMO\n0: Unready\n?\nCMD:");
+  EXPECT_EQ(Turns(), 5);
+  EXPECT_EQ(Use("VB"), menu + " BOARD\n0 (or <RETURN>): Select none\nVehicles in standard inventory:\nNone\n"
+                                "Vehicles in cargo:\nNone\nBOARD NONE\nCMD:");
+  EXPECT_EQ(Turns(), 5);
 }
 
 }  // namespace
