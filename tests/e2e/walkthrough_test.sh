@@ -42,7 +42,9 @@ while IFS= read -r line; do
   esac
 done <"$dir/walkthrough.txt" >"$work/transcript.txt"
 
-if [ "${KELVO_RENEW_TRANSCRIPT:-0}" = 1 ]; then
+if [ "$failed" -ne 0 ]; then
+  :  # a broken session renews nothing
+elif [ "${KELVO_RENEW_TRANSCRIPT:-0}" = 1 ]; then
   cp "$work/transcript.txt" "$dir/transcript.txt"
   echo "transcript renewed: $dir/transcript.txt"
 elif ! diff -u "$dir/transcript.txt" "$work/transcript.txt" >"$work/transcript.diff"; then
