@@ -7,6 +7,7 @@ class CGClassDef;
 class CGPC;
 class CGVehicle;
 class CPCMorale;
+class CVPILinkedList;
 class CVPList;
 class CWList;
 template <typename T>
@@ -33,14 +34,23 @@ struct CGameTurnState {
   std::uint8_t aiDiagonalInForce = 1;
   std::uint8_t aiMoveTypeInForce = 1;
   std::int16_t findEnemyDistInForce = 1;
-  std::uint8_t groupRetreatThreshold = 0;
+  std::int16_t groupRetreatThreshold = 0;  // defeated hostiles that make the rest retreat; 0 never
+  std::int16_t defeatedHostiles = 0;
+  std::uint8_t closestEnemyTargeting = 0;  // AIATTACKTYPE CLOSEST: creatures pick their enemies
+  std::uint8_t zoomAttackMode = 0;         // AIATTACKTYPE ZOOM: attacks open a zoom map
+  std::uint8_t vehicleWeapon = 0;          // while set, kills give neither treasure nor XP
+  // Counts that tell the AI's look-ups when what they kept went stale: creatures coming or
+  // going and scripts running bump the census, every creature pass bumps the pass.
+  std::uint32_t creatureCensus = 0;
+  std::uint32_t creaturePass = 0;
   std::uint8_t dangerCheck = 0;
   std::int16_t interruptedCreature = 0;  // where an interrupted creature pass resumes
 
   // Zoom maps.
   std::uint8_t inZoomMap = 0;
+  std::int16_t zmGroupSize = 0;  // enemies to defeat on the zoom map; 0 outside one
   CGVehicle* zmVehicle = nullptr;  // owned
-  CVPList* zmEncInfo = nullptr;    // owned
+  CVPILinkedList* zmEncInfo = nullptr;  // the map's ZMEncInfo by creature ID; owned
 
   // Rate timers. The scenario's rates (FOOD, LIGHTRATE, POISONRATE) are settings; what is
   // made of them is here. Products of two rates and the rates and counters made from them
