@@ -11,6 +11,12 @@ class CGNPCDef;
 // Creature flags.
 constexpr std::uint8_t kCreatureDefender = 0x01;
 constexpr std::uint8_t kCreatureAgroLos = 0x02;
+// Attack targets: whom a creature attacks.
+constexpr std::uint8_t kAttackTargetsSet = 0x01;
+constexpr std::uint8_t kAttackTargetPCs = 0x02;        // the party (provocation sets it)
+constexpr std::uint8_t kAttackTargetAll = 0x04;        // every creature but another of these
+constexpr std::uint8_t kAttackTargetPCEnemies = 0x08;  // the party's ally
+constexpr std::uint8_t kAttackTargetDefenders = 0x10;
 // State flags.
 constexpr std::uint8_t kCreatureHidden = 0x01;
 constexpr std::uint8_t kCreaturePeaceful = 0x02;
@@ -46,8 +52,7 @@ class CGCreature : public CGMapObj {
   std::int16_t homeX = -1;     // -1 takes the first position
   std::int16_t homeY = -1;
   std::int16_t aiDist = 0;
-  // 1 the targets are set, 2 PCs, 4 all, 8 PC enemies, 16 defenders
-  std::uint8_t attackTargets = 0;
+  std::uint8_t attackTargets = 0;  // kAttackTarget* bits
   std::uint8_t creatureFlags = 0;
   std::uint8_t targetGroup = 0;
   std::int16_t hp = 0;  // 0 takes the definition's

@@ -196,10 +196,6 @@ int CGame::SaveCreaturePCData() {
   return 1;
 }
 
-int CGame::RetreatZoomMap(int) {
-  return NotBuiltYet("CGame::RetreatZoomMap");
-}
-
 int CGame::IsPartyMemberAt(int, int) {
   return NotBuiltYet("CGame::IsPartyMemberAt");
 }
@@ -211,10 +207,6 @@ int CGame::ShowHitFXAt(int, int) {
 
 int CGame::ShowGObjectState(int) {
   return NotBuiltYet("CGame::ShowGObjectState");
-}
-
-int CGame::SetScreenLockingByMap() {
-  return NotBuiltYet("CGame::SetScreenLockingByMap");
 }
 
 int CGame::Help(CTextDisplay*) {

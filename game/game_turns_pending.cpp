@@ -22,12 +22,6 @@ int CGame::ApplyAttackResult(CGCreature*, CGCreature*) {
   return 2;
 }
 
-// No encounter comes.
-int CGame::CheckRandomEnc() {
-  NothingThereYet("CGame::CheckRandomEnc");
-  return 1;
-}
-
 int CGame::KlimbDescend(int) { return NotBuiltYet("CGame::KlimbDescend"); }
 int CGame::UseLocation(CGLocation*) { return NotBuiltYet("CGame::UseLocation"); }
 int CGame::BoardSecondaryCraft(int) { return NotBuiltYet("CGame::BoardSecondaryCraft"); }
