@@ -51,9 +51,15 @@ constexpr int kItemScript = 17;
 
 constexpr int kAIModePC = 9;      // the private definition of a player character
 // AI states a creature's turn and its description read.
+constexpr int kAIInactive = 1;
 constexpr int kAIStatic = 2;
+constexpr int kAIHostile = 3;  // watches for the party, then attacks
+constexpr int kAIFollow = 4;
+constexpr int kAIWander = 5;
 constexpr int kAIRetreat = 6;
 constexpr int kAIEnraged = 7;
 constexpr int kAIAttack = 8;
 constexpr int kAIEscaped = 10;  // has left the map
 constexpr int kAICornered = 11;
+constexpr int kAIMerchant = 12;
+constexpr int kAITest = 13;

@@ -177,31 +177,12 @@ int CGame::DrawPartyMembers() {
   return 1;
 }
 
-int CGame::SetAttackMode() {
-  NothingThereYet("CGame::SetAttackMode");
-  return 1;
-}
-
-int CGame::SetGroupRetreatThreshold() {
-  NothingThereYet("CGame::SetGroupRetreatThreshold");
-  return 1;
-}
-
 int CGame::SaveGame() {
   return NotBuiltYet("CGame::SaveGame");
 }
 
 int CGame::SaveCreaturePCData() {
   NothingThereYet("CGame::SaveCreaturePCData");
-  return 1;
-}
-
-int CGame::IsPartyMemberAt(int, int) {
-  return NotBuiltYet("CGame::IsPartyMemberAt");
-}
-
-int CGame::ShowHitFXAt(int, int) {
-  NothingThereYet("CGame::ShowHitFXAt");
   return 1;
 }
 

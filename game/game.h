@@ -12,6 +12,7 @@
 #include "game/game_target_state.h"
 #include "game/game_turn_state.h"
 #include "game/game_zoom_state.h"
+#include "rules/creature_group_index.h"
 #include "script/script_engine.h"
 
 class CBArray;
@@ -168,7 +169,7 @@ class CGame {
   int SelectTargetPos(int* x, int* y, int* cancelled, int range);  // from the last target; 1/0
   int SelectAttackTarget(const char* label);  // nullptr: "ATTACK"; 1 or the attack's result
   int AnimateMissile(int x1, int y1, int x2, int y2, int style);  // style 0: 3; 1/0
-  // The player character's attack on a position (combat; game_commands_pending.cpp until built).
+  // The player character's attack on a position (rules/game_pc_attack.cpp).
   int PCAttackPos(int x, int y, int ranged);
 
   // Tiles of the display type (game_tile_info.cpp): a tile missing from the set gives 0.
@@ -601,6 +602,58 @@ class CGame {
   CBArray* DetachActiveOverlay();
   int AttachActiveOverlay(CBArray* layer);
 
+  // Combat and creature AI (rules/game_attack*.cpp, game_provocation.cpp, game_experience.cpp,
+  // game_creature_turn.cpp, game_npc_move.cpp, game_move_rules.cpp, game_enemy_search.cpp,
+  // game_group_retreat.cpp ...); the party look-ups (commands/game_party_lookup.cpp); and the
+  // markers of the effects (game/game_rules_pending.cpp).
+ public:
+  int DoAttack(CGCreature* attacker, CGCreature* defender);  // 1, 0 for a missing creature
+  int AttackDirection();  // 1 cancelled or refused, else PCAttackPos's result
+  // The creature a spell or script aims at, provoked; nullptr (after "--MISS" unless quiet).
+  CGCreature* TargetCreatureAt(int x, int y, int quiet);
+  int ProvokeCreature(CGCreature* creature);
+  int ProvokeGroup(std::uint8_t group, int withoutDefenders);
+  int IsPeacefulTarget(const CGCreature* creature) const;
+  int AddReputation(std::uint8_t group, int delta);
+  int CheckRangeRetreat();
+  int ApplyXP(std::int32_t xp);
+  int ApplyXPToPC(CGPC* pc, std::int32_t xp);
+  int ApplyKillXP(CGCreature* creature);
+  int ShowHitFX(CGCreature* creature);
+  int Wander(CGCreature* creature);  // 2
+  int NPCMove(CGCreature* creature, int x, int y);  // 1 moved (or a refused edge step), 0 not
+  // 2 moved, 1 not moved, 0 error.
+  int NPCMoveAI4(CGCreature* creature, int dx, int dy, int adx, int ady);
+  int NPCMoveAI5(CGCreature* creature, int dx, int dy, int adx, int ady);
+  int NPCMoveAI6(CGCreature* creature, int dx, int dy, int adx, int ady);
+  CGCreature* FindEnemy(CGCreature* searcher, int* isParty);
+  CGCreature* CheckEnemyAt(CGCreature* searcher, int x, int y, int* isParty);
+  int CheckAttackVehicle(CGCreature* creature, int dx, int dy);  // 1
+  int CheckGroupRetreat();
+  int CountHostiles(int* count, int* allFearless);
+  int IsPlacementBlocked(int capability, int x, int y);
+  int ShowCreatureInfo(CGCreature* creature);
+  // A member in play with HP above 0: of a slot, or standing at (x, y) (the active one too).
+  CGPC* GetLivePartyMember(int slot);
+  CGPC* GetPartyMemberAt(int x, int y);
+  // Modules being built beside this one (game_rules_pending.cpp: markers).
+  int ShowFPViewFX(int style, std::uint16_t soundId);
+
+ private:
+  // The PC record whose own creature this is (the active character's first), or nullptr.
+  CGPC* PartyMemberOfCreature(const CGCreature* creature) const;
+  // The creature's position in the creature list (0: not listed), and whether it still holds
+  // it in the list it was in (a script may have removed it).
+  int CreatureSlot(const CGCreature* creature) const;
+  bool CreatureStillListed(const CCreatureList* list, int slot, const CGCreature* creature) const;
+  // CheckEnemyAt's rules for a cell of the map (wrapped already).
+  CGCreature* JudgeEnemyAt(CGCreature* searcher, int x, int y, int* isParty);
+  // The step types 0-3 of a creature's turn: 2 moved, 1 not.
+  int NPCMoveSimple(CGCreature* creature, int type, int dx, int dy, int adx, int ady);
+  int NPCMoveAxes(CGCreature* creature, int dx, int dy, int adx, int ady, int stopOnTerrain);
+  CCreatureGroupIndex groupIndex_;  // groups and defenders of the creature list
+  CRangeRetreatMemo rangeRetreat_;  // when the range retreat was last decided
+
   // Random encounters (game_encounters.cpp) and zoom maps (game_zoom_entry.cpp,
   // game_zoom_built.cpp, game_zoom_exit.cpp, game_zoom_retreat.cpp, game_zoom_group.cpp);
   // LoadMapEncTable, CheckRandomEnc, RetreatZoomMap, ReloadZMEncInfoList and
@@ -634,9 +687,6 @@ class CGame {
   int ExitVehicle();                    // the caller keeps the vehicle
   int SplitParty(std::uint8_t direction);  // 1 done, 2 not possible
   int CGProcessTCRevList();
-  // Combat's, until its module is merged.
-  int IsPlacementBlocked(int capability, int x, int y);
-  CGPC* GetLivePartyMember(int slot);
 
   CGameZoomState zoom;
 

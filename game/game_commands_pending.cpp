@@ -35,5 +35,4 @@ int CGame::CheatMenu() { return NotBuiltYet("CGame::CheatMenu"); }
 int CGame::ScriptConsoleKey() { return NotBuiltYet("CGame::ScriptConsoleKey"); }
 int CGame::AdjustAnimationFrame(int) { return NotBuiltYet("CGame::AdjustAnimationFrame"); }
 int CGame::LeaveViewMap() { return NotBuiltYet("CGame::LeaveViewMap"); }
-int CGame::PCAttackPos(int, int, int) { return NotBuiltYet("CGame::PCAttackPos"); }
 

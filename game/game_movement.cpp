@@ -11,21 +11,13 @@
 #include "data/vehicle_def.h"
 #include "display/map_display.h"
 #include "framework/console.h"
+#include "game/edge_side.h"
 #include "game/game.h"
 #include "game/qmap.h"
 
 namespace {
 
 constexpr int kWindCalm = 5;
-
-// The side of the edge a position off the map lies beyond (west and east first), or -1.
-int SideOff(int x, int y, int w, int h) {
-  if (x < 0) return 3;
-  if (x >= w) return 1;
-  if (y < 0) return 0;
-  if (y >= h) return 2;
-  return -1;
-}
 
 }  // namespace
 
@@ -71,7 +63,7 @@ int CGame::MovePC(int dx, int dy) {
     cost += IsWindSlowed(sailKind, direction);
   }
   if (direction != 255) world.borderDirection = direction;
-  const int side = SideOff(x, y, world.width, world.height);
+  const int side = EdgeSideOff(x, y, world.width, world.height);
   if (side >= 0) {
     const int crossed = BorderMove(&x, &y, GetEdgeBorder(side), side, 1);
     if (crossed != 2) return crossed;
@@ -157,7 +149,7 @@ int CGame::MoveFlying(int dx, int dy) {
   int x = world.partyX + dx, y = world.partyY + dy;
   const std::uint8_t direction = StepDirection(dx, dy);
   if (direction != 255) world.borderDirection = direction;
-  const int side = SideOff(x, y, world.width, world.height);
+  const int side = EdgeSideOff(x, y, world.width, world.height);
   if (side >= 0) {
     const int crossed = BorderMove(&x, &y, GetEdgeBorder(side), side, 0);
     if (crossed != 2) return crossed;

@@ -124,6 +124,7 @@ int CGame::RefreshTile(int x, int y) {
 
 CQMapEntry* CGame::AddQMapObject(int x, int y, std::uint16_t ohTile, std::uint16_t fpTile, int kind, int index) {
   if (!world.qmap) return nullptr;
+  if (kind == kQMapCreature) ++turn.creatureCensus;
   const std::uint16_t tile = SelectDisplayTile(ohTile, fpTile);
   if (!SetOverlayTile(x, y, tile, tile)) return nullptr;
   CQMapEntry* entry = world.qmap->AddAt(x, y, kind, index);
@@ -140,12 +141,14 @@ int CGame::PushListedObject(int kind, int index, int x, int y, std::uint8_t trig
 }
 
 int CGame::RemoveTopObjectAt(int x, int y) {
+  ++turn.creatureCensus;  // whatever the kind: one test is cheaper than looking
   if (!world.qmap || !world.qmap->RemoveTop(x, y)) return 0;
   RefreshTile(x, y);
   return 1;
 }
 
 int CGame::RemoveQMapEntryAt(int x, int y, CQMapEntry* entry) {
+  if (entry && entry->kind == kQMapCreature) ++turn.creatureCensus;
   int depth = 0;
   if (!world.qmap || !world.qmap->RemoveEntry(&depth, x, y, entry, 1)) return 0;
   if (depth == 0) RefreshTile(x, y);
@@ -153,6 +156,7 @@ int CGame::RemoveQMapEntryAt(int x, int y, CQMapEntry* entry) {
 }
 
 int CGame::RemoveQMapObjectAt(int x, int y, int kind, int index) {
+  if (kind == kQMapCreature || kind == 0) ++turn.creatureCensus;
   int depth = 0;
   if (!world.qmap || !world.qmap->RemoveObjectEntry(&depth, x, y, kind, index, 1)) return 0;
   if (depth == 0) RefreshTile(x, y);

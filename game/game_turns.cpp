@@ -143,6 +143,7 @@ int CGame::EndPlayerTurnNoStart() {
 }
 
 int CGame::CreatureTurns(int first) {
+  ++turn.creaturePass;
   for (int i = first < 1 ? 1 : first;; ++i) {
     CCreatureList* list = world.creatures.get();
     if (!list || i > list->GetCount()) break;

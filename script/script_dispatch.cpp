@@ -30,6 +30,8 @@ int RunHandler(CGame& game, CScriptEngine& engine, CScriptLine& line) {
 
 int CGame::ExecScriptCommand(CScriptEngine& engine, CScriptLine* line) {
   if (!line) return 1;
+  // A command may change creatures, their groups or the map: what the AI kept goes stale.
+  ++turn.creatureCensus;
   if (!InFirstRange(line->GetCommandID())) return ExecScriptCommand2(engine, line);
   return RunHandler(*this, engine, *line);
 }

@@ -61,13 +61,18 @@ def mix(*parts):
 
 
 # Keyed by the sound IDs the engine plays: 1 a refused command, 2 a step, 3 a blocked step,
-# 4 and 5 the party's miss and hit, 9 a corrected entry, 10 and 11 the ranged miss and hit.
+# 4 and 5 the party's miss and hit, 6 and 7 a creature's, 8 a power evaded or a creature
+# fleeing off the map, 9 a corrected entry, 10 and 11 the ranged miss and hit.
 SOUNDS = {
     1: ("invalid", tone(180, 150, 0.15, 0.4, "square")),
     2: ("step", noise(0.05, 0.9, 11, smooth=0.9) + silence(0.08) + noise(0.05, 0.8, 12, smooth=0.9)),
     3: ("blocked", mix(noise(0.08, 0.8, 41, smooth=0.95), tone(90, 60, 0.12, 0.5))),
     4: ("miss", noise(0.2, 0.8, 31, smooth=0.75, swell=True)),
     5: ("hit", mix(noise(0.06, 0.7, 21, smooth=0.5), tone(220, 70, 0.16, 0.6))),
+    # A creature's claws and teeth: a lower swish, a duller thud.
+    6: ("creature miss", noise(0.22, 0.7, 61, smooth=0.85, swell=True)),
+    7: ("creature hit", mix(noise(0.08, 0.8, 71, smooth=0.7), tone(140, 50, 0.2, 0.6))),
+    8: ("evaded", tone(400, 900, 0.18, 0.35) + tone(900, 600, 0.08, 0.25)),
     # A typed value the creation form had to correct: a short falling buzz.
     9: ("corrected entry", tone(440, 440, 0.06, 0.3, "square") + tone(330, 330, 0.09, 0.3, "square")),
     # The ranged attack: an arrow whistling past, and one striking home.

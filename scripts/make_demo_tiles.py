@@ -285,6 +285,16 @@ def door():
     return img
 
 
+def locked_door():
+    """The cellar house's door: the town's door, barred by an iron band and a padlock."""
+    img = door()
+    img.box(2, 14, 29, 18, STEEL_DARK)
+    img.box(13, 17, 19, 24, STEEL)
+    img.box(14, 19, 18, 23, STEEL_DARK)
+    img.box(15, 20, 17, 21, BLACK)  # keyhole
+    return img
+
+
 def building_wall():
     img = Image(32, WOOD)
     for y in range(0, 32, 5):
@@ -546,9 +556,10 @@ def mage():
     return img
 
 
-# (frame makers, view word, terrain word, name[, tile ID]). A frame's ID is its list position
-# over all tiles, counted from 1; a tile's ID is the one given, else the ID of its first frame.
-# The objects' tiles keep the IDs objdefs.dat names: creatures from 40, items from 80.
+# (frame makers, view word, terrain word, name[, tile ID[, tile group]]). A frame's ID is its
+# list position over all tiles, counted from 1; a tile's ID is the one given, else the ID of
+# its first frame. The objects' tiles keep the IDs objdefs.dat names: creatures from 40, items
+# from 80.
 TILES = [
     ([grass], "UNBLOCKED", "LAND", "Grass"),
     ([lambda: water(DEEP, DEEP_WAVE, 0), lambda: water(DEEP, DEEP_WAVE, 8)], "UNBLOCKED", "WATER", "Deep water"),
@@ -593,6 +604,8 @@ TILES = [
     # The character classes' tiles (classes.dat): the party is drawn with its class's.
     ([warrior], "UNBLOCKED", "LAND", "Warrior", 100),
     ([mage], "UNBLOCKED", "LAND", "Mage", 101),
+    # Group 5: the tiles of the locked doors.
+    ([locked_door], "BLOCKED", "BLOCKED", "Locked door", 26, 5),
 ]
 
 
@@ -629,10 +642,11 @@ def write_tile_set(out, prefix, frame_size):
             f.write(array_file(frame_size, frame_size, 4, img.to_bytes()))
     lines = ["FS: 1 %d %d 4 %d" % (frame_size, frame_size, frame_count + 16), "F: 1 %d" % frame_count, "END", "",
              "TS: 1 %d %d" % (len(TILES) + 16, ids["Grass"])]
-    for makers, view, terrain, name, *_ in TILES:
+    for makers, view, terrain, name, *given in TILES:
         first = first_frames[name]
         frame_words = " ".join(str(first + i) for i in range(len(makers)))
-        lines.append('T: %d %s ; %s %s 0 "%s"' % (ids[name], frame_words, view, terrain, name))
+        group = given[1] if len(given) > 1 else 0
+        lines.append('T: %d %s ; %s %s %d "%s"' % (ids[name], frame_words, view, terrain, group, name))
     with open(os.path.join(out, prefix + "TILESET.dat"), "w", newline="\n") as f:
         f.write("\n".join(lines) + "\n")
     return frames
@@ -697,6 +711,8 @@ def harrowmere(t):
         rect(x1, y1, x2, y2, t["Wall"])
         rect(x1 + 1, y1 + 1, x2 - 1, y2 - 1, t["Floor"])
         cells[door_y][door_x] = t["Door"]
+    # The cellar house is locked: its door opens only with the key.
+    cells[15][10] = t["Locked door"]
     cells[19][18] = t["Sign"]
     return w, h, cells
 

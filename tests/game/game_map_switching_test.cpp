@@ -260,7 +260,7 @@ TEST_F(GameMapSwitchingTest, BorderStartOptions) {
   ASSERT_NE(StartGroup("MBUFFER: 1\n"), nullptr) << AllText();
   ASSERT_EQ(game->MoveToMapPos(2, -1, -1, 1), 1) << AllText();
   CCreatureList* creatures = game->world.creatures.get();
-  ASSERT_EQ(creatures->CountUsed(), 4);
+  ASSERT_EQ(creatures->CountUsed(), 5);
   struct Case {
     const char* text;
     int side, result;
@@ -286,7 +286,7 @@ TEST_F(GameMapSwitchingTest, BorderStartOptions) {
     if (c.line) {
       EXPECT_TRUE(ShowsLine(c.line)) << c.text << ": " << AllText();
     }
-    EXPECT_EQ(creatures->CountUsed(), 4) << c.text;
+    EXPECT_EQ(creatures->CountUsed(), 5) << c.text;
   }
   EXPECT_EQ(market->flags, kTriggerDone) << "TD 3 marked it done";
 

@@ -290,11 +290,11 @@ TEST_F(AttackPromptTest, CancelledSaysNone) {
   }
 }
 
-// The attack itself belongs to combat: until it is built, its marker answers.
+// Nothing stands on the chosen cell: the arrow misses.
 TEST_F(AttackPromptTest, AChosenTargetIsAttackedAsRangedWithTheRangedSounds) {
   ScriptKeys("{RIGHT}{RIGHT}{RIGHT}{RIGHT}{RIGHT}{RETURN}{LEFT}{RETURN}");
-  EXPECT_EQ(game->SelectAttackTarget(nullptr), 0);
-  EXPECT_TRUE(EndsWith("DIST: 4 CMD: ATTACKERROR (CGame::PCAttackPos): Not available in this build")) << Tail(90);
+  EXPECT_EQ(game->SelectAttackTarget(nullptr), 2);
+  EXPECT_TRUE(EndsWith("DIST: 4 CMD: ATTACK--MISS")) << Tail(90);
   EXPECT_EQ(game->sound.missSound, 10);
   EXPECT_EQ(game->sound.hitSound, 11);
   EXPECT_EQ(game->targeting.lastTargetX, game->world.partyX + 4);

@@ -48,8 +48,9 @@ class ZoomMapTest : public WalkerGameTest {
     WalkerGameTest::TearDown();
   }
   // The walker at (5, 5) of the grass map, a creature of def at (8, 5) standing for its group.
+  // The map is kept in memory while the party fights: the zoom maps are in its group.
   CGCreature* StartBeside(std::uint16_t def) {
-    const std::string map1 = DemoMapFile("EGTABLE: 1\nCLIST: 8\nC: 1 " + std::to_string(def) +
+    const std::string map1 = DemoMapFile("EGTABLE: 1\nGROUP: 1\nMBUFFER: 1\nCLIST: 8\nC: 1 " + std::to_string(def) +
                                          " 8 5; 0 0 HOSTILE\nEND\n");
     if (!StartWalker(map1)) return nullptr;
     return game->GetCreatureAt(8, 5, 0);
@@ -195,8 +196,7 @@ TEST_F(ZoomMapTest, RetreatRollsAgainstThePursuerAndTheGroupChases) {
   EXPECT_TRUE(ShowsLine("You find an escape route")) << AllText();
   EXPECT_TRUE(ShowsText("The giant rat group chases you!")) << AllText();
   EXPECT_EQ(MapId(), 1);
-  ASSERT_NE(game->GetCreatureAt(8, 5, 0), nullptr) << "the rat that stands for the group stays";
-  EXPECT_EQ(game->GetCreatureAt(8, 5, 0)->id, ratId);
+  EXPECT_EQ(game->GetCreatureAt(8, 5, 0), rat) << "the rat that stands for the group stays";
   const ZMEncInfo* chasing = Stored(ratId);
   ASSERT_NE(chasing, nullptr);
   EXPECT_EQ(CountSpecs(chasing->specs), 1);

@@ -4,6 +4,7 @@
 #include "data/byte_list.h"
 #include "data/creature.h"
 #include "data/creature_def.h"
+#include "data/inventory.h"
 #include "data/pc.h"
 #include "framework/cell_array.h"
 #include "framework/shell.h"
@@ -38,6 +39,10 @@ CGame* WalkerGameTest::StartWalker(const std::string& map1) {
   pc = new CGPC;
   game->turn.currentPC = pc;
   if (!pc->Init()) return nullptr;
+  // Bound to the scenario's items as a loaded character is, so treasure reaches it.
+  if (!game->scenario.itemDefs || !pc->inventory->items.Init(game->scenario.itemDefs->GetCount()) ||
+      !pc->inventory->InitList(game->scenario.itemDefs, game->scenario.vehicleDefs))
+    return nullptr;
   pc->baseTile = 22;
   pc->baseTerrain = 1000;
   pc->level = 1;
@@ -115,5 +120,7 @@ void WriteTestMapSet(const std::string& map1Lines) {
   WriteTextFile("DATA1/MAPSET.dat", "M: 1 walk ; 5 5 2\n" + map1Lines +
                                         "\nM: 2 harrowmere ; 15 20 0\nB: ALL ; FILL 1 ; EXIT 1 0 1 2\n"
                                         "BMESSAGE: You leave Harrowmere.\n"
-                                        "M: 3 walk ; 2 2 0\nB: ALL ; FILL 1\n");
+                                        "M: 3 walk ; 2 2 0\nB: ALL ; FILL 1\n"
+                                        "M: 10 clearing ; 10 10 0\nB: ALL ; FILL 6 ; EXIT\n"
+                                        "M: 11 field ; 10 10 0\nB: ALL ; FILL 1 ; EXIT\n");
 }
