@@ -703,8 +703,9 @@ class CGame {
   int EnterZoomMap(CMap* zoomMap, const CZMEntryPlan& plan, const ZMEncInfo* stored);
   void AbandonZoomMap(ZMEncInfo* taken);
   // What victory and retreat share once the party is back: the main map's start script, the
-  // redraw, the darkness and (turnFlag) the next turn (game_zoom_exit.cpp).
-  int ResumeMainMap(int turnFlag);
+  // redraw, the darkness and (nextTurn) the turn script and the player's turn
+  // (game_zoom_exit.cpp).
+  void ResumeMainMap(int nextTurn);
   void RestoreZoomFacing();
   // The escape roll of a retreat: 1 escaped, 0 not (game_zoom_retreat.cpp).
   int EscapeRoll();

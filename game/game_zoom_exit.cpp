@@ -66,21 +66,21 @@ int CGame::ZoomAttackResult(int turnFlag) {
   CGProcessTCRevList();
   TransferItemList(items.release());
   if (CheckWin()) return 1;
-  return ResumeMainMap(turnFlag);
-}
-
-int CGame::ResumeMainMap(int turnFlag) {
   PlaceActiveCreature();
   DrawStatusPanel();
+  ResumeMainMap(turnFlag);
+  world.firstTurn = 0;
+  return 1;
+}
+
+void CGame::ResumeMainMap(int nextTurn) {
   if (world.mapData && world.mapData->startScript) RunScriptByID(world.mapData->startScript, kScriptTypeStart);
   RedrawAll();
   if (displays.dark) PrintMessage("IT'S DARK!");
-  if (turnFlag) {
+  if (nextTurn) {
     CheckRunTurnScript();
     StartPlayerTurn();
   }
-  world.firstTurn = 0;
-  return 1;
 }
 
 int CGame::ExitZoomMap() {

@@ -91,8 +91,15 @@ int CGame::RetreatZoomMap(int forced) {
     }
   }
   CGProcessTCRevList();
-  if (!forced) PlaySound(kRetreatSound, kSoundPlayWait);
-  return ResumeMainMap(!forced);
+  PlaceActiveCreature();
+  if (!forced) {
+    PlaySound(kRetreatSound, kSoundPlayWait);
+    DrawStatusPanel();
+  }
+  ResumeMainMap(!forced);
+  // A forced retreat leaves the main map's first turn to the turn that forced it.
+  if (!forced) world.firstTurn = 0;
+  return 1;
 }
 
 int CGame::EscapeRoll() {
