@@ -39,8 +39,10 @@ int CGame::StartZoomMap(int x, int y, CGCreature* creature, int mode) {
   if (!creature) return 0;
   zoom.encounterCreature = creature->id;
   if (displays.displayType == kDisplayFirstPerson) return EnterDynamicZoomMap(x, y, creature->defId, mode);
-  // The zoom class of a creature is its first type value, which the table's ETYPE: matches.
-  const std::uint8_t zoomClass = creature->def ? creature->def->type[0] : 0;
+  // The zoom class of a creature is its first type value, which the table's ETYPE: matches. A
+  // TEMPDEF stand-in has its definition unbound.
+  const CGCreatureDef* def = creature->def ? creature->def : ListItemAt<CGCreatureDef>(scenario.creatureDefs, creature->defId);
+  const std::uint8_t zoomClass = def ? def->type[0] : 0;
   return DoStaticZoomMap(x, y, creature->defId, zoomClass, mode, 0, nullptr);
 }
 

@@ -16,6 +16,7 @@
 #include "data/vehicle_def.h"
 #include "framework/console.h"
 #include "framework/debug_output.h"
+#include "framework/typed_lists.h"
 #include "game/game.h"
 #include "rules/container_use.h"
 
@@ -45,7 +46,9 @@ int CGame::ZoomAttackResult(int turnFlag) {
   if (!encounter) return 0;
   // What the reward needs is read while the creature still exists.
   const bool rewards = !(encounter->stateFlags & kCreatureNoGroupRewards);
-  const std::uint16_t treasure = encounter->def ? encounter->def->egTreasure : 0;
+  const CGCreatureDef* def =
+      encounter->def ? encounter->def : ListItemAt<CGCreatureDef>(scenario.creatureDefs, encounter->defId);
+  const std::uint16_t treasure = def ? def->egTreasure : 0;
   CGVehicle* left = nullptr;
   if (!RemoveCreatureLeaveVehicle(encounter, &left)) return 0;
   zoom.encounterCreature = 0;

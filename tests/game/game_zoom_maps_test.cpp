@@ -19,6 +19,7 @@
 #include "framework/vpi_linked_list.h"
 #include "game/game.h"
 #include "game/qmap.h"
+#include "rules/enc_table.h"
 #include "rules/zm_enc_info.h"
 #include "rules/zm_enc_list.h"
 #include "support/walker_game_test.h"
@@ -174,6 +175,37 @@ TEST_F(ZoomMapTest, VictoryRemovesTheGroupGivesItsTreasureAndBringsTheItemsBack)
   ASSERT_NE(lying, nullptr) << AllText();
   EXPECT_EQ(lying->defId, kGold);
   EXPECT_EQ(lying->quantity, 7);
+}
+
+TEST_F(ZoomMapTest, AStandInWithoutItsDefinitionIsFoughtAndRewardedLikeAnyOther) {
+  ASSERT_NE(StartBeside(kRat), nullptr) << AllText();
+  CGInventory* inventory = Wren()->inventory;
+  inventory->items.Init(game->scenario.itemDefs->GetCount());
+  inventory->InitList(game->scenario.itemDefs, game->scenario.vehicleDefs);
+  // A TEMPDEF encounter: a wolf pack that meets the party only on a zoom map.
+  CGEncEntry entry;
+  entry.kind = kEncCreature;
+  entry.id = kWolf;
+  entry.flags = kEncTempDef;
+  SetRandomScript({12, 3});
+  ASSERT_EQ(game->GenerateRandomEnc(&entry), 1) << AllText();
+  CGCreature* pack = FirstOf(kWolf);
+  ASSERT_EQ(pack, nullptr) << "switched off";
+  pack = game->world.creatures->At(2);
+  ASSERT_NE(pack, nullptr);
+  ASSERT_EQ(pack->def, nullptr);
+  // A world turn passes it by.
+  ASSERT_EQ(game->EndPlayerTurn(), 1) << AllText();
+
+  const std::uint16_t packId = pack->id;
+  StoreGroup(packId, {{kWolf, 1}}, 1);
+  ASSERT_EQ(game->StartZoomMap(pack->x, pack->y, pack, kZMEntryPartyAttack), 1) << AllText();
+  Defeat(FirstOf(kWolf));
+  SetRandomScript({5});
+  ASSERT_EQ(game->ZoomAttackResult(0), 1) << AllText();
+  EXPECT_EQ(MapId(), 1);
+  EXPECT_EQ(game->world.creatures->At(packId), nullptr) << "the stand-in is gone";
+  EXPECT_EQ(inventory->GetInvQuantity(kGold), 5) << "the pack's treasure" << AllText();
 }
 
 TEST_F(ZoomMapTest, RetreatRollsAgainstThePursuerAndTheGroupChases) {
