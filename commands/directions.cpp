@@ -1,4 +1,5 @@
-// KeyToDirection, GetDirection, PromptRelDirection and the direction and block names.
+// KeyToDirection, GetDirection, PromptDirCode, PromptRelDirection and the direction and
+// block names.
 #include "commands/directions.h"
 
 #include "framework/console.h"
@@ -65,6 +66,27 @@ int GetDirection(int* dx, int* dy, int* cancelled, int allowHere) {
     return 1;
   }
   return KeyToDirection(dx, dy, cancelled, key);
+}
+
+int PromptDirCode(int* direction) {
+  static constexpr struct {
+    int key;
+    const char* word;
+    int code;
+  } kCodes[] = {{plat::kVkSpace, "HERE", kDirHere},
+                {plat::kVkLeft, "WEST", kDirWest},
+                {plat::kVkUp, "NORTH", kDirNorth},
+                {plat::kVkRight, "EAST", kDirEast},
+                {plat::kVkDown, "SOUTH", kDirSouth}};
+  const int key = InputKey();
+  for (const auto& k : kCodes)
+    if (k.key == key) {
+      PrintMessage("%s", k.word);
+      if (direction) *direction = k.code;
+      return 1;
+    }
+  PrintMessage("NONE!");
+  return 0;
 }
 
 int PromptRelDirection(int* dx, int* dy, int* cancelled, int key, int facing) {

@@ -8,6 +8,7 @@ constexpr int kDirNorth = 0;
 constexpr int kDirEast = 1;
 constexpr int kDirSouth = 2;
 constexpr int kDirWest = 3;
+constexpr int kDirHere = 4;  // the direction codes of PromptDirCode only
 
 // The step of key: Space "HERE" (0, 0), the arrows "WEST", "NORTH", "EAST", "SOUTH", each
 // printed as a prompt; any other key prints "NOTHING!" and sets *cancelled. 1.
@@ -15,6 +16,9 @@ int KeyToDirection(int* dx, int* dy, int* cancelled, int key);
 // Waits for one key. Space while allowHere is 0 prints "NOT HERE!" and cancels; other keys
 // as KeyToDirection. 1.
 int GetDirection(int* dx, int* dy, int* cancelled, int allowHere);
+// Waits for one key: Space "HERE" (kDirHere), the arrows "WEST", "NORTH", "EAST", "SOUTH"
+// (their direction codes), each printed as a line; 1. Any other key prints "NONE!"; 0.
+int PromptDirCode(int* direction);
 // The first-person form of KeyToDirection: Up "AHEAD" (the facing), Right "RIGHT", Down
 // "BEHIND", Left "LEFT", Space "HERE". 1.
 int PromptRelDirection(int* dx, int* dy, int* cancelled, int key, int facing);

@@ -6,6 +6,20 @@
 
 class CGLocationDef;
 
+// Link types: an instance's, else its definition's entry type (0 takes the next one).
+constexpr std::uint8_t kLinkNormal = 1;
+constexpr std::uint8_t kLinkEnterMap = 2;  // pushes the exit map
+constexpr std::uint8_t kLinkExitMap = 3;   // back to the exit map, which is popped
+constexpr std::uint8_t kLinkBorder = 4;
+constexpr std::uint8_t kLinkEnterBorder = 5;
+constexpr std::uint8_t kLinkObject = 6;
+
+// Position and direction types.
+constexpr std::uint8_t kPosGiven = 1;
+constexpr std::uint8_t kPosOffset = 2;
+constexpr std::uint8_t kPosCurrent = 3;
+constexpr std::uint8_t kPosMap = 4;
+
 // Link flags.
 constexpr std::uint8_t kLinkEnter = 0x01;
 constexpr std::uint8_t kLinkExit = 0x02;

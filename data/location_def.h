@@ -5,6 +5,13 @@
 
 #include "data/obj_def.h"
 
+// Kinds.
+constexpr std::uint16_t kLocKindNormal = 1;
+constexpr std::uint16_t kLocKindUp = 2;
+constexpr std::uint16_t kLocKindDown = 3;
+constexpr std::uint16_t kLocKindUpDown = 5;
+constexpr std::uint16_t kLocKindSign = 6;
+
 // Location flags.
 constexpr std::uint8_t kLocVehicles = 0x01;
 constexpr std::uint8_t kLocNoBaseTile = 0x02;

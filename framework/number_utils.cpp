@@ -52,6 +52,7 @@ int MoveArrayElement16(std::int16_t* array, int count, int from, int to) { retur
 int MoveArrayElement16(std::uint16_t* array, int count, int from, int to) { return MoveElement(array, count, from, to); }
 int MoveArrayElement32(std::int32_t* array, int count, int from, int to) { return MoveElement(array, count, from, to); }
 int MoveArrayElement32(std::uint32_t* array, int count, int from, int to) { return MoveElement(array, count, from, to); }
+int MoveArrayElementPtr(void** array, int count, int from, int to) { return MoveElement(array, count, from, to); }
 
 float PercentOfFloat(float value, float percent) {
   const float product = value * percent;

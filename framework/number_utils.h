@@ -16,6 +16,8 @@ int MoveArrayElement16(std::int16_t* array, int count, int from, int to);
 int MoveArrayElement16(std::uint16_t* array, int count, int from, int to);
 int MoveArrayElement32(std::int32_t* array, int count, int from, int to);
 int MoveArrayElement32(std::uint32_t* array, int count, int from, int to);
+// The same over a pointer array (pointer lists move their entries with it).
+int MoveArrayElementPtr(void** array, int count, int from, int to);
 
 // value x percent x 0.01 computed in single precision, as the rules define their
 // percentages: 100 x 3 x 0.01 gives 3 here, where a double product truncates to 2.

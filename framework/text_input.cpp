@@ -272,6 +272,7 @@ int CTextInput::HandleMessage(std::uint32_t message, plat::WParam wParam) {
 }
 
 void CTextInput::Deliver(std::uint32_t code, std::uint8_t isChar) {
+  plat::SetKeyPollWanted(0);
   key = code;
   keyIsChar = isChar;
   keyReady = 1;
@@ -279,6 +280,7 @@ void CTextInput::Deliver(std::uint32_t code, std::uint8_t isChar) {
 
 int CTextInput::NextKey(std::uint8_t waitMode) {
   // Set on every wait: a page pause inside an echo runs a key wait of its own.
+  plat::SetKeyPollWanted(0);
   mode = waitMode;
   keyReady = 0;
   while (!keyReady) {
@@ -363,6 +365,7 @@ int CTextInput::StartKeyPoll() {
   if (echo) echo->ResetPauseCount();
   mode = 1;
   keyReady = 0;
+  plat::SetKeyPollWanted(1);
   return 1;
 }
 
@@ -371,13 +374,21 @@ int CTextInput::PollKey(int* out) {
   *out = static_cast<int>(key);
   keyReady = 0;
   mode = 0;
+  plat::SetKeyPollWanted(0);
   return 1;
+}
+
+void CTextInput::StopKeyPoll() {
+  if (mode == 1) mode = 0;
+  keyReady = 0;
+  plat::SetKeyPollWanted(0);
 }
 
 int CTextInput::CGetStringInit(char* buffer, int* length, int showPrefill) {
   if (!buffer || !length) return PrintMissing("CGetStringInit");
   *length = 0;
   if (echo) echo->ResetPauseCount();
+  plat::SetKeyPollWanted(0);
   mode = 2;
   if (showPrefill) {
     *length = static_cast<int>(std::strlen(buffer));

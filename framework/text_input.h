@@ -31,6 +31,8 @@ class CTextInput {
   // A key wait that does not block: PollKey gives 1 with the key once one has come.
   int StartKeyPoll();
   int PollKey(int* key);
+  // Gives up a poll still waiting: the next key goes to the program's key handlers again.
+  void StopKeyPoll();
 
   int IsCtrlDown() const { return ctrlDown; }
   int IsShiftDown() const { return shiftDown; }

@@ -172,18 +172,8 @@ const char* CGame::GetSaveName() {
   return nullptr;
 }
 
-int CGame::DrawPartyMembers() {
-  NothingThereYet("CGame::DrawPartyMembers");
-  return 1;
-}
-
 int CGame::SaveGame() {
   return NotBuiltYet("CGame::SaveGame");
-}
-
-int CGame::SaveCreaturePCData() {
-  NothingThereYet("CGame::SaveCreaturePCData");
-  return 1;
 }
 
 int CGame::ShowGObjectState(int) {

@@ -314,9 +314,6 @@ class CGame {
   int CreatureEscaped(CGCreature* creature);
   int ApplyAttackResult(CGCreature* defender, CGCreature* attacker);
   int CheckRandomEnc();
-  int KlimbDescend(int dir);  // 0 KLIMB, 1 DESCEND
-  int UseLocation(CGLocation* location);  // 1 done, 2 refused, 0 error
-  int BoardSecondaryCraft(int mode);      // 1 boarded, 2 ask again, 3 none, 0 error
 
   // Scripts: the runners (script/script_runners.cpp), the turn script
   // (script/turn_script.cpp) and the command dispatch (script/script_dispatch.cpp).
@@ -479,15 +476,13 @@ class CGame {
   int ShowConditionLine(CGCreature* creature);  // on the current text display
 
   // Talk, stores and what they hand over (rules/game_talk.cpp, rules/game_stores.cpp,
-  // rules/game_trade_results.cpp); boarding a vehicle waits for its module
-  // (game/game_trade_pending.cpp: marker). A change of one attribute is AdjustAttrib.
+  // rules/game_trade_results.cpp). A change of one attribute is AdjustAttrib.
   int TalkToCreature(CGCreature* creature);
   int GiveTalkResult(const class CGNPCGive* give);  // nullptr: nothing to give, 1
   int DoStore(std::uint16_t store, CGCreature* merchant, int mode);  // mode 1 buy, 2 sell, 0 ask
   float GetPriceFactor(int percentage);  // 0: the whole of INT and CHA
   int GiveResult(const class CGStoreItem* result);
   int Sell(const class CGStore* store, float factor);
-  int BoardVehicle(CGVehicle* vehicle);
 
   // Items outside the inventory (game_ground_items.cpp, which holds CreateGroundItem too,
   // game_item_security.cpp with ItemListCheckSecurity, game_container_locks.cpp,
@@ -553,11 +548,60 @@ class CGame {
   int AdjustAnimationFrame(int delta);
   int LeaveViewMap();
 
+  // The party (commands/game_party_*.cpp): the active member, the party made, split and
+  // gathered, trading between members, the danger test, the members drawn on a split map,
+  // and the PC data of members waiting on a map as creatures.
+  // Every change of active member goes through ActivateMember: the flag lists, the current PC,
+  // the party tile, the status panel. 1, 0 without a member.
+  int ActivateMember(CGPC* member);
+  int SetActiveChar(int slot);  // 1 (also after "INVALID"), 0 on error
+  int CreateParty();
+  int SplitParty(std::uint8_t direction);      // 1 done, 2 not possible
+  int SplitPartyShow(std::uint8_t direction);  // SplitParty, then redraw and the member's flash
+  int RestoreActiveChar();
+  int UnsplitPartyValid();
+  int IsDangerNearby(std::int16_t range);
+  int PartyTakeInv(int slot);
+  int GetCreaturePCPath(char* buffer, int size, std::uint16_t pcId);
+  // The last step of a save that succeeded: a disbanded party's files go. 1, 0 when a file
+  // could not be deleted (the next save tries again).
+  int DeletePartyFiles();
+
   int GetAnimate() const { return settings.animate; }
   void SetAnimate(int flag) { settings.animate = flag ? 1 : 0; }
   int GetMessageLevel() const { return settings.messageLevel; }
   void SetMessageLevel(int level) { settings.messageLevel = static_cast<std::uint8_t>(level); }
 
+  // Locations and vehicles (game_use_location.cpp, game_klimb_descend.cpp,
+  // game_board_vehicle.cpp, game_flight.cpp, game_space.cpp, game_secondary_craft.cpp). A
+  // vehicle has one owner at every step: a routine that fails leaves it where it was.
+  int UseLocation(CGLocation* location);  // 1 done, 2 refused, 0 error
+  int KlimbDescend(int dir);              // 0 KLIMB, 1 DESCEND; 1 also when refused
+  int ShowLocationArrival(const char* message, int effect, int soundId, std::uint8_t locFlags);
+  int CheckVehicleUseLocation(CGLocation* location);  // 1 allowed
+  int PlaceVehicle(CGVehicle* vehicle, int x, int y);  // into the vehicle list and onto the map
+  int BoardVehicle(CGVehicle* vehicle);
+  int ExitVehicle();  // the caller, who took the vehicle's pointer first, places it
+  int FlyVehicle(CGVehicle* vehicle);
+  int LandingScan(CGVehicle* vehicle);
+  int LaunchSpacecraft(CGVehicle* vehicle);
+  int ShowSpaceImage(CBArray* image);
+  int ClearSpaceImage(CBArray* image);
+  int ShowSpaceStatus(std::int32_t fuel, std::int32_t x, std::int32_t y, std::int32_t z);
+  int ForceBoard();  // 2 boarded, 1 nothing to do, 0 error
+  // mode 1 discards the vehicle left, 2 parks it: 1 boarded, 2 ask again, 3 none, 0 error.
+  int BoardSecondaryCraft(int mode);
+  int ReadyVehicleAmmo();
+
+ private:
+  int MoveByLocation(CGLocation* location, int linkType);  // the steps after the map is left
+  int ReturnToMapLeft(std::uint16_t mapId, int x, int y, std::uint8_t facing, const CExitMap* stack);
+  int TakeVehicleAboard(CGVehicle* vehicle);
+  void LeaveVehicleAboard();
+  void BlankSideBar();
+  std::uint8_t locationDepth_ = 0;  // uses of locations in progress (arrivals can fire others)
+
+ public:
   // The field groups: each record's header says what it holds and who owns what.
   CScriptEngine engine;  // the engine of directly started scripts; first here, so freed last
   std::uint16_t dataSet = 1;  // the scenario's directory "DATA%d"
@@ -590,7 +634,7 @@ class CGame {
   int BindNPCDef(CGCreature* creature, std::uint16_t npcDefId, const char* routine);
   int BindCargo(CGVehicle* vehicle, const char* routine);
   // LeaveMap (no forced save) with the item security check armed by the map left.
-  int LeaveMapArmingSecurity();
+  int LeaveMapArmingSecurity(int forceSave = 0);
   // The map becomes current (the previous one is freed) and the party stands at its start.
   void TakeMap(CMap* map);
   // Movement's steps (game_movement.cpp, game_borders.cpp).
@@ -682,10 +726,7 @@ class CGame {
   ZMEncInfo* GetZMEncInfo();            // the group's make-up now, or nullptr
   int StoreZMEncInfo(ZMEncInfo* info);  // under the encounter creature; takes the info
   ZMEncInfo* TakeStoredZMEncInfo(int* total);
-  // Markers of the modules being built beside this one: vehicles, the party, the undo list.
-  int ForceBoard();                     // 2 boarded, 1 nothing to do, 0 error
-  int ExitVehicle();                    // the caller keeps the vehicle
-  int SplitParty(std::uint8_t direction);  // 1 done, 2 not possible
+  // The undo list's, a marker until its module is built (game_zoom_pending.cpp).
   int CGProcessTCRevList();
 
   CGameZoomState zoom;

@@ -1,6 +1,6 @@
 // The game object's map edges: which border lies beyond a position and what tile it shows,
 // and the crossing of an edge (blocked, wrapped, or a change to another map).
-#include "commands/party_list_pending.h"
+#include "commands/party_list.h"
 #include "data/creature.h"
 #include "data/map.h"
 #include "data/map_data.h"

@@ -29,7 +29,6 @@ int CGame::View() { return NotBuiltYet("CGame::View"); }
 int CGame::Wear() { return NotBuiltYet("CGame::Wear"); }
 int CGame::ExitVehicleCommand() { return NotBuiltYet("CGame::ExitVehicleCommand"); }
 int CGame::Yell() { return NotBuiltYet("CGame::Yell"); }
-int CGame::PartyCommand() { return NotBuiltYet("CGame::PartyCommand"); }
 int CGame::ToggleCheatMode() { return NotBuiltYet("CGame::ToggleCheatMode"); }
 int CGame::CheatMenu() { return NotBuiltYet("CGame::CheatMenu"); }
 int CGame::ScriptConsoleKey() { return NotBuiltYet("CGame::ScriptConsoleKey"); }

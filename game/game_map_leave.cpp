@@ -51,12 +51,12 @@ int CGame::ArmItemSecurityCheck() {
   return 1;
 }
 
-int CGame::LeaveMapArmingSecurity() {
+int CGame::LeaveMapArmingSecurity(int forceSave) {
   // The check is armed by the game data of the map being left, which leaving may move into
   // the memory buffer: it is read first, and put back when the party stays.
   const std::uint8_t armed = world.itemSecurityArmed;
   ArmItemSecurityCheck();
-  if (LeaveMap(0)) return 1;
+  if (LeaveMap(forceSave)) return 1;
   world.itemSecurityArmed = armed;
   return 0;
 }

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "commands/party_list.h"
-#include "commands/party_list_pending.h"
+#include "commands/status_panel.h"
 #include "data/creature.h"
 #include "data/creature_def.h"
 #include "data/map_data.h"
@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr std::uint8_t kStatusSP = 8;
 constexpr int kFlashEffect = 8;
 constexpr std::int32_t kFlashDelayMs = 250;
 constexpr std::uint8_t kExitThroughLocation = 5;
@@ -48,10 +47,7 @@ int CGame::EndPlayerTurnNoStartJP() {
       return 0;
     }
     PrintMessage("%s", NameOf(next));
-    SwapPCFlags(active, next);
-    turn.currentPC = next;
-    if (next->creature->def) turn.partyTile = next->creature->def->tile;
-    if (next->maxSp == 0) ClearStatusLine(kStatusSP);
+    ActivateMember(next);
   }
   return WorldTurnClosing();
 }
@@ -126,12 +122,10 @@ int CGame::EndPlayerTurnPM() {
         leaving->terrainEffect = turn.terrainEffect;
         leaving->terrainStepCount = turn.terrainStepCount;
         leaving->terrainEffectTimer = static_cast<std::uint8_t>(turn.terrainEffectCounter);
-        if (leaving != next) SwapPCFlags(leaving, next);
       }
-      turn.currentPC = next;
+      ActivateMember(next);
       turn.splitTurn = static_cast<std::uint8_t>(slot);
       CGCreature* self = next->creature;
-      if (self->def) turn.partyTile = self->def->tile;
       world.partyX = self->x;
       world.partyY = self->y;
       if (self->facing != 255) world.facing = self->facing;

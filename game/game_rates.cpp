@@ -14,9 +14,10 @@
 namespace {
 
 // The vehicle's factor for a rate. A rate of at least 1 stays at least 1: a fast vehicle
-// must not stop the meals or the light.
+// must not stop the meals or the light. A factor that is not above 0 (or not a number) is
+// no factor: the rates stay as they are on foot.
 std::uint16_t ScaleRate(std::uint32_t rate, const float* factor) {
-  if (!factor) return static_cast<std::uint16_t>(rate);
+  if (!factor || !(*factor > 0.0f)) return static_cast<std::uint16_t>(rate);
   const float scaled = static_cast<float>(rate) * *factor;
   std::uint32_t result = scaled >= 65535.0f ? 65535u : scaled > 0.0f ? static_cast<std::uint32_t>(scaled) : 0u;
   if (result == 0 && rate >= 1) result = 1;

@@ -13,6 +13,10 @@ class CWList;
 template <typename T>
 class CVPListOf;
 
+// Bits of CGameTurnState::partyFileFlags: work the next save does for the party.
+constexpr std::uint8_t kPartyFileSaveCreaturePCs = 0x01;  // members waiting on the map: pcid%d.dat
+constexpr std::uint8_t kPartyFileDelete = 0x02;           // a disbanded party's party.dat and pc%d.dat
+
 struct CGameTurnState {
   std::uint8_t running = 0;  // 1 while commands are accepted
   std::uint8_t cheatMode = 0;
@@ -26,6 +30,8 @@ struct CGameTurnState {
   CGPC* currentPC = nullptr;  // owned by the party list when there is one
   CVPListOf<CGPC>* party = nullptr;  // slots 1 .. PARTY, empty ones nullptr; owns its members
   std::uint8_t splitTurn = 0;  // 0 unsplit, else the acting member's slot
+  std::uint8_t savedActiveSlot = 0;  // the slot active when the party split; 0 none
+  std::uint8_t partyFileFlags = 0;   // kPartyFile* bits
   CPCMorale* pcMorale = nullptr;  // owned
   CWList* invOrder = nullptr;     // custom inventory order: item IDs, 0 an empty position; owned
   CGClassDef* noneClass = nullptr;  // owned: the class record of a PC of class 0

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "commands/party_list_pending.h"
+#include "commands/party_list.h"
 #include "data/creature.h"
 #include "data/creature_def.h"
 #include "data/item.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "commands/party_list_pending.h"
+#include "commands/party_list.h"
 #include "data/creature.h"
 #include "data/creature_def.h"
 #include "data/pc.h"

@@ -2,7 +2,8 @@
 //
 // Each step is an input event or a check. The next step is taken only when the engine
 // waits for a message with nothing queued, no timer due and no timed pause running; while
-// a timed pause runs, the virtual clock jumps to the next timer instead. When the script
+// a timed pause runs, the virtual clock jumps to the next timer instead (unless a key poll
+// waits for its key, as the flight loop's does between its pauses). When the script
 // runs out a close is posted; if the engine still waits after that, the run is stuck: a
 // message goes to standard error and the process exits with status 3. A shot or dump that
 // cannot be written ends the run the same way with its own message and status 2. (With

@@ -141,7 +141,7 @@ void HeadlessIdle(std::uint64_t nextTimer) {
     h.advancing = false;
     return;
   }
-  if (s.timedPauseDepth > 0) {
+  if (s.timedPauseDepth > 0 && !s.keyPollWanted) {
     std::uint64_t stop = NextStop(nextTimer);
     if (stop != UINT64_MAX) {
       MoveClockTo(stop);

@@ -187,4 +187,6 @@ int IsKeyDown(int virtualKey) {
 
 void SetTimedPauseDepth(int depth) { State().timedPauseDepth = depth < 0 ? 0 : depth; }
 
+void SetKeyPollWanted(int wanted) { State().keyPollWanted = wanted != 0; }
+
 }  // namespace plat

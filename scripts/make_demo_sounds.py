@@ -62,7 +62,8 @@ def mix(*parts):
 
 # Keyed by the sound IDs the engine plays: 1 a refused command, 2 a step, 3 a blocked step,
 # 4 and 5 the party's miss and hit, 6 and 7 a creature's, 8 a power evaded or a creature
-# fleeing off the map, 9 a corrected entry, 10 and 11 the ranged miss and hit.
+# fleeing off the map, 9 a corrected entry, 10 and 11 the ranged miss and hit, 30 to 33
+# space travel.
 SOUNDS = {
     1: ("invalid", tone(180, 150, 0.15, 0.4, "square")),
     2: ("step", noise(0.05, 0.9, 11, smooth=0.9) + silence(0.08) + noise(0.05, 0.8, 12, smooth=0.9)),
@@ -78,6 +79,12 @@ SOUNDS = {
     # The ranged attack: an arrow whistling past, and one striking home.
     10: ("ranged miss", mix(tone(1800, 900, 0.25, 0.25), noise(0.25, 0.3, 101, smooth=0.6, swell=True))),
     11: ("ranged hit", tone(1800, 1200, 0.12, 0.25) + mix(noise(0.05, 0.8, 111, smooth=0.4), tone(180, 90, 0.1, 0.5))),
+    # Space travel: the hum of a craft in orbit (played in a loop), the launch, the hyperwarp
+    # drive winding up, and the warp itself.
+    30: ("orbit", mix(tone(60, 60, 1.0, 0.35), tone(90, 90, 1.0, 0.15))),
+    31: ("launch", mix(noise(1.2, 0.7, 301, smooth=0.97, swell=True), tone(50, 120, 1.2, 0.4))),
+    32: ("prepare warp", tone(200, 900, 0.6, 0.35) + tone(900, 900, 0.2, 0.35)),
+    33: ("warp", mix(tone(1200, 80, 0.5, 0.45), noise(0.5, 0.5, 331, smooth=0.8, swell=True))),
 }
 
 

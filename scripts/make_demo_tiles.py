@@ -556,10 +556,63 @@ def mage():
     return img
 
 
+def skyship():
+    img = landing_field()
+    img.ellipse(16, 11, 13, 7, (200, 205, 215))  # the envelope
+    img.ellipse(16, 9, 11, 4, (225, 230, 240))
+    for x in (8, 16, 24):  # ropes
+        img.line(x, 17, 16 + (x - 16) // 2, 23, WOOD_DARK)
+    img.box(10, 23, 22, 27, WOOD)  # the gondola
+    img.box(10, 27, 22, 28, WOOD_DARK)
+    return img
+
+
+def ladder():
+    img = wood_floor()
+    img.box(9, 1, 11, 30, WOOD_DARK)
+    img.box(20, 1, 22, 30, WOOD_DARK)
+    for y in range(4, 30, 5):
+        img.box(12, y, 19, y + 1, WOOD)
+    img.box(12, 14, 19, 18, BLACK)  # the hatch below
+    return img
+
+
+def space_image(width=288, height=192):
+    """The orbit screen's picture: stars around a planet with a pale moon, as an array file."""
+    px = [[(4, 6, 18)] * width for _ in range(height)]
+    noise = Noise(97)
+    for _ in range(260):
+        x, y = noise.next(width), noise.next(height)
+        shade = 120 + noise.next(135)
+        px[y][x] = (shade, shade, min(255, shade + 20))
+
+    def disc(cx, cy, r, colour, light):
+        for y in range(max(0, cy - r), min(height, cy + r + 1)):
+            for x in range(max(0, cx - r), min(width, cx + r + 1)):
+                d = (x - cx) ** 2 + (y - cy) ** 2
+                if d <= r * r:
+                    lit = (x - cx) + (y - cy) < -r // 3
+                    px[y][x] = light if lit else colour
+
+    disc(130, 110, 62, (40, 90, 150), (70, 140, 200))  # Harrow
+    for _ in range(14):  # its clouds: strings of puffs drifting east
+        x, y = 80 + noise.next(100), 60 + noise.next(100)
+        for i in range(2 + noise.next(4)):
+            if (x + 5 * i - 130) ** 2 + (y - 110) ** 2 < 56 * 56:
+                disc(x + 5 * i, y + noise.next(3), 3, (215, 220, 228), (240, 240, 245))
+    disc(232, 44, 16, (150, 150, 140), (205, 205, 195))  # the Pale Moon
+    out = bytearray()
+    for row in reversed(px):
+        for r, g, b in row:
+            out += bytes((b, g, r, 0))
+    return array_file(width, height, 4, out)
+
+
 # (frame makers, view word, terrain word, name[, tile ID[, tile group]]). A frame's ID is its
 # list position over all tiles, counted from 1; a tile's ID is the one given, else the ID of
-# its first frame. The objects' tiles keep the IDs objdefs.dat names: creatures from 40, items
-# from 80.
+# its first frame. The group links a tile to the effect of that ID (the locked doors', the
+# ladder's up-down effect). The objects' tiles keep the IDs objdefs.dat names: creatures
+# from 40, items from 80.
 TILES = [
     ([grass], "UNBLOCKED", "LAND", "Grass"),
     ([lambda: water(DEEP, DEEP_WAVE, 0), lambda: water(DEEP, DEEP_WAVE, 8)], "UNBLOCKED", "WATER", "Deep water"),
@@ -573,7 +626,7 @@ TILES = [
     ([cellar], "UNBLOCKED", "LAND", "Cellar entrance"),
     ([tower], "BLOCKED", "LAND", "Tower"),
     ([dock], "UNBLOCKED", "ALL", "Dock"),
-    ([boat], "UNBLOCKED", "WATER", "Boat"),
+    ([boat], "UNBLOCKED", "ALL", "Boat"),
     ([landing_field], "UNBLOCKED", "LAND", "Landing field"),
     ([wall], "BLOCKED", "BLOCKED", "Town wall"),
     ([cobbles], "UNBLOCKED", "LAND", "Cobbles"),
@@ -606,6 +659,8 @@ TILES = [
     ([mage], "UNBLOCKED", "LAND", "Mage", 101),
     # Group 5: the tiles of the locked doors.
     ([locked_door], "BLOCKED", "BLOCKED", "Locked door", 26, 5),
+    ([skyship], "UNBLOCKED", "ALL", "Skyship", 23),
+    ([ladder], "UNBLOCKED", "LAND", "Ladder", 25, 12),
 ]
 
 
@@ -744,6 +799,17 @@ def field(t):
     return w, h, cells
 
 
+def tower_top(t):
+    """Map 5: the tower's upper floor, walled, with the ladder down in the middle."""
+    w = h = 7
+    cells = [[t["Wall"]] * w for _ in range(h)]
+    for y in range(1, h - 1):
+        for x in range(1, w - 1):
+            cells[y][x] = t["Floor"]
+    cells[3][3] = t["Ladder"]
+    return w, h, cells
+
+
 def write_map(out, name, size_and_cells):
     w, h, cells = size_and_cells
     data = bytearray()
@@ -763,6 +829,12 @@ B: ALL ; WRAP ; WRAP
 M: 2 harrowmere ; 15 20 0
 B: ALL ; FILL 1 ; EXIT 1 0 1 2
 BMESSAGE: You leave Harrowmere.
+
+# The Old Tower's upper floor: its ladder leads down to the overworld.
+M: 5 towertop ; 3 4 0
+B: ALL ; FILL 19
+UDB: D
+UDBMAP: 1
 
 # Zoom maps: fights are fought here and left over any edge.
 M: 10 clearing ; 10 10 0
@@ -810,6 +882,9 @@ def main():
     write_map(out, "harrowmere", harrowmere(ids))
     write_map(out, "clearing", clearing(ids))
     write_map(out, "field", field(ids))
+    write_map(out, "towertop", tower_top(ids))
+    with open(os.path.join(out, "space.til"), "wb") as f:
+        f.write(space_image())
     with open(os.path.join(out, "MAPSET.dat"), "w", newline="\n") as f:
         f.write(MAPSET)
     if preview:

@@ -116,6 +116,9 @@ struct PlatformState {
   std::vector<Timer> timers;
   bool keyDown[256] = {};
   int timedPauseDepth = 0;
+  // A non-blocking key poll waits for its key: the headless script may deliver one during a
+  // timed pause.
+  bool keyPollWanted = false;
   CaretState caret;
   TextDumpProvider dumpProvider = nullptr;
   int lastError = 0;

@@ -14,6 +14,27 @@ namespace {
 
 class DirectionsTest : public ConsoleTest {};
 
+// The party's split asks for a direction code; "here" is a code of its own.
+TEST_F(DirectionsTest, DirectionCodesOfTheSplit) {
+  const struct {
+    const char* keys;
+    int result, direction;
+    const char* text;
+  } cases[] = {
+      {"{UP}", 1, kDirNorth, "NORTH"}, {"{RIGHT}", 1, kDirEast, "EAST"}, {"{DOWN}", 1, kDirSouth, "SOUTH"},
+      {"{LEFT}", 1, kDirWest, "WEST"}, {" ", 1, kDirHere, "HERE"},       {"X", 0, 9, "NONE!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    display->Clear();
+    ScriptKeys(c.keys);
+    int direction = 9;
+    EXPECT_EQ(PromptDirCode(&direction), c.result);
+    EXPECT_EQ(direction, c.direction);
+    EXPECT_EQ(AllText(), std::string(c.text) + "\n");
+  }
+}
+
 TEST_F(DirectionsTest, CompassKeysGiveTheirStepAndWord) {
   const struct {
     const char* keys;

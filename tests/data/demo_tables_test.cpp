@@ -32,7 +32,7 @@ class DemoTablesTest : public ConsoleTest {
 TEST_F(DemoTablesTest, EveryTableLoadsSilently) {
   CEffectList* effects = nullptr;
   ASSERT_EQ(LoadEffectTableFile(&effects, 1), 1);
-  EXPECT_EQ(effects->CountUsed(), 11);
+  EXPECT_EQ(effects->CountUsed(), 12);
   const CGEffect* trap = effects->Get(9);
   ASSERT_NE(trap, nullptr);
   EXPECT_EQ(trap->kind, kEffectMulti);

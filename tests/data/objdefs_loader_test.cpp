@@ -83,7 +83,9 @@ TEST_F(ObjDefsLoaderTest, DemoDefinitionsLoadWithoutAMessage) {
   EXPECT_STREQ(At<CGNPCDef>(3)->offer->refuseMessage, "The guard shakes his head.");
 
   ASSERT_EQ(Load('V', "../../../scenarios/DATA1/objdefs.dat"), 1);
-  EXPECT_EQ(At<CGVehicleDef>(1)->terrain, 6);
+  EXPECT_EQ(At<CGVehicleDef>(1)->terrain, 1001);
+  EXPECT_EQ(At<CGVehicleDef>(2)->vehicleClass, 4);
+  EXPECT_EQ(At<CGVehicleDef>(2)->launchTerrain, 5);
   EXPECT_EQ(At<CGVehicleDef>(1)->cargoCapacity, 50000);
   EXPECT_FLOAT_EQ(At<CGVehicleDef>(2)->speed, 0.5f);
   EXPECT_EQ(At<CGVehicleDef>(2)->ac, 5);

@@ -361,6 +361,29 @@ TEST_F(TextInputTest, KeyPollDoesNotBlock) {
   EXPECT_EQ(input->PollKey(&key), 0);
 }
 
+// A loop that polls between timed pauses (the flight) gets the keys typed while it sleeps;
+// without a poll waiting, a pause still takes no input step.
+TEST_F(TextInputTest, APollWaitingGetsItsKeyDuringATimedPause) {
+  int key = 0;
+  plat::ScriptKey(plat::kVkLeft);
+  input->StartKeyPoll();
+  const std::uint64_t start = plat::NowMs();
+  EXPECT_EQ(ASleep(250), 1);
+  EXPECT_EQ(plat::NowMs() - start, 250u) << "the pause runs its full length";
+  EXPECT_EQ(input->PollKey(&key), 1);
+  EXPECT_EQ(key, plat::kVkLeft);
+
+  plat::ScriptKey(plat::kVkRight);
+  EXPECT_EQ(ASleep(250), 1);
+  EXPECT_EQ(plat::ScriptStepsLeft(), 1u) << "no poll: the key waits";
+  input->StartKeyPoll();
+  input->StopKeyPoll();
+  EXPECT_EQ(ASleep(250), 1);
+  EXPECT_EQ(plat::ScriptStepsLeft(), 1u) << "a poll given up takes no key";
+  EXPECT_EQ(input->GetMode(), 0);
+  EXPECT_EQ(InputKey(), plat::kVkRight);
+}
+
 TEST_F(TextInputTest, StepwiseEntryLeavesTheKeysToTheCaller) {
   PrintPrompt("> ");
   ScriptKeys("a{F5}b{BACK}c{RETURN}");

@@ -58,11 +58,12 @@ TEST_F(GameGroundItemsTest, OverflowGoesToTheCargoThenTheGround) {
   StandAt(12, 30);  // with the boat: 50 units of weight in its hold
   CGVehicle* boat = game->GetVehicleAt(12, 30, 0);
   ASSERT_NE(boat, nullptr);
+  game->scenario.vehicleDefs->At(1)->tile = 2;  // drawn as deep water: no one stands there
   EXPECT_EQ(game->PlaceOverflowItem(Def(kFuel), 30), 1);
   ASSERT_NE(boat->cargo, nullptr);
   EXPECT_EQ(boat->cargo->CountByID(kFuel), 25);
   EXPECT_EQ(boat->cargo->weight, 50000);
-  // The boat lies in the shallows, where no item stays on the ground.
+  // The boat lies on water, where no item stays on the ground.
   EXPECT_EQ(GroundAt(12, 30, kFuel), 0);
   // On land without a vehicle what does not fit goes to the ground.
   StandAt(22, 31);

@@ -72,7 +72,8 @@ class GameItemsTest : public ConsoleTest {
     std::string out;
     for (const CVPLinkedList::Node* n = box.contents.head; n; n = n->next) {
       const auto* item = static_cast<const CGItem*>(n->item);
-      out += (out.empty() ? "" : " ") + std::to_string(item->defId) + ":" + std::to_string(item->quantity);
+      if (!out.empty()) out += ' ';
+      out += std::to_string(item->defId) + ":" + std::to_string(item->quantity);
     }
     return out;
   }

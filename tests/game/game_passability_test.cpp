@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/location_def.h"
+#include "data/vehicle_def.h"
 #include "data/item_def.h"
 #include "data/map.h"
 #include "data/trigger.h"
@@ -120,7 +121,8 @@ TEST_F(GamePassabilityTest, TheTopObjectDecides) {
   EXPECT_EQ(game->IsQMapObjectBlocking(&empty, 10, 9, kEmpty, 0, nullptr), 0);
   EXPECT_EQ(empty, 1);
 
-  // The boat's WATER tile keeps a walker off its grass cell.
+  // A vehicle drawn with a WATER tile keeps a walker off its grass cell.
+  game->scenario.vehicleDefs->At(1)->tile = kDeepWater;
   ASSERT_NE(game->CreateApplyVehicle(1, 11, 9), nullptr);
   EXPECT_EQ(game->IsPosBlocked(kWalker, 11, 9), 1);
   // An object without a tile frees even a mountain.

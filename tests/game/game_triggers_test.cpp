@@ -186,12 +186,13 @@ TEST_F(GameTriggersTest, APassDoesNotFireMoveOnlyAStepOntoItDoes) {
 // On a map's first turn the arrival code decides: after a loaded game (1) only IMMEDIATE
 // position triggers fire, and the object under the party fires after codes 1, 2 and 4.
 TEST_F(GameTriggersTest, TheArrivalCodeDecidesWhatFiresOnTheFirstTurn) {
-  ASSERT_NE(StartOn("LLIST: 4\nL: 1 2 10 12; \"<NULL>\" 0 -1 -1 255\nEND\n"), nullptr) << AllText();
+  ASSERT_NE(StartOn("LLIST: 4\nL: 1 2 10 12; \"<NULL>\" 0 -1 -1 255\nLMESSAGE: \"rubble\"\nEND\n"), nullptr)
+      << AllText();
   CQMapEntry* entry = game->world.qmap->GetHead(10, 12, kQMapLocation);
   ASSERT_NE(entry, nullptr);
   entry->trigger = 1;
   StandAt(10, 12);
-  const std::string location = "ERROR (CGame::UseLocation): Not available in this build|ERROR: Location trigger failure";
+  const std::string location = "rubble";  // the location's message: it leads nowhere
   struct Case {
     int firstTurn, arrival;
     std::uint8_t immediate;

@@ -445,18 +445,20 @@ TEST_F(GameTurnsTest, OnlyADestroyedVehicleCostsATurn) {
   Wren()->vehicle->hp = 5;
   ASSERT_EQ(game->Pass(), 1);
   EXPECT_EQ(game->turn.skipTurns, 0) << "an intact hull adds no wait";
-  // A wrecked hull looks for an escape craft, which a later module offers.
+  // A wrecked hull looks for an escape craft; without one the character dies with it.
   Wren()->vehicle->hp = 0;
   display->Clear();
-  EXPECT_EQ(game->Pass(), 0);
+  EXPECT_EQ(game->Pass(), 1);
   EXPECT_EQ(AllText(),
-            "PASS\nYour Boat has been destroyed!\nChecking for escape craft...\n"
-            "ERROR (CGame::BoardSecondaryCraft): Not available in this build\n");
+            "PASS\nYour Boat has been destroyed!\nChecking for escape craft...\n0 (or <RETURN>): Select none\n"
+            "Vehicles in standard inventory:\nNone\nWren is dead!\n");
+  EXPECT_EQ(game->turn.running, 0);
+  EXPECT_EQ(game->turn.skipTurns, 1);
   LeaveVehicle();
 }
 
-// The party's turn: a member who dies leaves play; a split party's turn order asks the
-// party module (a marker) which member acts next.
+// The party's turn: a member who dies leaves play; a split party's turn passes to the next
+// living member, and a round ends with the world's turn.
 TEST_F(GameTurnsTest, APartyMemberWhoDiesLeavesPlay) {
   CGPC* ash = JoinParty("Ash", 0, 8);
   ASSERT_EQ(game->Pass(), 1);
@@ -468,10 +470,23 @@ TEST_F(GameTurnsTest, APartyMemberWhoDiesLeavesPlay) {
 
   Self()->hp = 12;
   Self()->state = 0;
+  CGPC* bryn = JoinParty("Bryn", 6, 6);
+  bryn->creature->x = 21;
+  bryn->creature->y = 30;
   game->turn.splitTurn = 1;
+  CountTurns();
   display->Clear();
-  EXPECT_EQ(game->Pass(), 0);
-  EXPECT_EQ(AllText(), "PASS\nERROR (CheckStackedPM): Not available in this build\n");
+  EXPECT_EQ(game->Pass(), 1);
+  EXPECT_EQ(AllText(), "PASS\nTURN: Bryn\nCMD:");
+  EXPECT_EQ(game->turn.currentPC, bryn);
+  EXPECT_EQ(game->turn.splitTurn, 3);
+  EXPECT_EQ(TurnsCounted(), 0) << "the round goes on";
+  display->Clear();
+  EXPECT_EQ(game->Pass(), 1);
+  EXPECT_EQ(AllText(), "PASS\nTURN: Wren\nCMD:") << "Ash is passed over";
+  EXPECT_EQ(game->turn.currentPC, Wren());
+  EXPECT_EQ(TurnsCounted(), 1) << "the world's turn after the round";
+  game->turn.splitTurn = 0;
 }
 
 }  // namespace

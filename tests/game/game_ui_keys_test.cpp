@@ -222,8 +222,9 @@ TEST(BuiltInKeysTest, EveryBuiltInKeyRunsACommandLegalInItsView) {
 TEST_F(GameUIKeysTest, PartyKeyOpensThePartyMenuOnlyWithAParty) {
   CGame* game = MakeGame();
   game->settings.party = 4;
-  EXPECT_EQ(Press(kFP, Key('P')), 0);
-  EXPECT_EQ(AllText(), Marker("CGame::PartyCommand"));
+  ScriptKeys("L");
+  EXPECT_EQ(Press(kFP, Key('P')), 1);
+  EXPECT_EQ(AllText(), "PARTY -- NO PARTY!\nCMD:");
 }
 
 // Every key-map word reaches its routine in each view, or the refusal where it is illegal.

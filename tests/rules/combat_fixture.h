@@ -74,7 +74,10 @@ class CombatTest : public WalkerGameTest {
   // The ranges of the draws made since the log was cleared, as "min-max" words.
   static std::string DrawRanges() {
     std::string out;
-    for (const RandomDraw& d : GetRandomLog()) out += (out.empty() ? "" : " ") + std::to_string(d.min) + "-" + std::to_string(d.max);
+    for (const RandomDraw& d : GetRandomLog()) {
+      if (!out.empty()) out += ' ';
+      out += std::to_string(d.min) + "-" + std::to_string(d.max);
+    }
     return out;
   }
   // What the main display shows since it was last cleared, without the empty row the

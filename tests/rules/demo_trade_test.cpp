@@ -66,6 +66,7 @@ TEST_F(DemoTradeTest, TobinSellsATorchAndBuysItBackAtHalfPrice) {
             "3: 1 Wooden Shield for 21\n"
             "4: 5 Rations for 11\n"
             "5: 1 Torch for 4\n"
+            "6: 1 Skyship Fuel for 11\n"
             "? 5\n"
             "How many? 1\n"
             "Buy Torch for 4 gold? YES\n"
@@ -83,11 +84,17 @@ TEST_F(DemoTradeTest, TobinSellsATorchAndBuysItBackAtHalfPrice) {
             "3: 1 Wooden Shield for 10\n"
             "4: 5 Rations for 5\n"
             "5: 1 Torch for 2\n"
+            "6: 1 Skyship Fuel for 5\n"
             "? 5\n"
             "How many (you have 3)? 1\n"
             "You sell 1 Torch for 2\n");
   EXPECT_EQ(Held(1), 98);
   EXPECT_EQ(Held(6), 2);
+
+  // Two flasks for the skyship's two hyperwarps.
+  TalkToward(0, -1, "B6{RETURN}2{RETURN}Y");
+  EXPECT_EQ(Held(11), 2) << AllText();
+  EXPECT_EQ(Held(1), 76);
 }
 
 TEST_F(DemoTradeTest, TheGuardGivesTheKeyOnceAndTheSageTalks) {

@@ -129,7 +129,7 @@ TEST_F(GameStoresTest, APurchaseThatCannotBeGivenCostsNothing) {
     const char* line;
   } cases[] = {
       {"an attribute there is none of", kTradeAttrib, 6, "ERROR (AdjustAttrib): Invalid type 6"},
-      {"a vehicle", kTradeVehicle, 1, "ERROR (CGame::BoardVehicle): Not available in this build"},
+      {"a vehicle with no definition", kTradeVehicle, 9, "ERROR (SetUpVehicle): Could not get definition 9"},
       {"a kind no store knows", 9, 1, "ERROR: Item undefined"},
   };
   for (const Case& c : cases) {

@@ -5,6 +5,7 @@
 
 #include "data/byte_list.h"
 #include "data/store_item.h"
+#include "data/vehicle.h"
 #include "trade_fixture.h"
 
 namespace {
@@ -48,9 +49,14 @@ TEST_F(GameTradeResultsTest, EachKindChangesItsOwnPart) {
   EXPECT_EQ(pc->attributes[1], agility + 2);
   EXPECT_EQ(Give(kTradeAttrib, 6, 2), 0);
   EXPECT_EQ(AllText(), "ERROR (AdjustAttrib): Invalid type 6\n");
-  EXPECT_EQ(Give(kTradeVehicle, 1, 1), 0);
-  EXPECT_EQ(AllText(), "ERROR (CGame::BoardVehicle): Not available in this build\n");
+  // A vehicle is boarded at once; one without a definition cannot be made.
+  EXPECT_EQ(Give(kTradeVehicle, 9, 1), 0);
+  EXPECT_EQ(AllText(), "ERROR (SetUpVehicle): Could not get definition 9\n");
   EXPECT_EQ(pc->vehicle, nullptr);
+  EXPECT_EQ(Give(kTradeVehicle, 1, 1), 1);
+  ASSERT_NE(pc->vehicle, nullptr);
+  EXPECT_EQ(pc->vehicle->defId, 1);
+  EXPECT_EQ(game->turn.partyTile, 14) << "the boat's tile";
   EXPECT_EQ(Give(6, 1, 1), 0);
   EXPECT_EQ(AllText(), "ERROR: Item undefined\n");
   EXPECT_EQ(game->GiveResult(nullptr), 0);
