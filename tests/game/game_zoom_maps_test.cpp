@@ -270,6 +270,29 @@ TEST_F(ZoomMapTest, NothingThatCanFollowLetsThePartyGoWithoutARoll) {
   EXPECT_EQ(MapId(), 1);
 }
 
+TEST_F(ZoomMapTest, ASplitPartyLeavesOneMemberAtATime) {
+  CGCreature* rat = StartBeside(kRat);
+  ASSERT_NE(rat, nullptr) << AllText();
+  CGPC* tam = JoinParty("Tam", 10, 10);
+  tam->creature->def->terrain = 1000;
+  game->settings.zoomEnemies[0] = 1;
+  game->settings.zoomEnemies[1] = 0;
+  ASSERT_EQ(game->StartZoomMap(8, 5, rat, kZMEntryPartyAttack), 1) << AllText();
+  ASSERT_NE(game->turn.splitTurn, 0) << "the party spreads out on the zoom map";
+  FirstOf(kRat)->def->terrain = 6;  // nothing pursues: no roll
+  CGPC* first = game->turn.currentPC;
+  ScriptKeys("Y");
+  ASSERT_EQ(game->RetreatZoomMap(0), 1) << AllText();
+  EXPECT_EQ(MapId(), 11) << "the other member fights on";
+  EXPECT_EQ(first->creature->state, 1) << "the first is off the map";
+  ASSERT_NE(game->turn.currentPC, first) << AllText();
+  ScriptKeys("Y");
+  ASSERT_EQ(game->RetreatZoomMap(0), 1) << AllText();
+  EXPECT_EQ(MapId(), 1) << "the last one takes the party home";
+  EXPECT_NE(first->creature->state, 1) << "back in play";
+  EXPECT_EQ(game->turn.splitTurn, 0);
+}
+
 TEST_F(ZoomMapTest, AChasingGroupKeepsItsMakeUpThroughItsSaveFile) {
   CGCreature* wolf = StartBeside(kWolf);
   ASSERT_NE(wolf, nullptr) << AllText();
