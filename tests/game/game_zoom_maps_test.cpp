@@ -347,6 +347,31 @@ TEST_F(ZoomMapTest, AGroupPastItsThresholdWithdraws) {
   EXPECT_EQ(Stored(wolfId), nullptr);
 }
 
+TEST_F(ZoomMapTest, ABuiltZoomMapPutsTheGroupOppositeTheParty) {
+  // A world of the cellar's floor: the demo's built rooms (dynmapdef0.dat, 11 x 9) are open on
+  // every side.
+  WriteMapCells("walk", 20, 30, [](int, int) { return std::uint16_t{22}; });
+  CGCreature* wolf = StartBeside(kWolf);
+  ASSERT_NE(wolf, nullptr) << AllText();
+  StoreGroup(wolf->id, {{kWolf, 3}}, 3);
+  ASSERT_EQ(game->DoDynamicZoomMap(8, 5, kWolf, 2, 0, nullptr), 1) << AllText();
+  EXPECT_EQ(game->turn.inZoomMap, 1);
+  EXPECT_EQ(game->world.width, 11);
+  EXPECT_EQ(game->world.height, 9);
+  EXPECT_EQ(game->world.partyX, 5) << "the near side";
+  EXPECT_EQ(game->world.partyY, 7);
+  EXPECT_EQ(CountOnMap(kWolf), 3);
+  for (int pos = 1; pos <= game->world.creatures->capacity; ++pos) {
+    if (const CGCreature* c = game->world.creatures->At(pos)) EXPECT_LE(c->y, 2) << "the far side";
+  }
+  EXPECT_EQ(game->zoom.entryInfo.partyTerrain, 0);
+  EXPECT_EQ(game->zoom.entryInfo.targetTile, 0);
+  ASSERT_EQ(game->RetreatZoomMap(1), 1) << AllText();
+  EXPECT_EQ(MapId(), 1);
+  EXPECT_EQ(game->world.partyX, 5);
+  EXPECT_EQ(game->world.partyY, 5);
+}
+
 TEST_F(ZoomMapTest, AnEntryWithoutItsZoomMapLeavesEverythingAsItWas) {
   WriteTextFile("DATA1/zoommapdef0.dat", "DEFS: 1\nE:\nMAP: 99\n");
   CGCreature* wolf = StartBeside(kWolf);
