@@ -362,7 +362,10 @@ TEST_F(ZoomMapTest, ABuiltZoomMapPutsTheGroupOppositeTheParty) {
   EXPECT_EQ(game->world.partyY, 7);
   EXPECT_EQ(CountOnMap(kWolf), 3);
   for (int pos = 1; pos <= game->world.creatures->capacity; ++pos) {
-    if (const CGCreature* c = game->world.creatures->At(pos)) EXPECT_LE(c->y, 2) << "the far side";
+    const CGCreature* c = game->world.creatures->At(pos);
+    if (c) {
+      EXPECT_LE(c->y, 2) << "the far side";
+    }
   }
   EXPECT_EQ(game->zoom.entryInfo.partyTerrain, 0);
   EXPECT_EQ(game->zoom.entryInfo.targetTile, 0);
