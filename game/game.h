@@ -513,11 +513,15 @@ class CGame {
   int ApplyTreasureTableEx(int depth, int tableId, CGTreasureTableEx* table, int kind, int* moneySum,
                            int* nothingFound, const CGContainerSpec* container);
 
-  // Commands the keys reach (game/game_commands_pending.cpp until their modules are built).
+  // Commands the keys reach (game/game_commands_pending.cpp until their modules are built;
+  // the fighting and spell commands: commands/game_attack_commands.cpp,
+  // game_simple_spells.cpp, game_complex_spells.cpp, game_magic_commands.cpp).
   int Attack();
   int AttackAhead();
   int Board();
   int Cast();
+  int CastSSpell();  // the ready SPELL item
+  int CastCSpell();  // the scenario's complex spells, run as scripts
   int Descend();
   int Drop();
   int Enter();

@@ -3,19 +3,14 @@
 #include "framework/not_built_yet.h"
 #include "game/game.h"
 
-int CGame::Attack() { return NotBuiltYet("CGame::Attack"); }
-int CGame::AttackAhead() { return NotBuiltYet("CGame::AttackAhead"); }
 int CGame::Board() { return NotBuiltYet("CGame::Board"); }
-int CGame::Cast() { return NotBuiltYet("CGame::Cast"); }
 int CGame::Descend() { return NotBuiltYet("CGame::Descend"); }
 int CGame::Drop() { return NotBuiltYet("CGame::Drop"); }
 int CGame::Enter() { return NotBuiltYet("CGame::Enter"); }
-int CGame::Fire() { return NotBuiltYet("CGame::Fire"); }
 int CGame::Get() { return NotBuiltYet("CGame::Get"); }
 int CGame::Ignite() { return NotBuiltYet("CGame::Ignite"); }
 int CGame::Klimb() { return NotBuiltYet("CGame::Klimb"); }
 int CGame::LaunchLand() { return NotBuiltYet("CGame::LaunchLand"); }
-int CGame::Magic() { return NotBuiltYet("CGame::Magic"); }
 int CGame::MoveNPC() { return NotBuiltYet("CGame::MoveNPC"); }
 int CGame::NegateTime() { return NotBuiltYet("CGame::NegateTime"); }
 int CGame::OfferGold() { return NotBuiltYet("CGame::OfferGold"); }

@@ -52,6 +52,9 @@ struct CScriptCallContext {
   std::uint8_t lastState = 0;   // final state of the last run that ended normally
   std::uint8_t zmEnded = 0;
   std::uint8_t mapReloaded = 0;
+  // Set by a script command that has already ended the player's turn; the command that ran
+  // the script clears it and ends neither the turn nor with a prompt.
+  std::uint8_t deferredTurn = 0;
   std::uint8_t flags = 0;
   std::uint8_t commandDepth = 0;  // single lines in progress (RunScriptCommand)
 };

@@ -97,6 +97,7 @@ class GameUIKeysTest : public ConsoleTest {
 
 constexpr int kAnyResult = -2;  // a step whose outcome the map decides
 const std::string kPass = "PASS\nCMD:";
+const std::string kAttackHere = "ATTACK--HERECMD:";  // Space names no square: the prompt follows at once
 const std::string kLookHere = "LOOK -- HERE -- NOTHING!\nCMD:";
 const std::string kNotMetOverlay = "SHOW OBJECT STATE - NOT MET\n" + Marker("CGame::ShowGObjectState");
 
@@ -114,11 +115,11 @@ TEST_F(GameUIKeysTest, KeysReachTheirCommandsByViewAndKeyMap) {
   MakeGame();
   const KeyCase cases[] = {
       // A definition without modifiers before a Ctrl one shadows it.
-      {"LIST: 2\nA ATTACK\nA CAST C\n", kOH, Key('A'), true, false, Marker("CGame::Attack"), 0},
+      {"LIST: 2\nA ATTACK\nA CAST C\n", kOH, Key('A'), true, false, kAttackHere, 1, " "},
       // A Ctrl definition alone leaves the plain key to the built-in table.
-      {"LIST: 1\nA CAST C\n", kOH, Key('A'), false, false, Marker("CGame::Attack"), 0},
-      {"LIST: 1\nA CAST C\n", kOH, Key('A'), true, false, Marker("CGame::Cast"), 0},
-      {"LIST: 1\nA CAST C\n", kFP, Key('A'), false, false, Marker("CGame::AttackAhead"), 0},
+      {"LIST: 1\nA CAST C\n", kOH, Key('A'), false, false, kAttackHere, 1, " "},
+      {"LIST: 1\nA CAST C\n", kOH, Key('A'), true, false, "CAST-None\nCMD:", 1},
+      {"LIST: 1\nA CAST C\n", kFP, Key('A'), false, false, "ATTACKERROR (PCAttackPos): No active character\n", 0},
       // A free key: its command in the overhead view, refused where that command is illegal.
       {"LIST: 1\n1 TALK\n", kOH, '1', false, false, Marker("CGame::Talk"), 0},
       {"LIST: 1\n1 TALK\n", kOH, '1', true, false, Marker("CGame::Talk"), 0},
@@ -127,7 +128,7 @@ TEST_F(GameUIKeysTest, KeysReachTheirCommandsByViewAndKeyMap) {
       {nullptr, kOH, plat::kVkOemPlus, false, false, Marker("CGame::AdjustAnimationFrame"), 0},
       {nullptr, kFP, plat::kVkOemMinus, false, false, Marker("CGame::AdjustAnimationFrame"), 0},
       {"LIST: 1\nF FIRE\n", kFP, Key('F'), false, false, kIllegal, 1},
-      {"LIST: 1\nF FIRE\n", kOH, Key('F'), false, false, Marker("CGame::Fire"), 0},
+      {"LIST: 1\nF FIRE\n", kOH, Key('F'), false, false, "FIRE WHAT?\nCMD:", 1},
       {"LIST: 1\n5 REST S\n", kOH, '5', false, true, Marker("CGame::Rest"), 0},
       {"LIST: 1\n5 REST S\n", kOH, '5', false, false, kIllegal, 1},
       // An unknown command word is illegal in both views, and still takes the key.
@@ -167,7 +168,7 @@ TEST_F(GameUIKeysTest, KeysReachTheirCommandsByViewAndKeyMap) {
       {nullptr, kOH, Key('L'), true, false, kLookHere, 1, " "},
       {nullptr, kFP, Key('L'), true, false, kLookHere, 1, " "},
       {nullptr, kOH, Key('M'), true, false, Marker("CGame::MoveNPC"), 0},
-      {nullptr, kFP, Key('M'), true, false, Marker("CGame::Magic"), 0},
+      {nullptr, kFP, Key('M'), true, false, "MAGIC SPELL READY #:\nSPELL READY => None", kAnyResult, "{RETURN}"},
       {nullptr, kOH, Key('R'), true, false, Marker("CGame::Rest"), 0},
       {nullptr, kOH, Key('U'), false, false, Marker("CGame::Unlock"), 0},
       {nullptr, kFP, Key('U'), false, false, Marker("CGame::UnlockAhead"), 0},
@@ -242,14 +243,14 @@ TEST_F(GameUIKeysTest, EveryCommandWordHasItsRoutineInBothViews) {
   } words[] = {
       {"LEFT", "WEST", "LEFT\n", ""},      {"RIGHT", "EAST", "RIGHT\n", ""},
       {"UP", "NORTH", "ADVANCE", ""},       {"DOWN", "SOUTH", "RETREAT", ""},
-      {"ATTACK", m("Attack"), m("AttackAhead"), ""}, {"BOARD", m("Board"), m("Board"), ""},
-      {"CAST", m("Cast"), m("Cast"), ""},   {"DESCEND", m("Descend"), m("Descend"), ""},
+      {"ATTACK", "ATTACK--HERE", "ATTACK", " "}, {"BOARD", m("Board"), m("Board"), ""},
+      {"CAST", "CAST-None", "CAST-None", ""},   {"DESCEND", m("Descend"), m("Descend"), ""},
       {"DROP", m("Drop"), m("Drop"), ""},   {"ENTER", m("Enter"), m("Enter"), ""},
-      {"FIRE", m("Fire"), "", ""},          {"GET", m("Get"), m("Get"), ""},
+      {"FIRE", "FIRE WHAT?", "", ""},          {"GET", m("Get"), m("Get"), ""},
       {"IGNITE", m("Ignite"), m("Ignite"), ""}, {"INVENTORY", "None!", "None!", ""},
       {"JUMP", "JUMP...WHEE...", "JUMP...WHEE...", ""}, {"KLIMB", m("Klimb"), m("Klimb"), ""},
       {"LAUNCH", m("LaunchLand"), m("LaunchLand"), ""}, {"LOOK", "LOOK -- HERE", "LOOK -- HERE", " "},
-      {"MAGIC", m("Magic"), m("Magic"), ""}, {"MOVENPC", m("MoveNPC"), m("MoveNPC"), ""},
+      {"MAGIC", "MAGIC SPELL READY", "MAGIC SPELL READY", "{RETURN}"}, {"MOVENPC", m("MoveNPC"), m("MoveNPC"), ""},
       {"NEGATE", m("NegateTime"), m("NegateTime"), ""}, {"OFFER", m("OfferGold"), "", ""},
       {"PASS", "PASS", "PASS", ""},         {"READY", m("Ready"), m("Ready"), ""},
       {"REST", m("Rest"), m("Rest"), ""},   {"STEAL", "STEAL [NYI]", "", ""},

@@ -1,0 +1,77 @@
+// The demo played through its keys with the default character, seeded: C on the overworld
+// finds a warrior without spells, and in Harrowmere A and a direction fight the giant rat by
+// the cellar door until it dies.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "data/creature.h"
+#include "data/creature_def.h"
+#include "data/map.h"
+#include "data/pc.h"
+#include "framework/random.h"
+#include "framework/text_display.h"
+#include "game/game.h"
+#include "support/walker_game_test.h"
+
+namespace {
+
+class DemoFightCommandsTest : public WalkerGameTest {
+ protected:
+  void SetUp() override {
+    WalkerGameTest::SetUp();
+    ResetRandom();
+  }
+  void TearDown() override {
+    ResetRandom();
+    WalkerGameTest::TearDown();
+  }
+  // The arrow key towards a creature on a side of the party's cell; empty otherwise.
+  std::string KeyTowards(const CGCreature* c) const {
+    const int dx = c->x - game->world.partyX, dy = c->y - game->world.partyY;
+    if (std::abs(dx) + std::abs(dy) != 1) return "";
+    return dx < 0 ? "{LEFT}" : dx > 0 ? "{RIGHT}" : dy < 0 ? "{UP}" : "{DOWN}";
+  }
+  std::string StepTowards(const CGCreature* c) const {
+    const int dx = c->x - game->world.partyX, dy = c->y - game->world.partyY;
+    if (std::abs(dx) >= std::abs(dy)) return dx < 0 ? "{LEFT}" : "{RIGHT}";
+    return dy < 0 ? "{UP}" : "{DOWN}";
+  }
+};
+
+TEST_F(DemoFightCommandsTest, TheWarriorKnowsNoSpellsAndKillsTheRatWithHerSword) {
+  ASSERT_NE(StartWithDefaultCharacter(), nullptr) << AllText();
+  SeedRandomWith(1997);
+  display->Clear();
+  Play("C");
+  EXPECT_TRUE(ShowsLine("CAST:")) << AllText();
+  EXPECT_TRUE(ShowsLine("You do not know any spells!")) << AllText();
+
+  ASSERT_EQ(game->MoveToMapPos(2, -1, -1, 1), 1) << AllText();
+  ASSERT_EQ(game->world.map->mapId, 2);
+  CGCreature* rat = game->GetCreatureAt(12, 15, 0);
+  ASSERT_NE(rat, nullptr);
+  ASSERT_EQ(rat->def->name, std::string("Giant Rat"));
+  const int slot = rat->id;
+  auto ratAlive = [&] { return game->world.creatures->At(slot) == rat; };
+  Play("{LEFT}{UP}");
+  ASSERT_EQ(game->world.partyX * 100 + game->world.partyY, 1419);
+  for (int turn = 0; turn < 8 && KeyTowards(rat).empty(); ++turn) Play(" ");
+  ASSERT_FALSE(KeyTowards(rat).empty()) << AllText();
+
+  display->Clear();
+  for (int move = 0; move < 24 && ratAlive() && game->turn.running; ++move) {
+    const std::string key = KeyTowards(rat);
+    Play(key.empty() ? StepTowards(rat) : "A" + key);
+  }
+  EXPECT_FALSE(ratAlive()) << AllText();
+  const std::string text = AllText();
+  EXPECT_NE(text.find("ATTACK--"), std::string::npos) << text;
+  EXPECT_TRUE(text.find("--HIT!!! (") != std::string::npos || text.find("--MISS (Giant Rat)") != std::string::npos)
+      << text;
+  EXPECT_TRUE(ShowsLine("Giant Rat KILLED!")) << text;
+  EXPECT_GT(game->turn.currentPC->creature->hp, 0);
+}
+
+}  // namespace
