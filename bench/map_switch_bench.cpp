@@ -18,8 +18,12 @@ enum class Buffering { kFiles, kMemory };
 // buffer.
 void CopyDemo(Buffering buffering) {
   CopyDemoInto("kelvo-map-switch-bench");
+  // The save that leaving a saveable map makes is the saves' benchmark's, not the switch's.
   const char* dropped = buffering == Buffering::kFiles ? "MBUFFER: 1\n" : "FBUFFER: 1\n";
-  for (const char* name : {"DATA1/map1.dat", "DATA1/map2.dat"}) DropLine(name, dropped);
+  for (const char* name : {"DATA1/map1.dat", "DATA1/map2.dat"}) {
+    DropLine(name, dropped);
+    DropLine(name, "SAVE: 1\n");
+  }
 }
 
 bool SwitchThereAndBack(DemoGame& demo) {

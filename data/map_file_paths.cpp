@@ -1,9 +1,8 @@
 #include "data/map_file_paths.h"
 
+#include "data/save_dirs.h"
 #include "framework/file_utils.h"
 #include "platform/paths.h"
-
-std::string DefaultSaveDir(int dataSet) { return "save\\Default" + std::to_string(dataSet); }
 
 std::string MapFileDataPath(int dataSet, int mapId) {
   return DataSetDir(dataSet) + "\\map" + std::to_string(mapId) + ".dat";
@@ -12,10 +11,6 @@ std::string MapFileDataPath(int dataSet, int mapId) {
 int MapFileDataNamedPath(int dataSet, const char* name, std::string* out) {
   if (!name || !out) return 0;
   return plat::JoinContainedPath(DataSetDir(dataSet).c_str(), (std::string(name) + ".dat").c_str(), out);
-}
-
-std::string MapFileSavePath(int dataSet, int mapId) {
-  return DefaultSaveDir(dataSet) + "\\map" + std::to_string(mapId) + ".dat";
 }
 
 std::string MapFileBufferPath(int buffer, int mapId) {

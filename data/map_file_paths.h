@@ -3,14 +3,11 @@
 #pragma once
 #include <string>
 
-// "save\Default%d": the current save of a data set.
-std::string DefaultSaveDir(int dataSet);
+#include "data/save_dirs.h"  // the current save's own paths
 // "DATA%d\map%d.dat".
 std::string MapFileDataPath(int dataSet, int mapId);
 // "DATA%d\%s.dat" with the map's game-data name; that name comes from MAPSET.dat, so it
 // must stay inside the data set. 0 (with the caller's ERROR line) when it does not.
 int MapFileDataNamedPath(int dataSet, const char* name, std::string* out);
-// "save\Default%d\map%d.dat".
-std::string MapFileSavePath(int dataSet, int mapId);
 // "save\Buffer%d\map%d.dat".
 std::string MapFileBufferPath(int buffer, int mapId);

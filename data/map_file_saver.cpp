@@ -6,24 +6,19 @@
 #include "data/map_file_paths.h"
 #include "data/map_game_dat.h"
 #include "data/object_list_saver.h"
+#include "data/save_file_writer.h"
 #include "framework/console.h"
 #include "framework/file_errors.h"
-#include "platform/paths.h"
 
 int SaveMapFile(const char* path, const CGMapData* data, const CVPList* creatures, const CVPList* vehicles,
                 const CVPList* items) {
-  if (!path) return 0;
-  const std::string target = plat::ResolvePath(path);
-  const std::string temporary = target + ".tmp";
-  const char* t = temporary.c_str();
+  CSaveFileWriter writer;
+  if (!path || !writer.Begin(path)) return 0;
+  const char* t = writer.TemporaryPath();
   const int written = (data ? SaveMapGameDat(data, t) : CreateOLSaveFile(t)) && SaveObjectList(t, creatures, 'C') &&
                       SaveObjectList(t, vehicles, 'V') && SaveObjectList(t, items, 'I');
-  if (!written) {
-    std::remove(t);
-    return 0;
-  }
-  if (std::rename(t, target.c_str()) != 0) {
-    std::remove(t);
+  if (!written) return 0;
+  if (!writer.Commit()) {
     PrintMessage("ERROR (SaveMapFile): Could not replace %s", ShownPath(path).c_str());
     return 0;
   }
@@ -33,7 +28,7 @@ int SaveMapFile(const char* path, const CGMapData* data, const CVPList* creature
 int SaveMapFileSaveMap(int dataSet, int mapId, const CGMapData* data, const CVPList* creatures,
                        const CVPList* vehicles, const CVPList* items) {
   if (!data) return 0;
-  return SaveMapFile(MapFileSavePath(dataSet, mapId).c_str(), data, creatures, vehicles, items);
+  return SaveMapFile(MakeSaveMapPath(dataSet, mapId).c_str(), data, creatures, vehicles, items);
 }
 
 int SaveMapFileBufferMap(int buffer, int mapId, const CVPList* creatures, const CVPList* vehicles,

@@ -225,7 +225,7 @@ CGMapData* LoadMapGameDatDataNamed(int dataSet, const char* name) {
 }
 
 CGMapData* LoadMapGameDatSaveMap(int dataSet, int mapId) {
-  return LoadMapGameDat(MapFileSavePath(dataSet, mapId).c_str(), dataSet);
+  return LoadMapGameDat(MakeSaveMapPath(dataSet, mapId).c_str(), dataSet);
 }
 
 namespace {
@@ -312,5 +312,5 @@ int SaveMapGameDat(const CGMapData* d, const char* path) {
 }
 
 int SaveMapGameDatSaveMap(const CGMapData* data, int dataSet, int mapId) {
-  return SaveMapGameDat(data, MapFileSavePath(dataSet, mapId).c_str());
+  return SaveMapGameDat(data, MakeSaveMapPath(dataSet, mapId).c_str());
 }

@@ -4,10 +4,10 @@
 #include <cstdio>
 
 #include "data/map.h"
+#include "data/save_file_writer.h"
 #include "framework/cell_array.h"
 #include "framework/console.h"
 #include "framework/file_errors.h"
-#include "platform/paths.h"
 
 void MakeSaveMapCellPath(std::string* out, int dataSet, std::uint16_t mapId) {
   if (!out) return;
@@ -24,10 +24,8 @@ int SaveMap(const CMap* map, int dataSet) {
   }
   std::string path;
   MakeSaveMapCellPath(&path, dataSet, map->mapId);
-  const std::string target = plat::ResolvePath(path.c_str());
-  const std::string temporary = target + ".tmp";
-  if (!map->cells->Save(temporary.c_str()) || std::rename(temporary.c_str(), target.c_str()) != 0) {
-    std::remove(temporary.c_str());
+  CSaveFileWriter writer;
+  if (!writer.Begin(path.c_str()) || !map->cells->Save(writer.TemporaryPath()) || !writer.Commit()) {
     PrintMessage("ERROR (SaveMap): Could not save map %s", ShownPath(path.c_str()).c_str());
     return 0;
   }

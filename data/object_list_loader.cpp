@@ -698,7 +698,7 @@ int LoadObjectListDataNamed(CVPList** out, char kind, int dataSet, const char* n
 }
 
 int LoadObjectListSaveMap(CVPList** out, char kind, int dataSet, int mapId) {
-  return LoadObjectList(out, kind, MapFileSavePath(dataSet, mapId).c_str());
+  return LoadObjectList(out, kind, MakeSaveMapPath(dataSet, mapId).c_str());
 }
 
 int LoadObjectListBufferMap(CVPList** out, char kind, int buffer, int mapId) {

@@ -170,7 +170,7 @@ int SaveObjectList(const char* path, const CVPList* list, char kind) {
 }
 
 int SaveObjectListSaveMap(int dataSet, int mapId, const CVPList* list, char kind) {
-  return SaveObjectList(MapFileSavePath(dataSet, mapId).c_str(), list, kind);
+  return SaveObjectList(MakeSaveMapPath(dataSet, mapId).c_str(), list, kind);
 }
 
 int SaveObjectListBufferMap(int buffer, int mapId, const CVPList* list, char kind) {

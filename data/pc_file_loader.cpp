@@ -16,6 +16,7 @@
 #include "data/container_file.h"
 #include "data/pc.h"
 #include "data/pc_file.h"
+#include "data/save_dirs.h"
 #include "data/pc_inventory_lines.h"
 #include "data/pc_list_forms.h"
 #include "data/text_value.h"
@@ -315,7 +316,7 @@ int LoadPC(CGPC* pc, const char* path, int inventorySize) {
 
 int LoadPCSaveSlot(CGPC* pc, int dataSet, int inventorySize) {
   char path[64];
-  MakeSaveSlotFilePath(path, sizeof path, dataSet, "pc.dat");
+  MakeSaveSlotFilePath(path, sizeof path, dataSet, GetPCFileName());
   return LoadPC(pc, path, inventorySize);
 }
 
@@ -332,5 +333,6 @@ CGPC* LoadPCTemplate(int dataSet, int inventorySize) {
 }
 
 void MakeSaveSlotFilePath(char* out, int size, int dataSet, const char* name) {
-  if (out && size > 0) std::snprintf(out, static_cast<std::size_t>(size), "save\\Default%d\\%s", dataSet, name ? name : "");
+  if (out && size > 0)
+    std::snprintf(out, static_cast<std::size_t>(size), "%s\\%s", MakeSaveSlotPath(dataSet).c_str(), name ? name : "");
 }

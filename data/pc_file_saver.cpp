@@ -8,6 +8,7 @@
 #include "data/pc.h"
 #include "data/pc_file.h"
 #include "data/pc_inventory_lines.h"
+#include "data/save_dirs.h"
 #include "data/pc_list_forms.h"
 #include "data/pc_resistances.h"
 #include "data/point_counter_mods.h"
@@ -111,6 +112,6 @@ int SavePC(const CGPC* pc, const char* path) {
 
 int SavePCSaveSlot(const CGPC* pc, int dataSet) {
   char path[64];
-  MakeSaveSlotFilePath(path, sizeof path, dataSet, "pc.dat");
+  MakeSaveSlotFilePath(path, sizeof path, dataSet, GetPCFileName());
   return SavePC(pc, path);
 }

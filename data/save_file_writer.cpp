@@ -2,29 +2,38 @@
 #include "data/save_file_writer.h"
 
 #include "framework/file_utils.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 
 CSaveFileWriter::~CSaveFileWriter() { Discard(); }
 
-int CSaveFileWriter::Open(const char* path) {
+int CSaveFileWriter::Begin(const char* path) {
   Discard();
   if (!path || !*path) return 0;
   target_ = plat::ResolvePath(path);
   temporary_ = target_ + ".tmp";
+  return 1;
+}
+
+int CSaveFileWriter::Open(const char* path) {
+  if (!Begin(path)) return 0;
   file_ = OpenFileChecked(temporary_.c_str(), "wb");
+  if (!file_) temporary_.clear();
   return file_ ? 1 : 0;
 }
 
 int CSaveFileWriter::Good() const { return file_ && !std::ferror(file_) ? 1 : 0; }
 
 int CSaveFileWriter::Commit() {
-  if (!file_) return 0;
-  const bool written = std::fflush(file_) == 0 && !std::ferror(file_);
-  const bool closed = std::fclose(file_) == 0;
-  file_ = nullptr;
-  if (!written || !closed || std::rename(temporary_.c_str(), target_.c_str()) != 0) {
-    std::remove(temporary_.c_str());
-    temporary_.clear();
+  if (temporary_.empty()) return 0;
+  bool whole = true;
+  if (file_) {
+    whole = std::fflush(file_) == 0 && !std::ferror(file_);
+    whole = std::fclose(file_) == 0 && whole;
+    file_ = nullptr;
+  }
+  if (!whole || !plat::ReplaceFile(temporary_.c_str(), target_.c_str())) {
+    Discard();
     return 0;
   }
   temporary_.clear();
@@ -36,6 +45,6 @@ void CSaveFileWriter::Discard() {
     std::fclose(file_);
     file_ = nullptr;
   }
-  if (!temporary_.empty()) std::remove(temporary_.c_str());
+  if (!temporary_.empty()) plat::DeleteFile(temporary_.c_str());
   temporary_.clear();
 }

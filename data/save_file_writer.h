@@ -1,6 +1,6 @@
 // Writing a save file so that a failed save never costs the file saved before: everything
 // goes to a temporary file beside it, which replaces the old file only once every write and
-// the close have succeeded.
+// the close have succeeded. Every file the game writes into a save goes through one.
 #pragma once
 #include <cstdio>
 #include <string>
@@ -12,13 +12,17 @@ class CSaveFileWriter {
   CSaveFileWriter(const CSaveFileWriter&) = delete;
   CSaveFileWriter& operator=(const CSaveFileWriter&) = delete;
 
-  // Creates the temporary for path (a game path, "\" or "/"). 1/0.
+  // Creates the temporary for path (a game path, "\" or "/") and opens it. 1/0.
   int Open(const char* path);
+  // Names the temporary for path without opening it, for writers that write a file by its
+  // path (TemporaryPath). 1/0.
+  int Begin(const char* path);
   std::FILE* File() const { return file_; }
+  const char* TemporaryPath() const { return temporary_.c_str(); }
   // 1 when no write has failed so far.
   int Good() const;
-  // Closes the temporary and renames it over the file: 1, or 0 (the old file untouched,
-  // the temporary removed) when a write, the close or the rename failed.
+  // Closes the temporary (when open) and renames it over the file: 1, or 0 (the old file
+  // untouched, the temporary removed) when a write, the close or the rename failed.
   int Commit();
   // Drops the temporary.
   void Discard();

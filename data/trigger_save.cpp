@@ -3,10 +3,10 @@
 #include "data/trigger_save.h"
 
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "data/save_file_writer.h"
 #include "data/trigger_cells.h"
 #include "framework/console.h"
 #include "framework/debug_output.h"
@@ -14,14 +14,8 @@
 #include "framework/file_utils.h"
 #include "framework/line_cursor.h"
 #include "framework/text_reader.h"
-#include "platform/paths.h"
 
 namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 // Numbers with "%d", as every save file writes them.
 std::string SavedStateText(const CGTriggerList* triggers, const CTriggerCells* cells) {
@@ -155,16 +149,10 @@ int SaveTriggerList(int dataSet, std::uint16_t t, const CGTriggerList* triggers,
   const std::string text = SavedStateText(triggers, cells);
   std::string path;
   GetTriggerSavePath(&path, dataSet, t);
-  const std::string target = plat::ResolvePath(path.c_str());
-  const std::string temporary = target + ".tmp";
-  FilePtr file(OpenFileChecked(temporary.c_str(), "w"));
-  if (!file) return SaveFailed("Could not open file", path);
-  const bool written = std::fwrite(text.data(), 1, text.size(), file.get()) == text.size();
-  const bool closed = std::fclose(file.release()) == 0;
-  if (!written || !closed || std::rename(temporary.c_str(), target.c_str()) != 0) {
-    std::remove(temporary.c_str());
-    return SaveFailed("Could not write file", path);
-  }
+  CSaveFileWriter writer;
+  if (!writer.Open(path.c_str())) return SaveFailed("Could not open file", path);
+  std::fwrite(text.data(), 1, text.size(), writer.File());
+  if (!writer.Commit()) return SaveFailed("Could not write file", path);
   return 1;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "framework/console.h"
@@ -141,6 +142,7 @@ int CFUncombineDirFiles(const char* cfPath, const char* dstDir) {
     return 0;
   }
   bool dirReady = false;
+  std::unique_ptr<plat::CDirNames> targets;  // dstDir's names, read once it exists
   for (;;) {
     NameRead read = ReadZeroText(in, kMaxMemberName, &text);
     if (read == NameRead::kEnd) break;
@@ -150,12 +152,12 @@ int CFUncombineDirFiles(const char* cfPath, const char* dstDir) {
       return 0;
     }
     // Only bare names: nothing may land outside dstDir.
-    std::string target;
-    if (!IsCombinedMemberName(text.c_str()) || !plat::JoinContainedPath(dstDir, text.c_str(), &target)) {
+    if (!IsCombinedMemberName(text.c_str())) {
       PrintMessage("ERROR (CFUncombineDirFiles): Bad internal file name in %s", ShownPath(cfPath).c_str());
       std::fclose(in);
       return 0;
     }
+    std::string target = DirFilePath(dstDir, text.c_str());
     std::int32_t size = 0;
     if (!ReadInt32(in, &size)) {
       PrintMessage("ERROR (CFUncombineDirFiles): Could not read size of file: %s (from %s)",
@@ -171,9 +173,14 @@ int CFUncombineDirFiles(const char* cfPath, const char* dstDir) {
         return 0;
       }
       dirReady = true;
+      targets = std::make_unique<plat::CDirNames>(plat::ResolvePath(dstDir));
     }
+    bool existed = false;
+    target = targets->PathOf(text, &existed);
     // A link already in dstDir would carry the write elsewhere.
-    std::FILE* out = plat::IsSymlink(target.c_str()) ? nullptr : OpenFileChecked(target.c_str(), "wb");
+    std::FILE* out = (existed && plat::IsSymlink(target.c_str())) || plat::TakeFileFault(plat::FileFault::kUnpack)
+                         ? nullptr
+                         : plat::OpenRegularFile(target.c_str(), "wb");
     if (!out) {
       PrintMessage("ERROR (CFUncombineDirFiles): Could not open file: %s", ShownPath(target.c_str()).c_str());
       std::fclose(in);

@@ -1,6 +1,7 @@
 #include "framework/file_ops.h"
 
 #include <cstring>
+#include <vector>
 
 #include "framework/console.h"
 #include "framework/dir_scan.h"
@@ -9,6 +10,7 @@
 #include "framework/shared_buffers.h"
 #include "framework/shell.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 
 namespace {
 constexpr int kCompareBlock = kScratchBufferSize / 2;
@@ -32,17 +34,27 @@ int AMakeDir(const char* path) { return plat::MakeDirectory(path); }
 int ACopyDir(const char* src, const char* dst) {
   if (!src || !dst) return 0;
   AMakeDir(dst);  // it may exist already
-  int result = 1;
-  CDirScan scan;
-  if (!scan.Open(src)) {
+  const int scan = plat::OpenDirScan(src);
+  if (scan < 0) {
     SetLastErrorText("ERROR (ACopyDir): Directory does not exist: %s", ShownPath(src).c_str());
     return 0;
   }
-  while (const char* name = scan.NextFile()) {
-    if (!scan.IsPlainFile()) continue;  // links and devices are not copied
-    std::string from = DirFilePath(src, name);
-    std::string to = DirFilePath(dst, name);
-    if (!ACopyFile(from.c_str(), to.c_str())) {
+  // One read of each directory: the files are copied as they come, the subdirectories after,
+  // and each name of the copy is matched against what dst holds from one read of it.
+  const std::string source = plat::ResolvePath(src);
+  plat::CDirNames targets(plat::ResolvePath(dst));
+  std::vector<std::string> subdirectories;
+  int result = 1;
+  plat::FindData entry;
+  while (plat::NextDirEntry(scan, &entry)) {
+    if (entry.attributes & plat::kFileAttrDirectory) {
+      subdirectories.push_back(entry.name);
+      continue;
+    }
+    if (!(entry.attributes & plat::kFileAttrNormal)) continue;  // links and devices are not copied
+    const std::string from = DirFilePath(source.c_str(), entry.name.c_str());
+    const std::string to = targets.PathOf(entry.name, nullptr);
+    if (!plat::CopyResolvedFile(from.c_str(), to.c_str())) {
       char text[256];
       AFormatLastError(text, sizeof text);
       SetLastErrorText("ERROR (ACopyDir): CopyFile system function failed: %s (%s)", text,
@@ -50,11 +62,10 @@ int ACopyDir(const char* src, const char* dst) {
       result = 0;
     }
   }
-  scan.Close();
-  scan.Open(src);
-  while (const char* name = scan.NextDir()) {
-    std::string from = DirFilePath(src, name);
-    std::string to = DirFilePath(dst, name);
+  plat::CloseDirScan(scan);
+  for (const std::string& name : subdirectories) {
+    const std::string from = DirFilePath(src, name.c_str());
+    const std::string to = DirFilePath(dst, name.c_str());
     if (!ACopyDir(from.c_str(), to.c_str())) result = 0;
   }
   return result;
@@ -64,22 +75,22 @@ int ADeleteDir(const char* dir) {
   if (!dir) return 0;
   int result = 1;
   // A link to a directory is not entered: only its own removal is tried (and fails).
-  CDirScan scan;
-  if (!plat::IsSymlink(dir) && scan.Open(dir)) {
-    while (const char* name = scan.NextFile()) {
-      std::string path = DirFilePath(dir, name);
-      if (!ARemoveFile(path.c_str())) {
+  const int scan = plat::IsSymlink(dir) ? -1 : plat::OpenDirScan(dir);
+  if (scan >= 0) {
+    std::vector<std::string> subdirectories;
+    plat::FindData entry;
+    while (plat::NextDirEntry(scan, &entry)) {
+      const std::string path = DirFilePath(dir, entry.name.c_str());
+      if (entry.attributes & plat::kFileAttrDirectory) {
+        subdirectories.push_back(path);
+      } else if (!ARemoveFile(path.c_str())) {
         SetLastErrorText("ERROR (ADeleteDir): \"remove\" system function failed");
         result = 0;
       }
     }
-    scan.Close();
-    scan.Open(dir);
-    while (const char* name = scan.NextDir()) {
-      std::string path = DirFilePath(dir, name);
+    plat::CloseDirScan(scan);
+    for (const std::string& path : subdirectories)
       if (!ADeleteDir(path.c_str())) result = 0;
-    }
-    scan.Close();
   }
   if (!plat::RemoveDirectory(dir)) {
     SetLastErrorText("ERROR (ADeleteDir): _rmdir system function failed");

@@ -333,22 +333,28 @@ class CGame {
   // failed (the run goes on).
   int RedrawAfterCommand();
 
-  // New games, saves and loads.
+  // New games, saves and loads (game_new_game.cpp, game_saves.cpp, game_save_dat.cpp,
+  // game_loads.cpp). The current save "save\Default%d" is replaced only as a whole: a new
+  // one waits beside the old (data/save_swap.h) until a load has taken it up.
+  int PrepNewGame();
   int NewGameDChar();
   int NewGameCreate();  // 1 done, 2 cancelled, 0 failed
-  int CheckSaveVersion(const char* directory);  // 2 cancelled
+  int CheckSaveVersion(const char* directory);  // nullptr: the current save; 1 go on, 2 cancelled
   int LoadCurrentGame();
+  int LoadNamedGame(const char* directory);
   int LoadGame(const char* directory);  // nullptr: the current save
-  int ConvertAndLoadOldSave(const char* directory);
-  int RestartFromSave(const char* directory);
+  int ConvertAndLoadOldSave(const char* directory);  // nullptr: the current save; 1 loaded, 2 not, 0 failed
+  int RestartFromSave(const char* directory);  // nullptr: the current save
   int ReloadCurrentGame();
   int PromptLoadNamedGame();
-  int SaveNamedGame();
+  int SaveNamedGame();  // 1 saved, 2 not saved, 0 failed
   int AskSaveOnQuit();
+  int SaveGameDat();
+  int LoadGameDat();  // 0 when the current save has no save.dat
   int SetSaveAllowed(int flag);
   int SetLoadName(const char* name);
   int SetSaveName(const char* name);
-  const char* GetSaveName();
+  const char* GetSaveName();  // nullptr while none is set
 
   // Display control and the command prompt (game_display.cpp, game_view_map.cpp,
   // game_pictures.cpp, game_screen_lock.cpp).

@@ -11,6 +11,7 @@
 #include "data/line_values.h"
 #include "data/pc.h"
 #include "data/pc_file.h"
+#include "data/save_dirs.h"
 #include "data/save_file_writer.h"
 #include "framework/console.h"
 #include "framework/debug_output.h"
@@ -26,7 +27,7 @@ namespace {
 void MemberPath(char* out, int size, int dataSet, int slot) {
   char name[32];
   if (slot == 1)
-    std::snprintf(name, sizeof name, "pc.dat");
+    std::snprintf(name, sizeof name, "%s", GetPCFileName());
   else
     std::snprintf(name, sizeof name, "pc%d.dat", slot);
   MakeSaveSlotFilePath(out, size, dataSet, name);

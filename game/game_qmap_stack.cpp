@@ -13,24 +13,20 @@
 #include "data/location.h"
 #include "data/map.h"
 #include "data/map_file_paths.h"
+#include "data/save_file_writer.h"
 #include "data/vehicle.h"
 #include "framework/console.h"
 #include "framework/debug_output.h"
-#include "framework/file_handle.h"
+#include "framework/file_ops.h"
 #include "framework/file_utils.h"
 #include "framework/line_cursor.h"
 #include "framework/text_reader.h"
 #include "game/game.h"
 #include "game/qmap.h"
-#include "platform/paths.h"
 
 namespace {
 
 constexpr std::uint8_t kAIEscaped = 10;  // a creature that left the map stays in its list
-
-std::string StackOrderPath(int dataSet, int mapId) {
-  return DefaultSaveDir(dataSet) + "\\qmstack" + std::to_string(mapId) + ".dat";
-}
 
 // The entries of a cell from the top down.
 std::vector<CQMapEntry*> StackEntries(CQMap& qmap, int x, int y) {
@@ -101,7 +97,7 @@ bool SameObjects(std::vector<std::pair<int, int>> a, std::vector<std::pair<int, 
 
 int CGame::LoadQMapStackOrder() {
   if (!world.qmap || !world.map) return 1;
-  const std::string path = StackOrderPath(dataSet, world.map->mapId);
+  const std::string path = MakeSaveQMStackPath(dataSet, world.map->mapId);
   CTextReader reader;
   if (!reader.Open(path.c_str())) {
     DebugMessage("Could not open %s", path.c_str());
@@ -168,34 +164,30 @@ bool WriteStacks(std::FILE* file, CQMap& qmap, const CVPListOf<T>* list, int kin
 
 int CGame::SaveQMapStackOrder() {
   if (!world.qmap || !world.map) return 0;
-  const std::string path = StackOrderPath(dataSet, world.map->mapId);
+  const std::string path = MakeSaveQMStackPath(dataSet, world.map->mapId);
   // Written beside the old file and renamed over it, so a failed save keeps the old order.
-  const std::string target = plat::ResolvePath(path.c_str());
-  const std::string temporary = target + ".tmp";
-  FileHandle file(OpenFileChecked(temporary.c_str(), "w"));
-  if (!file) {
+  CSaveFileWriter writer;
+  if (!writer.Open(path.c_str())) {
     PrintMessage("ERROR (SaveQMapStackOrder): Could not open %s", path.c_str());
     return 0;
   }
   CQMap& qmap = *world.qmap;
-  const bool written = WriteStacks(file.get(), qmap, world.creatures.get(), kQMapCreature) &&
-                       WriteStacks(file.get(), qmap, world.vehicles.get(), kQMapVehicle) &&
-                       WriteStacks(file.get(), qmap, world.locations.get(), kQMapLocation) &&
-                       WriteStacks(file.get(), qmap, world.items.get(), kQMapItem);
-  const bool empty = written && std::ftell(file.get()) == 0;
-  if (!CloseWrittenFile(file) || !written) {
-    std::remove(temporary.c_str());
-    if (written) PrintMessage("ERROR (SaveQMapStackOrder): Could not open %s", path.c_str());
-    return 0;
-  }
-  if (empty) {
+  std::FILE* file = writer.File();
+  const bool written = WriteStacks(file, qmap, world.creatures.get(), kQMapCreature) &&
+                       WriteStacks(file, qmap, world.vehicles.get(), kQMapVehicle) &&
+                       WriteStacks(file, qmap, world.locations.get(), kQMapLocation) &&
+                       WriteStacks(file, qmap, world.items.get(), kQMapItem);
+  if (!written) return 0;
+  if (std::ftell(file) == 0) {
     // No cell holds more than one object: no file.
-    std::remove(temporary.c_str());
-    std::remove(target.c_str());
+    writer.Discard();
+    if (FileExists(path.c_str()) && !ARemoveFile(path.c_str())) {
+      PrintMessage("ERROR (SaveQMapStackOrder): Could not delete %s", path.c_str());
+      return 0;
+    }
     return 1;
   }
-  if (std::rename(temporary.c_str(), target.c_str()) != 0) {
-    std::remove(temporary.c_str());
+  if (!writer.Commit()) {
     PrintMessage("ERROR (SaveQMapStackOrder): Could not open %s", path.c_str());
     return 0;
   }

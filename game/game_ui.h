@@ -226,6 +226,8 @@ class CGameUI : public CMessageHandler {
   void FlushConfigErrors();
   // Makes the load name a copy of name; 1/0.
   int KeepLoadName(const char* name);
+  // PromptSetupLoad offering the load name, which takes the name entered.
+  int PromptSetupLoadName(char* path, int size);
   void AbandonGame();
   // Builds the game of a main-menu item; 0 when that failed and the menu is back.
   int BeginMenuGame();

@@ -1,6 +1,5 @@
 // The application object's end menu, opened after a game command that ended play, and the
 // quit and save commands of a running game.
-#include <cstdio>
 
 #include "framework/console.h"
 #include "framework/shell.h"
@@ -9,7 +8,6 @@
 #include "game/game.h"
 #include "game/game_ui.h"
 #include "game/game_ui_control.h"
-#include "game/save_setup.h"
 #include "platform/keys.h"
 
 void CGameUI::CheckEndMenu() {
@@ -34,12 +32,11 @@ void CGameUI::EndMenu() {
     switch (key) {
       case 'L': {
         PrintMessage("Load Game");
-        const int chosen = PromptSetupLoad(path, sizeof path, loadName.get(), dataSet);
+        const int chosen = PromptSetupLoadName(path, sizeof path);
         if (chosen != 1 && chosen != 2) {
           PressAnyKey();
           break;
         }
-        if (chosen == 2) std::snprintf(path, sizeof path, "save\\Default%d", dataSet);
         if (game->CheckSaveVersion(path) == 2) {
           PressAnyKey();
           break;

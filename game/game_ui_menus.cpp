@@ -2,6 +2,8 @@
 // special options, the debug options, and the change of scenario.
 #include <cstdio>
 
+#include "data/save_dirs.h"
+#include "data/save_swap.h"
 #include "framework/console.h"
 #include "framework/debug_output.h"
 #include "framework/shell.h"
@@ -9,7 +11,6 @@
 #include "game/game.h"
 #include "game/game_ui.h"
 #include "game/game_ui_control.h"
-#include "game/save_setup.h"
 #include "platform/keys.h"
 #include "platform/messages.h"
 #include "tools/dev_tools.h"
@@ -22,8 +23,9 @@ constexpr int kVkF11 = plat::kVkF1 + 10;
 constexpr const char* kCreditLine = "A tile-based role-playing game engine";
 constexpr int kPathSize = 512;
 
-// "save\Default%d": the current save of a data set.
-void CurrentSavePath(char* out, int size, int dataSet) { std::snprintf(out, size, "save\\Default%d", dataSet); }
+void CurrentSavePath(char* out, int size, int dataSet) {
+  std::snprintf(out, static_cast<std::size_t>(size), "%s", MakeSaveSlotPath(dataSet).c_str());
+}
 
 }  // namespace
 
@@ -59,6 +61,9 @@ void CGameUI::ShowMainMenu() {
 
 void CGameUI::ToMainMenu() {
   if (control) control->mode = 1;
+  // No game plays from the current save at the menu: a save swapped in for a load that
+  // never took it up (or a swap a crash cut short) gives way to the one before.
+  if (dataSet) RestoreCurrentSave(dataSet, "ToMainMenu");
   if (!fsTextDisplay) return;
   fsTextDisplay->SetCaretEnabled(1);
   SwitchTextDisplay(fsTextDisplay.get());
@@ -112,14 +117,13 @@ int CGameUI::MainMenuKey(std::uint32_t message, int key) {
       LoadAndStartGame(path, [this] { return game->LoadCurrentGame(); }, "ERROR: Failed to load current game");
       return 1;
     case '4': {
-      const int chosen = PromptSetupLoad(path, sizeof path, loadName.get(), dataSet);
+      const int chosen = PromptSetupLoadName(path, sizeof path);
       if (chosen != 1 && chosen != 2) {
         PressAnyKey();
         ToMainMenu();
         return 1;
       }
       if (!BeginMenuGame()) return 1;
-      if (chosen == 2) CurrentSavePath(path, sizeof path, dataSet);
       LoadAndStartGame(path, [&] { return game->LoadGame(chosen == 1 ? path : nullptr); },
                        "ERROR: Failed to load saved game");
       return 1;
@@ -172,19 +176,19 @@ void CGameUI::AdvancedMenu() {
   }
   PrintMessage("%c", key);
   char path[kPathSize];
-  const int chosen = PromptSetupLoad(path, sizeof path, loadName.get(), dataSet);
+  const int chosen = PromptSetupLoadName(path, sizeof path);
   if (chosen != 1 && chosen != 2) {
     PressAnyKey();
     ToMainMenu();
     return;
   }
-  if (chosen == 2) CurrentSavePath(path, sizeof path, dataSet);
   if (!InitGame()) {
     ToMainMenu();
     return;
   }
   PrintNewLine();
-  if (!game->ConvertAndLoadOldSave(path) || !StartGame()) AbandonGame();
+  // 2: converted or not, nothing was loaded to start.
+  if (game->ConvertAndLoadOldSave(path) != 1 || !StartGame()) AbandonGame();
 }
 
 // The new number is set before its main.cfg is read, so that its INCLUDE lines name files

@@ -2,12 +2,18 @@
 // current save of the data set exists.
 #include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "data/save_dirs.h"
+#include "data/save_file_writer.h"
+#include "data/save_name.h"
 #include "framework/console.h"
 #include "framework/file_utils.h"
 #include "framework/text_reader.h"
 #include "framework/text_utils.h"
+#include "game/game.h"
 #include "game/game_ui.h"
+#include "game/save_setup.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
@@ -16,15 +22,18 @@ constexpr const char* kGameStatePath = "save\\game.dat";
 }  // namespace
 
 int CGameUI::SaveGameState() {
-  std::FILE* file = OpenFileChecked(kGameStatePath, "w");
-  if (!file) {
+  CSaveFileWriter writer;
+  if (!writer.Open(kGameStatePath)) {
     PrintMessage("ERROR (SaveGameState): Could not open %s", kGameStatePath);
     return 0;
   }
-  std::fprintf(file, "BRAXOLINDE1997 DATA V1\n\n");
-  if (loadName) std::fprintf(file, "LOADNAME: %s\n", loadName.get());
-  const int written = std::ferror(file) == 0;
-  return std::fclose(file) == 0 && written ? 1 : 0;
+  std::fprintf(writer.File(), "BRAXOLINDE1997 DATA V1\n\n");
+  if (loadName) std::fprintf(writer.File(), "LOADNAME: %s\n", loadName.get());
+  if (!writer.Commit()) {
+    PrintMessage("ERROR (SaveGameState): Could not write %s", kGameStatePath);
+    return 0;
+  }
+  return 1;
 }
 
 // A missing file is no error: nothing has been saved yet.
@@ -39,17 +48,31 @@ int CGameUI::LoadGameState() {
     const char* rest = reader.ReadLine();
     while (rest && (*rest == ' ' || *rest == '\t')) ++rest;
     if (!rest || !*rest) continue;
+    // The name is offered as a save name: one that is not a plain save name is not kept.
+    if (SaveNameRefusal(rest)) {
+      PrintMessage("ERROR (LoadGameState LOADNAME): Not a save name, ignored");
+      continue;
+    }
     if (!KeepLoadName(rest)) PrintMessage("ERROR (LoadGameState LOADNAME): Failed");
   }
   return 1;
 }
 
 int CGameUI::CurrentSaveExists() {
-  char dir[64];
-  std::snprintf(dir, sizeof dir, "save/Default%d", dataSet);
-  char pc[80];
-  std::snprintf(pc, sizeof pc, "%s/pc.dat", dir);
-  return plat::IsDirectory(plat::ResolvePath(dir).c_str()) && FileExists(pc) ? 1 : 0;
+  const std::string dir = MakeSaveSlotPath(dataSet);
+  const std::string pc = dir + "\\" + GetPCFileName();
+  return plat::IsDirectory(plat::ResolvePath(dir.c_str()).c_str()) && FileExists(pc.c_str()) ? 1 : 0;
+}
+
+int CGameUI::PromptSetupLoadName(char* path, int size) {
+  std::string name = loadName ? loadName.get() : "";
+  const int chosen = PromptSetupLoad(path, size, &name, dataSet);
+  if (!name.empty()) {
+    KeepLoadName(name.c_str());
+    // A game in play offers it as well.
+    if (game) game->SetLoadName(name.c_str());
+  }
+  return chosen;
 }
 
 int CGameUI::KeepLoadName(const char* name) {

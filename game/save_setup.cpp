@@ -1,6 +1,75 @@
-// The save choice that this build does not have yet.
+// The save prompts: the name, and what a name stands for when a save is loaded.
 #include "game/save_setup.h"
 
-#include "framework/not_built_yet.h"
+#include <cstdio>
 
-int PromptSetupLoad(char*, int, const char*, int) { return NotBuiltYet("PromptSetupLoad"); }
+#include "data/map_file_paths.h"
+#include "data/save_dirs.h"
+#include "data/save_name.h"
+#include "data/save_swap.h"
+#include "framework/console.h"
+#include "platform/files.h"
+
+namespace {
+
+void CopyPath(char* out, int size, const std::string& path) {
+  if (out && size > 0) std::snprintf(out, static_cast<std::size_t>(size), "%s", path.c_str());
+}
+
+// A name whose text after its last "." is exactly "cf" is a combined save file.
+bool HasCombinedExtension(const std::string& name) {
+  const std::size_t dot = name.rfind('.');
+  return dot != std::string::npos && name.compare(dot + 1, std::string::npos, "cf") == 0;
+}
+
+int InvalidSave() {
+  PrintMessage("Invalid save, cancelled");
+  return 0;
+}
+
+}  // namespace
+
+int PromptSaveName(char* outPath, int outSize, int mustExist, std::string* name) {
+  if (!outPath || outSize < 1 || !name) return 0;
+  outPath[0] = '\0';
+  PrintPrompt("Please enter save name: ");
+  char* typed = nullptr;
+  if (!EditStringEx(&typed, name->c_str())) {
+    PrintMessage("Cancelled");
+    return 0;
+  }
+  const std::string entered = typed;
+  // A save name is joined into a path under "save": only plain names that name no save of
+  // the game's own are taken.
+  if (const char* why = SaveNameRefusal(entered.c_str())) {
+    PrintMessage("Save name refused (%s), cancelled", why);
+    return 0;
+  }
+  *name = entered;
+  const std::string path = std::string(GetSaveDir()) + "\\" + entered;
+  if (static_cast<int>(path.size()) >= outSize) return InvalidSave();
+  CopyPath(outPath, outSize, path);
+  if (mustExist && !SaveExists(outPath)) return InvalidSave();
+  return 1;
+}
+
+int PromptSetupLoad(char* outPath, int outSize, std::string* name, int dataSet) {
+  char path[kSavePathSize];
+  if (!outPath || outSize < 1 || !name || !PromptSaveName(path, sizeof path, 0, name)) return 0;
+  // A swap of this save that never finished is put right before the save is looked at.
+  RestoreSave(path, "PromptSetupLoad");
+  std::string file = path;
+  if (SaveExists(path) && !HasCombinedExtension(*name)) {
+    if (!plat::IsDirectory(path)) return InvalidSave();
+    CopyPath(outPath, outSize, path);
+    return 1;
+  }
+  if (!SaveExists(path)) {
+    file += ".cf";
+    RestoreSave(file.c_str(), "PromptSetupLoad");
+    if (!SaveExists(file.c_str())) return InvalidSave();
+  }
+  if (!StageSaveFile(file.c_str(), dataSet, "PromptSetupLoad")) return 0;
+  CopyPath(outPath, outSize, MakeSaveSlotPath(dataSet));
+  return 2;
+}

@@ -50,6 +50,28 @@ std::uint32_t AttributesOf(const struct stat& st) {
   return attributes;
 }
 
+// The stream of a file whose writes are to fail: reads and seeks reach the file, writes
+// report a full disk.
+ssize_t FailWrite(void*, const char*, size_t) {
+  errno = ENOSPC;
+  return -1;
+}
+ssize_t PassRead(void* cookie, char* buffer, size_t size) {
+  return ::read(static_cast<int>(reinterpret_cast<intptr_t>(cookie)), buffer, size);
+}
+int PassSeek(void* cookie, off64_t* offset, int whence) {
+  off64_t at = ::lseek64(static_cast<int>(reinterpret_cast<intptr_t>(cookie)), *offset, whence);
+  if (at < 0) return -1;
+  *offset = at;
+  return 0;
+}
+int PassClose(void* cookie) { return ::close(static_cast<int>(reinterpret_cast<intptr_t>(cookie))); }
+
+std::FILE* FailingWriteStream(int fd, const char* mode) {
+  cookie_io_functions_t io = {PassRead, FailWrite, PassSeek, PassClose};
+  return ::fopencookie(reinterpret_cast<void*>(static_cast<intptr_t>(fd)), mode, io);
+}
+
 int WriteAll(int fd, const char* data, std::size_t size) {
   while (size > 0) {
     ssize_t n = ::write(fd, data, size);
@@ -123,10 +145,20 @@ int CopyFile(const char* src, const char* dst) {
     SetLastError(EINVAL);
     return 0;
   }
-  std::string from = ResolvePath(src);
-  std::string to = ResolvePath(dst);
+  return CopyResolvedFile(ResolvePath(src).c_str(), ResolvePath(dst).c_str());
+}
+
+int CopyResolvedFile(const char* from, const char* to) {
+  if (!from || !to) {
+    SetLastError(EINVAL);
+    return 0;
+  }
+  if (TakeFileFault(FileFault::kCopy)) {
+    SetLastError(EIO);
+    return 0;
+  }
   // O_NONBLOCK on both ends: a fifo in either place is refused below instead of waited on.
-  int in = ::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  int in = ::open(from, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (in < 0) return Fail();
   struct stat st;
   if (::fstat(in, &st) != 0) {
@@ -139,15 +171,20 @@ int CopyFile(const char* src, const char* dst) {
     ::close(in);
     return 0;
   }
-  int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, st.st_mode & 0777);
+  // A new file is a regular file of its own at once; only one that was there is looked at.
+  const int outFlags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  int out = ::open(to, outFlags | O_EXCL, st.st_mode & 0777);
+  const bool created = out >= 0;
+  if (!created && errno == EEXIST) out = ::open(to, outFlags, st.st_mode & 0777);
   if (out < 0) {
     SetLastError(errno == ENXIO ? kErrorNotRegularFile : errno);
     ::close(in);
     return 0;
   }
   // Two names of one file (they may differ only in case): truncating would empty the source.
-  struct stat target;
-  int ready = ::fstat(out, &target) == 0;
+  struct stat target = {};
+  target.st_mode = S_IFREG | (st.st_mode & 0777);
+  int ready = created || ::fstat(out, &target) == 0;
   if (ready && !S_ISREG(target.st_mode)) {
     errno = EINVAL;
     ready = 0;
@@ -156,17 +193,17 @@ int CopyFile(const char* src, const char* dst) {
     errno = EINVAL;
     ready = 0;
   }
-  if (ready && (::fcntl(in, F_SETFL, ::fcntl(in, F_GETFL) & ~O_NONBLOCK) != 0 ||
-                ::fcntl(out, F_SETFL, ::fcntl(out, F_GETFL) & ~O_NONBLOCK) != 0))
-    ready = 0;
-  if (!ready || ::ftruncate(out, 0) != 0) {
+  // Both ends are regular files now, on which O_NONBLOCK changes nothing: it may stay.
+  // A truncation to 0 makes some file systems write the file out at its close (the guard of
+  // programs that replace a file in place): a new, empty file is not truncated.
+  if (!ready || (target.st_size > 0 && ::ftruncate(out, 0) != 0)) {
     Fail();
     ::close(out);
     ::close(in);
     return 0;
   }
-  char block[16384];
   int ok = 1;
+  char block[16384];
   for (;;) {
     ssize_t n = ::read(in, block, sizeof block);
     if (n < 0) {
@@ -180,7 +217,7 @@ int CopyFile(const char* src, const char* dst) {
       break;
     }
   }
-  ::fchmod(out, st.st_mode & 0777);
+  if ((target.st_mode & 0777) != (st.st_mode & 0777)) ::fchmod(out, st.st_mode & 0777);
   if (::close(out) != 0 && ok) ok = Fail();
   ::close(in);
   return ok;
@@ -231,7 +268,9 @@ std::FILE* OpenRegularFile(const char* path, const char* mode) {
     code = EFBIG;
   else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
     code = errno;
-  std::FILE* file = code == 0 ? ::fdopen(fd, mode) : nullptr;
+  const bool writes = mode[0] != 'r' || update;
+  std::FILE* file = nullptr;
+  if (code == 0) file = writes && TakeFileFault(FileFault::kWrite) ? FailingWriteStream(fd, mode) : ::fdopen(fd, mode);
   if (!file) {
     SetLastError(code ? code : errno);
     ::close(fd);
@@ -275,17 +314,39 @@ int RenameNoReplace(const char* oldPath, const char* newPath) {
     SetLastError(EINVAL);
     return 0;
   }
-  std::string from = ResolvePath(oldPath);
-  std::string to = ResolvePath(newPath);
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 1;
-  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return Fail();
-  // The file system cannot refuse a replace itself: check first (a small race remains).
-  struct stat st;
-  if (::lstat(to.c_str(), &st) == 0) {
-    SetLastError(EEXIST);
+  if (TakeFileFault(FileFault::kRename)) {
+    SetLastError(EIO);
     return 0;
   }
+  std::string from = ResolvePath(oldPath);
+  std::string to = ResolvePath(newPath);
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return Fail();
+    // The file system cannot refuse a replace itself: check first (a small race remains).
+    struct stat st;
+    if (::lstat(to.c_str(), &st) == 0) {
+      SetLastError(EEXIST);
+      return 0;
+    }
+    if (::rename(from.c_str(), to.c_str()) != 0) return Fail();
+  }
+  TakeFileFault(FileFault::kCrashAfterRename);
+  return 1;
+}
+
+int ReplaceFile(const char* oldPath, const char* newPath) {
+  if (!oldPath || !newPath) {
+    SetLastError(EINVAL);
+    return 0;
+  }
+  if (TakeFileFault(FileFault::kRename)) {
+    SetLastError(EIO);
+    return 0;
+  }
+  std::string from = ResolvePath(oldPath);
+  std::string to = ResolvePath(newPath);
   if (::rename(from.c_str(), to.c_str()) != 0) return Fail();
+  TakeFileFault(FileFault::kCrashAfterRename);
   return 1;
 }
 

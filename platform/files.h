@@ -35,11 +35,15 @@ void CloseDirScan(int handle);
 // Copies the bytes and permission bits of src over dst (created or truncated). A dst that
 // is a symbolic link is not written through: the copy fails.
 int CopyFile(const char* src, const char* dst);
+// The same for paths already resolved (ResolvePath, CDirNames), without a look-up of their own.
+int CopyResolvedFile(const char* src, const char* dst);
 int MakeDirectory(const char* path);
 int RemoveDirectory(const char* path);  // empty directories only
 int DeleteFile(const char* path);       // a link is removed itself, never its target
 // Renames without ever replacing an existing target (fails when new exists).
 int RenameNoReplace(const char* oldPath, const char* newPath);
+// Renames over an existing file in one step: the save code's own replacing rename.
+int ReplaceFile(const char* oldPath, const char* newPath);
 
 // Largest file the engine reads: a bigger one (a sparse file, a runaway log) in a data file's
 // place is refused rather than read or held whole.
@@ -55,5 +59,26 @@ std::FILE* OpenRegularFile(const char* path, const char* mode);
 int GetFileAttributes(const char* path, std::uint32_t* attributes);
 int IsDirectory(const char* path);  // 1 for a real directory (a link to one is not)
 int IsSymlink(const char* path);
+
+// Test seam: failures injected into the file layer, so that tests can show what a failed or
+// interrupted save, load or conversion leaves behind (tests may run as root, where a
+// read-only directory does not fail). Only the UI thread touches it.
+enum class FileFault {
+  kWrite,             // a file opened for writing takes no bytes (its writes fail, as on a full disk)
+  kRename,            // a rename fails
+  kCopy,              // a file copy fails
+  kUnpack,            // a member of a combined file fails to unpack
+  kCrashAfterRename,  // the process ends at once after a rename, as in a power cut
+};
+constexpr int kFileFaultCrashStatus = 86;  // the exit status of a simulated crash
+// The nth operation of the kind from now on fails (n from 1); n 0 clears the kind.
+void InjectFileFault(FileFault kind, int n);
+void ClearFileFaults();
+// 1 when the fault injected for the kind has happened.
+int FileFaultFired(FileFault kind);
+// Operations of the kind since the last ClearFileFaults (renames for kCrashAfterRename).
+int CountFileOps(FileFault kind);
+// Counts one operation of the kind: 1 when it is the one to fail.
+int TakeFileFault(FileFault kind);
 
 }  // namespace plat

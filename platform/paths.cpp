@@ -55,6 +55,12 @@ bool FindIgnoringCase(const std::string& dir, const std::string& component, bool
 
 bool IsSeparator(char c) { return c == '/' || c == '\\'; }
 
+std::string Folded(const std::string& name) {
+  std::string folded = name;
+  for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return folded;
+}
+
 }  // namespace
 
 std::string ResolvePath(const char* path) {
@@ -120,6 +126,37 @@ int JoinContainedPath(const char* base, const char* name, std::string* out) {
   joined += name;
   *out = joined;
   return 1;
+}
+
+CDirNames::CDirNames(const std::string& dir) : dir_(dir) {
+  if (DIR* d = ::opendir(dir.empty() ? "." : dir.c_str())) {
+    while (struct dirent* entry = ::readdir(d)) {
+      const std::string name = entry->d_name;
+      if (name != "." && name != "..") names_.insert(name);
+    }
+    ::closedir(d);
+  }
+  // In sorted order, so the first entry of each folded name is the one ResolvePath takes.
+  for (const std::string& name : names_) byFoldedName_.emplace(Folded(name), name);
+}
+
+std::string CDirNames::PathOf(const std::string& name, bool* existed) {
+  std::string found = name;
+  bool known = names_.count(name) > 0;
+  if (!known) {
+    auto match = byFoldedName_.find(Folded(name));
+    if (match != byFoldedName_.end()) {
+      found = match->second;
+      known = true;
+    }
+  }
+  if (!known) {
+    names_.insert(name);
+    byFoldedName_.emplace(Folded(name), name);
+  }
+  if (existed) *existed = known;
+  if (dir_.empty()) return found;
+  return (dir_.back() == '/' ? dir_ : dir_ + "/") + found;
 }
 
 }  // namespace plat

@@ -1,6 +1,8 @@
 // The one path routine behind every file the engine opens, and the checked join for names
 // that come from outside the program (data files, saves, scripts, plug-ins, the player).
 #pragma once
+#include <map>
+#include <set>
 #include <string>
 
 namespace plat {
@@ -17,5 +19,21 @@ int IsContainedName(const char* name);
 // base + "/" + name after IsContainedName(name); 0 (out untouched) when the name is refused.
 // An empty base gives the name itself.
 int JoinContainedPath(const char* base, const char* name, std::string* out);
+
+// The names of one directory, read once: where many files go into one directory (a copy, an
+// unpack), each is matched as ResolvePath would match it, without reading the directory
+// again for every file.
+class CDirNames {
+ public:
+  explicit CDirNames(const std::string& dir);  // dir as ResolvePath gives it; missing: no names
+  // dir + "/" + the entry named name, or else the one that differs only in case (the first
+  // in sorted order), or else name as given; *existed tells which. The name is known from then on.
+  std::string PathOf(const std::string& name, bool* existed);
+
+ private:
+  std::string dir_;
+  std::set<std::string> names_;
+  std::map<std::string, std::string> byFoldedName_;  // lower case -> the first such entry
+};
 
 }  // namespace plat

@@ -6,7 +6,7 @@
 #include <new>
 #include <string>
 
-#include "data/map_file_paths.h"
+#include "data/save_dirs.h"
 #include "data/save_file_writer.h"
 #include "framework/console.h"
 #include "framework/file_errors.h"
@@ -114,7 +114,7 @@ bool Writable(const ZMEncInfo* info) {
 }  // namespace
 
 std::string ZMEncListPath(int dataSet, std::uint16_t mapId) {
-  return DefaultSaveDir(dataSet) + "\\egsave" + std::to_string(mapId) + ".dat";
+  return MakeSaveSlotPath(dataSet) + "\\egsave" + std::to_string(mapId) + ".dat";
 }
 
 int SaveZMEncList(int dataSet, std::uint16_t mapId, const CVPILinkedList* list) {

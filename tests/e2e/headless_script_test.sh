@@ -13,26 +13,7 @@ work=$(mktemp -d /tmp/kelvo-headless-XXXXXX)
 trap 'rm -rf "$work"' EXIT
 cp -r "$scenarios/DATA1" "$work/DATA1"
 
-failed=0
-fail() {
-  echo "FAIL: $*"
-  echo "--- app.log"
-  tail -n 20 "$work/app.log"
-  failed=1
-}
-
-# run SCRIPT: the launcher in the game directory with the script; sets status.
-run() {
-  (
-    cd "$work" &&
-      env KELVO_BACKEND=headless KELVO_SCRIPT="$1" \
-        ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
-        LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0" \
-        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-        timeout 60 "$launcher"
-  ) >"$work/app.log" 2>&1
-  status=$?
-}
+. "$(dirname "$0")/headless_run.sh"
 
 # refused SCRIPT MESSAGE: status 2 and the log is exactly the one line MESSAGE.
 refused() {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "framework/console.h"
 #include "framework/shell.h"
@@ -46,4 +47,29 @@ inline bool WriteFuzzInput(const std::string& path, const std::uint8_t* data, st
   if (!file) return false;
   const bool written = std::fwrite(data, 1, size, file) == size;
   return std::fclose(file) == 0 && written;
+}
+
+// The input cut at each line "=====" into at most maxParts texts (more are left out).
+inline std::vector<std::string> FuzzInputParts(const std::uint8_t* data, std::size_t size, std::size_t maxParts) {
+  const std::string input(reinterpret_cast<const char*>(data), size);
+  const std::string separator = "\n=====\n";
+  std::vector<std::string> parts;
+  for (std::size_t start = 0; start <= input.size() && parts.size() < maxParts;) {
+    std::size_t end = input.find(separator, start);
+    if (end == std::string::npos) end = input.size();
+    parts.push_back(input.substr(start, end - start));
+    start = end + separator.size();
+  }
+  return parts;
+}
+
+inline bool WriteFuzzText(const std::string& path, const std::string& text) {
+  return WriteFuzzInput(path, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+}
+
+// An empty "save" with the directory dir in it (a current save, an old one).
+inline void FreshSaveDir(const char* dir) {
+  std::error_code error;
+  std::filesystem::remove_all("save", error);
+  std::filesystem::create_directories(dir, error);
 }

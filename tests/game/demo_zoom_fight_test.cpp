@@ -1,8 +1,8 @@
 // A fight of the demo's overworld played through the application object, seeded: the map
 // starts with the wolves and bandits its encounter table fills it with, the attack of one of
 // them on the waiting party opens the field with its group, the party escapes off the field's
-// bottom edge with the group chasing, and once the chasing group's file is saved and read
-// back, the next attack of that creature brings exactly the group that chased.
+// bottom edge with the group chasing, and once the game is saved and loaded back, the next
+// attack of that creature brings exactly the group that chased.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,7 +18,6 @@
 #include "game/qmap.h"
 #include "rules/enc_table.h"
 #include "rules/zm_enc_info.h"
-#include "rules/zm_enc_list.h"
 #include "support/walker_game_test.h"
 
 namespace {
@@ -106,19 +105,19 @@ TEST_F(DemoZoomFightTest, AnAttackOpensTheFieldTheGroupChasesTheEscapeAndAttacks
   const int chasingWolves = wolves ? wolves->amount : 0;
   const int chasingBandits = bandits ? bandits->amount : 0;
 
-  // The group's file as the save writes it, and read back as a map start reads it.
-  std::filesystem::create_directories("save/Default1");
-  ASSERT_EQ(SaveZMEncList(1, 1, game->turn.zmEncInfo), 1);
-  FreeZMEncList(game->turn.zmEncInfo);
-  game->turn.zmEncInfo = nullptr;
-  ASSERT_EQ(game->ReloadZMEncInfoList(), 1);
-  ASSERT_NE(Stored(roamerId), nullptr);
+  // Saved with the game and loaded back with it.
+  ASSERT_EQ(game->SaveGame(), 1) << AllText();
+  EXPECT_TRUE(std::filesystem::exists("save/Default1/egsave1.dat"));
+  ASSERT_EQ(game->ReloadCurrentGame(), 1) << AllText();
+  ASSERT_EQ(MapId(), 1);
+  ASSERT_NE(Stored(roamerId), nullptr) << AllText();
 
   // The next blow of that creature brings exactly the group that chased.
   CGCreature* again = game->world.creatures->At(roamerId);
   ASSERT_NE(again, nullptr);
   if (again->x != game->world.partyX - 1 || again->y != game->world.partyY) BesideTheParty(again);
-  Play("=");
+  // The first turn of a loaded map leaves the creatures still.
+  for (int turns = 0; MapId() == 1 && turns < 3; ++turns) Play("=");
   ASSERT_EQ(MapId(), kField) << AllText();
   EXPECT_EQ(CountOnMap(kWolf), chasingWolves);
   EXPECT_EQ(CountOnMap(kBandit), chasingBandits);

@@ -98,10 +98,12 @@ TEST_F(GameMapSwitchingTest, ModeOneIsNotKept) {
   ASSERT_EQ(game->MoveToMapPos(1, 5, 5, 1), 1) << AllText();
   EXPECT_FALSE(Buffered(2));
   EXPECT_FALSE(fs::exists("save/Buffer1/map2.dat"));
+  // The town allows saving: leaving it saved it.
+  EXPECT_TRUE(fs::exists("save/Default1/map2.dat"));
   ASSERT_EQ(game->MoveToMapPos(2, -1, -1, 1), 1);
   EXPECT_EQ(game->world.mapFlags & kMapFlagFromBuffer, 0);
   ASSERT_NE(Guard(), nullptr);
-  EXPECT_EQ(Guard()->x, 17) << "read again from the data set";
+  EXPECT_EQ(Guard()->x, 18) << "read again from the current save";
 }
 
 TEST_F(GameMapSwitchingTest, TheGroupBufferFileAloneBringsTheObjectsBack) {
@@ -130,7 +132,7 @@ TEST_F(GameMapSwitchingTest, LeavingTheGroupFreesItsBuffers) {
   EXPECT_TRUE(fs::is_directory("save/Buffer2"));
   EXPECT_EQ(game->world.groupBuffer, 2);
   ASSERT_EQ(game->MoveToMapPos(2, -1, -1, 1), 1);
-  EXPECT_EQ(Guard()->x, 17) << "the group's state went with it";
+  EXPECT_EQ(Guard()->x, 18) << "the buffers went, the save made on leaving the town stays";
 }
 
 TEST_F(GameMapSwitchingTest, WhatLeavingAMapSaves) {
@@ -148,9 +150,10 @@ TEST_F(GameMapSwitchingTest, WhatLeavingAMapSaves) {
     data->cellBuffering = static_cast<std::uint8_t>(c.mode);
     game->world.skipGroupCheck = static_cast<std::uint8_t>(c.skipGroupCheck);
     display->Clear();
-    // Saving is not built yet: a save that is tried fails, and so does leaving.
-    EXPECT_EQ(game->LeaveMap(c.force), c.saves ? 0 : 1) << c.saveAllowed << c.mode << c.skipGroupCheck << c.force;
-    EXPECT_EQ(ShowsLine("ERROR: Failed to save game"), c.saves != 0) << AllText();
+    fs::remove_all("save/Default1");
+    fs::create_directories("save/Default1");
+    EXPECT_EQ(game->LeaveMap(c.force), 1) << c.saveAllowed << c.mode << c.skipGroupCheck << c.force << AllText();
+    EXPECT_EQ(fs::exists("save/Default1/save.dat"), c.saves != 0) << c.saveAllowed << c.mode << c.skipGroupCheck << c.force;
   }
   EXPECT_EQ(MapId(), 1);
 }
@@ -177,7 +180,8 @@ TEST_F(GameMapSwitchingTest, TheCurrentSaveKeepsTheMapFileAndIsReadFirst) {
   EXPECT_EQ(ReadTextFile("save/Default1/map2.dat"), saved);
   fs::remove_all("save/Default1/map2.dat.tmp");
 
-  // Out of the group and back: game data and objects come from the save.
+  // Out of the group and back: game data and objects come from the save (leaving saves too).
+  game->turn.currentWind = 3;
   ASSERT_EQ(game->MoveToMapPos(3, -1, -1, 1), 1) << AllText();
   ASSERT_EQ(game->MoveToMapPos(2, -1, -1, 1), 1) << AllText();
   EXPECT_EQ(game->world.mapData->wind, 3);

@@ -176,8 +176,8 @@ TEST_F(GameUIKeysTest, KeysReachTheirCommandsByViewAndKeyMap) {
       {nullptr, kOH, Key('X'), false, false, Marker("CGame::ExitVehicleCommand"), 0},
       {nullptr, kOH, Key('Z'), false, false, "CMD:", 1},
       {nullptr, kOH, Key('Z'), true, false, "Stats:\n\nCMD:", 1},
-      {nullptr, kOH, Fn(3), false, false, "Save Game\n" + Marker("CGame::SaveNamedGame"), 1},
-      {nullptr, kFP, Fn(4), false, false, "Load Game\n" + Marker("CGame::PromptLoadNamedGame"), 0},
+      {nullptr, kOH, Fn(3), false, false, "Save Game\nPlease enter save name:\nCancelled\nCMD:", 1, "{RETURN}"},
+      {nullptr, kFP, Fn(4), false, false, "Load Game\nPlease enter save name:\nCancelled\nCMD:", 1, "{RETURN}"},
       {nullptr, kOH, Fn(11), false, false, "F11: Test key\nCMD:", 1},
       {nullptr, kOH, Fn(12), false, false, Marker("CGame::CheatMenu"), 0},
       {nullptr, kFP, Fn(12), false, true, Marker("CGame::ScriptConsoleKey"), 0},
@@ -290,8 +290,9 @@ TEST_F(GameUIKeysTest, EveryCommandWordHasItsRoutineInBothViews) {
   // The quit words go to the application object's quit in both views.
   display->Clear();
   int result = -1;
+  ScriptKeys("NN");
   EXPECT_EQ(RunKeyCommand(*ui, kCmdQuitSave, kFP, &result), 1);
-  EXPECT_EQ(AllText(), "QUIT AND SAVE\n" + Marker("CGame::AskSaveOnQuit"));
+  EXPECT_EQ(AllText(), "QUIT AND SAVE\nDo you wish to save the game? NO\nAre you sure you want to quit? NO\nCMD:");
   display->Clear();
   ScriptKeys("N");
   EXPECT_EQ(RunKeyCommand(*ui, kCmdQuitNoSave, kOH, &result), 1);

@@ -58,9 +58,10 @@ TEST_F(GameUIMenusTest, OptionsMenuKeys) {
   const Case cases[] = {
       {"N", "ERROR (CGame::ToggleSound): Not available in this build"},
       {"P", "ERROR (CGame::ToggleTextPause): Not available in this build"},
-      {"S", "ERROR (CGame::SaveNamedGame): Not available in this build"},
-      {"L", "ERROR (CGame::PromptLoadNamedGame): Not available in this build"},
-      {"RY", "ERROR (CGame::ReloadCurrentGame): Not available in this build"},
+      {"S{RETURN}", "Please enter save name:\nCancelled"},
+      {"L{RETURN}", "Please enter save name:\nCancelled"},
+      // No current save to restart from: the character's file is missing.
+      {"RY", "ERROR (Create PC): Could not load PC"},
       {"{F2}R", "ERROR (CGame::ToggleRedrawDebug): Not available in this build"},
       {"{F2}W", "Failed to initialize FSB mode"},
       {"{F2}B1{RETURN}", "ERROR (CGame::DoBugFixOption): Not available in this build"},
@@ -133,12 +134,12 @@ TEST_F(GameUIMenusTest, EndMenuOffersSaveOnlyWhenAllowed) {
 
 TEST_F(GameUIMenusTest, EndMenuSavesAndRepeatsThenLeavesForTheMainMenu) {
   ui.control->endMenuSaveAllowed = 1;
-  ScriptKeys("SR{F12}M");
+  ScriptKeys("S{RETURN}R{F12}M");
   ui.EndMenu();
   EXPECT_TRUE(ShowsLine("S: Save game")) << AllText();
-  EXPECT_TRUE(ShowsText("ERROR (CGame::SaveNamedGame): Not available in this build"));
+  EXPECT_TRUE(ShowsText("Please enter save name:\nCancelled"));
   // A restart that fails and a debug exit without cheats both show the menu again.
-  EXPECT_TRUE(ShowsText("ERROR (CGame::RestartFromSave): Not available in this build"));
+  EXPECT_TRUE(ShowsText("ERROR (Create PC): Could not load PC"));
   EXPECT_FALSE(ShowsText("(DEBUG EXIT)"));
   EXPECT_TRUE(ShowsLine("> Main Menu"));
   EXPECT_EQ(ui.game, nullptr);
@@ -147,6 +148,8 @@ TEST_F(GameUIMenusTest, EndMenuSavesAndRepeatsThenLeavesForTheMainMenu) {
 }
 
 TEST_F(GameUIMenusTest, QuitAndSaveStopsWhenTheSaveFails) {
+  // A game without a character cannot be saved.
+  ScriptKeys("Y");
   EXPECT_EQ(ui.Quit(0), 0);
   EXPECT_TRUE(ShowsLine("QUIT AND SAVE")) << AllText();
   ScriptKeys("Y");

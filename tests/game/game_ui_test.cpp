@@ -203,7 +203,7 @@ TEST_F(GameUITest, GameItemsAnswerThatTheGameIsNotAvailable) {
   std::string* newGame = Snapshot();
   ScriptKeys(" 3");
   std::string* noSave = Snapshot();
-  ScriptKeys(" 4");
+  ScriptKeys(" 4{RETURN}");
   std::string* load = Snapshot();
   ScriptKeys(" AX");
   std::string* advanced = Snapshot();
@@ -217,7 +217,7 @@ TEST_F(GameUITest, GameItemsAnswerThatTheGameIsNotAvailable) {
   EXPECT_NE(Flat(main).find("ERROR: Failed to create frame set and/or tile set"), std::string::npos) << main;
   EXPECT_NE(main.find("ERROR: Failed to initialize game"), std::string::npos);
   EXPECT_NE(noSave->find("Current save does not exist"), std::string::npos) << *noSave;
-  EXPECT_NE(Flat(*load).find("ERROR (PromptSetupLoad): Not available in this build"), std::string::npos) << *load;
+  EXPECT_NE(Flat(*load).find("Please enter save name: Cancelled"), std::string::npos) << *load;
   EXPECT_NE(advanced->find("Advanced Options Menu"), std::string::npos) << *advanced;
   EXPECT_NE(advanced->find("NONE"), std::string::npos);
   EXPECT_NE(Section(*back, "fullscreen").find("Scenario ID: 1"), std::string::npos) << *back;

@@ -121,4 +121,54 @@ TEST_F(FilesTest, OpenRegularFileRefusesWhatIsNoRegularFileAndHugeReads) {
   EXPECT_STREQ(text, "Not a regular file");
 }
 
+TEST_F(FilesTest, ReplaceFileRenamesOverTheOldOne) {
+  WriteTextFile("new", "2");
+  WriteTextFile("old", "1");
+  EXPECT_EQ(plat::RenameNoReplace("new", "old"), 0);
+  EXPECT_EQ(plat::ReplaceFile("new", "old"), 1);
+  EXPECT_EQ(ReadTextFile("old"), "2");
+  EXPECT_FALSE(fs::exists("new"));
+}
+
+// The seam fails exactly the nth operation of its kind, once.
+TEST_F(FilesTest, InjectedFaultsFailTheNthOperationOfTheirKind) {
+  WriteTextFile("a", "text");
+  plat::InjectFileFault(plat::FileFault::kCopy, 2);
+  EXPECT_EQ(plat::CopyFile("a", "b"), 1);
+  EXPECT_EQ(plat::FileFaultFired(plat::FileFault::kCopy), 0);
+  EXPECT_EQ(plat::CopyFile("a", "c"), 0);
+  EXPECT_EQ(plat::FileFaultFired(plat::FileFault::kCopy), 1);
+  EXPECT_EQ(plat::CopyFile("a", "c"), 1);
+
+  plat::InjectFileFault(plat::FileFault::kRename, 1);
+  EXPECT_EQ(plat::ReplaceFile("b", "a"), 0);
+  EXPECT_EQ(ReadTextFile("a"), "text");
+  EXPECT_EQ(plat::RenameNoReplace("b", "d"), 1);
+
+  // A file whose writes fail is created, takes nothing and reports it at the flush.
+  plat::InjectFileFault(plat::FileFault::kWrite, 1);
+  std::FILE* full = plat::OpenRegularFile("e", "wb");
+  ASSERT_NE(full, nullptr);
+  std::fputs("lost", full);
+  EXPECT_NE(std::fflush(full), 0);
+  EXPECT_NE(std::ferror(full), 0);
+  std::fclose(full);
+  EXPECT_EQ(ReadTextFile("e"), "");
+  std::FILE* read = plat::OpenRegularFile("a", "r");
+  ASSERT_NE(read, nullptr) << "reads are not writes";
+  std::fclose(read);
+  plat::ClearFileFaults();
+}
+
+TEST_F(FilesTest, ACrashAfterARenameEndsTheProcessWithTheRenameDone) {
+  WriteTextFile("a", "text");
+  EXPECT_EXIT(
+      {
+        plat::InjectFileFault(plat::FileFault::kCrashAfterRename, 1);
+        plat::RenameNoReplace("a", "b");
+      },
+      ::testing::ExitedWithCode(plat::kFileFaultCrashStatus), "");
+  EXPECT_TRUE(fs::exists("b"));
+}
+
 }  // namespace

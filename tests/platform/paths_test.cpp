@@ -62,6 +62,21 @@ TEST_F(PathsTest, PrefersDirectoryForInnerComponentsAndSortedFirstMatch) {
   EXPECT_EQ(plat::ResolvePath("saves/GAME.DAT"), "Saves/Game.dat");
 }
 
+// One read of a directory answers each name as ResolvePath would, names added included.
+TEST_F(PathsTest, DirNamesMatchEachNameAsResolvePathDoes) {
+  std::ofstream("Data1/Maps/town.map") << "x";
+  plat::CDirNames names(plat::ResolvePath("data1/maps"));
+  bool existed = false;
+  for (const char* name : {"Town.MAP", "TOWN.map", "town.map", "other.dat"}) {
+    const std::string resolved = plat::ResolvePath((std::string("Data1/Maps/") + name).c_str());
+    EXPECT_EQ(names.PathOf(name, &existed), resolved) << name;
+    EXPECT_EQ(existed, fs::exists(resolved)) << name;
+  }
+  // A name made through it is known to the next look-up in another case.
+  EXPECT_EQ(names.PathOf("OTHER.DAT", &existed), "Data1/Maps/other.dat");
+  EXPECT_TRUE(existed);
+}
+
 TEST(ContainedNameTest, RefusesNamesThatLeaveTheBase) {
   struct Case {
     const char* name;

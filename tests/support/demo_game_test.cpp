@@ -12,6 +12,8 @@ void DemoGameTest::SetUp() {
   ConsoleTest::SetUp();
   std::filesystem::copy(std::string(KELVO_SOURCE_DIR) + "/scenarios/DATA1", "DATA1",
                         std::filesystem::copy_options::recursive);
+  // A game plays from its current save, which a new game makes: leaving a map saves there.
+  std::filesystem::create_directories("save/Default1");
   ui->control = std::make_unique<CGameUIControl>();
   ui->control->mode = 1;
   // Borrowed from the fixture, and let go of before the object dies.

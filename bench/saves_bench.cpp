@@ -1,0 +1,113 @@
+// A named save of a current save that holds 100 maps, and its load up to a loadable current
+// save (copied or unpacked beside the current save, swapped in and taken up), as a directory
+// (F 0) and as one combined file (F 1), beside tar creating and extracting an archive of the
+// same directory. Goal: at most 1.5 times tar.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "data/save_swap.h"
+#include "framework/cell_array.h"
+#include "framework/shell.h"
+#include "platform/backend.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMaps = 100;
+
+// Each map as a game leaves it in the current save: its game data and objects, its changed
+// cells, its trigger state and its stack order.
+std::string MapFile(int map) {
+  std::string text = "BRAXOLINDE1997 DATA V1\n\nINITDONE: 1\nSTARTSCRIPT: 2\nSAVE: 1\nGROUP: 1\n\nCLIST: 32\n";
+  for (int c = 1; c <= 24; ++c)
+    text += "C: " + std::to_string(c) + " " + std::to_string(c % 8 + 1) + " " + std::to_string(c) + " " +
+            std::to_string(map % 60) + "; 6 0 3\nANCHOR: " + std::to_string(c) + " 4\nAIDIST: 3\n";
+  text += "END\nVLIST: 8\nV: 1 1 12 30 20\nINV: 0\nEND\nEND\nILIST: 32\n";
+  for (int i = 1; i <= 16; ++i) text += "I: " + std::to_string(i) + " 1 " + std::to_string(i) + " 32; 25 0\n";
+  return text + "END\n";
+}
+
+std::string TriggerFile() {
+  std::string text = "BRAXOLINDE1997 DATA V1\n\nTRIGGERS: 16\n";
+  for (int t = 0; t < 16; ++t) text += "T: " + std::to_string(t) + " " + std::to_string(t + 1) + " 0\n";
+  text += "\nPOSITIONS: 64 64\n";
+  for (int t = 0; t < 16; ++t) text += "P: " + std::to_string(t) + " 30 " + std::to_string(t + 1) + "\n";
+  return text;
+}
+
+// The scratch game directory, the current directory from then on, with the current save.
+void MakeCurrentSave() {
+  static bool made = false;
+  if (made) return;
+  made = true;
+  const fs::path dir = fs::temp_directory_path() / "kelvo-saves-bench";
+  fs::remove_all(dir);
+  fs::create_directories(dir / "save/Default1");
+  fs::current_path(dir);
+  plat::StartBackend(plat::BackendKind::kHeadless);
+  const std::string triggers = TriggerFile();
+  CBArray cells;
+  cells.Create(64, 64, 2);
+  for (int map = 1; map <= kMaps; ++map) {
+    const std::string base = "save/Default1/";
+    std::ofstream(base + "map" + std::to_string(map) + ".dat") << MapFile(map);
+    std::ofstream(base + "trigsave" + std::to_string(map) + ".dat") << triggers;
+    std::ofstream(base + "qmstack" + std::to_string(map) + ".dat") << "STACK: 4 4\nE: 1 2 0\nE: 4 3 0\n";
+    cells.Save((base + std::to_string(map) + ".map").c_str());
+  }
+  std::ofstream("save/Default1/version.dat") << "BRAXOLINDE1997 DATA V1\n\nMAIN: HM-1.0\n";
+  std::ofstream("save/Default1/save.dat") << "BRAXOLINDE1997 DATA V1\n\nDATAID: 1\nBORDERDIR: 3\n";
+  std::ofstream("save/Default1/pc.dat") << std::ifstream(fs::path(KELVO_BENCH_SOURCE_DIR) / "scenarios/DATA1/pc.dat").rdbuf();
+}
+
+const char* NamedSavePath(int combined) { return combined ? "save/hero.cf" : "save/hero"; }
+
+void BM_NamedSave(benchmark::State& state) {
+  MakeCurrentSave();
+  const int combined = static_cast<int>(state.range(0));
+  for (auto _ : state)
+    if (!MakeNamedSave("save/Default1", NamedSavePath(combined), combined)) state.SkipWithError("save failed");
+}
+BENCHMARK(BM_NamedSave)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_NamedLoad(benchmark::State& state) {
+  MakeCurrentSave();
+  const int combined = static_cast<int>(state.range(0));
+  if (!MakeNamedSave("save/Default1", NamedSavePath(combined), combined)) state.SkipWithError("save failed");
+  for (auto _ : state) {
+    const int staged = combined ? StageSaveFile(NamedSavePath(1), 1, "Bench") : StageSaveDir(NamedSavePath(0), 1, "Bench");
+    if (!staged || !CommitCurrentSave(1, "Bench")) state.SkipWithError("load failed");
+  }
+}
+BENCHMARK(BM_NamedLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Baselines: tar of the same directory.
+void BM_TarCreate(benchmark::State& state) {
+  MakeCurrentSave();
+  for (auto _ : state)
+    if (std::system("tar cf save/bench.tar -C save Default1") != 0) state.SkipWithError("tar failed");
+}
+BENCHMARK(BM_TarCreate)->Unit(benchmark::kMillisecond);
+
+void BM_TarExtract(benchmark::State& state) {
+  MakeCurrentSave();
+  if (std::system("tar cf save/bench.tar -C save Default1") != 0) state.SkipWithError("tar failed");
+  for (auto _ : state) {
+    state.PauseTiming();
+    fs::remove_all("save/extract");
+    fs::create_directories("save/extract");
+    state.ResumeTiming();
+    if (std::system("tar xf save/bench.tar -C save/extract") != 0) state.SkipWithError("tar failed");
+  }
+}
+BENCHMARK(BM_TarExtract)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,153 @@
+// The part of the game object that save.dat keeps: the exit-map stack, light, food, extra
+// turns, the win state, the border direction, the terrain effect and the inventory order.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <type_traits>
+
+#include "data/map_file_paths.h"
+#include "data/save_file_writer.h"
+#include "data/word_list.h"
+#include "framework/console.h"
+#include "framework/file_errors.h"
+#include "framework/keyword_rules.h"
+#include "framework/line_cursor.h"
+#include "framework/text_reader.h"
+#include "game/game.h"
+#include "rules/inventory_order.h"
+
+namespace {
+
+std::string SaveDatPath(int dataSet) { return MakeSaveSlotPath(dataSet) + "\\save.dat"; }
+
+constexpr const char* kExitMapWords[3] = {"EXITMAP:", "EXITMAP2:", "EXITMAP3:"};
+
+// n numbers of the line; false when fewer stand there (the line then changes nothing).
+bool Numbers(CLineCursor& values, FileNumber* out, int n) {
+  for (int i = 0; i < n; ++i)
+    if (!values.Number(&out[i])) return false;
+  return true;
+}
+
+// One number into a field of one of the game's state groups, cut to the field's width.
+template <auto Group, auto Field>
+int SetValue(CGame& g, CLineCursor& values) {
+  FileNumber n;
+  auto& field = (g.*Group).*Field;
+  if (Numbers(values, &n, 1)) field = static_cast<std::remove_reference_t<decltype(field)>>(n.bits);
+  return 1;
+}
+template <auto Field>
+constexpr auto SetTurnValue = SetValue<&CGame::turn, Field>;
+
+template <int Level>
+int SetExitMap(CGame& g, CLineCursor& values) {
+  FileNumber n[3];
+  if (!Numbers(values, n, 3)) return 1;
+  g.world.exitMaps[Level] = {n[0].U16(), static_cast<std::uint16_t>(n[1].S16()), static_cast<std::uint16_t>(n[2].S16())};
+  return 1;
+}
+
+int SetLight(CGame& g, CLineCursor& values) {
+  FileNumber n[2];
+  if (!Numbers(values, n, 2)) return 1;
+  g.turn.lightPoints = n[0].S16();
+  g.turn.lightStrength = n[1].U8();
+  return 1;
+}
+
+int SetFood(CGame& g, CLineCursor& values) {
+  FileNumber n[2];
+  if (!Numbers(values, n, 2)) return 1;
+  g.turn.foodRate = n[0].S16();
+  g.turn.foodCounter = n[1].S16();
+  return 1;
+}
+
+int SetTerrainPoints(CGame& g, CLineCursor& values) {
+  FileNumber n[4];
+  if (!Numbers(values, n, 4)) return 1;
+  g.turn.terrainEffectCounter = n[0].S16();
+  g.turn.terrainStepCount = n[1].U8();
+  g.turn.pendingTerrainSteps = n[2].U8();
+  g.turn.terrainEffectRate = n[3].U8();
+  return 1;
+}
+
+constexpr KeywordRule<CGame> kSaveDatRules[] = {
+    {"EXITMAP:", SetExitMap<0>},
+    {"EXITMAP2:", SetExitMap<1>},
+    {"EXITMAP3:", SetExitMap<2>},
+    {"LIGHT:", SetLight},
+    {"LIGHTTIMER:", SetTurnValue<&CGameTurnState::lightCounter>},
+    {"FOOD:", SetFood},
+    {"XTURNS:", SetTurnValue<&CGameTurnState::extraTurns>},
+    {"WON:", SetTurnValue<&CGameTurnState::won>},
+    {"BORDERDIR:", SetValue<&CGame::world, &CGameMapState::borderDirection>},
+    {"TES:", SetTurnValue<&CGameTurnState::terrainEffect>},
+    {"TESPOINTS:", SetTerrainPoints},
+};
+
+}  // namespace
+
+int CGame::SaveGameDat() {
+  const std::string path = SaveDatPath(dataSet);
+  CSaveFileWriter writer;
+  if (!writer.Open(path.c_str())) {
+    PrintMessage("ERROR (SaveGameDat): Could not open file: %s", path.c_str());
+    return 0;
+  }
+  std::FILE* f = writer.File();
+  std::fprintf(f, "BRAXOLINDE1997 DATA V1\n\n");
+  std::fprintf(f, "DATAID: %d\n", dataSet);
+  for (int i = 0; i < 3; ++i) {
+    const CExitMap& exit = world.exitMaps[i];
+    if (exit.map) std::fprintf(f, "%s %d %d %d\n", kExitMapWords[i], exit.map, exit.x, exit.y);
+  }
+  if (turn.lightPoints) std::fprintf(f, "LIGHT: %d %d\n", turn.lightPoints, turn.lightStrength);
+  if (turn.lightCounter) std::fprintf(f, "LIGHTTIMER: %d\n", turn.lightCounter);
+  if (turn.foodCounter) std::fprintf(f, "FOOD: %d %d\n", turn.foodRate, turn.foodCounter);
+  if (turn.extraTurns) std::fprintf(f, "XTURNS: %d\n", turn.extraTurns);
+  if (turn.won) std::fprintf(f, "WON: %d\n", turn.won);
+  std::fprintf(f, "BORDERDIR: %d\n", world.borderDirection);
+  if (turn.terrainEffect) std::fprintf(f, "TES: %d\n", turn.terrainEffect);
+  if (turn.terrainEffectCounter)
+    std::fprintf(f, "TESPOINTS: %d %d %d %d\n", turn.terrainEffectCounter, turn.terrainStepCount,
+                 turn.pendingTerrainSteps, turn.terrainEffectRate);
+  if (turn.invOrder && !WriteSizedWordArraySW(f, turn.invOrder, "INVORDER: "))
+    PrintMessage("ERROR (SaveGameDat): Failed to write user inventory order");
+  if (!writer.Commit()) {
+    PrintMessage("ERROR (SaveGameDat): Could not write file: %s", path.c_str());
+    return 0;
+  }
+  return 1;
+}
+
+int CGame::LoadGameDat() {
+  const std::string path = SaveDatPath(dataSet);
+  CTextReader reader;
+  if (!reader.Open(path.c_str())) {
+    ReportUnreadableFile("LoadGameDat", path.c_str());
+    return 0;
+  }
+  while (const char* token = reader.NextToken()) {
+    if (std::strcmp(token, "INVORDER:") == 0) {
+      if (turn.invOrder) {
+        PrintMessage("WARNING (LoadGameDat): Inventory order already defined; deleting existing list");
+        delete turn.invOrder;
+        turn.invOrder = nullptr;
+      }
+      // The order's reader takes the values from the file itself.
+      turn.invOrder = LoadInvOrder(reader.GetFile(), scenario.itemDefs);
+      if (!turn.invOrder) PrintMessage("ERROR (LoadGameDat): Failed to load inventory order");
+      reader.SkipLine();
+      continue;
+    }
+    const std::string keyword = token;
+    const char* rest = reader.ReadLine();
+    CLineCursor values(rest ? rest : "");
+    reader.SkipLine();
+    DispatchKeyword(kSaveDatRules, keyword.c_str(), *this, values);
+  }
+  return 1;
+}

@@ -1,0 +1,131 @@
+#include "data/save_swap.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/files.h"
+#include "support/console_test.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class SaveSwapTest : public ConsoleTest {
+ protected:
+  void SetUp() override {
+    ConsoleTest::SetUp();
+    plat::ClearFileFaults();
+    MakeSave("save/s", "old");
+  }
+  void TearDown() override {
+    plat::ClearFileFaults();
+    ConsoleTest::TearDown();
+  }
+  static void MakeSave(const std::string& dir, const std::string& text) {
+    WriteTextFile(dir + "/pc.dat", text);
+    WriteTextFile(dir + "/map1.dat", text + " map");
+  }
+  static std::string Version(const std::string& dir) {
+    if (!fs::is_directory(dir)) return "(none)";
+    const std::string map = ReadTextFile(dir + "/map1.dat");
+    const std::string pc = ReadTextFile(dir + "/pc.dat");
+    return map == pc + " map" ? pc : "(mixed)";
+  }
+  static bool OnlyTheSave() {
+    int entries = 0;
+    for (const auto& entry : fs::directory_iterator("save")) {
+      (void)entry;
+      ++entries;
+    }
+    return entries == 1 && fs::is_directory("save/s");
+  }
+};
+
+TEST_F(SaveSwapTest, TheOldVersionWaitsUntilTheNewOneIsTakenUpOrGivenUp) {
+  MakeSave("save/s-new", "new");
+  ASSERT_EQ(SwapInSave("save/s-new", "save/s", "Test"), 1);
+  EXPECT_EQ(Version("save/s"), "new");
+  EXPECT_EQ(Version("save/s.tmp"), "old");
+  ASSERT_EQ(RestoreSave("save/s", "Test"), 1);
+  EXPECT_EQ(Version("save/s"), "old");
+  EXPECT_TRUE(OnlyTheSave());
+
+  MakeSave("save/s-new", "new");
+  ASSERT_EQ(SwapInSave("save/s-new", "save/s", "Test"), 1);
+  ASSERT_EQ(CommitSave("save/s", "Test"), 1);
+  EXPECT_EQ(Version("save/s"), "new");
+  EXPECT_TRUE(OnlyTheSave());
+  EXPECT_EQ(AllText(), "");
+}
+
+// A second swap before the first was taken up replaces only the version not yet taken up.
+TEST_F(SaveSwapTest, ASecondSwapKeepsTheVersionToPutBack) {
+  MakeSave("save/s-new", "unpacked");
+  ASSERT_EQ(SwapInSave("save/s-new", "save/s", "Test"), 1);
+  MakeSave("save/s-conv", "converted");
+  ASSERT_EQ(SwapInSave("save/s-conv", "save/s", "Test"), 1);
+  EXPECT_EQ(Version("save/s"), "converted");
+  EXPECT_EQ(Version("save/s.tmp"), "old");
+  ASSERT_EQ(RestoreSave("save/s", "Test"), 1);
+  EXPECT_EQ(Version("save/s"), "old");
+}
+
+TEST_F(SaveSwapTest, LeftoversOfAnInterruptedSwapAreSortedOut) {
+  // The old version put aside, the new one never moved in: it comes back.
+  fs::rename("save/s", "save/s.tmp");
+  MakeSave("save/s-new", "half");
+  MakeSave("save/s-old", "gone");
+  ASSERT_EQ(RestoreSave("save/s", "Test"), 1);
+  EXPECT_EQ(Version("save/s"), "old");
+  EXPECT_TRUE(OnlyTheSave());
+  // A combined file is a save as well.
+  WriteTextFile("save/f.cf.tmp", "old");
+  ASSERT_EQ(RestoreSave("save/f.cf", "Test"), 1);
+  EXPECT_EQ(ReadTextFile("save/f.cf"), "old");
+  EXPECT_FALSE(fs::exists("save/f.cf.tmp"));
+}
+
+TEST_F(SaveSwapTest, AFailedRenameLeavesTheOldVersionInPlace) {
+  for (int n : {1, 2}) {
+    SCOPED_TRACE(n);
+    MakeSave("save/s-new", "new");
+    plat::InjectFileFault(plat::FileFault::kRename, n);
+    EXPECT_EQ(SwapInSave("save/s-new", "save/s", "Test"), 0);
+    EXPECT_EQ(Version("save/s"), "old");
+    EXPECT_TRUE(OnlyTheSave());
+    EXPECT_TRUE(ShowsText("ERROR (Test): Could not rename ")) << AllText();
+  }
+}
+
+// After a crash at any rename, the save is one whole version: the old one until the new one
+// was taken up.
+TEST_F(SaveSwapTest, ACrashAfterAnyRenameLeavesOneWholeVersion) {
+  for (int n = 1; n <= 3; ++n) {
+    SCOPED_TRACE(n);
+    fs::remove_all("save");
+    MakeSave("save/s", "old");
+    MakeSave("save/s-new", "new");
+    EXPECT_EXIT(
+        {
+          plat::InjectFileFault(plat::FileFault::kCrashAfterRename, n);
+          if (SwapInSave("save/s-new", "save/s", "Test")) CommitSave("save/s", "Test");
+          std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(plat::kFileFaultCrashStatus), "");
+    ASSERT_EQ(RestoreSave("save/s", "Test"), 1);
+    EXPECT_EQ(Version("save/s"), n < 3 ? "old" : "new");
+    EXPECT_TRUE(OnlyTheSave());
+  }
+}
+
+TEST_F(SaveSwapTest, StagingACombinedSaveThatDoesNotUnpackChangesNothing) {
+  WriteTextFile("save/bad.cf", "not a combined file");
+  ASSERT_EQ(StageSaveFile("save/bad.cf", 1, "PromptSetupLoad"), 0);
+  EXPECT_TRUE(ShowsText("ERROR (PromptSetupLoad): Failed to uncombine save/bad.cf to save/Default1")) << AllText();
+  EXPECT_FALSE(fs::exists("save/Default1-new"));
+  EXPECT_FALSE(fs::exists("save/Default1"));
+}
+
+}  // namespace
