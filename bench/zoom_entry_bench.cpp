@@ -35,8 +35,14 @@ struct ZoomDemo {
   }
 };
 
-void BM_ZoomMapRoundTrip(benchmark::State& state) {
+// The save that leaving a saveable map makes is the saves' benchmark's, not the round trip's.
+void CopyDemo() {
   CopyDemoInto("kelvo-zoom-entry-bench");
+  DropLine("DATA1/map1.dat", "SAVE: 1\n");
+}
+
+void BM_ZoomMapRoundTrip(benchmark::State& state) {
+  CopyDemo();
   ZoomDemo zoom;
   if (!zoom.RoundTrip()) state.SkipWithError("round trip failed");
   for (auto _ : state)
@@ -47,7 +53,7 @@ BENCHMARK(BM_ZoomMapRoundTrip)->Unit(benchmark::kMicrosecond);
 // Baseline: a copy of each file a round trip reads (map set, selection table, the field's
 // cells and game data) and of the overworld's buffer file it writes.
 void BM_CopyZoomRoundTripFiles(benchmark::State& state) {
-  CopyDemoInto("kelvo-zoom-entry-bench");
+  CopyDemo();
   {
     ZoomDemo zoom;
     zoom.RoundTrip();
