@@ -708,6 +708,12 @@ class CGame {
   CCreatureGroupIndex groupIndex_;  // groups and defenders of the creature list
   CRangeRetreatMemo rangeRetreat_;  // when the range retreat was last decided
 
+  // The item commands (commands/game_get_drop_commands.cpp, game_equip_commands.cpp,
+  // game_use_command.cpp, game_use_vehicle_form.cpp, game_light_time_commands.cpp,
+  // game_unlock_commands.cpp, game_view_map_commands.cpp).
+ public:
+  int UnlockAt(int x, int y);
+
   // Random encounters (game_encounters.cpp) and zoom maps (game_zoom_entry.cpp,
   // game_zoom_built.cpp, game_zoom_exit.cpp, game_zoom_retreat.cpp, game_zoom_group.cpp);
   // LoadMapEncTable, CheckRandomEnc, RetreatZoomMap, ReloadZMEncInfoList and

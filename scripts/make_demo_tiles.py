@@ -766,8 +766,8 @@ def harrowmere(t):
         rect(x1, y1, x2, y2, t["Wall"])
         rect(x1 + 1, y1 + 1, x2 - 1, y2 - 1, t["Floor"])
         cells[door_y][door_x] = t["Door"]
-    # The cellar house is locked: its door opens only with the key.
-    cells[15][10] = t["Locked door"]
+    # The cellar house's door lies under the Cellar Door item (map2.dat), which only its key
+    # takes away.
     cells[19][18] = t["Sign"]
     return w, h, cells
 

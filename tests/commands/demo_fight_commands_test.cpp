@@ -1,6 +1,7 @@
-// The demo played through its keys with the default character, seeded: C on the overworld
-// finds a warrior without spells, and in Harrowmere A and a direction fight the giant rat by
-// the cellar door until it dies.
+// The demo played through its keys with the default character, seeded: on the overworld she
+// takes the torch beside the road and lights it, and C finds a warrior without spells; she
+// walks into Harrowmere, where A and a direction fight the giant rat by the cellar door until
+// it dies.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -44,12 +45,14 @@ TEST_F(DemoFightCommandsTest, TheWarriorKnowsNoSpellsAndKillsTheRatWithHerSword)
   ASSERT_NE(StartWithDefaultCharacter(), nullptr) << AllText();
   SeedRandomWith(1997);
   display->Clear();
-  Play("C");
-  EXPECT_TRUE(ShowsLine("CAST:")) << AllText();
-  EXPECT_TRUE(ShowsLine("You do not know any spells!")) << AllText();
+  Play("{RIGHT}GIC");
+  EXPECT_EQ(AllText(), "EAST\nCMD: GET 1 Torch\nCMD: IGNITE A Torch\nCMD: CAST:\nYou do not know any spells!\nCMD:");
+  EXPECT_GT(game->turn.lightPoints, 0);
 
-  ASSERT_EQ(game->MoveToMapPos(2, -1, -1, 1), 1) << AllText();
-  ASSERT_EQ(game->world.map->mapId, 2);
+  // Back and up onto the town, which takes the party in at its gate.
+  Play("{LEFT}{UP}");
+  ASSERT_EQ(game->world.map->mapId, 2) << AllText();
+  ASSERT_EQ(game->world.partyX * 100 + game->world.partyY, 1520);
   CGCreature* rat = game->GetCreatureAt(12, 15, 0);
   ASSERT_NE(rat, nullptr);
   ASSERT_EQ(rat->def->name, std::string("Giant Rat"));

@@ -53,8 +53,8 @@ TEST_F(GameStatsCommandsTest, ClassicSummaryLaysOutItsBlocks) {
   EXPECT_EQ(rows[8].substr(width - 9), "INTEL.-0");
   EXPECT_EQ(rows[10], "WEAPONS: Short Sword-1");
   EXPECT_EQ(rows[11], "ARMOUR: Leather Armour-1");
-  EXPECT_EQ(rows[12], "SPELLS: Scroll of Light-1");
-  EXPECT_EQ(rows[13], "ITEMS: Gold Coins-100 Rations-5 Torch-2");
+  EXPECT_EQ(rows[12], "SPELLS:");
+  EXPECT_EQ(rows[13], "ITEMS: Gold Coins-100 Rations-5 Torch-2 Scroll of Light-1");
   // After the key the map is back, with no prompt and no time.
   EXPECT_EQ(game->displays.control->mode, 2);
   EXPECT_EQ(game->turn.running, 1);

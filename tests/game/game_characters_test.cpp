@@ -77,7 +77,7 @@ TEST_F(GameCharactersTest, TheDemoTemplateBecomesTheCharacter) {
   EXPECT_EQ(AllText(),
             "Morale: 5 (3 2)\n"
             "WEAPONS: Short Sword-1\n"
-            "ITEMS: Gold Coins-100 Rations-5 Torch-2\n"
+            "ITEMS: Gold Coins-100 Rations-5 Torch-2 Scroll of Light-1\n"
             "INVENTORY:\n"
             "C=Charges\n"
             "W=Weight\n"

@@ -62,7 +62,7 @@ TEST_F(GameScenarioTest, DemoLoadsSilentlyAndUnloadsEverything) {
   EXPECT_STREQ(t.saveVersion, "HM-1.0");
   EXPECT_EQ(game.settings.winMode, kWinFlag);
   EXPECT_EQ(game.settings.winValue, 12);
-  EXPECT_STREQ(game.settings.strReady, "Ready a weapon");
+  EXPECT_STREQ(game.settings.strReady, "1: Short Sword  2: Wooden Shield  3: Arrows  4: Short Bow");
   EXPECT_EQ(game.settings.zoomEnemies[1], 4);
   EXPECT_EQ(AllText(), "");
 

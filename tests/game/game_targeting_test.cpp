@@ -17,6 +17,7 @@
 #include "framework/text_display.h"
 #include "framework/typed_lists.h"
 #include "game/game.h"
+#include "game/qmap.h"
 #include "platform/headless.h"
 #include "platform/wave_out.h"
 #include "platform/window.h"
@@ -145,6 +146,8 @@ TEST_F(TargetingTest, SpaceCentresAndTheViewsEdgeBlocks) {
 }
 
 TEST_F(TargetingTest, AStartOutOfViewRangeOrSightBeginsOnTheParty) {
+  // The torch on the road lies there and would be seen in place of the forest.
+  ASSERT_EQ(game->RemoveMapObject(kQMapItem, 2, 1), 1);
   SetCell(game->world.partyX + 1, game->world.partyY, kForest);
   struct Case {
     int dx, dy, range;

@@ -3,6 +3,7 @@
 // game timer, a game freed and made again, and the scenario's template as its character.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -168,7 +169,8 @@ TEST_F(GameTest, ExtremeLayoutSettingsDrawOrAreRefusedAtTheStart) {
 }
 
 // The start view with the objects of map1.dat drawn from the overlay: the town (a location),
-// the rat and the gold over their ground. KELVO_UPDATE_GOLDEN=1 writes the image anew.
+// the rat, the gold and the torch over their ground. KELVO_UPDATE_GOLDEN=1 writes the image
+// anew.
 TEST_F(GameTest, RedrawShowsTheTownTheRatAndTheGoldOfTheGoldenStartView) {
   CGame* game = StartDemo();
   ASSERT_NE(game, nullptr);
@@ -176,7 +178,7 @@ TEST_F(GameTest, RedrawShowsTheTownTheRatAndTheGoldOfTheGoldenStartView) {
   const struct {
     int x, y;
     std::uint16_t ground, shown;
-  } objects[] = {{20, 29, 1, 10}, {24, 34, 1, 40}, {18, 32, 1, 80}};
+  } objects[] = {{20, 29, 1, 10}, {24, 34, 1, 40}, {18, 32, 1, 80}, {21, 30, 9, 85}};
   for (const auto& o : objects) {
     std::uint16_t ground = 0, shown = 0;
     game->world.map->cells->GetCell(&ground, o.x, o.y);
@@ -185,7 +187,11 @@ TEST_F(GameTest, RedrawShowsTheTownTheRatAndTheGoldOfTheGoldenStartView) {
     EXPECT_EQ(shown, o.shown) << o.x << "," << o.y;
   }
   ASSERT_EQ(game->RedrawAll(), 1);
-  const TestImage golden = LoadGoldenImage("golden/demo_start_view_objects.til");
+  const char* goldenFile = "golden/demo_start_view_objects.til";
+  if (const char* update = std::getenv("KELVO_UPDATE_GOLDEN"); update && *update == '1') {
+    ASSERT_EQ(MapPixels()->Save(FixturePath(goldenFile).c_str()), 1);
+  }
+  const TestImage golden = LoadGoldenImage(goldenFile);
   ASSERT_FALSE(golden.pixels.empty());
   // The centre cell is where the party will stand.
   const int centre = (kView / 2) * 32;

@@ -139,7 +139,7 @@ TEST_F(GameUIKeysTest, KeysReachTheirCommandsByViewAndKeyMap) {
       {"LIST: 2\n; LOOK\nBS GET\n", kFP, plat::kVkOemSemicolon, false, false, kLookHere, 1, " "},
       // Looking behind is refused in the first-person view.
       {"LIST: 2\n; LOOK\nBS GET\n", kFP, plat::kVkOemSemicolon, false, false, "LOOK -- NOTHING!\nCMD:", 1, "{DOWN}"},
-      {"LIST: 2\n; LOOK\nBS GET\n", kOH, plat::kVkBack, false, false, Marker("CGame::Get"), 0},
+      {"LIST: 2\n; LOOK\nBS GET\n", kOH, plat::kVkBack, false, false, "GET WHAT?\nCMD:", 1},
       {"LIST: 1\nSB SGONMET\n", kOH, plat::kVkSpace, false, false, kNotMetOverlay, 0},
       {"LIST: 1\nSB SGONMET\n", kFP, plat::kVkSpace, false, false, kIllegal, 1},
       // Unmatched digits and capitals are refused; other unmatched keys are ignored.
@@ -162,7 +162,7 @@ TEST_F(GameUIKeysTest, KeysReachTheirCommandsByViewAndKeyMap) {
       {nullptr, kFP, plat::kVkLeft, false, false, "LEFT\nERROR: Display move failed\n", 0},
       {nullptr, kFP, plat::kVkDown, false, false, "RETREAT", kAnyResult},
       {nullptr, kOH, Key('D'), false, false, Marker("CGame::Descend"), 0},
-      {nullptr, kOH, Key('D'), true, false, Marker("CGame::Drop"), 0},
+      {nullptr, kOH, Key('D'), true, false, "DROP\nNot here!\nCMD:", 1},
       {nullptr, kFP, Key('I'), true, false, "None!\nCMD:", 1},
       {nullptr, kOH, Key('L'), false, false, Marker("CGame::LaunchLand"), 0},
       {nullptr, kOH, Key('L'), true, false, kLookHere, 1, " "},
@@ -170,9 +170,9 @@ TEST_F(GameUIKeysTest, KeysReachTheirCommandsByViewAndKeyMap) {
       {nullptr, kOH, Key('M'), true, false, Marker("CGame::MoveNPC"), 0},
       {nullptr, kFP, Key('M'), true, false, "MAGIC SPELL READY #:\nSPELL READY => None", kAnyResult, "{RETURN}"},
       {nullptr, kOH, Key('R'), true, false, Marker("CGame::Rest"), 0},
-      {nullptr, kOH, Key('U'), false, false, Marker("CGame::Unlock"), 0},
-      {nullptr, kFP, Key('U'), false, false, Marker("CGame::UnlockAhead"), 0},
-      {nullptr, kFP, Key('U'), true, false, Marker("CGame::Use"), 0},
+      {nullptr, kOH, Key('U'), false, false, "UNLOCK DIRECTION-WEST\nNOTHING TO UNLOCK THERE!\nCMD:", 1, "{LEFT}"},
+      {nullptr, kFP, Key('U'), false, false, "UNLOCK\nNOTHING TO UNLOCK THERE!\nCMD:", 1},
+      {nullptr, kFP, Key('U'), true, false, "USE-HERE-WHAT?\nCMD:", 1, " "},
       {nullptr, kOH, Key('X'), false, false, Marker("CGame::ExitVehicleCommand"), 0},
       {nullptr, kOH, Key('Z'), false, false, "CMD:", 1},
       {nullptr, kOH, Key('Z'), true, false, "Stats:\n\nCMD:", 1},
@@ -230,7 +230,10 @@ TEST_F(GameUIKeysTest, PartyKeyOpensThePartyMenuOnlyWithAParty) {
 
 // Every key-map word reaches its routine in each view, or the refusal where it is illegal.
 TEST_F(GameUIKeysTest, EveryCommandWordHasItsRoutineInBothViews) {
-  MakeGame();
+  CGame* game = MakeGame();
+  // A view-map display lets VIEW look for the item to view with.
+  CMDisplay viewMap;
+  game->displays.viewMap = &viewMap;
   // What each view shows first: a command not built yet names itself in its marker line; a
   // built one starts with its echo (in a game without a map or a character).
   auto m = [](const char* routine) { return Marker(std::string("CGame::") + routine); };
@@ -240,24 +243,25 @@ TEST_F(GameUIKeysTest, EveryCommandWordHasItsRoutineInBothViews) {
     std::string overhead;
     std::string firstPerson;  // empty: illegal
     const char* keys;         // the keys the command reads
+    const char* fpKeys = nullptr;  // nullptr: the same in the first-person view
   } words[] = {
       {"LEFT", "WEST", "LEFT\n", ""},      {"RIGHT", "EAST", "RIGHT\n", ""},
       {"UP", "NORTH", "ADVANCE", ""},       {"DOWN", "SOUTH", "RETREAT", ""},
       {"ATTACK", "ATTACK--HERE", "ATTACK", " "}, {"BOARD", m("Board"), m("Board"), ""},
       {"CAST", "CAST-None", "CAST-None", ""},   {"DESCEND", m("Descend"), m("Descend"), ""},
-      {"DROP", m("Drop"), m("Drop"), ""},   {"ENTER", m("Enter"), m("Enter"), ""},
-      {"FIRE", "FIRE WHAT?", "", ""},          {"GET", m("Get"), m("Get"), ""},
-      {"IGNITE", m("Ignite"), m("Ignite"), ""}, {"INVENTORY", "None!", "None!", ""},
+      {"DROP", "DROP", "DROP", ""},   {"ENTER", m("Enter"), m("Enter"), ""},
+      {"FIRE", "FIRE WHAT?", "", ""},          {"GET", "GET WHAT?", "GET WHAT?", ""},
+      {"IGNITE", "NONE OWNED!", "NONE OWNED!", ""}, {"INVENTORY", "None!", "None!", ""},
       {"JUMP", "JUMP...WHEE...", "JUMP...WHEE...", ""}, {"KLIMB", m("Klimb"), m("Klimb"), ""},
       {"LAUNCH", m("LaunchLand"), m("LaunchLand"), ""}, {"LOOK", "LOOK -- HERE", "LOOK -- HERE", " "},
       {"MAGIC", "MAGIC SPELL READY", "MAGIC SPELL READY", "{RETURN}"}, {"MOVENPC", m("MoveNPC"), m("MoveNPC"), ""},
-      {"NEGATE", m("NegateTime"), m("NegateTime"), ""}, {"OFFER", m("OfferGold"), "", ""},
-      {"PASS", "PASS", "PASS", ""},         {"READY", m("Ready"), m("Ready"), ""},
+      {"NEGATE", "NEGATE TIME", "NEGATE TIME", ""}, {"OFFER", m("OfferGold"), "", ""},
+      {"PASS", "PASS", "PASS", ""},         {"READY", "READY WEAPON:", "READY WEAPON:", "{RETURN}"},
       {"REST", m("Rest"), m("Rest"), ""},   {"STEAL", "STEAL [NYI]", "", ""},
-      {"TALK", m("Talk"), "", ""},          {"UNLOCK", m("Unlock"), m("UnlockAhead"), ""},
-      {"USE", m("Use"), m("Use"), ""},      {"USEINV", m("Use"), m("Use"), ""},
-      {"USEVEH", m("Use"), m("Use"), ""},   {"VIEW", m("View"), m("View"), ""},
-      {"WEAR", m("Wear"), m("Wear"), ""},   {"EXIT", m("ExitVehicleCommand"), m("ExitVehicleCommand"), ""},
+      {"TALK", m("Talk"), "", ""},          {"UNLOCK", "UNLOCK DIRECTION-WEST", "UNLOCK\n", "{LEFT}", ""},
+      {"USE", "USE-HERE-WHAT?", "USE-HERE-WHAT?", " "}, {"USEINV", "USE-\n0: None\nWhich?\nNone!", "USE-\n0: None\nWhich?\nNone!", "{RETURN}"},
+      {"USEVEH", "USE--WHAT?", "USE--WHAT?", ""}, {"VIEW", "VIEW WHAT?", "VIEW WHAT?", ""},
+      {"WEAR", "WEAR ARMOR:", "WEAR ARMOR:", "{RETURN}"},   {"EXIT", m("ExitVehicleCommand"), m("ExitVehicleCommand"), ""},
       {"YELL", m("Yell"), m("Yell"), ""},   {"STATS", "CMD:", "CMD:", ""},
       {"STATSLIST", "Stats:", "Stats:", ""}, {"SGO", kObjectState + " - NOT MET", "", ""},
       {"SGOSELECT", kObjectState + "\nM:", "", "A"}, {"SGONMET", kObjectState + " - NOT MET", "", ""},
@@ -271,7 +275,7 @@ TEST_F(GameUIKeysTest, EveryCommandWordHasItsRoutineInBothViews) {
       const std::string& shown = view == kOH ? w.overhead : w.firstPerson;
       const bool legal = !shown.empty();
       display->Clear();
-      if (legal) ScriptKeys(w.keys);
+      if (legal) ScriptKeys(view == kFP && w.fpKeys ? w.fpKeys : w.keys);
       int result = -1;
       EXPECT_EQ(RunKeyCommand(*ui, code, view, &result), legal ? 1 : 0) << w.word << " " << view;
       if (!legal) {
@@ -287,6 +291,7 @@ TEST_F(GameUIKeysTest, EveryCommandWordHasItsRoutineInBothViews) {
     }
   }
   EXPECT_EQ(AIsQuitting(), 0) << "every key a command read was scripted";
+  game->displays.viewMap = nullptr;
   // The quit words go to the application object's quit in both views.
   display->Clear();
   int result = -1;
@@ -306,8 +311,8 @@ TEST_F(GameUIKeysTest, EveryCommandWordHasItsRoutineInBothViews) {
 TEST_F(GameUIKeysTest, FailedCommandReportsTheGameRoutineThroughTheMessageHandler) {
   MakeGame();
   plat::LResult result = 0;
-  ui->HandleMessage(window, plat::kMsgKeyDown, Key('G'), 0, &result);
-  EXPECT_EQ(AllText(), Marker("CGame::Get") + "ERROR (GAME UI): Error in game routine\nCMD:");
+  ui->HandleMessage(window, plat::kMsgKeyDown, Key('Y'), 0, &result);
+  EXPECT_EQ(AllText(), Marker("CGame::Yell") + "ERROR (GAME UI): Error in game routine\nCMD:");
 }
 
 TEST_F(GameUIKeysTest, EndMenuOpensAfterTheCommand) {
@@ -332,17 +337,18 @@ TEST_F(GameUIKeysTest, ViewMapKeysScrollCentreOrLeave) {
   MakeGame();
   const struct {
     int key;
-    const char* routine;
+    bool leaves;
   } cases[] = {
-      {plat::kVkSpace, nullptr}, {plat::kVkLeft, nullptr}, {plat::kVkUp, nullptr},
-      {plat::kVkRight, nullptr}, {plat::kVkDown, nullptr}, {Key('A'), "LeaveViewMap"},
-      {plat::kVkEscape, "LeaveViewMap"}, {plat::kVkReturn, "LeaveViewMap"}, {Fn(12), "LeaveViewMap"},
+      {plat::kVkSpace, false}, {plat::kVkLeft, false}, {plat::kVkUp, false}, {plat::kVkRight, false},
+      {plat::kVkDown, false},  {Key('A'), true},       {plat::kVkEscape, true}, {plat::kVkReturn, true},
+      {Fn(12), true},
   };
-  // Without a view-map display the scroll and the centring fail silently.
+  // Without a view-map display the scroll and the centring fail silently; leaving ends the
+  // turn, whose redraw fails without a map display.
   for (const auto& c : cases) {
     display->Clear();
     EXPECT_EQ(Press(4, c.key), 0) << c.key;
-    EXPECT_EQ(AllText(), c.routine ? Marker(std::string("CGame::") + c.routine) : "") << c.key;
+    EXPECT_EQ(AllText(), c.leaves ? "ERROR: Could not redraw\n" : "") << c.key;
   }
   display->Clear();
   EXPECT_EQ(ui->ViewMapKey(plat::kMsgChar, 'a'), 1);

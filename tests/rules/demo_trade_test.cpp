@@ -67,6 +67,7 @@ TEST_F(DemoTradeTest, TobinSellsATorchAndBuysItBackAtHalfPrice) {
             "4: 5 Rations for 11\n"
             "5: 1 Torch for 4\n"
             "6: 1 Skyship Fuel for 11\n"
+            "7: 1 Spyglass for 63\n"
             "? 5\n"
             "How many? 1\n"
             "Buy Torch for 4 gold? YES\n"
@@ -85,6 +86,7 @@ TEST_F(DemoTradeTest, TobinSellsATorchAndBuysItBackAtHalfPrice) {
             "4: 5 Rations for 5\n"
             "5: 1 Torch for 2\n"
             "6: 1 Skyship Fuel for 5\n"
+            "7: 1 Spyglass for 29\n"
             "? 5\n"
             "How many (you have 3)? 1\n"
             "You sell 1 Torch for 2\n");
