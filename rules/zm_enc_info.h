@@ -8,7 +8,7 @@
 class ZMEncInfo {
  public:
   ZMEncInfo() = default;
-  ~ZMEncInfo();  // frees the spec list
+  ~ZMEncInfo();  // frees its list of encounter entries
   ZMEncInfo(const ZMEncInfo&) = delete;
   ZMEncInfo& operator=(const ZMEncInfo&) = delete;
 
