@@ -5,22 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
-#include <string>
 
-#include "data/creature.h"
-#include "data/creature_def.h"
-#include "data/pc.h"
-#include "display/map_display.h"
-#include "display/tile_set.h"
-#include "display/tile_set_loader.h"
-#include "framework/cell_buffer_set.h"
-#include "framework/shell.h"
-#include "game/game.h"
-#include "game/game_ui_control.h"
-#include "platform/backend.h"
+#include "bench_demo_game.h"
 
 namespace fs = std::filesystem;
 
@@ -28,65 +14,29 @@ namespace {
 
 enum class Buffering { kFiles, kMemory };
 
-// A copy of the demo in a scratch directory, the current directory from then on. The two maps
-// keep their group; kFiles keeps only its buffer files, kMemory only the memory buffer.
+// The two maps keep their group; kFiles keeps only its buffer files, kMemory only the memory
+// buffer.
 void CopyDemo(Buffering buffering) {
-  const fs::path dir = fs::temp_directory_path() / "kelvo-map-switch-bench";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  fs::copy(fs::path(KELVO_BENCH_SOURCE_DIR) / "scenarios/DATA1", dir / "DATA1", fs::copy_options::recursive);
-  fs::current_path(dir);
+  CopyDemoInto("kelvo-map-switch-bench");
   // The save that leaving a saveable map makes is the saves' benchmark's, not the switch's.
-  const char* dropped[] = {buffering == Buffering::kFiles ? "MBUFFER: 1\n" : "FBUFFER: 1\n", "SAVE: 1\n"};
+  const char* dropped = buffering == Buffering::kFiles ? "MBUFFER: 1\n" : "FBUFFER: 1\n";
   for (const char* name : {"DATA1/map1.dat", "DATA1/map2.dat"}) {
-    std::stringstream text;
-    text << std::ifstream(name).rdbuf();
-    std::string s = text.str();
-    for (const std::string line : dropped) s.erase(s.find(line), line.size());
-    std::ofstream(name) << s;
+    DropLine(name, dropped);
+    DropLine(name, "SAVE: 1\n");
   }
 }
 
-// The demo's game on its overworld with a walking character; nothing is drawn.
-struct DemoGame {
-  CTileSet* tiles = nullptr;
-  CBArraySet* frames = nullptr;
-  CMDisplay display;
-  CGameUIControl control;
-  std::unique_ptr<CGame> game = std::make_unique<CGame>();
-
-  explicit DemoGame(Buffering buffering) {
-    CopyDemo(buffering);
-    plat::ShutdownBackend();
-    ResetShellState();
-    plat::StartBackend(plat::BackendKind::kHeadless);
-    LoadCreateFSAndTSByDataID(&tiles, &frames, 1, nullptr);
-    display.SetScreen(0, 0, 11, 11, 1);
-    display.SetSets(tiles, frames);
-    game->Init(&control, &display, 1);
-    game->displays.ohTileSet = tiles;
-    auto* pc = new CGPC;
-    pc->Init();
-    pc->creature->def->terrain = 1000;
-    game->turn.currentPC = pc;
-    game->LoadMap(1);
-  }
-  ~DemoGame() {
-    game.reset();
-    delete tiles;
-    delete frames;
-    plat::ShutdownBackend();
-  }
-  bool SwitchThereAndBack() {
-    return game->LeaveMap(0) && game->LoadMap(2) && game->LeaveMap(0) && game->LoadMap(1);
-  }
-};
+bool SwitchThereAndBack(DemoGame& demo) {
+  CGame* game = demo.game.get();
+  return game->LeaveMap(0) && game->LoadMap(2) && game->LeaveMap(0) && game->LoadMap(1);
+}
 
 void RunSwitches(benchmark::State& state, Buffering buffering) {
-  DemoGame demo(buffering);
-  if (!demo.SwitchThereAndBack()) state.SkipWithError("switch failed");
+  CopyDemo(buffering);
+  DemoGame demo;
+  if (!SwitchThereAndBack(demo)) state.SkipWithError("switch failed");
   for (auto _ : state)
-    if (!demo.SwitchThereAndBack()) state.SkipWithError("switch failed");
+    if (!SwitchThereAndBack(demo)) state.SkipWithError("switch failed");
 }
 
 void BM_MapSwitchFromFiles(benchmark::State& state) { RunSwitches(state, Buffering::kFiles); }
@@ -99,8 +49,9 @@ BENCHMARK(BM_MapSwitchFromBuffer)->Unit(benchmark::kMicrosecond);
 // overworld's turn script) and of the buffer files it writes.
 void BM_CopyMapSwitchFiles(benchmark::State& state) {
   {
-    DemoGame demo(Buffering::kFiles);
-    demo.SwitchThereAndBack();
+    CopyDemo(Buffering::kFiles);
+    DemoGame demo;
+    SwitchThereAndBack(demo);
   }
   const char* files[] = {"DATA1/MAPSET.dat",      "DATA1/overworld.map",   "DATA1/harrowmere.map",
                          "DATA1/map1.dat",        "DATA1/map2.dat",        "DATA1/script3.dat",

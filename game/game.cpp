@@ -20,7 +20,9 @@
 #include "framework/vpi_list.h"
 #include "game/map_buffer.h"
 #include "game/qmap.h"
+#include "rules/enc_table.h"
 #include "rules/pc_morale.h"
+#include "rules/zm_enc_list.h"
 #include "script/plugin_manager.h"
 
 CGame::~CGame() {
@@ -36,7 +38,7 @@ CGame::~CGame() {
   world.items.reset();
   world.triggers.reset();
   world.triggerZones.reset();
-  if (world.encounters) NotBuiltYet("FreeEncounterTable");
+  world.encounters.reset();
   delete world.map;
   world.qmap.reset();
   world.mapData.reset();
@@ -44,7 +46,7 @@ CGame::~CGame() {
   FreeMapBuffers(world.memoryBuffers);
   delete world.memoryBuffers;
   delete turn.zmVehicle;
-  if (turn.zmEncInfo) NotBuiltYet("FreeZMEncInfoList");
+  FreeZMEncList(turn.zmEncInfo);
   delete services.pluginManager;
   delete[] services.defaultSaveName;
   delete[] services.loadName;
@@ -109,16 +111,8 @@ int CGame::SetImageDisplay(CImageDisplay* display) {
   return 1;
 }
 
-int CGame::RetreatZoomMap(int) {
-  return NotBuiltYet("CGame::RetreatZoomMap");
-}
-
 int CGame::ShowGObjectState(int) {
   return NotBuiltYet("CGame::ShowGObjectState");
-}
-
-int CGame::SetScreenLockingByMap() {
-  return NotBuiltYet("CGame::SetScreenLockingByMap");
 }
 
 int CGame::Help(CTextDisplay*) {

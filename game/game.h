@@ -11,6 +11,7 @@
 #include "game/game_settings.h"
 #include "game/game_target_state.h"
 #include "game/game_turn_state.h"
+#include "game/game_zoom_state.h"
 #include "rules/creature_group_index.h"
 #include "script/script_engine.h"
 
@@ -661,7 +662,7 @@ class CGame {
   // Combat and creature AI (rules/game_attack*.cpp, game_provocation.cpp, game_experience.cpp,
   // game_creature_turn.cpp, game_npc_move.cpp, game_move_rules.cpp, game_enemy_search.cpp,
   // game_group_retreat.cpp ...); the party look-ups (commands/game_party_lookup.cpp); and the
-  // markers of the powers, treasure, zoom maps and effects (game/game_rules_pending.cpp).
+  // markers of the effects (game/game_rules_pending.cpp).
  public:
   int DoAttack(CGCreature* attacker, CGCreature* defender);  // 1, 0 for a missing creature
   int AttackDirection();  // 1 cancelled or refused, else PCAttackPos's result
@@ -693,9 +694,6 @@ class CGame {
   CGPC* GetLivePartyMember(int slot);
   CGPC* GetPartyMemberAt(int x, int y);
   // Modules being built beside this one (game_rules_pending.cpp: markers).
-  int StartZoomMap(int x, int y, CGCreature* creature, int mode);
-  int FindRandomLocation(int* x, int* y, int capability);  // 0 means EMPTY; 1 found, 0 none
-  int ZoomAttackResult(int turnFlag);  // 2 the fight goes on
   int ShowFPViewFX(int style, std::uint16_t soundId);
 
  private:
@@ -718,4 +716,60 @@ class CGame {
   // game_unlock_commands.cpp, game_view_map_commands.cpp).
  public:
   int UnlockAt(int x, int y);
+
+  // Random encounters (game_encounters.cpp) and zoom maps (game_zoom_entry.cpp,
+  // game_zoom_built.cpp, game_zoom_exit.cpp, game_zoom_retreat.cpp, game_zoom_group.cpp);
+  // LoadMapEncTable, CheckRandomEnc, RetreatZoomMap, ReloadZMEncInfoList and
+  // SetScreenLockingByMap are declared with their callers above.
+ public:
+  int GenerateRandomEnc(CGEncEntry* entry);                // 1 placed, 0 error
+  int FindRandomLocation(int* x, int* y, int capability);  // 0 means EMPTY; 1 found, 0 none
+  std::uint16_t GetRandomEncCreature(CGEncTable* table, std::uint16_t terrain);  // 0 none
+  std::uint16_t GetRandomEncCreatureByID(std::uint16_t table, std::uint16_t terrain);
+  CGEncEntry* GetRandomEncMatch(CGEncTable* table, int kind, std::uint16_t id, std::uint16_t terrain);
+  // mode kZMEntryPartyAttack or kZMEntryCreatureAttack. 1 entered, 0 failed.
+  int StartZoomMap(int x, int y, CGCreature* creature, int mode);
+  // enemyDef 0: no enemy group (a script's entry); spec nullptr for automatic fights.
+  int DoStaticZoomMap(int x, int y, std::uint16_t enemyDef, std::uint8_t zoomClass, int mode,
+                      std::uint16_t table, const CZMScriptSpec* spec);
+  int EnterDynamicZoomMap(int x, int y, std::uint16_t enemyDef, int mode);
+  int DoDynamicZoomMap(int x, int y, std::uint16_t enemyDef, int partySide, int enemySide,
+                       const CZMScriptSpec* spec);
+  int ZoomAttackResult(int turnFlag);  // 2 the fight goes on, 1 won, 0 error
+  int ExitZoomMap();
+  int TransferItemList(CItemList* items);  // takes the list; 1
+  // side 0-3; stored (borrowed, may be nullptr) replaces the roll; pattern nullptr: rows.
+  int PlaceZMEnemyGroup(std::uint16_t enemyDef, std::uint8_t groupFile, int side, const ZMEncInfo* stored,
+                        const CZMOffset* pattern, int patternSize);
+  int SetZMGroupState(int total, const CEncSpecList* specs, const ZMEncInfo* stored, const CGCreatureDef* def);
+  ZMEncInfo* GetZMEncInfo();            // the group's make-up now, or nullptr
+  int StoreZMEncInfo(ZMEncInfo* info);  // under the encounter creature; takes the info
+  ZMEncInfo* TakeStoredZMEncInfo(int* total);
+  // The undo list's, a marker until its module is built (game_zoom_pending.cpp).
+  int CGProcessTCRevList();
+
+  CGameZoomState zoom;
+
+ private:
+  int PlaceEncounterTrigger(const CGEncEntry* entry);
+  int PlaceEncounterCreature(const CGEncEntry* entry);
+  int EncTerrainAnswer(std::uint16_t defId, std::uint16_t terrain);  // a kEnc* answer
+  // The steps both entries share once the zoom map is chosen or built (game_zoom_entry.cpp):
+  // the plan's main-map values, then the main map left for zoomMap (taken), with every
+  // failure put right as far as it can be. 1/0.
+  void PlanFromMainMap(CZMEntryPlan* plan) const;
+  int OpenZoomMap(CMap* zoomMap, const CZMEntryPlan& plan);
+  int GroupReads(std::uint16_t enemyDef, std::uint8_t groupFile, const ZMEncInfo* stored);
+  int EnterZoomMap(CMap* zoomMap, const CZMEntryPlan& plan, const ZMEncInfo* stored);
+  void AbandonZoomMap(ZMEncInfo* taken);
+  // What victory and retreat share once the party is back: the main map's start script, the
+  // redraw, the darkness and (nextTurn) the turn script and the player's turn
+  // (game_zoom_exit.cpp).
+  void ResumeMainMap(int nextTurn);
+  void RestoreZoomFacing();
+  // The escape roll of a retreat: 1 escaped, 0 not (game_zoom_retreat.cpp).
+  int EscapeRoll();
+  // Creatures made but not yet bound (a placed group) bound and put on their cells; those of
+  // the map itself are there already.
+  int ApplyNewCreatures();
 };

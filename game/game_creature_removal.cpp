@@ -10,6 +10,8 @@
 #include "framework/typed_lists.h"
 #include "game/game.h"
 #include "game/qmap.h"
+#include "rules/enc_table.h"
+#include "rules/zm_enc_list.h"
 
 namespace {
 
@@ -29,8 +31,10 @@ int CGame::RemoveCreature(CGCreature* creature) {
   if (slot == 0) return 0;  // not ours to free
   list->SetAt(slot, nullptr);
   if (context.creature == creature) context.creature = nullptr;
+  // A group it stood for cannot chase the party any more; its ID is free for a new creature.
+  RemoveZMEncInfo(turn.zmEncInfo, creature->id);
   delete creature;
-  // No encounter table or zoom-map encounter list keeps a count of it in this build.
+  if (world.encounters) world.encounters->DecCount();
   return entryGone ? 1 : 0;
 }
 

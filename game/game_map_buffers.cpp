@@ -11,11 +11,12 @@
 #include "framework/cell_array.h"
 #include "framework/console.h"
 #include "framework/debug_output.h"
-#include "framework/not_built_yet.h"
 #include "framework/vpi_list.h"
 #include "game/game.h"
 #include "game/map_buffer.h"
 #include "game/qmap.h"
+#include "rules/enc_table.h"
+#include "rules/zm_enc_list.h"
 
 int CGame::MemoryBufferMap() {
   CGMapData* data = world.mapData.get();
@@ -35,7 +36,7 @@ int CGame::MemoryBufferMap() {
   record->vehicles = std::move(world.vehicles);
   record->locations = std::move(world.locations);
   record->items = std::move(world.items);
-  record->encounters = std::exchange(world.encounters, nullptr);
+  record->encounters = std::move(world.encounters);
   record->triggers = std::move(world.triggers);
   record->triggerZones = std::move(world.triggerZones);
   record->zmEncInfo = std::exchange(turn.zmEncInfo, nullptr);
@@ -63,11 +64,10 @@ int CGame::RestoreBufferedMap(void* item) {
   world.items = std::move(record->items);
   world.qmap = std::move(record->qmap);
   world.mapData = std::move(record->mapData);
-  if (world.encounters) NotBuiltYet("FreeEncounterTable");
-  world.encounters = std::exchange(record->encounters, nullptr);
+  world.encounters = std::move(record->encounters);
   world.triggers = std::move(record->triggers);
   world.triggerZones = std::move(record->triggerZones);
-  if (turn.zmEncInfo) NotBuiltYet("FreeZMEncInfoList");
+  FreeZMEncList(turn.zmEncInfo);
   turn.zmEncInfo = std::exchange(record->zmEncInfo, nullptr);
   world.mapModified = record->mapModified;
   world.groupBuffer = world.mapData ? world.mapData->group : 0;

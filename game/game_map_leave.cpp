@@ -6,8 +6,8 @@
 #include "data/map_file_saver.h"
 #include "data/pc.h"
 #include "framework/console.h"
-#include "framework/not_built_yet.h"
 #include "game/game.h"
+#include "rules/enc_table.h"
 
 int CGame::LeaveMap(int forceSave) {
   const CGMapData* data = world.mapData.get();
@@ -36,7 +36,7 @@ int CGame::LeaveMap(int forceSave) {
 int CGame::SaveMapState() {
   CGMapData* data = world.mapData.get();
   if (!data || !world.map) return 0;
-  if (world.encounters) NothingThereYet("CGEncTable::GetCount");
+  if (world.encounters) data->encCount = world.encounters->GetCount();
   data->creatureTurn = turn.interruptedCreature;
   if (turn.currentWind) data->wind = turn.currentWind;
   if (!SaveMapFileSaveMap(dataSet, world.map->mapId, data, world.creatures.get(), world.vehicles.get(),

@@ -122,13 +122,3 @@ int CGame::CheckTCRevList() {
   NothingThereYet("CGame::CheckTCRevList");
   return 1;
 }
-
-int CGame::LoadMapEncTable() {
-  NothingThereYet("CGame::LoadMapEncTable");
-  return 1;
-}
-
-int CGame::ReloadZMEncInfoList() {
-  NothingThereYet("CGame::ReloadZMEncInfoList");
-  return 1;
-}

@@ -5,6 +5,7 @@
 #include "data/def_list_routines.h"
 #include "data/map_data.h"
 #include "game/qmap.h"
+#include "rules/enc_table.h"
 
 CGameMapState::CGameMapState() = default;
 CGameMapState::~CGameMapState() = default;

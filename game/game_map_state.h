@@ -10,7 +10,7 @@
 
 class CBArray;
 class CGCreature;
-class CGEncounterTable;
+class CGEncTable;
 class CGItem;
 class CGLocation;
 class CGMapData;
@@ -88,7 +88,7 @@ struct CGameMapState {
   CItemListPtr items;
   CGTriggerListOwner triggers;
   CGTriggerZoneListOwner triggerZones;
-  CGEncounterTable* encounters = nullptr;
+  std::unique_ptr<CGEncTable> encounters;
 
   // Maps kept in memory after the party left them (CGMapBuffer records), keyed by map ID;
   // owned with the records.

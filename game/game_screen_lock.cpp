@@ -1,5 +1,7 @@
 // The game object's screen lock: the view stands still and the party walks across it, until
 // the party would leave the window the lock allows.
+#include <algorithm>
+
 #include "display/map_display.h"
 #include "framework/console.h"
 #include "game/game.h"
@@ -7,6 +9,31 @@
 int CGame::ClearScreenLocking() {
   displays.screenLock = 0;
   displays.screenLockDrawing = 0;
+  return 1;
+}
+
+int CGame::SetScreenLockingByMap() {
+  // The first-person view has nothing to lock.
+  if (displays.displayType == kDisplayFirstPerson) return 1;
+  CMDisplay* d = ActiveMap();
+  int w = 0, h = 0;
+  if (d) d->GetViewSize(&w, &h);
+  if (d && (w <= 2 || h <= 2)) return 1;
+  // The view stands over the middle of the larger of view and map; the display takes no
+  // focus beyond the map, so a view twice the map's size keeps it on the last cell.
+  const int focusX = std::min(std::max(w, world.width) / 2, world.width - 1);
+  const int focusY = std::min(std::max(h, world.height) / 2, world.height - 1);
+  int col = 0, row = 0;
+  if (!d || !d->SetFocus(focusX, focusY) || !d->MapToScreen(&col, &row, world.partyX, world.partyY)) {
+    if (d) d->SetFocus(world.partyX, world.partyY);
+    PrintMessage("ERROR (SetScreenLockingByMap): Failed");
+    return 0;
+  }
+  displays.lockCol = static_cast<std::int8_t>(col);
+  displays.lockRow = static_cast<std::int8_t>(row);
+  displays.lockLastCol = static_cast<std::uint8_t>(w - 1);
+  displays.lockLastRow = static_cast<std::uint8_t>(h - 1);
+  displays.screenLock = displays.screenLockDrawing = 1;
   return 1;
 }
 

@@ -13,12 +13,12 @@
 #include "data/trigger_save.h"
 #include "framework/console.h"
 #include "framework/debug_output.h"
-#include "framework/not_built_yet.h"
 #include "framework/text_display.h"
 #include "game/game.h"
 #include "game/map_buffer.h"
 #include "game/qmap.h"
 #include "game/qmap_trigger_cells.h"
+#include "rules/enc_table.h"
 #include "script/script_state.h"
 
 namespace {
@@ -208,20 +208,21 @@ int CGame::CheckPosTriggers(CGCreature* creature, std::uint16_t id) {
     } else {
       CQMap* qmap = world.qmap.get();
       int x = creature ? creature->x : world.partyX, y = creature ? creature->y : world.partyY;
-      bool hasEncounters = world.encounters != nullptr;
+      CGEncTable* encounters = world.encounters.get();
       if (buffer) {
         std::uint16_t exitX = 0, exitY = 0;
         GetExitMap(nullptr, &exitX, &exitY);
         qmap = buffer->qmap.get();
         x = exitX;
         y = exitY;
-        hasEncounters = buffer->encounters != nullptr;
+        encounters = buffer->encounters.get();
       }
       // Only the cell that carries this trigger: one reached through a zone leaves the
       // cell's own trigger alone.
       if (qmap && qmap->GetTrigger(x, y) == id) {
         qmap->SetTriggerRect(0, x, y, -1, -1);
-        if (hasEncounters) NothingThereYet("CGEncTable::DecCount");
+        // A trigger an encounter placed no longer counts as one.
+        if (encounters) encounters->DecCount();
       }
     }
   }

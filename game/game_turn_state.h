@@ -7,6 +7,7 @@ class CGClassDef;
 class CGPC;
 class CGVehicle;
 class CPCMorale;
+class CVPILinkedList;
 class CVPList;
 class CWList;
 template <typename T>
@@ -55,7 +56,7 @@ struct CGameTurnState {
   std::uint8_t inZoomMap = 0;
   std::int16_t zmGroupSize = 0;  // enemies to defeat on the zoom map; 0 outside one
   CGVehicle* zmVehicle = nullptr;  // owned
-  CVPList* zmEncInfo = nullptr;    // owned
+  CVPILinkedList* zmEncInfo = nullptr;  // the map's ZMEncInfo by creature ID; owned
 
   // Rate timers. The scenario's rates (FOOD, LIGHTRATE, POISONRATE) are settings; what is
   // made of them is here. Products of two rates and the rates and counters made from them

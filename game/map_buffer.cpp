@@ -4,9 +4,10 @@
 #include "data/map.h"
 #include "data/map_data.h"
 #include "framework/cell_array.h"
-#include "framework/not_built_yet.h"
 #include "framework/vpi_list.h"
 #include "game/qmap.h"
+#include "rules/enc_table.h"
+#include "rules/zm_enc_list.h"
 
 CGMapBuffer::CGMapBuffer() = default;
 
@@ -16,8 +17,7 @@ CGMapBuffer::~CGMapBuffer() {
   vehicles.reset();
   locations.reset();
   items.reset();
-  if (encounters) NotBuiltYet("FreeEncounterTable");
-  if (zmEncInfo) NotBuiltYet("FreeZMEncInfoList");
+  FreeZMEncList(zmEncInfo);
 }
 
 void FreeMapBuffers(CVPIList* list) {

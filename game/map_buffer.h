@@ -7,12 +7,12 @@
 #include "game/game_map_state.h"
 
 class CBArray;
-class CGEncounterTable;
+class CGEncTable;
 class CGMapData;
 class CMap;
 class CQMap;
 class CVPIList;
-class CVPList;
+class CVPILinkedList;
 
 // Every member is owned; the destructor frees what is still held (a restored record has given
 // everything back and frees nothing).
@@ -31,10 +31,10 @@ class CGMapBuffer {
   CVehicleListPtr vehicles;
   CLocationListPtr locations;
   CItemListPtr items;
-  CGEncounterTable* encounters = nullptr;
+  std::unique_ptr<CGEncTable> encounters;
   CGTriggerListOwner triggers;
   CGTriggerZoneListOwner triggerZones;
-  CVPList* zmEncInfo = nullptr;
+  CVPILinkedList* zmEncInfo = nullptr;  // freed with FreeZMEncList
   std::uint8_t mapModified = 0;
 };
 

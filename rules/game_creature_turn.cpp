@@ -22,7 +22,6 @@ enum class Mood { kPeaceful, kAttacking, kFleeing, kWatching };
 
 constexpr int kTerrainBlocked = 1;  // a movement class that never moves
 constexpr std::uint16_t kCreatureMissSound = 6, kCreatureHitSound = 7;
-constexpr int kZoomFromCreatureAttack = 2;
 constexpr int kMerchantReach = 2;
 
 int Sign(int v) { return (v > 0) - (v < 0); }
@@ -235,7 +234,7 @@ int CGame::CreatureTurn(CGCreature* creature) {
       else if (level >= 2)
         PrintMessage("%s ATTACKS", DefName(creature));
       if (turn.skipTurns > 0 && world.mapData) world.mapData->flags |= kMapDataDoTriggers;
-      StartZoomMap(creature->x, creature->y, creature, kZoomFromCreatureAttack);
+      StartZoomMap(creature->x, creature->y, creature, kZMEntryCreatureAttack);
       PlaceActiveCreature();
       world.firstTurn = 0;
       return 1;

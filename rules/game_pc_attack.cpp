@@ -17,7 +17,6 @@
 namespace {
 
 constexpr std::uint16_t kRefusedSound = 1;
-constexpr int kZoomFromPartyAttack = 1;
 constexpr int kReputationOfAPeacefulVictim = -100;
 
 // A moving effect or an NPC that does not fight is never a target.
@@ -87,7 +86,7 @@ int CGame::PCAttackPos(int x, int y, int ranged) {
       PrintMessage(" -- %s", target->GetName());
     else
       PrintMessage("--%s", target->GetName());
-    StartZoomMap(x, y, target, kZoomFromPartyAttack);
+    StartZoomMap(x, y, target, kZMEntryPartyAttack);
     world.firstTurn = 0;
     CheckRunTurnScript();
     StartPlayerTurn();

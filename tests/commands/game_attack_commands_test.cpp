@@ -7,6 +7,7 @@
 #include "data/container.h"
 #include "data/item.h"
 #include "data/item_def.h"
+#include "data/map.h"
 #include "data/map_data.h"
 #include "data/vehicle.h"
 #include "data/vehicle_def.h"
@@ -83,11 +84,16 @@ TEST_F(AttackCommandsTest, AHitTakesATurnAndAHeavyWeaponSkipsMore) {
 
 TEST_F(AttackCommandsTest, InZoomModeTheAttackOpensTheZoomMapWithoutATurn) {
   game->turn.zoomAttackMode = 1;
-  const Ending e = Run(&CGame::Attack, "{RIGHT}", {});
+  const std::uint16_t ratId = rat->id;
+  // No attack roll: only the group's size (ZOOMENEMIES 1d4, 3 drawn).
+  const Ending e = Run(&CGame::Attack, "{RIGHT}", {3});
   EXPECT_EQ(e.result, 1);
   EXPECT_EQ(e.said.rfind("ATTACK--EAST--Giant Rat", 0), 0u) << e.said;
   EXPECT_EQ(e.turns, 0u);
-  EXPECT_EQ(rat->hp, 6);
+  EXPECT_EQ(DrawRanges(), "1-4");
+  EXPECT_EQ(game->world.map->mapId, 11) << "the field";
+  EXPECT_EQ(game->zoom.encounterCreature, ratId);
+  EXPECT_EQ(game->turn.zmGroupSize, 3);
 }
 
 TEST_F(AttackCommandsTest, OnARangedMapALongWeaponChoosesItsTarget) {

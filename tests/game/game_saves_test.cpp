@@ -488,6 +488,8 @@ class SaveFailuresTest : public SavesTest {
     ResetFiles();
     EXPECT_TRUE(Reload());
     const SaveContents before = Contents(save);
+    // The overworld's encounters roll with every turn: each run draws the same.
+    SeedRandomWith(1);
     EXPECT_TRUE(op()) << AllText();
     const SaveContents after = Contents(save);
     EXPECT_NE(after, before);
@@ -499,6 +501,7 @@ class SaveFailuresTest : public SavesTest {
         return n;
       }
       plat::InjectFileFault(kind, n);
+      SeedRandomWith(1);
       const bool done = op();
       const bool fired = plat::FileFaultFired(kind);
       plat::ClearFileFaults();

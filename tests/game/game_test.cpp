@@ -31,6 +31,7 @@
 #include "game/game_ui_control.h"
 #include "platform/headless.h"
 #include "platform/window.h"
+#include "rules/enc_table.h"
 #include "rules/inventory_listing.h"
 #include "rules/pc_morale.h"
 #include "support/console_test.h"
@@ -108,10 +109,18 @@ TEST_F(GameTest, StartReachesTheStartMapOverhead) {
   EXPECT_NE(game->world.qmap, nullptr);
   EXPECT_NE(game->world.mapData, nullptr);
   ASSERT_NE(game->world.creatures, nullptr);
-  EXPECT_EQ(game->world.creatures->CountUsed(), 2);  // the rat and Hale
+  // The rat and Hale, and the wolves and bandits the encounter table filled the map with.
+  const int filled = game->world.creatures->CountUsed() - 2;
+  EXPECT_GE(filled, 0);
+  EXPECT_LE(filled, 3);
+  EXPECT_EQ(game->world.encounters->GetCount(), filled);
   // The map's start script greets the party, and the first turn begins with the prompt; the
-  // first-person engine is a later module's: its marker is the only complaint.
-  EXPECT_EQ(AllText(),
+  // first-person engine is a later module's: its marker is the only complaint. A howl is the
+  // table's script encounter.
+  std::string text = AllText();
+  const std::string howl = "Somewhere out in the dark a wolf howls.\n";
+  for (std::size_t at; (at = text.find(howl)) != std::string::npos;) text.erase(at, howl.size());
+  EXPECT_EQ(text,
             "Initializing game ... ERROR (LoadCreateFPSets): Not available in this build\n"
             "Done\n"
             "Welcome to Harrow! The town of Harrowmere lies just to the north.\n"

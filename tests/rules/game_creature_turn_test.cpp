@@ -5,6 +5,7 @@
 
 #include "combat_fixture.h"
 #include "data/keyword_codes.h"
+#include "data/map.h"
 #include "data/map_data.h"
 #include "data/npc_def.h"
 #include "data/power.h"
@@ -247,15 +248,28 @@ TEST_F(GameCreatureTurnTest, ASpecialPowerOnItsChance) {
 }
 
 TEST_F(GameCreatureTurnTest, UnderTheZoomAttackModeAMeleeAttackOpensAFight) {
+  // The map is kept in memory while the fight goes on (the demo's zoom maps are in its group),
+  // as the demo's overworld is.
+  ui->FreeGame();
+  ASSERT_NE(Start("B: ALL ; FILL 1\n", "AIATTACKTYPE: NORMAL\nGROUP: 1\nMBUFFER: 1\n"), nullptr) << AllText();
   game->turn.zoomAttackMode = 1;
   game->turn.skipTurns = 1;
   game->world.firstTurn = 1;
   CGCreature* rat = MakeIn(kRat, 6, 5, kAIAttack);
-  EXPECT_EQ(TurnOf(rat), 1);
-  EXPECT_EQ(Said(), "Giant Rat ATTACKS\nERROR (CGame::StartZoomMap): Not available in this build");
-  EXPECT_TRUE(game->world.mapData->flags & kMapDataDoTriggers) << "the party was skipping turns";
+  const std::uint16_t ratId = rat->id;
+  EXPECT_EQ(TurnOf(rat, {1}), 1);
+  EXPECT_EQ(Said(), "Giant Rat ATTACKS");
+  // The fight on the field, against ZOOMENEMIES (1d4, 1 drawn) rats.
+  EXPECT_EQ(game->world.map->mapId, 11);
+  EXPECT_EQ(game->turn.zmGroupSize, 1);
+  EXPECT_EQ(game->zoom.encounterCreature, ratId);
   EXPECT_EQ(game->world.firstTurn, 0);
-  EXPECT_EQ(DrawRanges(), "");
+  EXPECT_EQ(DrawRanges(), "1-4");
+  // Back on the main map, its game data shows the party was skipping turns.
+  ASSERT_EQ(game->RetreatZoomMap(1), 1) << AllText();
+  EXPECT_EQ(game->world.map->mapId, 1);
+  EXPECT_TRUE(game->world.mapData->flags & kMapDataDoTriggers) << "the party was skipping turns";
+  EXPECT_EQ(game->world.arrivalCode, kArrivalTriggers);
 }
 
 TEST_F(GameCreatureTurnTest, AnAllyFindsTheNearestEnemyUnderClosestEnemyTargeting) {

@@ -6,6 +6,7 @@
 #include "data/inventory.h"
 #include "data/item.h"
 #include "data/keyword_codes.h"
+#include "data/map.h"
 #include "data/map_data.h"
 #include "data/npc_def.h"
 #include "game/game_settings.h"
@@ -162,10 +163,14 @@ TEST_F(GamePCAttackTest, UnderTheZoomAttackModeTheBlowOpensAFight) {
   ASSERT_NE(rat, nullptr);
   game->turn.zoomAttackMode = 1;
   game->world.firstTurn = 1;
-  EXPECT_EQ(AttackAt(6, 5, {}, 1), "--Giant Rat\nERROR (CGame::StartZoomMap): Not available in this build\nCMD:");
+  const std::uint16_t ratId = rat->id;
+  // The rat stands for ZOOMENEMIES (1d4, 2 drawn) rats on the field.
+  EXPECT_EQ(AttackAt(6, 5, {2}, 1), "--Giant Rat\nCMD:");
+  EXPECT_EQ(game->world.map->mapId, 11);
+  EXPECT_EQ(game->turn.zmGroupSize, 2);
+  EXPECT_EQ(game->zoom.encounterCreature, ratId);
   EXPECT_EQ(game->world.firstTurn, 0);
-  EXPECT_EQ(rat->aiMode, kAIAttack);
-  EXPECT_EQ(GetRandomLog().size(), 0u) << "no attack roll";
+  EXPECT_EQ(DrawRanges(), "1-4") << "no attack roll, only the group's size";
 }
 
 TEST_F(GamePCAttackTest, TheDirectionPrompt) {

@@ -120,5 +120,7 @@ void WriteTestMapSet(const std::string& map1Lines) {
   WriteTextFile("DATA1/MAPSET.dat", "M: 1 walk ; 5 5 2\n" + map1Lines +
                                         "\nM: 2 harrowmere ; 15 20 0\nB: ALL ; FILL 1 ; EXIT 1 0 1 2\n"
                                         "BMESSAGE: You leave Harrowmere.\n"
-                                        "M: 3 walk ; 2 2 0\nB: ALL ; FILL 1\n");
+                                        "M: 3 walk ; 2 2 0\nB: ALL ; FILL 1\n"
+                                        "M: 10 clearing ; 10 10 0\nB: ALL ; FILL 6 ; EXIT\n"
+                                        "M: 11 field ; 10 10 0\nB: ALL ; FILL 1 ; EXIT\n");
 }

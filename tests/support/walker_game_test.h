@@ -46,5 +46,5 @@ void WriteMapCells(const std::string& name, int width, int height,
                    const std::function<std::uint16_t(int, int)>& tile);
 // MAPSET.dat of the tests: map 1 the 20 x 30 grass map "walk" starting at (5, 5) with the
 // given lines (its borders), map 2 Harrowmere as in the demo, map 3 a copy of "walk" with
-// FILL edges.
+// FILL edges, maps 10 and 11 the demo's zoom maps.
 void WriteTestMapSet(const std::string& map1Lines);

@@ -1,0 +1,128 @@
+// A fight of the demo's overworld played through the application object, seeded: the map
+// starts with the wolves and bandits its encounter table fills it with, the attack of one of
+// them on the waiting party opens the field with its group, the party escapes off the field's
+// bottom edge with the group chasing, and once the game is saved and loaded back, the next
+// attack of that creature brings exactly the group that chased.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "data/creature.h"
+#include "data/creature_def.h"
+#include "data/map.h"
+#include "data/pc.h"
+#include "framework/random.h"
+#include "framework/vpi_linked_list.h"
+#include "game/game.h"
+#include "game/qmap.h"
+#include "rules/enc_table.h"
+#include "rules/zm_enc_info.h"
+#include "support/walker_game_test.h"
+
+namespace {
+
+constexpr std::uint16_t kWolf = 6;
+constexpr std::uint16_t kBandit = 7;
+constexpr int kField = 11;
+
+class DemoZoomFightTest : public WalkerGameTest {
+ protected:
+  void TearDown() override {
+    ResetRandom();
+    WalkerGameTest::TearDown();
+  }
+  int MapId() const { return game->world.map ? game->world.map->mapId : 0; }
+  static bool IsRoamer(const CGCreature* c) { return c && (c->defId == kWolf || c->defId == kBandit); }
+  int CountOnMap(std::uint16_t def) const {
+    int n = 0;
+    const CCreatureList* list = game->world.creatures.get();
+    for (int pos = 1; list && pos <= list->capacity; ++pos)
+      if (const CGCreature* c = list->At(pos); c && c->defId == def && c->state != 1) ++n;
+    return n;
+  }
+  CGCreature* FirstRoamer() const {
+    CCreatureList* list = game->world.creatures.get();
+    for (int pos = 1; list && pos <= list->capacity; ++pos)
+      if (CGCreature* c = list->At(pos); IsRoamer(c)) return c;
+    return nullptr;
+  }
+  const ZMEncInfo* Stored(std::uint16_t encounter) const {
+    const CVPILinkedList* list = game->turn.zmEncInfo;
+    for (const CVPILinkedList::Node* n = list ? list->head : nullptr; n; n = n->next)
+      if (n->key == static_cast<std::int16_t>(encounter)) return static_cast<const ZMEncInfo*>(n->item);
+    return nullptr;
+  }
+  // The creature steps onto the road west of the party.
+  void BesideTheParty(CGCreature* c) {
+    ASSERT_EQ(game->RemoveQMapObjectAt(c->x, c->y, kQMapCreature, c->id), 1);
+    c->x = static_cast<std::int16_t>(game->world.partyX - 1);
+    c->y = static_cast<std::int16_t>(game->world.partyY);
+    ASSERT_EQ(game->PushCreatureToMap(c), 1);
+  }
+};
+
+TEST_F(DemoZoomFightTest, AnAttackOpensTheFieldTheGroupChasesTheEscapeAndAttacksAgainWithTheSameGroup) {
+  SeedRandomWith(2026);
+  ASSERT_NE(StartWalker(), nullptr) << AllText();
+  ASSERT_EQ(MapId(), 1);
+  // Wren is hardy enough to walk off the field under the pack's teeth.
+  Wren()->creature->def->hp = 500;
+  Wren()->creature->hp = 500;
+
+  // The table's fill: wolves and bandits, as many as it counts.
+  const int roamers = CountOnMap(kWolf) + CountOnMap(kBandit);
+  ASSERT_GT(roamers, 0) << AllText();
+  EXPECT_EQ(game->world.encounters->GetCount(), roamers);
+  CGCreature* roamer = FirstRoamer();
+  ASSERT_NE(roamer, nullptr);
+  const std::uint16_t roamerId = roamer->id;
+  const std::string groupName = roamer->defId == kWolf ? "grey wolf" : "road bandit";
+  BesideTheParty(roamer);
+
+  // The party waits ("=" passes); the creature's blow opens the field (the road is no forest)
+  // with its whole group.
+  Play("=");
+  ASSERT_EQ(MapId(), kField) << AllText();
+  EXPECT_EQ(game->zoom.encounterCreature, roamerId);
+  const int group = CountOnMap(kWolf) + CountOnMap(kBandit);
+  EXPECT_GE(group, 2) << "both groups of egroup1.dat bring at least two";
+  EXPECT_EQ(game->turn.zmGroupSize, group);
+
+  // Down to the bottom row and off the edge; a failed escape costs turns and is tried again.
+  Play("{DOWN}");
+  for (int tries = 0; MapId() == kField && tries < 8; ++tries) Play("{DOWN}Y");
+  ASSERT_EQ(MapId(), 1) << AllText();
+  EXPECT_TRUE(ShowsText("The " + groupName + " group chases you!")) << AllText();
+  EXPECT_EQ(game->world.partyX, 20) << AllText();
+  EXPECT_EQ(game->world.partyY, 30);
+  const ZMEncInfo* chasing = Stored(roamerId);
+  ASSERT_NE(chasing, nullptr);
+  const int chasers = CountSpecs(chasing->specs);
+  EXPECT_GE(chasers, 1);
+  const CEncSpec* wolves = FindSpec(chasing->specs, kWolf);
+  const CEncSpec* bandits = FindSpec(chasing->specs, kBandit);
+  const int chasingWolves = wolves ? wolves->amount : 0;
+  const int chasingBandits = bandits ? bandits->amount : 0;
+
+  // Saved with the game and loaded back with it.
+  ASSERT_EQ(game->SaveGame(), 1) << AllText();
+  EXPECT_TRUE(std::filesystem::exists("save/Default1/egsave1.dat"));
+  ASSERT_EQ(game->ReloadCurrentGame(), 1) << AllText();
+  ASSERT_EQ(MapId(), 1);
+  ASSERT_NE(Stored(roamerId), nullptr) << AllText();
+
+  // The next blow of that creature brings exactly the group that chased.
+  CGCreature* again = game->world.creatures->At(roamerId);
+  ASSERT_NE(again, nullptr);
+  if (again->x != game->world.partyX - 1 || again->y != game->world.partyY) BesideTheParty(again);
+  // The first turn of a loaded map leaves the creatures still.
+  for (int turns = 0; MapId() == 1 && turns < 3; ++turns) Play("=");
+  ASSERT_EQ(MapId(), kField) << AllText();
+  EXPECT_EQ(CountOnMap(kWolf), chasingWolves);
+  EXPECT_EQ(CountOnMap(kBandit), chasingBandits);
+  EXPECT_EQ(game->turn.zmGroupSize, chasers);
+  EXPECT_EQ(Stored(roamerId), nullptr);
+}
+
+}  // namespace
