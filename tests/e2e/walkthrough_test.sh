@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
-# walkthrough_test.sh LAUNCHER PNG_DIGEST SCENARIOS LSAN_SUPPRESSIONS WALKTHROUGH_DIR
+# walkthrough_test.sh LAUNCHER PNG_DIGEST PNG_VIEW_DIFF SCENARIOS LSAN_SUPPRESSIONS WALKTHROUGH_DIR
 # The demo's walk-through (WALKTHROUGH_DIR/walkthrough.txt) as one headless session from the
 # main menu, seeded by the headless backend's fixed local time. After each command the script
 # dumps the text displays; a screen shot is taken beside each dump. The dumps, each under the
 # script's comment before it, and the digest of each shot make the transcript, which must
 # equal WALKTHROUGH_DIR/transcript.txt. KELVO_RENEW_TRANSCRIPT=1 writes the new transcript
-# there instead: a changed text, draw or step is taken on only on purpose.
+# there instead: a changed text, draw or step is taken on only on purpose. The map view after
+# F4 must be the one F3 saved.
 set -u
 
 launcher=$1
 digest=$2
-scenarios=$3
-suppressions=$4
-dir=$5
+compare=$3
+scenarios=$4
+suppressions=$5
+dir=$6
 
 work=$(mktemp -d /tmp/kelvo-walk-XXXXXX)
 trap 'rm -rf "$work"' EXIT
@@ -25,6 +27,8 @@ sed 's/^dump \(.*\)\.txt$/&\nshot \1.png/' "$dir/walkthrough.txt" >"$work/walkth
 run walkthrough.txt
 [ "$status" -eq 0 ] || fail "the session ended with status $status, not 0"
 grep -q "ERROR: AddressSanitizer\|runtime error:" "$work/app.log" && fail "sanitizer report"
+# The map view (11 x 11 cells of 32 pixels at the top of the window) loaded as it was saved.
+"$compare" 224 0 352 352 32 "$work/207.png" "$work/205.png" || fail "F4 does not show the view F3 saved"
 
 # transcript: "=== <dump>: <comment>", the dump, "shot: <digest>" for every dump in order.
 label=""
