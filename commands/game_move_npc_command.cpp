@@ -15,7 +15,6 @@
 namespace {
 
 constexpr std::uint16_t kBlockedSound = 3;
-constexpr int kMoveHandled = 1;
 constexpr int kMoved = 2;
 constexpr int kMoveBlocked = 3;
 
