@@ -521,7 +521,10 @@ class CGame {
 
   // Commands the keys reach (game/game_commands_pending.cpp until their modules are built;
   // the fighting and spell commands: commands/game_attack_commands.cpp,
-  // game_simple_spells.cpp, game_complex_spells.cpp, game_magic_commands.cpp).
+  // game_simple_spells.cpp, game_complex_spells.cpp, game_magic_commands.cpp; the world
+  // commands: commands/game_board_command.cpp, game_vehicle_commands.cpp,
+  // game_location_commands.cpp, game_talk_commands.cpp, game_move_npc_command.cpp and
+  // game_yell_rest_commands.cpp).
   int Attack();
   int AttackAhead();
   int Board();

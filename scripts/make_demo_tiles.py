@@ -332,6 +332,20 @@ def wood_floor():
     return img
 
 
+def counter():
+    """Tobin's counter: a plank top across the store's floor, goods laid out on it."""
+    img = wood_floor()
+    img.box(0, 9, 31, 22, WOOD)
+    img.box(0, 9, 31, 10, (175, 125, 75))  # the worn front edge
+    img.box(0, 22, 31, 23, WOOD_DARK)
+    for x in (7, 15, 23):
+        img.box(x, 11, x, 21, WOOD_DARK)
+    img.box(3, 13, 6, 17, (200, 200, 205))  # a flask, a coin pile, a bundle
+    img.box(18, 15, 21, 18, (220, 180, 40))
+    img.box(25, 12, 29, 19, (110, 140, 70))
+    return img
+
+
 def figure(ground, body, head=SKIN):
     """A standing person: legs, body, arms and head, seen from above and a little in front."""
     img = ground()
@@ -661,6 +675,8 @@ TILES = [
     ([locked_door], "BLOCKED", "BLOCKED", "Locked door", 26, 5),
     ([skyship], "UNBLOCKED", "ALL", "Skyship", 23),
     ([ladder], "UNBLOCKED", "LAND", "Ladder", 25, 12),
+    # Group 4: a counter, across which TALK reaches the one behind it.
+    ([counter], "UNBLOCKED", "BLOCKED", "Counter", 24, 4),
 ]
 
 
@@ -768,6 +784,8 @@ def harrowmere(t):
         cells[door_y][door_x] = t["Door"]
     # The cellar house's door lies under the Cellar Door item (map2.dat), which only its key
     # takes away.
+    # Tobin keeps behind his counter; customers talk to him across it.
+    rect(21, 6, 26, 6, t["Counter"])
     cells[19][18] = t["Sign"]
     return w, h, cells
 

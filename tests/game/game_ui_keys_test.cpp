@@ -121,15 +121,15 @@ TEST_F(GameUIKeysTest, KeysReachTheirCommandsByViewAndKeyMap) {
       {"LIST: 1\nA CAST C\n", kOH, Key('A'), true, false, "CAST-None\nCMD:", 1},
       {"LIST: 1\nA CAST C\n", kFP, Key('A'), false, false, "ATTACKERROR (PCAttackPos): No active character\n", 0},
       // A free key: its command in the overhead view, refused where that command is illegal.
-      {"LIST: 1\n1 TALK\n", kOH, '1', false, false, Marker("CGame::Talk"), 0},
-      {"LIST: 1\n1 TALK\n", kOH, '1', true, false, Marker("CGame::Talk"), 0},
+      {"LIST: 1\n1 TALK\n", kOH, '1', false, false, "TALK -- NOT HERE!\nCMD:", 1, " "},
+      {"LIST: 1\n1 TALK\n", kOH, '1', true, false, "TALK -- NOT HERE!\nCMD:", 1, " "},
       {"LIST: 1\n1 TALK\n", kFP, '1', false, false, kIllegal, 1},
       {"LIST: 1\n= PASS\n", kOH, plat::kVkOemPlus, false, false, kPass, 1},
       {nullptr, kOH, plat::kVkOemPlus, false, false, Marker("CGame::AdjustAnimationFrame"), 0},
       {nullptr, kFP, plat::kVkOemMinus, false, false, Marker("CGame::AdjustAnimationFrame"), 0},
       {"LIST: 1\nF FIRE\n", kFP, Key('F'), false, false, kIllegal, 1},
       {"LIST: 1\nF FIRE\n", kOH, Key('F'), false, false, "FIRE WHAT?\nCMD:", 1},
-      {"LIST: 1\n5 REST S\n", kOH, '5', false, true, Marker("CGame::Rest"), 0},
+      {"LIST: 1\n5 REST S\n", kOH, '5', false, true, "REST\nNOT HERE!\nCMD:", 1},
       {"LIST: 1\n5 REST S\n", kOH, '5', false, false, kIllegal, 1},
       // An unknown command word is illegal in both views, and still takes the key.
       {"LIST: 1\nA FROB\n", kOH, Key('A'), false, false, kIllegal, 1},
@@ -161,19 +161,24 @@ TEST_F(GameUIKeysTest, KeysReachTheirCommandsByViewAndKeyMap) {
       {nullptr, kOH, plat::kVkLeft, false, false, "WEST", kAnyResult},
       {nullptr, kFP, plat::kVkLeft, false, false, "LEFT\nERROR: Display move failed\n", 0},
       {nullptr, kFP, plat::kVkDown, false, false, "RETREAT", kAnyResult},
-      {nullptr, kOH, Key('D'), false, false, Marker("CGame::Descend"), 0},
+      {nullptr, kOH, Key('D'), false, false, "DESCEND-WHAT?\nCMD:", 1},
       {nullptr, kOH, Key('D'), true, false, "DROP\nNot here!\nCMD:", 1},
       {nullptr, kFP, Key('I'), true, false, "None!\nCMD:", 1},
-      {nullptr, kOH, Key('L'), false, false, Marker("CGame::LaunchLand"), 0},
+      {nullptr, kOH, Key('L'), false, false, "LAUNCH--WHAT?\nCMD:", 1},
       {nullptr, kOH, Key('L'), true, false, kLookHere, 1, " "},
       {nullptr, kFP, Key('L'), true, false, kLookHere, 1, " "},
-      {nullptr, kOH, Key('M'), true, false, Marker("CGame::MoveNPC"), 0},
+      {nullptr, kOH, Key('M'), true, false, "MOVE NPC -- NOT HERE!\nCMD:", 1, " "},
       {nullptr, kFP, Key('M'), true, false, "MAGIC SPELL READY #:\nSPELL READY => None", kAnyResult, "{RETURN}"},
-      {nullptr, kOH, Key('R'), true, false, Marker("CGame::Rest"), 0},
+      {nullptr, kOH, Key('R'), true, false, "REST\nNOT HERE!\nCMD:", 1},
       {nullptr, kOH, Key('U'), false, false, "UNLOCK DIRECTION-WEST\nNOTHING TO UNLOCK THERE!\nCMD:", 1, "{LEFT}"},
       {nullptr, kFP, Key('U'), false, false, "UNLOCK\nNOTHING TO UNLOCK THERE!\nCMD:", 1},
       {nullptr, kFP, Key('U'), true, false, "USE-HERE-WHAT?\nCMD:", 1, " "},
-      {nullptr, kOH, Key('X'), false, false, Marker("CGame::ExitVehicleCommand"), 0},
+      {nullptr, kOH, Key('X'), false, false, "X-IT WHAT?\nCMD:", 1},
+      {nullptr, kOH, Key('B'), false, false, "BOARD WHAT?\nCMD:", 1},
+      {nullptr, kOH, Key('E'), false, false, "ENTER WHAT?\nCMD:", 1},
+      {nullptr, kOH, Key('K'), false, false, "KLIMB-WHAT?\nCMD:", 1},
+      {nullptr, kOH, Key('O'), false, false, "OFFER GOLD DIRECT-HERE\nOFFER TO WHOM?\nCMD:", 1, " "},
+      {nullptr, kOH, Key('T'), false, false, "TALK -- NOT HERE!\nCMD:", 1, " "},
       {nullptr, kOH, Key('Z'), false, false, "CMD:", 1},
       {nullptr, kOH, Key('Z'), true, false, "Stats:\n\nCMD:", 1},
       {nullptr, kOH, Fn(3), false, false, "Save Game\nPlease enter save name:\nCancelled\nCMD:", 1, "{RETURN}"},
@@ -234,9 +239,8 @@ TEST_F(GameUIKeysTest, EveryCommandWordHasItsRoutineInBothViews) {
   // A view-map display lets VIEW look for the item to view with.
   CMDisplay viewMap;
   game->displays.viewMap = &viewMap;
-  // What each view shows first: a command not built yet names itself in its marker line; a
-  // built one starts with its echo (in a game without a map or a character).
-  auto m = [](const char* routine) { return Marker(std::string("CGame::") + routine); };
+  // What each view shows first: each command starts with its echo (in a game without a map
+  // or a character).
   const std::string kObjectState = "SHOW OBJECT STATE";
   const struct {
     const char* word;
@@ -247,22 +251,22 @@ TEST_F(GameUIKeysTest, EveryCommandWordHasItsRoutineInBothViews) {
   } words[] = {
       {"LEFT", "WEST", "LEFT\n", ""},      {"RIGHT", "EAST", "RIGHT\n", ""},
       {"UP", "NORTH", "ADVANCE", ""},       {"DOWN", "SOUTH", "RETREAT", ""},
-      {"ATTACK", "ATTACK--HERE", "ATTACK", " "}, {"BOARD", m("Board"), m("Board"), ""},
-      {"CAST", "CAST-None", "CAST-None", ""},   {"DESCEND", m("Descend"), m("Descend"), ""},
-      {"DROP", "DROP", "DROP", ""},   {"ENTER", m("Enter"), m("Enter"), ""},
+      {"ATTACK", "ATTACK--HERE", "ATTACK", " "}, {"BOARD", "BOARD WHAT?", "BOARD WHAT?", ""},
+      {"CAST", "CAST-None", "CAST-None", ""},   {"DESCEND", "DESCEND-WHAT?", "DESCEND-WHAT?", ""},
+      {"DROP", "DROP", "DROP", ""},   {"ENTER", "ENTER WHAT?", "ENTER WHAT?", ""},
       {"FIRE", "FIRE WHAT?", "", ""},          {"GET", "GET WHAT?", "GET WHAT?", ""},
       {"IGNITE", "NONE OWNED!", "NONE OWNED!", ""}, {"INVENTORY", "None!", "None!", ""},
-      {"JUMP", "JUMP...WHEE...", "JUMP...WHEE...", ""}, {"KLIMB", m("Klimb"), m("Klimb"), ""},
-      {"LAUNCH", m("LaunchLand"), m("LaunchLand"), ""}, {"LOOK", "LOOK -- HERE", "LOOK -- HERE", " "},
-      {"MAGIC", "MAGIC SPELL READY", "MAGIC SPELL READY", "{RETURN}"}, {"MOVENPC", m("MoveNPC"), m("MoveNPC"), ""},
-      {"NEGATE", "NEGATE TIME", "NEGATE TIME", ""}, {"OFFER", m("OfferGold"), "", ""},
+      {"JUMP", "JUMP...WHEE...", "JUMP...WHEE...", ""}, {"KLIMB", "KLIMB-WHAT?", "KLIMB-WHAT?", ""},
+      {"LAUNCH", "LAUNCH--WHAT?", "LAUNCH--WHAT?", ""}, {"LOOK", "LOOK -- HERE", "LOOK -- HERE", " "},
+      {"MAGIC", "MAGIC SPELL READY", "MAGIC SPELL READY", "{RETURN}"}, {"MOVENPC", "MOVE NPC -- NOT HERE!", "MOVE NPC -- NOT HERE!", " "},
+      {"NEGATE", "NEGATE TIME", "NEGATE TIME", ""}, {"OFFER", "OFFER GOLD DIRECT-HERE\nOFFER TO WHOM?", "", " "},
       {"PASS", "PASS", "PASS", ""},         {"READY", "READY WEAPON:", "READY WEAPON:", "{RETURN}"},
-      {"REST", m("Rest"), m("Rest"), ""},   {"STEAL", "STEAL [NYI]", "", ""},
-      {"TALK", m("Talk"), "", ""},          {"UNLOCK", "UNLOCK DIRECTION-WEST", "UNLOCK\n", "{LEFT}", ""},
+      {"REST", "REST\nNOT HERE!", "REST\nNOT HERE!", ""},   {"STEAL", "STEAL [NYI]", "", ""},
+      {"TALK", "TALK -- NOT HERE!", "", " "},          {"UNLOCK", "UNLOCK DIRECTION-WEST", "UNLOCK\n", "{LEFT}", ""},
       {"USE", "USE-HERE-WHAT?", "USE-HERE-WHAT?", " "}, {"USEINV", "USE-\n0: None\nWhich?\nNone!", "USE-\n0: None\nWhich?\nNone!", "{RETURN}"},
       {"USEVEH", "USE--WHAT?", "USE--WHAT?", ""}, {"VIEW", "VIEW WHAT?", "VIEW WHAT?", ""},
-      {"WEAR", "WEAR ARMOR:", "WEAR ARMOR:", "{RETURN}"},   {"EXIT", m("ExitVehicleCommand"), m("ExitVehicleCommand"), ""},
-      {"YELL", m("Yell"), m("Yell"), ""},   {"STATS", "CMD:", "CMD:", ""},
+      {"WEAR", "WEAR ARMOR:", "WEAR ARMOR:", "{RETURN}"},   {"EXIT", "X-IT WHAT?", "X-IT WHAT?", ""},
+      {"YELL", "YELL WHAT?", "YELL WHAT?", "{RETURN}"},   {"STATS", "CMD:", "CMD:", ""},
       {"STATSLIST", "Stats:", "Stats:", ""}, {"SGO", kObjectState + " - NOT MET", "", ""},
       {"SGOSELECT", kObjectState + "\nM:", "", "A"}, {"SGONMET", kObjectState + " - NOT MET", "", ""},
       {"SGONATTACK", kObjectState + " - NOT ATTACKING", "", ""}, {"SGOHP", kObjectState + " - HP", "", ""},
@@ -309,10 +313,14 @@ TEST_F(GameUIKeysTest, EveryCommandWordHasItsRoutineInBothViews) {
 }
 
 TEST_F(GameUIKeysTest, FailedCommandReportsTheGameRoutineThroughTheMessageHandler) {
-  MakeGame();
+  // REST where attacks open zoom maps runs the rest script, which this data set lacks.
+  MakeGame()->turn.zoomAttackMode = 1;
   plat::LResult result = 0;
-  ui->HandleMessage(window, plat::kMsgKeyDown, Key('Y'), 0, &result);
-  EXPECT_EQ(AllText(), Marker("CGame::Yell") + "ERROR (GAME UI): Error in game routine\nCMD:");
+  input->HandleMessage(plat::kMsgKeyDown, plat::kVkControl);
+  ui->HandleMessage(window, plat::kMsgKeyDown, Key('R'), 0, &result);
+  input->HandleMessage(plat::kMsgKeyUp, plat::kVkControl);
+  EXPECT_EQ(AllText(), "REST\nERROR (RunScript): Could not load script DATA1\\script-rest.dat\n"
+                       "ERROR (GAME UI): Error in game routine\nCMD:");
 }
 
 TEST_F(GameUIKeysTest, EndMenuOpensAfterTheCommand) {
