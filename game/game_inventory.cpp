@@ -67,6 +67,12 @@ CGItem* CGame::ApplyIncInvItem(CGItem* item, int units, int charges, CGVehicle* 
     PrintMessage("Too heavy!");
     return nullptr;
   }
+  // The inventory holds one instance of a definition: a second craft would replace, and so
+  // destroy, the one carried. The caller keeps the vehicle it offered.
+  if (vehicle && item->quantity > 0 && item->CarriedVehicle() && item->CarriedVehicle() != vehicle) {
+    PrintMessage("You already carry one of these");
+    return nullptr;
+  }
   if (def->kind == kItemVehicle) {
     if (vehicle) {
       item->SetContents(kItemVehicle, vehicle);

@@ -11,6 +11,7 @@
 #include "data/pc.h"
 #include "data/vehicle.h"
 #include "data/vehicle_def.h"
+#include "framework/text_display.h"
 #include "game/game.h"
 #include "support/console_test.h"
 #include "support/item_defs.h"
@@ -142,6 +143,14 @@ TEST_F(GameInventoryTest, AVehicleItemGetsItsVehicle) {
   auto* given = new CGVehicle;
   ASSERT_NE(game.ApplyIncInvItem(boat, 1, 0, given), nullptr);
   EXPECT_EQ(boat->CarriedVehicle(), given);
+  // A second craft while one is carried is refused: the carried one stays, the offered one is the caller's.
+  CGVehicle second;
+  defs.Get(kBoat)->max = 0;
+  EXPECT_EQ(game.ApplyIncInvItem(boat, 1, 0, &second), nullptr);
+  EXPECT_EQ(boat->CarriedVehicle(), given);
+  EXPECT_EQ(boat->quantity, 1);
+  EXPECT_EQ(AllText(), "You already carry one of these\n");
+  display->Clear();
   // A definition naming no vehicle definition makes none.
   defs.Get(kBoat)->refId = 3;
   boat->quantity = 0;
