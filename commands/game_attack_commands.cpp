@@ -13,6 +13,7 @@
 #include "data/vehicle_def.h"
 #include "framework/console.h"
 #include "game/game.h"
+#include "rules/item_rules.h"
 
 namespace {
 
@@ -84,12 +85,7 @@ void OverlayVehicleWeapon(CGCreatureDef* d, const CGItemDef* weapon, const CGIte
   d->rangeColor = weapon->weaponRangeColor;
   d->attackDelay = weapon->weaponDelay;
   d->arEffect = weapon->effect;
-  if (!ammo) return;
-  d->ab = static_cast<std::uint16_t>(d->ab + ammo->weaponAb);
-  d->dice[2] = static_cast<std::uint16_t>(d->dice[2] + ammo->weaponDice[2]);
-  d->range = static_cast<std::uint16_t>(d->range + ammo->weaponRange);
-  if (ammo->weaponRangeColor) d->rangeColor = ammo->weaponRangeColor;
-  if (ammo->effect) d->arEffect = ammo->effect;
+  if (ammo) AddAmmoBonuses(d, ammo);
 }
 
 CGItemDef* ItemDef(const CGame& game, int id) {

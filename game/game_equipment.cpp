@@ -41,12 +41,7 @@ void ApplyWeapon(CGPC* pc, const CGItemDef* weapon, const CGItemDef* ammo) {
   d->attackDelay = weapon->weaponDelay;
   d->arEffect = weapon->effect;
   pc->ammoRequired = weapon->ammoClass;
-  if (!ammo) return;
-  d->ab = static_cast<std::uint16_t>(d->ab + ammo->weaponAb);
-  d->dice[2] = static_cast<std::uint16_t>(d->dice[2] + ammo->weaponDice[2]);
-  d->range = static_cast<std::uint16_t>(d->range + ammo->weaponRange);
-  if (ammo->weaponRangeColor) d->rangeColor = ammo->weaponRangeColor;
-  if (ammo->effect) d->arEffect = ammo->effect;
+  if (ammo) AddAmmoBonuses(d, ammo);
 }
 
 void AddArmour(CGPC* pc, int armour) {

@@ -1,6 +1,7 @@
 // CombineItemCharges, the item kind, two-handed and equipped tests, listing filters.
 #include "rules/item_rules.h"
 
+#include "data/creature_def.h"
 #include "data/item.h"
 #include "data/item_def.h"
 #include "data/keyword_codes.h"
@@ -63,4 +64,12 @@ int ItemPassesFilter(const CGItemDef* def, int filter) {
     default:
       return type == filter;
   }
+}
+
+void AddAmmoBonuses(CGCreatureDef* d, const CGItemDef* ammo) {
+  d->ab = static_cast<std::uint16_t>(d->ab + ammo->weaponAb);
+  d->dice[2] = static_cast<std::uint16_t>(d->dice[2] + ammo->weaponDice[2]);
+  d->range = static_cast<std::uint16_t>(d->range + ammo->weaponRange);
+  if (ammo->weaponRangeColor) d->rangeColor = ammo->weaponRangeColor;
+  if (ammo->effect) d->arEffect = ammo->effect;
 }

@@ -2,6 +2,7 @@
 // the hand count of an item, whether it is equipped, and the filter codes of the listings.
 #pragma once
 
+class CGCreatureDef;
 class CGItem;
 class CGItemDef;
 class CGPC;
@@ -25,3 +26,5 @@ int IsItemTwoHanded(const CGItemDef* def);
 int IsItemEquipped(const CGItem* item, const CGPC* pc);
 // Whether a definition passes a listing filter.
 int ItemPassesFilter(const CGItemDef* def, int filter);
+// Adds the bonuses of readied ammunition to fighting values a weapon has set.
+void AddAmmoBonuses(CGCreatureDef* fighting, const CGItemDef* ammo);
