@@ -28,17 +28,6 @@ class DemoFightCommandsTest : public WalkerGameTest {
     ResetRandom();
     WalkerGameTest::TearDown();
   }
-  // The arrow key towards a creature on a side of the party's cell; empty otherwise.
-  std::string KeyTowards(const CGCreature* c) const {
-    const int dx = c->x - game->world.partyX, dy = c->y - game->world.partyY;
-    if (std::abs(dx) + std::abs(dy) != 1) return "";
-    return dx < 0 ? "{LEFT}" : dx > 0 ? "{RIGHT}" : dy < 0 ? "{UP}" : "{DOWN}";
-  }
-  std::string StepTowards(const CGCreature* c) const {
-    const int dx = c->x - game->world.partyX, dy = c->y - game->world.partyY;
-    if (std::abs(dx) >= std::abs(dy)) return dx < 0 ? "{LEFT}" : "{RIGHT}";
-    return dy < 0 ? "{UP}" : "{DOWN}";
-  }
 };
 
 TEST_F(DemoFightCommandsTest, TheWarriorKnowsNoSpellsAndKillsTheRatWithHerSword) {

@@ -51,19 +51,6 @@ class HarrowmereFightTest : public WalkerGameTest {
     ratSlot = rat->id;
   }
   bool RatAlive() const { return game->world.creatures->At(ratSlot) == rat; }
-  // The arrow key from the party towards a creature on a cell next to it; empty when it is
-  // not next to it along a side.
-  std::string KeyTowards(const CGCreature* c) const {
-    const int dx = c->x - game->world.partyX, dy = c->y - game->world.partyY;
-    if (std::abs(dx) + std::abs(dy) != 1) return "";
-    return dx < 0 ? "{LEFT}" : dx > 0 ? "{RIGHT}" : dy < 0 ? "{UP}" : "{DOWN}";
-  }
-  // The arrow key of one step towards a creature, along the longer way.
-  std::string StepTowards(const CGCreature* c) const {
-    const int dx = c->x - game->world.partyX, dy = c->y - game->world.partyY;
-    if (std::abs(dx) >= std::abs(dy)) return dx < 0 ? "{LEFT}" : "{RIGHT}";
-    return dy < 0 ? "{UP}" : "{DOWN}";
-  }
   CGCreature* rat = nullptr;
   CGCreature* spider = nullptr;
   int ratSlot = 0;

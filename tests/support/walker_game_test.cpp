@@ -1,5 +1,7 @@
 #include "support/walker_game_test.h"
 
+#include <cstdlib>
+
 #include "commands/party_list.h"
 #include "data/byte_list.h"
 #include "data/creature.h"
@@ -123,4 +125,16 @@ void WriteTestMapSet(const std::string& map1Lines) {
                                         "M: 3 walk ; 2 2 0\nB: ALL ; FILL 1\n"
                                         "M: 10 clearing ; 10 10 0\nB: ALL ; FILL 6 ; EXIT\n"
                                         "M: 11 field ; 10 10 0\nB: ALL ; FILL 1 ; EXIT\n");
+}
+
+std::string WalkerGameTest::KeyTowards(const CGCreature* c) const {
+  const int dx = c->x - game->world.partyX, dy = c->y - game->world.partyY;
+  if (std::abs(dx) + std::abs(dy) != 1) return "";
+  return dx < 0 ? "{LEFT}" : dx > 0 ? "{RIGHT}" : dy < 0 ? "{UP}" : "{DOWN}";
+}
+
+std::string WalkerGameTest::StepTowards(const CGCreature* c) const {
+  const int dx = c->x - game->world.partyX, dy = c->y - game->world.partyY;
+  if (std::abs(dx) >= std::abs(dy)) return dx < 0 ? "{LEFT}" : "{RIGHT}";
+  return dy < 0 ? "{UP}" : "{DOWN}";
 }

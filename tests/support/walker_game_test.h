@@ -8,6 +8,7 @@
 
 #include "support/demo_game_test.h"
 
+class CGCreature;
 class CGPC;
 
 class WalkerGameTest : public DemoGameTest {
@@ -26,6 +27,10 @@ class WalkerGameTest : public DemoGameTest {
   // A member joins Wren's party (made with her in slot 1 when there is none) in the next
   // slot; the party list owns it.
   CGPC* JoinParty(const char* name, int hp, int maxHp);
+  // The arrow key from the party towards a creature on a side of its cell; empty otherwise.
+  std::string KeyTowards(const CGCreature* c) const;
+  // The arrow key of one step towards a creature, along the longer way.
+  std::string StepTowards(const CGCreature* c) const;
   CGPC* pc = nullptr;  // owned by the game
 
  private:
