@@ -26,6 +26,9 @@ std::int32_t ClampWeight(std::int64_t weight) {
 
 const char* DefName(const CGItem* item) { return item->def && item->def->name ? item->def->name : ""; }
 
+// A definition without a maximum of its own still stops at the largest count a stock holds.
+std::int32_t StockLimit(const CGItemDef* def) { return def->max > 0 ? def->max : INT32_MAX; }
+
 std::int64_t UnitWeight(const CGItem* item) { return item->def ? item->def->weight : 0; }
 
 // Units leave the item, and their weight the carried weight.
@@ -56,10 +59,11 @@ CGItem* CGame::ApplyIncInvItem(CGItem* item, int units, int charges, CGVehicle* 
   CGPC* pc = turn.currentPC;
   if (!pc) return nullptr;
   const CGItemDef* def = item->def;
-  if (def->max > 0 && static_cast<std::int64_t>(item->quantity) + units > def->max) {
+  const std::int32_t max = StockLimit(def);
+  if (static_cast<std::int64_t>(item->quantity) + units > max) {
     PrintMessage("Could not get %d %s (already have %d of %d)",
-                 static_cast<int>(static_cast<std::int64_t>(item->quantity) + units - def->max), DefName(item),
-                 item->quantity, def->max);
+                 static_cast<int>(static_cast<std::int64_t>(item->quantity) + units - max), DefName(item),
+                 item->quantity, max);
     return nullptr;
   }
   const bool weighed = settings.weightsInUse;
@@ -105,11 +109,12 @@ int CGame::OverMaxInvItem(CGItem* item, int units) {
   }
   const CGItemDef* def = item->def;
   std::int64_t excess = 0;
-  const std::int64_t overMax = static_cast<std::int64_t>(item->quantity) + units - def->max;
-  if (def->max > 0 && overMax > 0) {
+  const std::int32_t max = StockLimit(def);
+  const std::int64_t overMax = static_cast<std::int64_t>(item->quantity) + units - max;
+  if (overMax > 0) {
     excess = overMax;
     PrintMessage("Could not get %d %s (already have %d of %d)", static_cast<int>(overMax), DefName(item),
-                 item->quantity, def->max);
+                 item->quantity, max);
   }
   const CGPC* pc = turn.currentPC;
   if (settings.weightsInUse && pc && UnitWeight(item) > 0) {

@@ -110,6 +110,22 @@ TEST_F(GameGetDropCommandsTest, WhatWeighsTooMuchStaysAndTheTurnStillPasses) {
   EXPECT_EQ(rations->quantity, 7);
 }
 
+// A stock without a limit of its own still stops at the largest count it can hold: past it
+// the held count would wrap and the gold turn negative.
+TEST_F(GameGetDropCommandsTest, AnUnlimitedStockTakesOnlyWhatItsCountHolds) {
+  Def(kGold)->max = 0;
+  Give(kGold, 1);
+  Held(kGold)->quantity = INT32_MAX - 10;
+  CGItem* pile = Lay(kGold, PartyX(), PartyY(), 100);
+  EXPECT_EQ(Get(), "GET 100 Gold Coins\nCould not get 90 Gold Coins (already have 2147483637 of 2147483647)\nCMD:");
+  EXPECT_EQ(HeldUnits(kGold), INT32_MAX);
+  EXPECT_EQ(pile->quantity, 90);
+  // Full: nothing more comes in, and the pile stays whole.
+  EXPECT_EQ(Get(), "GET 90 Gold Coins\nCould not get 90 Gold Coins (already have 2147483647 of 2147483647)\nCMD:");
+  EXPECT_EQ(HeldUnits(kGold), INT32_MAX);
+  EXPECT_EQ(pile->quantity, 90);
+}
+
 TEST_F(GameGetDropCommandsTest, AContainerGivesItsTreasureAndGoes) {
   CGItem* box = Lay(kStrongbox, PartyX(), PartyY());
   const int id = box->id;
