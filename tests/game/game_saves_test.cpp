@@ -630,4 +630,28 @@ TEST_F(SaveFailuresTest, ACrashAtAnyRenameLeavesOneWholeSave) {
   }
 }
 
+// A new game or a conversion that fails at any write, rename or copy leaves the current save
+// as it was and loadable.
+TEST_F(SaveFailuresTest, ANewGameOrAConversionThatFailsKeepsTheCurrentSave) {
+  const auto newGame = [this] {
+    ui->FreeGame();
+    if (!ui->InitGame()) return false;
+    game = ui->GetGame();
+    return game->NewGameDChar() == 1 && ui->StartGame();
+  };
+  int tried = 0;
+  for (plat::FileFault kind : {plat::FileFault::kWrite, plat::FileFault::kRename})
+    tried += EveryFault(kind, "save/Default1", newGame);
+  EXPECT_GT(tried, 3);
+  WriteTextFile("baseline/Default1/version.dat", "BRAXOLINDE1997 DATA V1\n\nMAIN: HM-0.9\n");
+  WriteTextFile("baseline/Default1/trigsave1.dat", "BRAXOLINDE1997 DATA V1\n\nTRIGGERS: 3\nT: 0 1 0\n");
+  tried = 0;
+  for (plat::FileFault kind : {plat::FileFault::kWrite, plat::FileFault::kRename, plat::FileFault::kCopy})
+    tried += EveryFault(kind, "save/Default1", [this] {
+      ScriptKeys("YY");
+      return game->ConvertAndLoadOldSave(nullptr) == 1;
+    });
+  EXPECT_GT(tried, 3);
+}
+
 }  // namespace
