@@ -3,6 +3,7 @@
 // character, a headless backend; nothing is drawn.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -29,6 +30,17 @@ inline void CopyDemoInto(const char* scratch) {
   fs::create_directories(dir);
   fs::copy(fs::path(KELVO_BENCH_SOURCE_DIR) / "scenarios/DATA1", dir / "DATA1", fs::copy_options::recursive);
   fs::current_path(dir);
+}
+
+// The baseline of a map change: the files it reads and writes, copied once each into copy/.
+template <std::size_t N>
+void CopyFilesOnce(const char* const (&files)[N]) {
+  namespace fs = std::filesystem;
+  for (const char* file : files) {
+    const fs::path from(file);
+    fs::copy_file(from, fs::path("copy") / (from.parent_path().filename().string() + from.filename().string()),
+                  fs::copy_options::overwrite_existing);
+  }
 }
 
 // The first line of the file equal to line (with its line break) taken out.

@@ -57,13 +57,7 @@ void BM_CopyMapSwitchFiles(benchmark::State& state) {
                          "DATA1/map1.dat",        "DATA1/map2.dat",        "DATA1/script3.dat",
                          "save/Buffer1/map1.dat", "save/Buffer1/map2.dat"};
   fs::create_directories("copy");
-  for (auto _ : state) {
-    for (const char* file : files) {
-      const fs::path from(file);
-      fs::copy_file(from, fs::path("copy") / (from.parent_path().filename().string() + from.filename().string()),
-                    fs::copy_options::overwrite_existing);
-    }
-  }
+  for (auto _ : state) CopyFilesOnce(files);
 }
 BENCHMARK(BM_CopyMapSwitchFiles)->Unit(benchmark::kMicrosecond);
 

@@ -61,13 +61,7 @@ void BM_CopyZoomRoundTripFiles(benchmark::State& state) {
   const char* files[] = {"DATA1/MAPSET.dat", "DATA1/zoommapdef0.dat", "DATA1/field.map", "DATA1/map11.dat",
                          "save/Buffer1/map1.dat"};
   fs::create_directories("copy");
-  for (auto _ : state) {
-    for (const char* file : files) {
-      const fs::path from(file);
-      fs::copy_file(from, fs::path("copy") / (from.parent_path().filename().string() + from.filename().string()),
-                    fs::copy_options::overwrite_existing);
-    }
-  }
+  for (auto _ : state) CopyFilesOnce(files);
 }
 BENCHMARK(BM_CopyZoomRoundTripFiles)->Unit(benchmark::kMicrosecond);
 
