@@ -7,25 +7,23 @@
 
 namespace {
 
-// Paragraphs of the repairs, each shown before a key wait.
-constexpr const char* kExitPointParagraphs[][4] = {
-    {"Use this option only when leaving a map takes you to the wrong place, or to a map you",
-     "have already left, because an older version kept an exit point it should have removed.", nullptr},
-    {"This changes the state of your game: the exit point removed is gone for good. It only",
-     "helps saves made by older versions; a game begun with this version does not need it.", nullptr},
-    {"Do it while you are still on the map whose exit is wrong, before you leave it. Back up",
-     "the current save first (save it under another name) so that you can return to it.", nullptr},
+// Paragraphs of the repairs, each shown before a key wait (the display wraps them).
+constexpr const char* kExitPointParagraphs[] = {
+    "Use this option only when leaving a map takes you to the wrong place, or to a map you have already left, "
+    "because an older version kept an exit point it should have removed.",
+    "This changes the state of your game: the exit point removed is gone for good. It only helps saves made by "
+    "older versions; a game begun with this version does not need it.",
+    "Do it while you are still on the map whose exit is wrong, before you leave it. Back up the current save first "
+    "(save it under another name) so that you can return to it.",
 };
 
-constexpr const char* kAttributeParagraphs[] = {
-    "Older versions could lower AC, AB, DDB or the saving throws when an attribute was",
-    "increased. This recalculates every value that follows from the attributes, from the",
-    "character's class, race and attributes as they are now.",
-    nullptr,
-};
+constexpr const char* kAttributeParagraph =
+    "Older versions could lower AC, AB, DDB or the saving throws when an attribute was increased. This "
+    "recalculates every value that follows from the attributes, from the character's class, race and attributes "
+    "as they are now.";
 
-void ShowParagraph(const char* const* lines) {
-  for (; *lines; ++lines) PrintMessage("%s", *lines);
+void ShowParagraph(const char* text) {
+  PrintMessage("%s", text);
   PressAnyKey();
   PrintNewLine();
 }
@@ -57,7 +55,7 @@ void RemoveInvalidExitPoint(CGame& game) {
   }
   PrintMessage("Please use this option very carefully and only when needed!");
   PrintNewLine();
-  for (const auto& paragraph : kExitPointParagraphs) ShowParagraph(paragraph);
+  for (const char* paragraph : kExitPointParagraphs) ShowParagraph(paragraph);
   PrintMessage("The following exit value will be removed:");
   ShowExitEntry(game);
   PressAnyKey();
@@ -81,7 +79,7 @@ void RemoveInvalidExitPoint(CGame& game) {
 void RecalculateAttributeValues(CGame& game) {
   PrintMessage("!!! BUG FIX OPTION: RECALCULATE ATTRIBUTE-RELATED VALUES !!!");
   PrintNewLine();
-  ShowParagraph(kAttributeParagraphs);
+  ShowParagraph(kAttributeParagraph);
   PrintPrompt("Do you wish to proceed? ");
   if (!AskYesNo()) return;
   PrintMessage(game.ResetAttribVals() ? "DONE" : "FAILED");
