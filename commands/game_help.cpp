@@ -173,7 +173,8 @@ int CGame::SaveHelpToFile() {
   const std::string name = typed;
   // The game directory is the working directory: the name must stay inside it.
   std::string path;
-  const HelpTarget target = plat::JoinContainedPath("", name.c_str(), &path) ? ExamineHelpTarget(path) : HelpTarget::kOther;
+  const HelpTarget target =
+      plat::JoinContainedPath("", name.c_str(), &path) ? ExamineHelpTarget(path) : HelpTarget::kOther;
   if (target == HelpTarget::kOther) {
     PrintMessage("ERROR (Help): Could not open %s", name.c_str());
     return ShowCommandPrompt();

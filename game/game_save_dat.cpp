@@ -115,7 +115,8 @@ int CGame::SaveGameDat() {
     std::fprintf(f, "TESPOINTS: %d %d %d %d\n", turn.terrainEffectCounter, turn.terrainStepCount,
                  turn.pendingTerrainSteps, turn.terrainEffectRate);
   // Only an order the player set: the scenario's default is read again at every load.
-  if (turn.invOrder && (turn.invOrderFlags & kInvOrderCustom) && !WriteSizedWordArraySW(f, turn.invOrder, "INVORDER: "))
+  const bool customOrder = turn.invOrder && (turn.invOrderFlags & kInvOrderCustom);
+  if (customOrder && !WriteSizedWordArraySW(f, turn.invOrder, "INVORDER: "))
     PrintMessage("ERROR (SaveGameDat): Failed to write user inventory order");
   if (!writer.Commit()) {
     PrintMessage("ERROR (SaveGameDat): Could not write file: %s", path.c_str());

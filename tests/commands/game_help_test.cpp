@@ -98,7 +98,8 @@ TEST_F(HelpTest, TheExportReplacesOnlyAnEarlierExport) {
     EXPECT_EQ(game.SaveHelpToFile(), 1);
     plat::ClearFileFaults();
     const std::string said = AllText();
-    const std::string asked = "- Empty to exit\n- File without path means root game directory\nPlease enter the filename:\n";
+    const std::string asked =
+        "- Empty to exit\n- File without path means root game directory\nPlease enter the filename:\n";
     ASSERT_EQ(said.rfind(asked, 0), 0u) << said;
     EXPECT_EQ(said.substr(asked.size()), c.said);
     if (c.replaced) {
