@@ -115,38 +115,6 @@ int CGame::ShowGObjectState(int) {
   return NotBuiltYet("CGame::ShowGObjectState");
 }
 
-int CGame::Help(CTextDisplay*) {
-  return NotBuiltYet("CGame::Help");
-}
-
-int CGame::SaveHelpToFile() {
-  return NotBuiltYet("CGame::SaveHelpToFile");
-}
-
-int CGame::ToggleSound() {
-  return NotBuiltYet("CGame::ToggleSound");
-}
-
-int CGame::ToggleTextPause() {
-  return NotBuiltYet("CGame::ToggleTextPause");
-}
-
-int CGame::ToggleRedrawDebug() {
-  return NotBuiltYet("CGame::ToggleRedrawDebug");
-}
-
-int CGame::InventoryOptions() {
-  return NotBuiltYet("CGame::InventoryOptions");
-}
-
-int CGame::ReorderKnownSpellList() {
-  return NotBuiltYet("CGame::ReorderKnownSpellList");
-}
-
-int CGame::DoBugFixOption(int) {
-  return NotBuiltYet("CGame::DoBugFixOption");
-}
-
 int CGame::CheatsEnabled() {
   return NotBuiltYet("CGame::CheatsEnabled");
 }

@@ -386,10 +386,11 @@ class CGame {
   int ScreenLockOptions();
   int ClearScreenLocking();
   int SetScreenLockingByMap();
-  int Help(CTextDisplay* display);
+  // The quick help and the option actions (commands/game_help.cpp, game_switches.cpp,
+  // game_orders.cpp, game_repairs.cpp). path nullptr: the current text display; a path is
+  // written through a temporary, so a failed write keeps the earlier file. 1/0.
+  int Help(const char* path);
   int SaveHelpToFile();
-
-  // Option actions.
   int ToggleSound();
   int ToggleTextPause();
   int ToggleRedrawDebug();

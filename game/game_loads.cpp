@@ -51,6 +51,7 @@ void ResetGameState(CGame& g) {
   g.SetStepSound();
   delete g.turn.invOrder;
   g.turn.invOrder = nullptr;
+  g.turn.invOrderFlags = 0;
   for (CExitMap& exit : g.world.exitMaps) exit = CExitMap{};
   g.turn.foodCounter = 0;
   g.turn.foodRate = g.settings.food;

@@ -16,6 +16,8 @@ class CVPListOf;
 // Bits of CGameTurnState::partyFileFlags: work the next save does for the party.
 constexpr std::uint8_t kPartyFileSaveCreaturePCs = 0x01;  // members waiting on the map: pcid%d.dat
 constexpr std::uint8_t kPartyFileDelete = 0x02;           // a disbanded party's party.dat and pc%d.dat
+// Bit of CGameTurnState::invOrderFlags: the player set the inventory order (save.dat keeps it).
+constexpr std::uint8_t kInvOrderCustom = 0x01;
 
 struct CGameTurnState {
   std::uint8_t running = 0;  // 1 while commands are accepted
@@ -34,6 +36,7 @@ struct CGameTurnState {
   std::uint8_t partyFileFlags = 0;   // kPartyFile* bits
   CPCMorale* pcMorale = nullptr;  // owned
   CWList* invOrder = nullptr;     // custom inventory order: item IDs, 0 an empty position; owned
+  std::uint8_t invOrderFlags = 0;  // kInvOrderCustom; the scenario's default order leaves it clear
   CGClassDef* noneClass = nullptr;  // owned: the class record of a PC of class 0
 
   // AI values in force on this map.

@@ -255,7 +255,7 @@ int CGameUI::QuickHelp() {
   if (!game) return 0;
   const bool switched = !textOnly;
   if (switched) ToggleTextOnly();
-  const int helped = game->Help(textDisplay.get());
+  const int helped = game->Help(nullptr);
   if (switched) {
     PressAnyKey();
     ToggleTextOnly();

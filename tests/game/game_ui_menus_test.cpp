@@ -56,15 +56,18 @@ TEST_F(GameUIMenusTest, OptionsMenuKeys) {
     const char* shown;
   };
   const Case cases[] = {
-      {"N", "ERROR (CGame::ToggleSound): Not available in this build"},
-      {"P", "ERROR (CGame::ToggleTextPause): Not available in this build"},
+      {"N", "> Toggle Sound On/Off\nSound off\nCMD:"},
+      {"P", "> Toggle Text Pause On/Off\nText pause on\nCMD:"},
+      {"I{RETURN}", "Inventory options\n*** Inventory Options ***"},
+      {"K", "Reorder Known Spell List\nComplex spells are not defined\nCMD:"},
       {"S{RETURN}", "Please enter save name:\nCancelled"},
       {"L{RETURN}", "Please enter save name:\nCancelled"},
       // No current save to restart from: the character's file is missing.
       {"RY", "ERROR (Create PC): Could not load PC"},
-      {"{F2}R", "ERROR (CGame::ToggleRedrawDebug): Not available in this build"},
+      {"{F2}R", "Toggle Redraw DBG\nRedraw debug on\nCMD:"},
       {"{F2}W", "Failed to initialize FSB mode"},
-      {"{F2}B1{RETURN}", "ERROR (CGame::DoBugFixOption): Not available in this build"},
+      {"{F2}B1{RETURN}", "> 1\n!!! BUG FIX OPTION: REMOVE INVALID EXIT POINT !!!\n\nYou have no exit maps"},
+      {"{F1}{RETURN}", "Output help to text file\n- Empty to exit"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
