@@ -1,7 +1,7 @@
 // What a plug-in can hand the engine's call-backs: the input's first byte picks APICommand
 // (even) or APIScriptCommand (odd); the rest, cut at each line break, is the command word and
 // its arguments. All run on one demo game started for the whole run, with the default
-// character on the start map. Keys that end any wait (Enter, and Y for the yes-or-no
+// character on the start map. Keys that end every wait (Enter, and Y for the yes-or-no
 // questions) are queued before each call.
 #include <cstdint>
 #include <filesystem>
@@ -49,9 +49,12 @@ CGame* StartFuzzGame() {
   return game;
 }
 
+// Enter, Enter, Y over and over, whatever the calls before took: a line entry gets an empty
+// line within three keys (a conversation's input loops until one), a yes-or-no question its Y.
 void QueueKeys() {
-  for (std::size_t i = plat::ScriptStepsLeft(); i < kQueuedKeys; ++i)
-    plat::ScriptKey(i % 2 ? plat::kVkReturn : plat::kVkA + ('Y' - 'A'));
+  static unsigned queued = 0;
+  while (plat::ScriptStepsLeft() < kQueuedKeys)
+    plat::ScriptKey(queued++ % 3 == 2 ? plat::kVkA + ('Y' - 'A') : plat::kVkReturn);
 }
 
 }  // namespace
