@@ -22,7 +22,6 @@ class CPlugInManager {
   // The first answer of the plug-ins in slot order, nullptr when none answers.
   const char* Command(const char* text);
 
-  int GetCount() const { return count_; }
   int GetUsedCount() const;
 
  private:
