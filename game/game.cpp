@@ -26,6 +26,7 @@
 #include "script/plugin_manager.h"
 
 CGame::~CGame() {
+  DropAPIGame(this);
   // A view map still shown holds the overhead display's overlay, which is not its own.
   if (displays.viewMap) displays.viewMap->DetachOL();
   // The active character belongs to the party list when it is a member.

@@ -16,8 +16,8 @@
 #include "framework/text_reader.h"
 #include "framework/text_utils.h"
 #include "game/game.h"
-#include "platform/paths.h"
 #include "script/plugin_manager.h"
+#include "script/plugin_permission.h"
 
 namespace {
 
@@ -166,11 +166,14 @@ void ReadZoomEnemies(CGameSettings& s, const char* value) {
 }
 
 void ReadPlugIn(CGame& game, const char* value) {
-  // The library is code the game will run: only a name inside the game directory is loaded.
-  if (!plat::IsContainedName(value)) {
+  // The library is code the game will run: only the data set's own file, once the player allows it.
+  std::string library;
+  const int permission = CheckPlugInPermission(game.dataSet, value, &library);
+  if (permission == kPlugInInvalidPath) {
     PrintMessage("ERROR (ReadConfigFile PLUGIN): Invalid path %s", value);
     return;
   }
+  if (permission != kPlugInAllowed) return;
   if (!game.services.pluginManager) {
     auto* manager = new (std::nothrow) CPlugInManager;
     if (!manager || !manager->Init(256)) {
@@ -181,7 +184,7 @@ void ReadPlugIn(CGame& game, const char* value) {
     game.services.pluginManager = manager;
     SetAPIGame(&game);
   }
-  game.services.pluginManager->Load(value);
+  game.services.pluginManager->Load(library.c_str());
 }
 
 void ReadPlugInCommand(CGame& game, const char* value) {

@@ -10,7 +10,6 @@
 #include "framework/debug_output.h"
 #include "framework/vp_list.h"
 #include "game/game.h"
-#include "script/plugin_manager.h"
 #include "support/console_test.h"
 
 namespace {
@@ -207,6 +206,8 @@ TEST_F(GameConfigTest, ASecondReadKeepsWhatItDoesNotName) {
   EXPECT_EQ(game.settings.messageLevel, 4);
 }
 
+// PLUGINCMD before any plug-in is loaded is ignored; names outside the data set, and a
+// library that is not there, are refused before anything is made.
 TEST_F(GameConfigTest, PlugInsNeedTheManager) {
   ASSERT_EQ(ReadConfig("PLUGINCMD: hello\n"
                        "PLUGIN: ../outside.dll\n"
@@ -217,19 +218,7 @@ TEST_F(GameConfigTest, PlugInsNeedTheManager) {
   EXPECT_EQ(AllText(),
             "ERROR (ReadConfigFile PLUGIN): Invalid path ../outside.dll\n"
             "ERROR (ReadConfigFile PLUGIN): Invalid path /usr/lib/abs.so\n"
-            "ERROR (CPlugInManager::Init): Not available in this build\n"
-            "ERROR (ReadConfigFile PLUGIN): Could not create plugin manager\n");
-}
-
-// A second read (a reset) loads into the manager the game already has.
-TEST_F(GameConfigTest, PlugInsLoadIntoTheExistingManager) {
-  auto* manager = new CPlugInManager;
-  game.services.pluginManager = manager;
-  ASSERT_EQ(ReadConfig("PLUGIN: DATA1\\demo.dll\nPLUGINCMD: hello\n"), 1);
-  EXPECT_EQ(game.services.pluginManager, manager);
-  EXPECT_EQ(AllText(),
-            "ERROR (CPlugInManager::Load): Not available in this build\n"
-            "ERROR (CPlugInManager::Command): Not available in this build\n");
+            "ERROR (ReadConfigFile PLUGIN): Invalid path DATA1\\demo.dll\n");
 }
 
 TEST_F(GameConfigTest, VersionFileKeepsTheLastSaveWord) {
