@@ -1,7 +1,7 @@
 // The engine's own commands, one routine each, and their rows.
 #include "script/engine_commands.h"
 
-#include <cstring>
+#include <cstdio>
 #include <iterator>
 
 #include "framework/console.h"
@@ -288,7 +288,7 @@ constexpr ScriptCommandEntry kEngineCommandRows[kLastEngineCommand] = {
     {4, kScriptNeedsNothing, Args(kArgS16), WaitTurns},
     {5, kScriptNeedsNothing, Args(kArgS32, OneOf(&kWaitTypes)).Optional(1), WaitTime},
     {6, kScriptNeedsNothing, Args(kArgText), Message},  // and its alias M
-    {7, kScriptNeedsNothing, Args(kArgText).UnderrunAs("Message"), Dbg},
+    {7, kScriptNeedsNothing, Args(kArgText).UnderrunAs("Message"), Dbg},  // its underrun names Message
     {8, kScriptNeedsNothing, Args(kArgWord, kArgTag).Optional(1).More(), AddKeyWords},  // word, tag, ...
     {9, kScriptNeedsNothing, Args(kArgWord), DoKeyWord},
     {10, kScriptNeedsNothing, Args(kArgText).Optional(1), DoConvInput},  // the no-match reply

@@ -74,6 +74,12 @@ ScriptCommandTable::ScriptCommandTable() { Reset(); }
 int ScriptCommandTable::Install(const ScriptCommandEntry& row) {
   const ScriptCommandEntry* declared = GetScriptCommandRow(row.id);
   if (!declared || !declared->handler.game || !row.handler.game) return 0;
+  for (const std::unique_ptr<ScriptCommandEntry>& own : installed_) {
+    if (own->id == row.id) {
+      *own = row;
+      return 1;
+    }
+  }
   installed_.push_back(std::make_unique<ScriptCommandEntry>(row));
   rows_[row.id] = installed_.back().get();
   return 1;

@@ -26,10 +26,15 @@
 //
 //   int CreatureDamage(CGame& game, CScriptEngine& engine, const ScriptArgView& args) {
 //     CGCreature* creature = args.Slot<CGCreature>(0);  // never nullptr: the row said so
-//     ...
-//     if (!done) return args.Fail("Attack result failed");  // the error exit: 0
-//     return 1;
+//     ScriptOptionWalk walk = args.Options();            // "Invalid option: %s" is the walk's
+//     while (walk.Next()) ...
+//     if (walk.Failed()) return 0;
+//     if (!DamageOf(args.Text(1), &amount)) return args.Fail("Invalid amount %s", args.Text(1));
+//     return 1;                                           // Fail is the error exit: 0
 //   }
+//
+// A command whose IDs follow rules of their own (a byte, no error for a missing object) reads
+// the number and looks the object up with GetScriptSlotObject (script/script_dispatch.h).
 //
 // The tables of words:
 //
