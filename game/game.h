@@ -13,6 +13,7 @@
 #include "game/game_turn_state.h"
 #include "game/game_zoom_state.h"
 #include "rules/creature_group_index.h"
+#include "script/script_command_table.h"
 #include "script/script_engine.h"
 
 class CBArray;
@@ -618,6 +619,7 @@ class CGame {
  public:
   // The field groups: each record's header says what it holds and who owns what.
   CScriptEngine engine;  // the engine of directly started scripts; first here, so freed last
+  ScriptCommandTable scriptCommands;  // the command rows this game's scripts dispatch through
   std::uint16_t dataSet = 1;  // the scenario's directory "DATA%d"
   CGameSettings settings;
   CScenarioTables scenario;

@@ -1,0 +1,112 @@
+// The typed view a command handler reads its line through: the arguments as the row declares
+// them (numbers cut to their width, words, tags, table words, map objects), the command's own
+// error exits, and a walk over options. The dispatcher has checked the line against the row
+// before the handler sees the view, so every declared argument that must be there is.
+#pragma once
+#include <cstdint>
+
+#include "data/script_line.h"
+#include "script/script_command_table.h"
+#include "script/script_number.h"
+
+class CScriptEngine;
+class ScriptOptionWalk;
+
+// Its reads are inline: a script runs millions of lines, and the view must cost no more than
+// the line reads it replaces.
+class ScriptArgView {
+ public:
+  ScriptArgView(CScriptEngine& engine, CScriptLine& line, const ScriptCommandEntry& row)
+      : engine_(engine), line_(line), row_(row) {}
+
+  int Count() const { return line_.argCount; }
+  bool Has(int i) const { return i >= 0 && i < line_.argCount; }
+  const char* Arg(int i) const { return Has(i) ? line_.args[i] : nullptr; }  // nullptr past the last or when empty
+  const char* Text(int i) const {  // "" there
+    const char* text = Arg(i);
+    return text ? text : "";
+  }
+  const char* Word(int i) const { return Text(i); }
+  // Numbers as atoi reads them, cut to the width; 0 past the last argument.
+  std::uint8_t U8(int i) const { return ScriptByte(Arg(i)); }
+  std::uint16_t U16(int i) const { return ScriptWord(Arg(i)); }
+  std::int16_t S16(int i) const { return ScriptShort(Arg(i)); }
+  std::int32_t S32(int i) const { return ScriptInt(Arg(i)); }
+  std::uint16_t Tag(int i) const { return U16(i); }
+  const char* TagText(int i) const { return Text(i); }
+  // The value of a OneOf argument's word (or its number, or kScriptNoWord, as its table says);
+  // 0 when it is missing or not declared OneOf.
+  std::int32_t OneOf(int i) const { return Declared(i, ScriptArgKind::kOneOf) ? values_[i] : 0; }
+  // The object of a slot argument of T's kind; nullptr when there is none or the argument
+  // is not such a slot.
+  template <class T>
+  T* Slot(int i) const {
+    return Declared(i, ScriptArgKind::kSlot) && row_.args.fixed[i].slot == ScriptObjectKindOf<T>::kKind
+               ? static_cast<T*>(objects_[i])
+               : nullptr;
+  }
+  // Options are compared exactly, with case.
+  bool IsOption(int i, const char* option) const;
+  // The options of the row's table from the first argument behind the declared ones, or from
+  // the given one.
+  ScriptOptionWalk Options() const;
+  ScriptOptionWalk Options(int from) const;
+
+  // The error exits: the line "SCRIPT ERROR (<command>): <reason>", ERROR, the line report; 0.
+  int Fail(const char* format, ...) const __attribute__((format(printf, 2, 3)));
+  // "SCRIPT ERROR (<command>): Argument underrun", or with an option "(<command> <option>)".
+  int Underrun(const char* option = nullptr) const;
+  // Jumps, with the "Invalid tag" lines: a line ID ("%d"), a tag text ("%s").
+  int Jump(std::uint16_t tag) const;
+  int JumpText(const char* tag) const;
+
+  const char* Command() const;  // the command's word
+  CScriptEngine& Engine() const { return engine_; }
+  CScriptLine& Line() const { return line_; }
+  const ScriptCommandEntry& Row() const { return row_; }
+
+  // For the dispatcher, which sets every present argument of the two kinds as it checks them.
+  void SetOneOf(int i, std::int32_t value) { values_[i] = value; }
+  void SetSlot(int i, void* object) { objects_[i] = object; }
+
+ private:
+  // Present and declared of that kind: only then has the dispatcher set its value.
+  bool Declared(int i, ScriptArgKind kind) const {
+    return Has(i) && i < row_.args.count && row_.args.fixed[i].kind == kind;
+  }
+
+  CScriptEngine& engine_;
+  CScriptLine& line_;
+  const ScriptCommandEntry& row_;
+  std::int32_t values_[kScriptArgMax];  // OneOf arguments
+  void* objects_[kScriptArgMax];        // slot arguments
+};
+
+// A walk over options left to right: each step gives the next option of the table with the
+// position of its values. An option not in the table, or one whose values are missing, ends
+// the walk with the command's line and the error exit (Failed); a table without a reason gives
+// such an argument back as kScriptNoWord instead, for commands that mix texts and options.
+//
+//   ScriptOptionWalk walk = args.Options();
+//   while (walk.Next()) {
+//     if (walk.Value() == kItag) tag = args.Tag(walk.At());
+//   }
+//   if (walk.Failed()) return 0;
+class ScriptOptionWalk {
+ public:
+  ScriptOptionWalk(const ScriptArgView& args, const ScriptWordTable* table, int from);
+  int Next();  // 1: an option; 0: the end, or a failure
+  std::int32_t Value() const { return value_; }
+  int At() const { return at_; }  // its first value
+  const char* Option() const;     // as written
+  int Failed() const { return failed_; }
+
+ private:
+  const ScriptArgView& args_;
+  const ScriptWordTable* table_;
+  int next_;
+  int at_ = 0;
+  int option_ = -1;
+  std::int32_t value_ = 0;
+  int failed_ = 0;
+};
