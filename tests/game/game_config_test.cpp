@@ -217,7 +217,6 @@ TEST_F(GameConfigTest, PlugInsNeedTheManager) {
   EXPECT_EQ(AllText(),
             "ERROR (ReadConfigFile PLUGIN): Invalid path ../outside.dll\n"
             "ERROR (ReadConfigFile PLUGIN): Invalid path /usr/lib/abs.so\n"
-            "ERROR (CPlugInManager::Init): Not available in this build\n"
             "ERROR (ReadConfigFile PLUGIN): Could not create plugin manager\n");
 }
 
@@ -227,9 +226,7 @@ TEST_F(GameConfigTest, PlugInsLoadIntoTheExistingManager) {
   game.services.pluginManager = manager;
   ASSERT_EQ(ReadConfig("PLUGIN: DATA1\\demo.dll\nPLUGINCMD: hello\n"), 1);
   EXPECT_EQ(game.services.pluginManager, manager);
-  EXPECT_EQ(AllText(),
-            "ERROR (CPlugInManager::Load): Not available in this build\n"
-            "ERROR (CPlugInManager::Command): Not available in this build\n");
+  EXPECT_EQ(AllText(), "") << "the manager's routines are markers, silent without debug messages";
 }
 
 TEST_F(GameConfigTest, VersionFileKeepsTheLastSaveWord) {

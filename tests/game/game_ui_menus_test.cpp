@@ -66,6 +66,7 @@ TEST_F(GameUIMenusTest, OptionsMenuKeys) {
       {"{F2}W", "Failed to initialize FSB mode"},
       {"{F2}B1{RETURN}", "ERROR (CGame::DoBugFixOption): Not available in this build"},
   };
+  ToggleDebugOutput();  // the markers say which routine a key reached
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     display->Clear();
