@@ -111,11 +111,11 @@ TEST_F(DemoCellarChestsTest, TheStrongboxFillsTheInventory) {
   ASSERT_EQ(game->RemoveMapObject(kQMapItem, 2, 1), 1);
   EXPECT_EQ(Said(),
             "You gain: Gold Coins: 30\nYou gain: Rations: 4\n"
-            "Could not get 2 Skyship Fuel (too heavy)\n2 Skyship Fuel placed on the ground\n"
-            "You gain: Skyship Fuel\n");
+            "Could not get 1 Skyship Fuel (too heavy)\n1 Skyship Fuel placed on the ground\n"
+            "You gain: Skyship Fuel: 2\n");
   EXPECT_EQ(Held(kGold), 130);
   EXPECT_EQ(Held(kRations), rations + 4);
-  EXPECT_EQ(Held(kFuel), 1);
+  EXPECT_EQ(Held(kFuel), 2);
   const CGItem* ground = game->GetItemAt(5, 2, 0);
   ASSERT_NE(ground, nullptr);
   EXPECT_EQ(ground->defId, kFuel);

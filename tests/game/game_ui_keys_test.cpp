@@ -398,6 +398,7 @@ class DemoKeysTest : public GameUIKeysTest {
  protected:
   void SetUp() override {
     GameUIKeysTest::SetUp();
+    ResetDebugOutput();  // the demo's keys are played as a player plays them
     std::filesystem::copy(std::string(KELVO_SOURCE_DIR) + "/scenarios/DATA1", "DATA1",
                           std::filesystem::copy_options::recursive);
     ui->screenWidth = ui->screenHeight = 11;
