@@ -27,8 +27,9 @@ char* EditInto(int max, bool insert) {
   return buffer;
 }
 
-// The prefill goes into the input buffer (cut to it); the entry edits it in place.
-int EditPrefilled(char** result, const char* prefill, bool fullEditor, bool insert) {
+// The prefill goes into the input buffer (cut to it); the entry edits it in place, or (offer)
+// replaces it when a character comes first.
+int EditPrefilled(char** result, const char* prefill, bool fullEditor, bool insert, bool offer = false) {
   if (!result) return 0;
   char* buffer = GetInputBuffer();
   // The prefill may lie in the input buffer itself (the line typed last), so it is moved.
@@ -46,6 +47,7 @@ int EditPrefilled(char** result, const char* prefill, bool fullEditor, bool inse
     CLineEditOptions options;
     options.showPrefill = 1;
     options.insertMode = insert ? 1 : 0;
+    options.offerPrefill = offer ? 1 : 0;
     input->EditLine(buffer, kMaxLine, &options);
   } else {
     input->GetLine(buffer, kMaxLine, 1);
@@ -97,6 +99,10 @@ int EditString(char** result, const char* prefill) { return EditPrefilled(result
 
 int EditStringEx(char** result, const char* prefill) {
   return EditPrefilled(result, prefill, true, GetInputMode(0) == kInputModeInsert);
+}
+
+int EditStringOffered(char** result, const char* offered) {
+  return EditPrefilled(result, offered, true, GetInputMode(0) == kInputModeInsert, true);
 }
 
 int EditStringMode(char** result, const char* prefill, int mode) {

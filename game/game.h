@@ -3,6 +3,7 @@
 // the marker.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "game/game_displays.h"
 #include "game/game_map_state.h"
@@ -426,6 +427,9 @@ class CGame {
   CGItem* GetInvItemObj(int id);
   CGItem* ApplyIncInvItem(CGItem* item, int units, int charges, CGVehicle* vehicle);
   int OverMaxInvItem(CGItem* item, int units);
+  // How many more units of item definition id the character can take before its maximum
+  // count or the weight it can carry stops it (INT32_MAX: no limit); *reason says which.
+  std::int32_t InvItemRoom(int id, std::string* reason);
   int GiveInvItem(int id, int units);
   int GiveItemByGID(int type, int units);
   int RemoveInvItemQty(CGItem* item, int units);

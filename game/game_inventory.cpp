@@ -2,6 +2,7 @@
 // inventory: maximum quantities, carried weight, charges, vehicles carried as items.
 #include <cstdint>
 #include <new>
+#include <string>
 
 #include "data/inventory.h"
 #include "data/item.h"
@@ -127,6 +128,26 @@ int CGame::OverMaxInvItem(CGItem* item, int units) {
     }
   }
   return static_cast<int>(excess);
+}
+
+std::int32_t CGame::InvItemRoom(int id, std::string* reason) {
+  if (reason) reason->clear();
+  CGItem* item = GetInvItemObj(id);
+  if (!item || !item->def) return 0;
+  const std::int32_t max = StockLimit(item->def);
+  std::int64_t room = static_cast<std::int64_t>(max) - item->quantity;
+  if (room < 0) room = 0;
+  if (reason && max != INT32_MAX) *reason = "already have " + std::to_string(item->quantity) + " of " + std::to_string(max);
+  const CGPC* pc = turn.currentPC;
+  if (settings.weightsInUse && pc && UnitWeight(item) > 0) {
+    std::int64_t fit = (static_cast<std::int64_t>(pc->weightCapacity) - pc->weight) / UnitWeight(item);
+    if (fit < 0) fit = 0;
+    if (fit < room) {
+      room = fit;
+      if (reason) *reason = "too heavy";
+    }
+  }
+  return room < INT32_MAX ? static_cast<std::int32_t>(room) : INT32_MAX;
 }
 
 int CGame::GiveInvItem(int id, int units) {

@@ -114,17 +114,13 @@ TEST_F(GameTest, StartReachesTheStartMapOverhead) {
   EXPECT_GE(filled, 0);
   EXPECT_LE(filled, 3);
   EXPECT_EQ(game->world.encounters->GetCount(), filled);
-  // The map's start script greets the party, and the first turn begins with the prompt; the
-  // first-person engine is a later module's: its marker is the only complaint. A howl is the
-  // table's script encounter.
+  // The first turn begins with the prompt, and nothing complains: the first-person engine is
+  // a later module's, and its marker is silent. The greeting is a trigger of the start cell,
+  // which fires when a turn ends there; a howl is the table's script encounter.
   std::string text = AllText();
   const std::string howl = "Somewhere out in the dark a wolf howls.\n";
   for (std::size_t at; (at = text.find(howl)) != std::string::npos;) text.erase(at, howl.size());
-  EXPECT_EQ(text,
-            "Initializing game ... ERROR (LoadCreateFPSets): Not available in this build\n"
-            "Done\n"
-            "Welcome to Harrow! The town of Harrowmere lies just to the north.\n"
-            "CMD:");
+  EXPECT_EQ(text, "Initializing game ... Done\nCMD:");
 }
 
 // The largest settings main.cfg accepts either start and draw the demo or are refused at the
@@ -432,7 +428,10 @@ TEST_F(GameTest, AVehicleTakenAsAnItemLeavesTheMap) {
   ASSERT_NE(item, nullptr);
   EXPECT_EQ(item->quantity, 1);
   EXPECT_EQ(item->CarriedVehicle(), boat);
-  EXPECT_TRUE(ShowsText("CMD: Boat\nCMD:")) << "the world's turn follows" << AllText();
+  // The world's turn follows (on the start cell it brings the greeting).
+  EXPECT_TRUE(ShowsText("CMD: Boat\n")) << AllText();
+  const std::string text = AllText();
+  EXPECT_EQ(text.substr(text.size() - 4), "CMD:") << text;
 }
 
 // The game object on its own: a first-person map needs its engine, play needs the overhead

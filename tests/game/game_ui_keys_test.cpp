@@ -11,6 +11,7 @@
 
 #include "display/map_display.h"
 #include "display/vm_display.h"
+#include "framework/debug_output.h"
 #include "framework/shell.h"
 #include "framework/text_display.h"
 #include "framework/text_input.h"
@@ -46,8 +47,11 @@ class GameUIKeysTest : public ConsoleTest {
     ui->textDisplay.reset(display);
     ui->fsTextDisplay.reset(display);
     ui->input.reset(input);
+    // A marker says which routine a key reached only while debug messages are on.
+    ToggleDebugOutput();
   }
   void TearDown() override {
+    ResetDebugOutput();
     ui->FreeGame();
     (void)ui->textDisplay.release();
     (void)ui->fsTextDisplay.release();
@@ -99,7 +103,9 @@ constexpr int kAnyResult = -2;  // a step whose outcome the map decides
 const std::string kPass = "PASS\nCMD:";
 const std::string kAttackHere = "ATTACK--HERECMD:";  // Space names no square: the prompt follows at once
 const std::string kLookHere = "LOOK -- HERE -- NOTHING!\nCMD:";
-const std::string kNotMetOverlay = "SHOW OBJECT STATE - NOT MET\n" + Marker("CGame::ShowGObjectState");
+// The overlay is not drawn yet: the command shows nothing more and ends with its prompt.
+const std::string kObjectStateShown = "DBG (CGame::ShowGObjectState): Not available in this build\nCMD:";
+const std::string kNotMetOverlay = "SHOW OBJECT STATE - NOT MET\n" + kObjectStateShown;
 
 struct KeyCase {
   const char* keymap;  // nullptr: no key map
@@ -140,7 +146,7 @@ TEST_F(GameUIKeysTest, KeysReachTheirCommandsByViewAndKeyMap) {
       // Looking behind is refused in the first-person view.
       {"LIST: 2\n; LOOK\nBS GET\n", kFP, plat::kVkOemSemicolon, false, false, "LOOK -- NOTHING!\nCMD:", 1, "{DOWN}"},
       {"LIST: 2\n; LOOK\nBS GET\n", kOH, plat::kVkBack, false, false, "GET WHAT?\nCMD:", 1},
-      {"LIST: 1\nSB SGONMET\n", kOH, plat::kVkSpace, false, false, kNotMetOverlay, 0},
+      {"LIST: 1\nSB SGONMET\n", kOH, plat::kVkSpace, false, false, kNotMetOverlay, 1},
       {"LIST: 1\nSB SGONMET\n", kFP, plat::kVkSpace, false, false, kIllegal, 1},
       // Unmatched digits and capitals are refused; other unmatched keys are ignored.
       {nullptr, kOH, '7', false, false, kIllegal, 1},
@@ -153,8 +159,8 @@ TEST_F(GameUIKeysTest, KeysReachTheirCommandsByViewAndKeyMap) {
       {nullptr, kFP, Key('S'), false, false, kIllegal, 1},
       {nullptr, kFP, Key('T'), false, false, kIllegal, 1},
       // The built-in keys, with their Ctrl and Shift forms.
-      {nullptr, kOH, plat::kVkReturn, false, false, kNotMetOverlay, 0},
-      {nullptr, kOH, plat::kVkReturn, true, false, "SHOW OBJECT STATE\nM: Not met creatures\nA: Non-attacking creatures\nH: HP of wounded creatures\n> HP\n" + Marker("CGame::ShowGObjectState"), 0, "H"},
+      {nullptr, kOH, plat::kVkReturn, false, false, kNotMetOverlay, 1},
+      {nullptr, kOH, plat::kVkReturn, true, false, "SHOW OBJECT STATE\nM: Not met creatures\nA: Non-attacking creatures\nH: HP of wounded creatures\n> HP\n" + kObjectStateShown, 1, "H"},
       {nullptr, kOH, plat::kVkTab, false, false, Marker("CGame::ToggleCheatMode"), 0},
       {nullptr, kOH, plat::kVkSpace, false, false, kPass, 1},
       {nullptr, kOH, Key('P'), false, false, kPass, 1},
@@ -392,6 +398,7 @@ class DemoKeysTest : public GameUIKeysTest {
  protected:
   void SetUp() override {
     GameUIKeysTest::SetUp();
+    ResetDebugOutput();  // the demo's keys are played as a player plays them
     std::filesystem::copy(std::string(KELVO_SOURCE_DIR) + "/scenarios/DATA1", "DATA1",
                           std::filesystem::copy_options::recursive);
     ui->screenWidth = ui->screenHeight = 11;

@@ -69,6 +69,7 @@ TEST_F(GameUIMenusTest, OptionsMenuKeys) {
       {"{F2}B1{RETURN}", "> 1\n!!! BUG FIX OPTION: REMOVE INVALID EXIT POINT !!!\n\nYou have no exit maps"},
       {"{F1}{RETURN}", "Output help to text file\n- Empty to exit"},
   };
+  ToggleDebugOutput();  // the markers say which routine a key reached
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     display->Clear();

@@ -241,8 +241,8 @@ TEST_F(GameUITest, SpecialOptionsRunTheToolsAndTheDebugMenu) {
                            "C: Bitmap Conversion Tool", "D: Image Viewer", "E: Data File Strip Tool",
                            "F: Combine File Tool", "Z: Benchmarks", "CHOICE:"})
     EXPECT_NE(menu.find(line), std::string::npos) << line << "\n" << menu;
-  EXPECT_NE(Flat(Section(*tool, "main")).find("ERROR (UISoundTest): Not available in this build"), std::string::npos)
-      << *tool;
+  // A tool this build lacks shows the player nothing (its marker speaks only as debug output).
+  EXPECT_EQ(Flat(Section(*tool, "main")).find("Not available in this build"), std::string::npos) << *tool;
   const std::string options = Section(*debug, "main");
   EXPECT_NE(options.find("*** Options Menu ***"), std::string::npos) << options;
   EXPECT_NE(options.find("D: Toggle Debug Messages"), std::string::npos);

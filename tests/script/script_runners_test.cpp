@@ -81,7 +81,7 @@ TEST_F(ScriptRunnersTest, AFailedGameCommandEndsTheRunAndKeepsTheLastState) {
   };
   const Case cases[] = {
       {nullptr,
-       "before\nERROR (Sound): Not available in this build\nSCRIPT ERROR: Line 1\nERROR (RunScript): Could not run script"},
+       "before\nSCRIPT ERROR: Line 1\nERROR (RunScript): Could not run script"},
       {SoundUnderrun,
        "before\nSCRIPT ERROR (Sound): Argument underrun\nSCRIPT ERROR: Line 1\nERROR (RunScript): Could not run script"},
   };
