@@ -99,10 +99,9 @@ int CGame::LoadGameDefaultsLastFile(const char* filter) {
   char path[64];
   std::snprintf(path, sizeof path, "DATA%d\\DefaultsLast.dat", dataSet);
   CTextReader reader;
-  if (!reader.Open(path)) {
-    ReportUnreadableFile("LoadGameDefaultsLastFile", path);
-    return 1;
-  }
+  // Only a missing file means "no defaults": one that is there but unreadable is a failure,
+  // so that a restore of the default order keeps the player's order.
+  if (!reader.Open(path)) return ReportUnreadableFile("LoadGameDefaultsLastFile", path) ? 0 : 1;
   while (const char* token = reader.NextToken()) {
     if (filter && std::strcmp(token, filter) != 0) {
       reader.SkipLine();

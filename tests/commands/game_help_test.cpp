@@ -78,6 +78,9 @@ TEST_F(HelpTest, TheExportReplacesOnlyAnEarlierExport) {
       {"a directory", "dir{RETURN}", "dir", "", false, false, "? dir\nERROR (Help): Could not open dir\nCMD:"},
       {"a climb out", "..\\kelvo-help-climb.txt{RETURN}", "../kelvo-help-climb.txt", "", false, false,
        "? ..\\kelvo-help-climb.txt\nERROR (Help): Could not open ..\\kelvo-help-climb.txt\nCMD:"},
+      // The name is shown as text, never read as a format.
+      {"a format in the name", "..\\%n%s.txt{RETURN}", "../%n%s.txt", "", false, false,
+       "? ..\\%n%s.txt\nERROR (Help): Could not open ..\\%n%s.txt\nCMD:"},
       {"a drive letter", "C:h.txt{RETURN}", "C:h.txt", "", false, false,
        "? C:h.txt\nERROR (Help): Could not open C:h.txt\nCMD:"},
       {"empty", "{RETURN}", "h.txt", "", false, false, "?\nCancelled\nCMD:"},

@@ -3,6 +3,7 @@
 // order with its custom-order flag: restored, set to the definition order, reordered.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,16 @@ TEST_F(OrdersTest, RestoringTheDefaultKeepsTheCustomOrderUntilTheDefaultIsIn) {
   EXPECT_TRUE(said.ends_with("ERROR (InventoryOptions): Could not load inventory order list\nCMD:")) << said;
   EXPECT_EQ(game->turn.invOrder, custom);
   EXPECT_EQ(Order(), DefinitionOrder());
+  EXPECT_TRUE(Custom());
+
+  // Nor from a defaults file that is there but cannot be read.
+  std::filesystem::rename("DATA1/DefaultsLast.dat", "DefaultsLast.dat");
+  std::filesystem::create_directory("DATA1/DefaultsLast.dat");
+  EXPECT_EQ(Options("DY", &said), 0);
+  std::filesystem::remove("DATA1/DefaultsLast.dat");
+  std::filesystem::rename("DefaultsLast.dat", "DATA1/DefaultsLast.dat");
+  EXPECT_TRUE(said.ends_with("ERROR (InventoryOptions): Could not load inventory order list\nCMD:")) << said;
+  EXPECT_EQ(game->turn.invOrder, custom);
   EXPECT_TRUE(Custom());
 
   EXPECT_EQ(Options("DY", &said), 1);

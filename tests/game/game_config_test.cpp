@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -250,6 +251,13 @@ TEST_F(GameConfigTest, DefaultsLastFile) {
             "ERROR (LoadInvOrder): Failed to load or create list\n"
             "ERROR (LoadGameDefaultsLastFile): Could not load inventory order\n"
             "ERROR (LoadGameDefaultsLastFile): Could not load DATA1/DefaultsLast.dat, line 2\n");
+  // Missing is no failure; there but unreadable is.
+  std::filesystem::remove("DATA1/DefaultsLast.dat");
+  std::filesystem::create_directory("DATA1/DefaultsLast.dat");
+  EXPECT_EQ(game.LoadGameDefaultsLastFile("INVORDER:"), 0);
+  EXPECT_NE(AllText().find("line 2\nERROR (LoadGameDefaultsLastFile): Could not read DATA1/DefaultsLast.dat"),
+            std::string::npos)
+      << AllText();
 }
 
 }  // namespace
