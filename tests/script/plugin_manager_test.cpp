@@ -72,6 +72,7 @@ TEST_F(PlugInManagerTest, TheFirstAnswerWinsAndOthersReachTheNext) {
   ASSERT_EQ(manager.Load("DATA1/plugins/demo.so"), 1);
   ASSERT_EQ(manager.Load("DATA1/plugins/demo2.so"), 1);
   EXPECT_STREQ(manager.Command("ping"), "pong");
+  // Each library binds its own exported helper, not the one loaded before it.
   EXPECT_STREQ(manager.Command("only2"), "only the second");
   EXPECT_EQ(manager.Command("unknown"), nullptr);
   EXPECT_EQ(manager.Command(nullptr), nullptr);
