@@ -62,9 +62,6 @@ bool Floats(CLineCursor& values, float* out, int n) {
   return true;
 }
 
-// "%d" into a flag: any value but 0 sets it.
-bool NonZero(const FileNumber& n) { return n.huge || n.bits != 0; }
-
 template <typename T>
 std::unique_ptr<T> MakeRecord() {
   return std::unique_ptr<T>(new (std::nothrow) T());
@@ -124,14 +121,34 @@ int FrameLine(VFrameSetLoad& l, CLineCursor& values) {
 
 // --- Entities. ---
 
+// An entity of n numbers: read, made into its record by fill, appended.
+template <typename T, std::int16_t Type, int N, void (*Fill)(T& record, const FileNumber* n)>
+int NumberEntity(VFrameSetLoad& l, CLineCursor& values) {
+  FileNumber n[N];
+  if (!Numbers(values, n, N)) return 0;
+  auto record = MakeRecord<T>();
+  if (!record) return 0;
+  Fill(*record, n);
+  return Append(l, Type, std::move(record));
+}
+
+void FillLine(CVFLine& line, const FileNumber* n) { line = {n[0].S16(), n[1].S16(), n[2].S16(), n[3].S16()}; }
+void FillImageRef(CVFImageRef& ref, const FileNumber* n) { ref = {n[0].U16(), n[1].U16()}; }
+void FillFrameRef(CVFFrameRef& ref, const FileNumber* n) { ref.frameId = n[0].U16(); }
+void FillColor(CVFColor& colour, const FileNumber* n) { colour = {n[0].U8(), n[1].U8(), n[2].U8()}; }
+void FillOffset(CVFOffset& offset, const FileNumber* n) { offset = {n[0].S16(), n[1].S16()}; }
+void FillDrawType(CVFDrawType& type, const FileNumber* n) { type.type = n[0].U8(); }
+
+// Any value but 0 sets its mirror bit.
+void FillRev(CVFRev& rev, const FileNumber* n) {
+  const std::uint8_t bits[4] = {kVFMirrorX1, kVFMirrorY1, kVFMirrorX2, kVFMirrorY2};
+  for (int i = 0; i < 4; ++i)
+    if (n[i].huge || n[i].bits != 0) rev.bits |= bits[i];
+}
+
 template <std::int16_t Type>
 int LineEntity(VFrameSetLoad& l, CLineCursor& values) {
-  FileNumber n[4];
-  if (!Numbers(values, n, 4)) return 0;
-  auto line = MakeRecord<CVFLine>();
-  if (!line) return 0;
-  *line = {n[0].S16(), n[1].S16(), n[2].S16(), n[3].S16()};
-  return Append(l, Type, std::move(line));
+  return NumberEntity<CVFLine, Type, 4, FillLine>(l, values);
 }
 
 template <std::int16_t Type>
@@ -159,15 +176,6 @@ int ImageEntity(VFrameSetLoad& l, CLineCursor& values) {
   return 1;
 }
 
-int ImageRefEntity(VFrameSetLoad& l, CLineCursor& values) {
-  FileNumber n[2];
-  if (!Numbers(values, n, 2)) return 0;
-  auto ref = MakeRecord<CVFImageRef>();
-  if (!ref) return 0;
-  *ref = {n[0].U16(), n[1].U16()};
-  return Append(l, kVFImageRef, std::move(ref));
-}
-
 int FillVLEntity(VFrameSetLoad& l, CLineCursor& values) {
   FileNumber n[4];
   if (!Numbers(values, n, 3)) return 0;
@@ -175,53 +183,6 @@ int FillVLEntity(VFrameSetLoad& l, CLineCursor& values) {
   if (!fill) return 0;
   *fill = {n[0].S16(), n[1].S16(), n[2].S16(), values.Number(&n[3]) ? n[3].U8() : std::uint8_t{0}};
   return Append(l, kVFHFillFVL, std::move(fill));
-}
-
-int FrameEntity(VFrameSetLoad& l, CLineCursor& values) {
-  FileNumber id;
-  if (!values.Number(&id)) return 0;
-  auto ref = MakeRecord<CVFFrameRef>();
-  if (!ref) return 0;
-  ref->frameId = id.U16();
-  return Append(l, kVFFrame, std::move(ref));
-}
-
-int ColorEntity(VFrameSetLoad& l, CLineCursor& values) {
-  FileNumber n[3];
-  if (!Numbers(values, n, 3)) return 0;
-  auto colour = MakeRecord<CVFColor>();
-  if (!colour) return 0;
-  *colour = {n[0].U8(), n[1].U8(), n[2].U8()};
-  return Append(l, kVFColor, std::move(colour));
-}
-
-int RevEntity(VFrameSetLoad& l, CLineCursor& values) {
-  FileNumber n[4];
-  if (!Numbers(values, n, 4)) return 0;
-  auto rev = MakeRecord<CVFRev>();
-  if (!rev) return 0;
-  const std::uint8_t bits[4] = {kVFMirrorX1, kVFMirrorY1, kVFMirrorX2, kVFMirrorY2};
-  for (int i = 0; i < 4; ++i)
-    if (NonZero(n[i])) rev->bits |= bits[i];
-  return Append(l, kVFRev, std::move(rev));
-}
-
-int OffsetEntity(VFrameSetLoad& l, CLineCursor& values) {
-  FileNumber n[2];
-  if (!Numbers(values, n, 2)) return 0;
-  auto offset = MakeRecord<CVFOffset>();
-  if (!offset) return 0;
-  *offset = {n[0].S16(), n[1].S16()};
-  return Append(l, kVFOffset, std::move(offset));
-}
-
-int TypeEntity(VFrameSetLoad& l, CLineCursor& values) {
-  FileNumber n;
-  if (!values.Number(&n)) return 0;
-  auto type = MakeRecord<CVFDrawType>();
-  if (!type) return 0;
-  type->type = n.U8();
-  return Append(l, kVFType, std::move(type));
 }
 
 // The count, then count x, y pairs, which may run on over the following lines.
@@ -433,19 +394,19 @@ constexpr VectorFileRule<VFrameSetLoad> kRules[] = {
     {"F:", FrameLine},
     {"LINE", LineEntity<kVFLine>},
     {"IMAGE", ImageEntity},
-    {"IMAGEREF", ImageRefEntity},
+    {"IMAGEREF", NumberEntity<CVFImageRef, kVFImageRef, 2, FillImageRef>},
     {"VFILL", LineEntity<kVFVFill>},
     {"HFILL", LineEntity<kVFHFill>},
     {"HFILLFVL", FillVLEntity},
     {"BOX", LineEntity<kVFBox>},
-    {"FRAME", FrameEntity},
-    {"COLOR", ColorEntity},
-    {"REV", RevEntity},
+    {"FRAME", NumberEntity<CVFFrameRef, kVFFrame, 1, FillFrameRef>},
+    {"COLOR", NumberEntity<CVFColor, kVFColor, 3, FillColor>},
+    {"REV", NumberEntity<CVFRev, kVFRev, 4, FillRev>},
     {"SCALE", PairEntity<kVFScale>},
-    {"OFFSET", OffsetEntity},
+    {"OFFSET", NumberEntity<CVFOffset, kVFOffset, 2, FillOffset>},
     {"RA", PairEntity<kVFRA>},
     {"RA2", PairEntity<kVFRA2>},
-    {"TYPE", TypeEntity},
+    {"TYPE", NumberEntity<CVFDrawType, kVFType, 1, FillDrawType>},
     {"CSCALE", PairEntity<kVFCScale>},
     {"CEND", BareEntity<kVFCEnd>},
     {"CELSE", BareEntity<kVFCElse>},
