@@ -98,6 +98,7 @@ TEST_F(GameTest, StartReachesTheStartMapOverhead) {
   EXPECT_EQ(game->world.map->mapId, 1);
   EXPECT_EQ(ui->control->mode, 2);
   EXPECT_EQ(game->displays.displayType, kDisplayOverhead);
+  EXPECT_NE(game->displays.fpTileSet, nullptr);
   EXPECT_EQ(game->world.partyX, game->world.map->startX);
   EXPECT_EQ(game->world.partyY, game->world.map->startY);
   int fx = -1, fy = -1;
@@ -114,14 +115,15 @@ TEST_F(GameTest, StartReachesTheStartMapOverhead) {
   EXPECT_GE(filled, 0);
   EXPECT_LE(filled, 3);
   EXPECT_EQ(game->world.encounters->GetCount(), filled);
-  // The map's start script greets the party, and the first turn begins with the prompt; the
-  // first-person engine is a later module's: its marker is the only complaint. A howl is the
-  // table's script encounter.
+  // The map's start script greets the party, and the first turn begins with the prompt; both
+  // first-person sets load, and the first-person display is a later module's: its marker is
+  // the only complaint. A howl is the table's script encounter.
   std::string text = AllText();
   const std::string howl = "Somewhere out in the dark a wolf howls.\n";
   for (std::size_t at; (at = text.find(howl)) != std::string::npos;) text.erase(at, howl.size());
   EXPECT_EQ(text,
-            "Initializing game ... ERROR (LoadCreateFPSets): Not available in this build\n"
+            "Initializing game ... ERROR (LoadCVMDisplayConfig): Not available in this build\n"
+            "ERROR: Could not create FP engine\n"
             "Done\n"
             "Welcome to Harrow! The town of Harrowmere lies just to the north.\n"
             "CMD:");
