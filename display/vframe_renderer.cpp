@@ -101,8 +101,8 @@ int CVFRenderer::DrawFrame(const VFrame* frame, int originX, int originY, float 
   scaleY_ = scaleY;
   // 0 drawing, 1 skipping a branch whose scale was not reached, 2 skipping an else branch.
   int skip = 0;
-  const int count = frame->EntityCount();
-  for (int pos = 1; pos <= count; ++pos) {
+  // The entities end at the first empty pair.
+  for (int pos = 1; pos <= frame->capacity && frame->items[pos - 1]; ++pos) {
     if (--entitiesLeft_ < 0) return 0;
     const int type = frame->GetType(pos);
     if (skip == 0) {
