@@ -140,7 +140,10 @@ int CGameUI::StartGame() {
 
 int CGameUI::CreateFPEngine() {
   FreeFPEngine();
-  if (!LoadCreateFPSets(Into(fpTileSet), Into(fpFrameSet), dataSet)) return 0;
+  const int loaded = LoadCreateFPSets(Into(fpTileSet), Into(fpFrameSet), dataSet);
+  // The game reads tiles from the set on first-person maps, as from the overhead one.
+  if (game) game->displays.fpTileSet = fpTileSet.get();
+  if (!loaded) return 0;
   fpEngine.reset(new (std::nothrow) CVMDisplay());
   int x = 0, y = 0;
   if (!fpEngine || !LoadCVMDisplayConfig(fpEngine.get(), dataSet) ||
@@ -155,6 +158,7 @@ int CGameUI::CreateFPEngine() {
 }
 
 void CGameUI::FreeFPEngine() {
+  if (game) game->displays.fpTileSet = nullptr;
   fpEngine.reset();
   fpTileSet.reset();
   fpFrameSet.reset();

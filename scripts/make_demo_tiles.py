@@ -1019,6 +1019,280 @@ B: ALL ; FILL 1 ; EXIT
 """
 
 
+# --- The Deep Cellar's first-person view: vector frames (VFSET.dat) and vector tiles
+# (VTSET.dat). Frames are drawn in a 256 x 128 space, row 0 at the bottom: at depth 0 a frame
+# covers the whole view, and each step deeper halves it towards the centre. A cell's floor
+# runs from the view's bottom edge (its near side) to row 32 (its far side, x 64 to 191); its
+# walls rise to the ceiling between rows 96 and 127. Side lanes show their walls and floors
+# in columns 0 to 64 and 191 to 255.
+
+VIEW_W, VIEW_H = 256, 128
+
+FACE = (112, 106, 98)
+SIDE = (84, 79, 73)
+MORTAR = (62, 58, 54)
+EDGE = (150, 144, 136)
+FLOOR = (96, 66, 38)
+FLOOR_SEAM = (70, 46, 26)
+CEILING = (48, 44, 42)
+BEAM = (66, 60, 56)
+DOOR = (130, 85, 45)
+DOOR_SEAM = (88, 56, 28)
+IRON = (120, 125, 135)
+IRON_DARK = (70, 72, 80)
+HOLE = (16, 14, 12)
+STEP = (128, 122, 114)
+STEP_DARK = (74, 70, 64)
+LID = (150, 102, 58)
+
+
+def colour(c):
+    return "COLOR %d %d %d" % c
+
+
+def wall_face():
+    e = [colour(FACE), "BOX 0 0 255 127", "CSCALE 0.5 0.5", colour(MORTAR)]
+    courses = list(range(16, 128, 16))
+    e += ["LINE 0 %d 255 %d" % (y, y) for y in courses]
+    bottoms = [0] + courses
+    tops = courses + [127]
+    for k, (y1, y2) in enumerate(zip(bottoms, tops)):
+        shift = 32 if k % 2 else 0
+        e += ["LINE %d %d %d %d" % (x, y1, x, y2) for x in range(32 + shift, 256, 64) if x < 255]
+    e += ["CELSE", colour(MORTAR), "LINE 0 64 255 64", "CEND", colour(EDGE)]
+    e += ["LINE 0 0 255 0", "LINE 0 127 255 127", "LINE 0 0 0 127", "LINE 255 0 255 127"]
+    return e
+
+
+def side_wall():
+    """The left wall of the corridor: from the view's edge back to the far side of the cell."""
+    e = [colour(SIDE), "LINE 0 127 64 96", "LINE 0 0 64 32", "LINE 64 32 64 96", "LINE 0 0 0 127",
+         "VFILL 0 0 64 32", "CSCALE 0.5 0.5", colour(MORTAR)]
+    e += ["LINE 0 %d 64 %d" % (y, 32 + y // 2) for y in range(16, 128, 16)]
+    e += ["CEND", colour(EDGE), "LINE 0 0 64 32", "LINE 0 127 64 96"]
+    return e
+
+
+def near_face():
+    """The face of a wall one cell farther, seen through an opening at the side."""
+    e = [colour(FACE), "BOX 0 32 64 96", "CSCALE 0.5 0.5", colour(MORTAR)]
+    e += ["LINE 0 %d 64 %d" % (y, y) for y in (48, 64, 80)]
+    e += ["CEND", colour(EDGE), "LINE 64 32 64 96"]
+    return e
+
+
+def back_edge():
+    return [colour(EDGE), "LINE 64 32 64 96"]
+
+
+def floor_and_ceiling():
+    """The corridor's floor and ceiling; the triangles beside the far side are filled from the
+    edges towards the middle, which stops them at the boxes."""
+    e = [colour(FLOOR), "BOX 64 0 191 32", "HFILL 0 0 64 32", "TYPE 1", "HFILL 255 0 191 32", "TYPE 0",
+         colour(CEILING), "BOX 64 96 191 127", "HFILL 0 127 64 96", "TYPE 1", "HFILL 255 127 191 96", "TYPE 0",
+         "CSCALE 0.5 0.5", colour(FLOOR_SEAM)]
+    e += ["LINE %d 0 %d 32" % (x, 64 + x // 2) for x in (32, 96, 160, 224)]
+    e += [colour(BEAM), "LINE 32 111 223 111", "CEND"]
+    return e
+
+
+def side_floor(right):
+    """The floor and ceiling of an open cell beside the corridor, out to the view's edge."""
+    if right:
+        return [colour(FLOOR), "HFILL 255 0 191 32", colour(CEILING), "HFILL 255 127 191 96"]
+    return [colour(FLOOR), "TYPE 1", "HFILL 0 0 64 32", colour(CEILING), "HFILL 0 127 64 96"]
+
+
+def door_face():
+    e = ["FRAME 1", colour(DOOR), "BOX 92 0 163 100", colour(DOOR_SEAM)]
+    e += ["LINE %d 0 %d 100" % (x, x) for x in (110, 128, 146)]
+    e += ["LINE 92 0 92 100", "LINE 163 0 163 100", "LINE 92 100 163 100", colour(IRON), "BOX 150 44 156 52"]
+    return e
+
+
+def door_close_up():
+    """The door right ahead: its iron bands and their rivets."""
+    rivets = [(x, y) for y in (22, 78) for x in (96, 114, 132, 150)]
+    e = ["FRAME 11", colour(IRON), "BOX 92 20 163 24", "BOX 92 76 163 80", colour(IRON_DARK),
+         "PIXELS %d %s" % (len(rivets), " ".join("%d %d" % p for p in rivets[:4]))]
+    e += [" ".join("%d %d" % p for p in rivets[4:])]  # the list runs on over a second line
+    return e
+
+
+def door_open():
+    """Standing in the doorway: the jambs, the lintel and the leaf swung back to the left."""
+    return [colour(FACE), "BOX 0 0 23 127", "BOX 232 0 255 127", "BOX 24 112 231 127", colour(DOOR),
+            "LINE 24 0 56 16", "LINE 24 110 56 100", "LINE 56 16 56 100", "LINE 24 0 24 110", "VFILL 24 0 56 16",
+            colour(DOOR_SEAM), "LINE 40 8 40 105", colour(EDGE), "LINE 23 0 23 112", "LINE 232 0 232 112",
+            "LINE 23 112 232 112"]
+
+
+def locked_door_face():
+    return ["FRAME 11", colour(IRON), "BOX 112 40 124 60", colour(HOLE), "BOX 117 46 119 52"]
+
+
+def locked_door_close_up():
+    """The lock plate, its keyhole and a row of studs under the lintel (a dot pattern)."""
+    return ["FRAME 12", colour(IRON), "BOX 108 36 128 64", colour(HOLE), "BOX 116 44 120 54", colour(IRON_DARK),
+            "OFFSET 96 86", "PPATBOX 64 8 5 3 -OFFSET 2 1"]
+
+
+def steps_up():
+    e = ["FRAME 8"]
+    for k in range(5):
+        e += [colour(STEP if k % 2 == 0 else STEP_DARK), "BOX %d %d %d %d" % (80 + 6 * k, 2 + 10 * k, 175 - 6 * k,
+                                                                            12 + 10 * k)]
+    e += [colour(HOLE), "BOX 100 100 155 118", colour(EDGE), "LINE 80 12 175 12"]
+    return e
+
+
+def steps_down():
+    e = ["FRAME 8", colour(HOLE), "BOX 84 4 171 28", colour(STEP_DARK)]
+    e += ["LINE %d %d %d %d" % (90 + 6 * k, 24 - 6 * k, 165 - 6 * k, 24 - 6 * k) for k in range(4)]
+    e += [colour(EDGE), "LINE 84 28 171 28"]
+    return e
+
+
+def oak_chest_view():
+    return [colour(DOOR), "BOX 96 4 159 36", colour(LID), "BOX 100 36 155 42", colour(DOOR_SEAM),
+            "LINE 96 24 159 24", "LINE 96 4 96 36", "LINE 159 4 159 36", colour(IRON), "BOX 124 16 131 28"]
+
+
+def strongbox_view():
+    return [colour(STEEL), "BOX 106 4 149 28", colour(STEEL_DARK), "LINE 106 16 149 16", "BOX 125 8 130 13",
+            colour(IRON_DARK), "PIXELS 4 108 6 147 6 108 26 147 26"]
+
+
+RAT_W, RAT_H = 64, 32
+RAT_TAIL = (255, 0, 255)  # a stand-in the frame file recolours when it loads the image
+
+
+def rat_image():
+    """A rat facing left on black: black cells are holes the view shows through."""
+    px = [[(0, 0, 0)] * RAT_W for _ in range(RAT_H)]  # top row first
+
+    def put(x, y, c):
+        if 0 <= x < RAT_W and 0 <= y < RAT_H:
+            px[y][x] = c
+
+    def ellipse(cx, cy, rx, ry, c):
+        for y in range(cy - ry, cy + ry + 1):
+            for x in range(cx - rx, cx + rx + 1):
+                if ((x - cx) * ry) ** 2 + ((y - cy) * rx) ** 2 <= (rx * ry) ** 2:
+                    put(x, y, c)
+
+    for i in range(20):  # the tail curls up behind
+        put(44 + i, 24 - (i * i) // 40, RAT_TAIL)
+        put(44 + i, 25 - (i * i) // 40, RAT_TAIL)
+    ellipse(34, 20, 14, 8, FUR)
+    ellipse(18, 20, 8, 6, FUR)
+    ellipse(14, 13, 3, 3, FUR_DARK)  # the ear
+    for x in (24, 30, 40, 46):  # legs, with the gaps between them open
+        for y in range(27, 31):
+            put(x, y, FUR_DARK)
+            put(x + 1, y, FUR_DARK)
+    put(9, 21, PINK)
+    put(10, 21, PINK)
+    out = bytearray()
+    for row in reversed(px):
+        for r, g, b in row:
+            out += bytes((b, g, r, 0))
+    return array_file(RAT_W, RAT_H, 4, out)
+
+
+def rat_view():
+    # The image is written top row first, so its eye (cells 14-15, 19-20 from the top) lands at
+    # rows 11-12 of the array; the stand-in colour of the tail becomes pink.
+    return ["OFFSET 96 4", "IMAGE vrat.til", "ICCOLOR 200 30 30", "ICIMAGEBOX 14 11 15 12",
+            "ICCOLOR %d %d %d" % PINK, "ICREPIMAGECOLOR %d %d %d" % RAT_TAIL]
+
+
+def rat_view_turned():
+    """The same rat facing right: the first frame's image, mirrored."""
+    return ["OFFSET 96 4", "TYPE 1", "IMAGEREF 20 2"]
+
+
+def mirrored(entities):
+    """A right-hand frame from a left-hand one: REV mirrors both ends of every line."""
+    return ["REV 1 0 1 0"] + entities
+
+
+# (frame ID, what it shows, its entities), in ID order.
+CELLAR_FRAMES = [
+    (1, "wall face", wall_face()),
+    (2, "left wall", side_wall()),
+    (3, "right wall", mirrored(side_wall())),
+    (4, "left wall one cell on", near_face()),
+    (5, "right wall one cell on", mirrored(near_face())),
+    (6, "left wall's back edge", back_edge()),
+    (7, "right wall's back edge", mirrored(back_edge())),
+    (8, "floor and ceiling", floor_and_ceiling()),
+    (9, "floor to the left", side_floor(False)),
+    (10, "floor to the right", side_floor(True)),
+    (11, "door", door_face()),
+    (12, "door close up", door_close_up()),
+    (13, "doorway", door_open()),
+    (14, "locked door", locked_door_face()),
+    (15, "locked door close up", locked_door_close_up()),
+    (16, "steps up", steps_up()),
+    (17, "steps down", steps_down()),
+    (18, "oak chest", oak_chest_view()),
+    (19, "strongbox", strongbox_view()),
+    (20, "rat", rat_view()),
+    (21, "rat turned", rat_view_turned()),
+]
+
+# Position keys (the rows of a tile): 0 ahead, 1 and 2 the walls to the left and right, 3 and 4
+# a wall one cell on beyond an opening, 5 and 6 the back edge of a side wall.
+WALL_ROWS = [1, 2, 3, 4, 5, 6, 7]
+
+def door_rows(face, close_up):
+    """A door's rows: its face ahead, the wall's rows at the sides, the close-up and the doorway."""
+    rows = {r: [f] for r, f in enumerate(WALL_ROWS)}
+    rows.update({0: [face], 7: [close_up], 8: [13]})
+    return rows
+
+
+# Doors: close up when right ahead, the doorway when standing in it, else by position key.
+DOOR_CONDITIONS = ["C: 7 POS 0 DIS 1", "C: 8 POS 0 DIS 0"]
+
+# (tile ID, rows, frames per row, view, terrain, group, name, {row: frames}, conditions);
+# the IDs are the cellar maps' cell tiles (those of the overhead set) and the objects' VTILE:
+# IDs of objdefs.dat.
+CELLAR_TILES = [
+    (19, 7, 1, "BLOCKED", "BLOCKED", 0, "Stone wall", {r: [f] for r, f in enumerate(WALL_ROWS)}, None),
+    (22, 7, 1, "UNBLOCKED", "LAND", 0, "Floor", {0: [8], 1: [9], 2: [10]}, None),
+    (18, 9, 1, "BLOCKED", "LAND", 0, "Door", door_rows(11, 12), DOOR_CONDITIONS),
+    (26, 9, 1, "BLOCKED", "BLOCKED", 5, "Locked door", door_rows(14, 15), DOOR_CONDITIONS),
+    (30, 3, 1, "UNBLOCKED", "LAND", 0, "Stairs up", {0: [16], 1: [9], 2: [10]}, None),
+    (31, 3, 1, "UNBLOCKED", "LAND", 0, "Stairs down", {0: [17], 1: [9], 2: [10]}, None),
+    (40, 1, 2, "UNBLOCKED", "LAND", 0, "Giant Rat", {0: [20, 21]}, None),
+    (87, 1, 1, "UNBLOCKED", "LAND", 0, "Oak Chest", {0: [18]}, None),
+    (92, 1, 1, "UNBLOCKED", "LAND", 0, "Strongbox", {0: [19]}, None),
+]
+
+
+def write_vector_sets(out):
+    lines = ["# The Deep Cellar's vector frames (made by scripts/make_demo_tiles.py).",
+             "FS: %d" % (len(CELLAR_FRAMES) + 16)]
+    for frame_id, what, entities in CELLAR_FRAMES:
+        count = sum(1 for e in entities if e.split()[0].isalpha() and not e.startswith("IC"))
+        lines += ["", "# %s" % what, "F: %d %d" % (frame_id, count)] + entities
+    with open(os.path.join(out, "VFSET.dat"), "w", newline="\n") as f:
+        f.write("\n".join(lines) + "\n")
+    with open(os.path.join(out, "vrat.til"), "wb") as f:
+        f.write(rat_image())
+    lines = ["# The Deep Cellar's vector tiles (made by scripts/make_demo_tiles.py).",
+             "TS: %d" % (len(CELLAR_TILES) + 16)]
+    for tile_id, rows, per_row, view, terrain, group, name, frames, conditions in CELLAR_TILES:
+        lines += ["", 'T: %d %d %d %s %s %d "%s"' % (tile_id, rows, per_row, view, terrain, group, name)]
+        lines += ["P: %d %s" % (row, " ".join(map(str, frames[row]))) for row in sorted(frames)]
+        if conditions:
+            lines += ["CDEF: %d POS" % len(conditions)] + conditions
+    with open(os.path.join(out, "VTSET.dat"), "w", newline="\n") as f:
+        f.write("\n".join(lines) + "\n")
+
+
 def write_preview(path, frames, size):
     """A PNG sheet of the frames, eight to a row, for checking the art by eye."""
     per_row = 8
@@ -1051,6 +1325,7 @@ def main():
     os.makedirs(out, exist_ok=True)
     frames = write_tile_set(out, "", 32)
     write_tile_set(out, "VM", 8)
+    write_vector_sets(out)
     ids, _, _ = tile_ids()
     write_map(out, "overworld", overworld(ids))
     write_map(out, "harrowmere", harrowmere(ids))

@@ -98,6 +98,7 @@ TEST_F(GameTest, StartReachesTheStartMapOverhead) {
   EXPECT_EQ(game->world.map->mapId, 1);
   EXPECT_EQ(ui->control->mode, 2);
   EXPECT_EQ(game->displays.displayType, kDisplayOverhead);
+  EXPECT_NE(game->displays.fpTileSet, nullptr);
   EXPECT_EQ(game->world.partyX, game->world.map->startX);
   EXPECT_EQ(game->world.partyY, game->world.map->startY);
   int fx = -1, fy = -1;
