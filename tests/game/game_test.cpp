@@ -115,13 +115,14 @@ TEST_F(GameTest, StartReachesTheStartMapOverhead) {
   EXPECT_GE(filled, 0);
   EXPECT_LE(filled, 3);
   EXPECT_EQ(game->world.encounters->GetCount(), filled);
-  // The first turn begins with the prompt, and nothing complains: the first-person engine is
-  // a later module's, and its marker is silent. The greeting is a trigger of the start cell,
-  // which fires when a turn ends there; a howl is the table's script encounter.
+  // The first turn begins with the prompt. Both first-person sets load; the first-person
+  // display is a later module's, whose silent marker leaves the engine uncreated. The greeting
+  // is a trigger of the start cell, which fires when a turn ends there; a howl is the table's
+  // script encounter.
   std::string text = AllText();
   const std::string howl = "Somewhere out in the dark a wolf howls.\n";
   for (std::size_t at; (at = text.find(howl)) != std::string::npos;) text.erase(at, howl.size());
-  EXPECT_EQ(text, "Initializing game ... Done\nCMD:");
+  EXPECT_EQ(text, "Initializing game ... ERROR: Could not create FP engine\nDone\nCMD:");
 }
 
 // The largest settings main.cfg accepts either start and draw the demo or are refused at the
