@@ -14,6 +14,7 @@
 #include "framework/keyword_rules.h"
 #include "framework/debug_output.h"
 #include "framework/file_errors.h"
+#include "framework/file_utils.h"
 #include "framework/shared_buffers.h"
 #include "framework/text_reader.h"
 #include "framework/vpi_list.h"
@@ -232,7 +233,5 @@ CClassList* LoadCreateClassList(const char* path, const char* tag) {
 }
 
 CClassList* LoadClassListFile(int dataSet, const char* tag) {
-  char path[64];
-  std::snprintf(path, sizeof path, "DATA%d\\classes.dat", dataSet);
-  return LoadCreateClassList(path, tag);
+  return LoadCreateClassList(DataSetFile(dataSet, "classes.dat").c_str(), tag);
 }

@@ -1094,9 +1094,7 @@ int LoadCreateDefsFile(CVPList** out, char kind, const char* path) {
 }
 
 int LoadCreateDefs(CVPList** out, char kind, int dataSet) {
-  char path[64];
-  std::snprintf(path, sizeof path, "DATA%d\\objdefs.dat", dataSet);
-  return LoadCreateDefsFile(out, kind, path);
+  return LoadCreateDefsFile(out, kind, DataSetFile(dataSet, "objdefs.dat").c_str());
 }
 
 // The loader made each kind's list as the view of its records.

@@ -218,9 +218,8 @@ int ReadScriptLines(std::FILE* file, ScriptLoad& load, bool included) {
 }  // namespace
 
 CVPIList* LoadScriptByID(int dataSet, std::uint16_t scriptId) {
-  char path[64];
-  std::snprintf(path, sizeof path, "DATA%d\\script%u.dat", dataSet, static_cast<unsigned>(scriptId));
-  return LoadScriptFile(path, dataSet);
+  const std::string name = "script" + std::to_string(scriptId) + ".dat";
+  return LoadScriptFile(DataSetFile(dataSet, name.c_str()).c_str(), dataSet);
 }
 
 CVPIList* LoadScriptFile(const char* path, int dataSet) {

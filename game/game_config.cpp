@@ -291,8 +291,8 @@ const ConfigKey kConfigKeys[] = {
 }  // namespace
 
 int CGame::ReadConfigFile() {
-  char path[64];
-  std::snprintf(path, sizeof path, "DATA%d\\scenario1.dat", dataSet);
+  const std::string pathText = DataSetFile(dataSet, "scenario1.dat");
+  const char* path = pathText.c_str();
   std::FILE* file = OpenFileChecked(path, "r");
   if (!file) {
     ReportUnreadableFile("ReadConfigFile", path);
@@ -325,8 +325,8 @@ int CGame::ReadConfigFile() {
 }
 
 int CGame::ReadVersionFile() {
-  char path[64];
-  std::snprintf(path, sizeof path, "DATA%d\\version.dat", dataSet);
+  const std::string pathText = DataSetFile(dataSet, "version.dat");
+  const char* path = pathText.c_str();
   CTextReader reader;
   if (!reader.Open(path)) {
     ReportUnreadableFile("ReadVersionFile", path);

@@ -1,11 +1,13 @@
 // The application object's full-screen menus: the main menu and its keys, the advanced and
 // special options, the debug options, and the change of scenario.
 #include <cstdio>
+#include <string>
 
 #include "data/save_dirs.h"
 #include "data/save_swap.h"
 #include "framework/console.h"
 #include "framework/debug_output.h"
+#include "framework/file_utils.h"
 #include "framework/shell.h"
 #include "framework/text_display.h"
 #include "game/game.h"
@@ -16,9 +18,6 @@
 #include "tools/dev_tools.h"
 
 namespace {
-
-constexpr int kVkF2 = plat::kVkF1 + 1;
-constexpr int kVkF11 = plat::kVkF1 + 10;
 
 constexpr const char* kCreditLine = "A tile-based role-playing game engine";
 constexpr int kPathSize = 512;
@@ -60,7 +59,7 @@ void CGameUI::ShowMainMenu() {
 }
 
 void CGameUI::ToMainMenu() {
-  if (control) control->mode = 1;
+  if (control) control->mode = kUIModeMainMenu;
   // No game plays from the current save at the menu: a save swapped in for a load that
   // never took it up (or a swap a crash cut short) gives way to the one before.
   if (dataSet) RestoreCurrentSave(dataSet, "ToMainMenu");
@@ -141,13 +140,13 @@ int CGameUI::MainMenuKey(std::uint32_t message, int key) {
       else
         ToMainMenu();
       return 1;
-    case kVkF2:
+    case plat::kVkF2:
       SpecialOptionsMenu();
       return 1;
     case plat::kVkF1:
       ToMainMenu();
       return 1;
-    case kVkF11:
+    case plat::kVkF11:
       PrintMessage("Test Routine");
       TestRoutine();
       ToMainMenu();
@@ -202,8 +201,8 @@ void CGameUI::ChangeDataSet() {
     PrintMessage("ERROR: Scenario ID %d refused: scenario IDs are 1 to %d", n, kMaxDataSet);
     PressAnyKey();
   } else if (typed && n > 0) {
-    char path[64];
-    std::snprintf(path, sizeof path, "DATA%d\\main.cfg", n);
+    const std::string pathText = DataSetFile(n, "main.cfg");
+    const char* path = pathText.c_str();
     ResetConfig();
     dataSet = static_cast<std::uint16_t>(n);
     configErrorsFound = 0;
@@ -262,7 +261,7 @@ void CGameUI::SpecialOptionsMenu() {
     case 'Z':
       ran = Benchmarks();
       break;
-    case kVkF2:
+    case plat::kVkF2:
       DebugOptionsMenu();
       break;
     default:

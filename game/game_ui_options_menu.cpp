@@ -9,10 +9,6 @@
 #include "game/game_ui.h"
 #include "platform/keys.h"
 
-namespace {
-constexpr int kVkF2 = plat::kVkF1 + 1;
-}  // namespace
-
 void CGameUI::OptionsMenu() {
   if (!game) return;
   if (textDisplay) textDisplay->SetAutoPause(0);
@@ -118,7 +114,7 @@ void CGameUI::OptionsMenu() {
       game->SaveHelpToFile();
       prompt = 0;
       break;
-    case kVkF2:
+    case plat::kVkF2:
       prompt = InGameAdvancedOptions();
       break;
     default:
