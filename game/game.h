@@ -44,6 +44,7 @@ class CVPList;
 struct CGContainerSpec;
 struct CGContainerUse;
 struct CEffectModifier;
+struct CCreatureTurnState;
 struct CGameUIControl;
 
 class CGame {
@@ -705,6 +706,26 @@ class CGame {
   bool CreatureStillListed(const CCreatureList* list, int slot, const CGCreature* creature) const;
   // CheckEnemyAt's rules for a cell of the map (wrapped already).
   CGCreature* JudgeEnemyAt(CGCreature* searcher, int x, int y, int* isParty);
+  // The steps of a creature's turn (rules/game_creature_turn.cpp): the turn of each AI state,
+  // made of the steps the states share.
+  int StayTurn(CCreatureTurnState& t);
+  int WanderTurn(CCreatureTurnState& t);
+  int FollowTurn(CCreatureTurnState& t);
+  int MerchantTurn(CCreatureTurnState& t);
+  int AttackTurn(CCreatureTurnState& t);
+  int HostileTurn(CCreatureTurnState& t);
+  int CorneredTurn(CCreatureTurnState& t);
+  int RetreatTurn(CCreatureTurnState& t);
+  bool ChooseCreatureTarget(CCreatureTurnState& t, bool seekEnemy);
+  void FindCreatureWay(CCreatureTurnState& t);
+  int FightTurn(CCreatureTurnState& t);
+  int CreatureAttack(CCreatureTurnState& t);
+  int CreaturePower(CCreatureTurnState& t);
+  int CreatureZoomAttack(CCreatureTurnState& t);
+  int CreatureBlow(CCreatureTurnState& t, bool ranged);
+  int TargetStruckBack(CCreatureTurnState& t);
+  int CreatureStep(CCreatureTurnState& t);
+  int PeacefulStep(CCreatureTurnState& t);
   // The step types 0-3 of a creature's turn: 2 moved, 1 not.
   int NPCMoveSimple(CGCreature* creature, int type, int dx, int dy, int adx, int ady);
   int NPCMoveAxes(CGCreature* creature, int dx, int dy, int adx, int ady, int stopOnTerrain);
