@@ -45,6 +45,7 @@ struct CGContainerSpec;
 struct CGContainerUse;
 struct CEffectModifier;
 struct CCreatureTurnState;
+struct CLocationMove;
 struct CGameUIControl;
 
 class CGame {
@@ -609,6 +610,14 @@ class CGame {
 
  private:
   int MoveByLocation(CGLocation* location, int linkType);  // the steps after the map is left
+  // Its steps: the target, what the arrival keeps of the location, the map left for the
+  // target, the position the new map gives, the party settled there, the arrival.
+  void AimLocationMove(const CGLocation& location, CLocationMove* move);
+  void KeepForArrival(const CGLocation& location, CLocationMove* move);
+  int LeaveByLocation(CGLocation* location, CLocationMove* move);
+  void PlaceAfterLoading(CLocationMove* move);
+  void SettleArrival(CLocationMove* move);
+  int FinishArrival(const CLocationMove& move);
   int ReturnToMapLeft(std::uint16_t mapId, int x, int y, std::uint8_t facing, const CExitMap* stack);
   int TakeVehicleAboard(CGVehicle* vehicle);
   void LeaveVehicleAboard();
