@@ -618,6 +618,13 @@ class CGame {
   void PlaceAfterLoading(CLocationMove* move);
   void SettleArrival(CLocationMove* move);
   int FinishArrival(const CLocationMove& move);
+  // The steps of a split party's turn (game_party_turns.cpp): the turn passed on, the next
+  // member chosen and made active, the world's turn after a round, the wait of a member.
+  int PassSplitTurn(CVPListOf<CGPC>* party, bool* endOfRound);
+  CGPC* ChooseNextMember(CVPListOf<CGPC>* party, int* slot, bool* endOfRound);
+  int SwitchToMember(CGPC* next, int slot);
+  int EndSplitRound();
+  bool SplitMemberWaits();
   int ReturnToMapLeft(std::uint16_t mapId, int x, int y, std::uint8_t facing, const CExitMap* stack);
   int TakeVehicleAboard(CGVehicle* vehicle);
   void LeaveVehicleAboard();
