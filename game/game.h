@@ -46,6 +46,8 @@ class CVPList;
 struct CGContainerSpec;
 struct CGContainerUse;
 struct CEffectModifier;
+struct CCreatureTurnState;
+struct CLocationMove;
 struct CGameUIControl;
 
 class CGame {
@@ -614,6 +616,21 @@ class CGame {
 
  private:
   int MoveByLocation(CGLocation* location, int linkType);  // the steps after the map is left
+  // Its steps: the target, what the arrival keeps of the location, the map left for the
+  // target, the position the new map gives, the party settled there, the arrival.
+  void AimLocationMove(const CGLocation& location, CLocationMove* move);
+  void KeepForArrival(const CGLocation& location, CLocationMove* move);
+  int LeaveByLocation(CGLocation* location, CLocationMove* move);
+  void PlaceAfterLoading(CLocationMove* move);
+  void SettleArrival(CLocationMove* move);
+  int FinishArrival(const CLocationMove& move);
+  // The steps of a split party's turn (game_party_turns.cpp): the turn passed on, the next
+  // member chosen and made active, the world's turn after a round, the wait of a member.
+  int PassSplitTurn(CVPListOf<CGPC>* party, bool* endOfRound);
+  CGPC* ChooseNextMember(CVPListOf<CGPC>* party, int* slot, bool* endOfRound);
+  int SwitchToMember(CGPC* next, int slot);
+  int EndSplitRound();
+  bool SplitMemberWaits();
   int ReturnToMapLeft(std::uint16_t mapId, int x, int y, std::uint8_t facing, const CExitMap* stack);
   int TakeVehicleAboard(CGVehicle* vehicle);
   void LeaveVehicleAboard();
@@ -712,6 +729,26 @@ class CGame {
   bool CreatureStillListed(const CCreatureList* list, int slot, const CGCreature* creature) const;
   // CheckEnemyAt's rules for a cell of the map (wrapped already).
   CGCreature* JudgeEnemyAt(CGCreature* searcher, int x, int y, int* isParty);
+  // The steps of a creature's turn (rules/game_creature_turn.cpp): the turn of each AI state,
+  // made of the steps the states share.
+  int StayTurn(CCreatureTurnState& t);
+  int WanderTurn(CCreatureTurnState& t);
+  int FollowTurn(CCreatureTurnState& t);
+  int MerchantTurn(CCreatureTurnState& t);
+  int AttackTurn(CCreatureTurnState& t);
+  int HostileTurn(CCreatureTurnState& t);
+  int CorneredTurn(CCreatureTurnState& t);
+  int RetreatTurn(CCreatureTurnState& t);
+  bool ChooseCreatureTarget(CCreatureTurnState& t, bool seekEnemy);
+  void FindCreatureWay(CCreatureTurnState& t);
+  int FightTurn(CCreatureTurnState& t);
+  int CreatureAttack(CCreatureTurnState& t);
+  int CreaturePower(CCreatureTurnState& t);
+  int CreatureZoomAttack(CCreatureTurnState& t);
+  int CreatureBlow(CCreatureTurnState& t, bool ranged);
+  int TargetStruckBack(CCreatureTurnState& t);
+  int CreatureStep(CCreatureTurnState& t);
+  int PeacefulStep(CCreatureTurnState& t);
   // The step types 0-3 of a creature's turn: 2 moved, 1 not.
   int NPCMoveSimple(CGCreature* creature, int type, int dx, int dy, int adx, int ady);
   int NPCMoveAxes(CGCreature* creature, int dx, int dy, int adx, int ady, int stopOnTerrain);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "data/class_def.h"
 #include "data/classes_loader.h"
@@ -16,6 +17,7 @@
 #include "data/terrain_info.h"
 #include "framework/console.h"
 #include "framework/file_errors.h"
+#include "framework/file_utils.h"
 #include "framework/sound_set.h"
 #include "framework/text_reader.h"
 #include "framework/vp_list.h"
@@ -96,8 +98,8 @@ int CGame::UnloadScenarioData() {
 }
 
 int CGame::LoadGameDefaultsLastFile(const char* filter) {
-  char path[64];
-  std::snprintf(path, sizeof path, "DATA%d\\DefaultsLast.dat", dataSet);
+  const std::string pathText = DataSetFile(dataSet, "DefaultsLast.dat");
+  const char* path = pathText.c_str();
   CTextReader reader;
   // Only a missing file means "no defaults": one that is there but unreadable is a failure,
   // so that a restore of the default order keeps the player's order.

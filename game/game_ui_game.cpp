@@ -237,7 +237,7 @@ void CGameUI::LeaveTextOnly() {
 
 int CGameUI::ToggleTextOnly() {
   const int mode = GetMode();
-  if (!game || mode < 2 || mode > 5 || !textDisplay) return 0;
+  if (!game || mode < kUIModeOverhead || mode > kUIModeImage || !textDisplay) return 0;
   if (!textOnly) {
     textOnly = 1;
     mapDisplayShown = 0;

@@ -489,4 +489,39 @@ TEST_F(GameTurnsTest, APartyMemberWhoDiesLeavesPlay) {
   game->turn.splitTurn = 0;
 }
 
+// A split party's member who must wait sits out its turns while the others act; when every
+// member waits, the turn-looping question comes as for a single character.
+TEST_F(GameTurnsTest, ASplitPartysWaitingMemberSitsOutItsTurns) {
+  CGPC* bryn = JoinParty("Bryn", 6, 6);
+  bryn->creature->x = 21;
+  bryn->creature->y = 30;
+  bryn->creature->delay = 1;
+  game->turn.splitTurn = 1;
+  CountTurns();
+  display->Clear();
+  EXPECT_EQ(game->Pass(), 1);
+  EXPECT_EQ(AllText(), "PASS\nTURN: Bryn\nBryn is delayed!\nTURN: Wren\nCMD:");
+  EXPECT_EQ(TurnsCounted(), 1) << "the round ended with her wait";
+
+  bryn->creature->sleepEffect = 2;
+  bryn->creature->wakeValue = 50;
+  bryn->pcFlags |= kPCAsleep;
+  SetRandomScript({1});  // her save against the sleep fails
+  display->Clear();
+  EXPECT_EQ(game->Pass(), 1);
+  EXPECT_EQ(AllText(), "PASS\nTURN: Bryn\nBryn is asleep!\nYou are asleep!\nCritical failure!\nTURN: Wren\nCMD:");
+
+  bryn->creature->sleepEffect = 0;
+  bryn->creature->delay = 30;
+  game->turn.skipTurns = 30;
+  ScriptKeys("Y");
+  display->Clear();
+  EXPECT_EQ(game->Pass(), 1);
+  std::string rounds;
+  for (int round = 0; round < 4; ++round) rounds += "TURN: Bryn\nBryn is delayed!\nTURN: Wren\nWren is delayed!\n";
+  EXPECT_EQ(AllText(), "PASS\n" + rounds + "TURN: Bryn\nBryn is delayed!\nTurn looping has reached 8; quit? YES\n");
+  EXPECT_EQ(game->turn.running, 0);
+  game->turn.splitTurn = 0;
+}
+
 }  // namespace

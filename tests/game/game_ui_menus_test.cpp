@@ -80,6 +80,42 @@ TEST_F(GameUIMenusTest, OptionsMenuKeys) {
   }
 }
 
+TEST_F(GameUIMenusTest, OptionsMenuItemsShowTheCommandPromptOnceAtMost) {
+  struct Case {
+    const char* keys;
+    const char* echo;  // the item's own line
+    int prompts;       // "CMD:" lines after it: the save and load items show their own, W none
+  };
+  const Case cases[] = {
+      {"A", "Toggle Animation", 1},
+      {"L{RETURN}", "Load Game", 1},
+      {"MN", "Main Menu", 1},
+      {"QN", "Quit", 1},
+      {"RN", "Restart", 1},
+      {"S{RETURN}", "Save Game", 1},
+      {"V{RETURN}", "Set Verbosity (current 2)", 1},
+      {"X", "", 1},
+      {"{F2}D", "Toggle DBG", 1},
+      {"{F2}W", "Toggle Draw Mode", 0},
+      {"{F2}X", "", 1},
+      {"{F2}B{RETURN}", "*** Bug Fix Options ***", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    display->Clear();
+    ScriptKeys(c.keys);
+    ui.OptionsMenu();
+    if (*c.echo) {
+      EXPECT_TRUE(ShowsText(c.echo)) << AllText();
+    }
+    const std::string text = AllText();
+    int prompts = 0;
+    for (std::size_t at = text.find("CMD:"); at != std::string::npos; at = text.find("CMD:", at + 1)) ++prompts;
+    EXPECT_EQ(prompts, c.prompts) << text;
+    ResetDebugOutput();
+  }
+}
+
 TEST_F(GameUIMenusTest, AnimationAndVerbosityChangeTheGame) {
   ScriptKeys("A");
   ui.OptionsMenu();
