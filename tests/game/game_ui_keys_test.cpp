@@ -370,8 +370,8 @@ TEST_F(GameUIKeysTest, ViewMapKeysScrollCentreOrLeave) {
   EXPECT_EQ(AllText(), "");
 }
 
-// With CHEAT the cheat keys reach their routines, which this build lacks: the marker, and the
-// message handler's line for a routine that failed. Without it they say nothing at all.
+// With CHEAT the cheat keys reach their routines, which this build lacks: only their markers
+// speak, as debug output. Without it they say nothing at all.
 TEST_F(GameUIKeysTest, CheatKeysReachTheirRoutinesOnlyWithCheats) {
   CGame* game = MakeGame();
   const struct {
@@ -395,7 +395,7 @@ TEST_F(GameUIKeysTest, CheatKeysReachTheirRoutinesOnlyWithCheats) {
       if (c.shift) input->HandleMessage(plat::kMsgKeyDown, plat::kVkShift);
       ui->HandleMessage(window, plat::kMsgKeyDown, c.key, 0, &result);
       input->HandleMessage(plat::kMsgKeyUp, plat::kVkShift);
-      EXPECT_EQ(AllText(), cheats ? Marker(c.routine) + "ERROR (GAME UI): Error in game routine\nCMD:" : "");
+      EXPECT_EQ(AllText(), cheats ? "DBG (" + std::string(c.routine) + "): Not available in this build\n" : "");
     }
   }
 }
@@ -403,7 +403,7 @@ TEST_F(GameUIKeysTest, CheatKeysReachTheirRoutinesOnlyWithCheats) {
 TEST_F(GameUIKeysTest, PictureKeysQuitOrOpenTheCheatMenu) {
   MakeGame()->settings.cheatsEnabled = 1;
   EXPECT_EQ(Press(5, Fn(12)), 1);
-  EXPECT_EQ(AllText(), Marker("CGame::CheatMenu"));
+  EXPECT_EQ(AllText(), "DBG (CGame::CheatMenu): Not available in this build\n");
   display->Clear();
   EXPECT_EQ(Press(5, Key('Q')), 1);
   EXPECT_EQ(Press(5, Key('A'), true), 1);
