@@ -118,6 +118,4 @@ int CGame::ShowGObjectState(int) {
   return NothingThereYet("CGame::ShowGObjectState");
 }
 
-int CGame::CheatsEnabled() {
-  return NotBuiltYet("CGame::CheatsEnabled");
-}
+int CGame::CheatsEnabled() { return settings.cheatsEnabled; }

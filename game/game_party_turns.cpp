@@ -30,13 +30,22 @@ const char* NameOf(const CGPC* member) {
   return name ? name : "";
 }
 
+// Once play has stopped: the active character's death (a wreck without an escape craft) is
+// told and ends the game, so that the members' check neither tells it again nor hands the
+// turn to a member of a game that is over.
+bool ActiveCharacterDied(CGame& game) {
+  game.CheckPCDead();
+  const CGPC* active = game.turn.currentPC;
+  return active && active->creature && active->creature->hp <= 0;
+}
+
 }  // namespace
 
 int CGame::EndPlayerTurnNoStartJP() {
   const int opening = WorldTurnOpening();
   if (opening != 2) return opening;
   if (!CheckPCVehicle()) return 0;
-  if (!turn.running) CheckPCDead();
+  if (!turn.running && ActiveCharacterDied(*this)) return 1;
   if (CheckMemberDeaths() == 1) {
     CheckPCDead();
     if (!turn.running) return 1;
@@ -238,7 +247,7 @@ int CGame::EndPartyTurn() {
     }
   }
   if (!CheckPCVehicle()) return 0;
-  if (!turn.running) CheckPCDead();
+  if (!turn.running && ActiveCharacterDied(*this)) return 1;
   const int deaths = CheckPartyDeaths(turn.party);
   if (deaths == 1) {
     CheckPCDead();

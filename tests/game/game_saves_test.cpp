@@ -332,6 +332,20 @@ TEST_F(SavesTest, ANameTypedAtALoadIsOfferedByTheNextSaveAndLoad) {
   EXPECT_STREQ(game->GetSaveName(), "b");
 }
 
+// F4 offers the name saved last; a name typed replaces it, and one with no save is named back.
+TEST_F(SavesTest, ALoadNameTypedOverTheOfferedOneThatHasNoSaveIsNamed) {
+  Play("1");
+  ASSERT_NE(game, nullptr) << AllText();
+  Play("{F3}hero{RETURN}");
+  ASSERT_TRUE(fs::exists("save/hero.cf")) << AllText();
+  display->Clear();
+  Play("{F4}ghost{RETURN}");
+  EXPECT_TRUE(ShowsLine("Please enter save name: ghost")) << AllText();
+  EXPECT_TRUE(ShowsLine("No save named ghost"));
+  EXPECT_TRUE(ShowsLine("Invalid save, cancelled"));
+  EXPECT_STREQ(game->GetSaveName(), "hero");
+}
+
 TEST_F(SavesTest, RefusedNamesCancelAndNothingIsWrittenOutsideSave) {
   Play("1");
   ASSERT_NE(game, nullptr) << AllText();

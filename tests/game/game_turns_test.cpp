@@ -22,9 +22,11 @@
 #include "data/vehicle.h"
 #include "data/vehicle_def.h"
 #include "framework/random.h"
+#include "framework/shell.h"
 #include "framework/text_display.h"
 #include "game/game.h"
 #include "game/game_ui_control.h"
+#include "platform/headless.h"
 #include "platform/messages.h"
 #include "support/walker_game_test.h"
 
@@ -455,6 +457,37 @@ TEST_F(GameTurnsTest, OnlyADestroyedVehicleCostsATurn) {
   EXPECT_EQ(game->turn.running, 0);
   EXPECT_EQ(game->turn.skipTurns, 1);
   LeaveVehicle();
+}
+
+// In a party the wreck's death is told once as well, whether the party travels together or
+// its round has ended: the game is over, and the members' check neither tells it again nor
+// hands the turn on.
+TEST_F(GameTurnsTest, AWreckWithoutAnEscapeCraftEndsAPartysGameWithOneDeath) {
+  CGPC* ash = JoinParty("Ash", 8, 8);
+  vehicleDef.hp = 20;
+  vehicleDef.SetName("Boat");
+  for (const bool split : {false, true}) {
+    SCOPED_TRACE(split ? "a split party's round" : "a party together");
+    game->turn.running = 1;
+    game->turn.splitTurn = split ? 1 : 0;
+    Wren()->creature->hp = 12;
+    Board(1.0f);
+    Wren()->vehicle->hp = 0;
+    display->Clear();
+    ScriptKeys("{SPACE}{SPACE}");
+    EXPECT_EQ(split ? game->EndPartyTurn() : game->Pass(), 1);
+    const std::string text = AllText();
+    EXPECT_NE(text.find("Wren is dead!"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Wren is dead!"), text.rfind("Wren is dead!")) << text;
+    EXPECT_FALSE(ShowsText("Ash")) << text;
+    EXPECT_EQ(plat::ScriptStepsLeft(), 1u) << "one key for the one death";
+    EXPECT_EQ(game->turn.currentPC, Wren());
+    EXPECT_EQ(ash->creature->hp, 8);
+    EXPECT_EQ(game->turn.running, 0);
+    while (plat::ScriptStepsLeft() > 0) APumpMessage();
+    LeaveVehicle();
+  }
+  game->turn.splitTurn = 0;
 }
 
 // The party's turn: a member who dies leaves play; a split party's turn passes to the next

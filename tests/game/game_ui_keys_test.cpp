@@ -131,8 +131,9 @@ TEST_F(GameUIKeysTest, KeysReachTheirCommandsByViewAndKeyMap) {
       {"LIST: 1\n1 TALK\n", kOH, '1', true, false, "TALK -- NOT HERE!\nCMD:", 1, " "},
       {"LIST: 1\n1 TALK\n", kFP, '1', false, false, kIllegal, 1},
       {"LIST: 1\n= PASS\n", kOH, plat::kVkOemPlus, false, false, kPass, 1},
-      {nullptr, kOH, plat::kVkOemPlus, false, false, Marker("CGame::AdjustAnimationFrame"), 0},
-      {nullptr, kFP, plat::kVkOemMinus, false, false, Marker("CGame::AdjustAnimationFrame"), 0},
+      // Outside cheat mode the animation frame stays, and nothing is said.
+      {nullptr, kOH, plat::kVkOemPlus, false, false, "", 1},
+      {nullptr, kFP, plat::kVkOemMinus, false, false, "", 1},
       {"LIST: 1\nF FIRE\n", kFP, Key('F'), false, false, kIllegal, 1},
       {"LIST: 1\nF FIRE\n", kOH, Key('F'), false, false, "FIRE WHAT?\nCMD:", 1},
       {"LIST: 1\n5 REST S\n", kOH, '5', false, true, "REST\nNOT HERE!\nCMD:", 1},
@@ -161,7 +162,7 @@ TEST_F(GameUIKeysTest, KeysReachTheirCommandsByViewAndKeyMap) {
       // The built-in keys, with their Ctrl and Shift forms.
       {nullptr, kOH, plat::kVkReturn, false, false, kNotMetOverlay, 1},
       {nullptr, kOH, plat::kVkReturn, true, false, "SHOW OBJECT STATE\nM: Not met creatures\nA: Non-attacking creatures\nH: HP of wounded creatures\n> HP\n" + kObjectStateShown, 1, "H"},
-      {nullptr, kOH, plat::kVkTab, false, false, Marker("CGame::ToggleCheatMode"), 0},
+      {nullptr, kOH, plat::kVkTab, false, false, "", 1},  // no CHEAT: the cheat keys do nothing
       {nullptr, kOH, plat::kVkSpace, false, false, kPass, 1},
       {nullptr, kOH, Key('P'), false, false, kPass, 1},
       {nullptr, kOH, plat::kVkLeft, false, false, "WEST", kAnyResult},
@@ -190,8 +191,8 @@ TEST_F(GameUIKeysTest, KeysReachTheirCommandsByViewAndKeyMap) {
       {nullptr, kOH, Fn(3), false, false, "Save Game\nPlease enter save name:\nCancelled\nCMD:", 1, "{RETURN}"},
       {nullptr, kFP, Fn(4), false, false, "Load Game\nPlease enter save name:\nCancelled\nCMD:", 1, "{RETURN}"},
       {nullptr, kOH, Fn(11), false, false, "F11: Test key\nCMD:", 1},
-      {nullptr, kOH, Fn(12), false, false, Marker("CGame::CheatMenu"), 0},
-      {nullptr, kFP, Fn(12), false, true, Marker("CGame::ScriptConsoleKey"), 0},
+      {nullptr, kOH, Fn(12), false, false, "", 1},
+      {nullptr, kFP, Fn(12), false, true, "", 1},
   };
   for (const KeyCase& c : cases) {
     if (c.keymap) {
@@ -369,10 +370,40 @@ TEST_F(GameUIKeysTest, ViewMapKeysScrollCentreOrLeave) {
   EXPECT_EQ(AllText(), "");
 }
 
+// With CHEAT the cheat keys reach their routines, which this build lacks: only their markers
+// speak, as debug output. Without it they say nothing at all.
+TEST_F(GameUIKeysTest, CheatKeysReachTheirRoutinesOnlyWithCheats) {
+  CGame* game = MakeGame();
+  const struct {
+    int view, key;
+    bool shift;
+    const char* routine;
+  } cases[] = {
+      {kOH, plat::kVkTab, false, "CGame::ToggleCheatMode"},
+      {kFP, Fn(12), false, "CGame::CheatMenu"},
+      {kOH, Fn(12), true, "CGame::ScriptConsoleKey"},
+      {kOH, plat::kVkOemMinus, false, "CGame::AdjustAnimationFrame"},
+  };
+  for (const bool cheats : {true, false}) {
+    game->settings.cheatsEnabled = cheats;
+    game->turn.cheatMode = cheats;
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.routine) + (cheats ? " with cheats" : " without cheats"));
+      display->Clear();
+      ui->control->mode = c.view;
+      plat::LResult result = 0;
+      if (c.shift) input->HandleMessage(plat::kMsgKeyDown, plat::kVkShift);
+      ui->HandleMessage(window, plat::kMsgKeyDown, c.key, 0, &result);
+      input->HandleMessage(plat::kMsgKeyUp, plat::kVkShift);
+      EXPECT_EQ(AllText(), cheats ? "DBG (" + std::string(c.routine) + "): Not available in this build\n" : "");
+    }
+  }
+}
+
 TEST_F(GameUIKeysTest, PictureKeysQuitOrOpenTheCheatMenu) {
-  MakeGame();
+  MakeGame()->settings.cheatsEnabled = 1;
   EXPECT_EQ(Press(5, Fn(12)), 1);
-  EXPECT_EQ(AllText(), Marker("CGame::CheatMenu"));
+  EXPECT_EQ(AllText(), "DBG (CGame::CheatMenu): Not available in this build\n");
   display->Clear();
   EXPECT_EQ(Press(5, Key('Q')), 1);
   EXPECT_EQ(Press(5, Key('A'), true), 1);

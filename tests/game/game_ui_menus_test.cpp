@@ -187,6 +187,16 @@ TEST_F(GameUIMenusTest, EndMenuSavesAndRepeatsThenLeavesForTheMainMenu) {
   EXPECT_FALSE(AIsQuitting());
 }
 
+// With CHEAT in the configuration F12 leaves the end menu for the game.
+TEST_F(GameUIMenusTest, EndMenuDebugExitWithCheats) {
+  ui.game->settings.cheatsEnabled = 1;
+  ScriptKeys("{F12}");
+  ui.EndMenu();
+  EXPECT_TRUE(ShowsLine("> (DEBUG EXIT)")) << AllText();
+  EXPECT_NE(ui.game, nullptr);
+  EXPECT_FALSE(AIsQuitting());
+}
+
 TEST_F(GameUIMenusTest, QuitAndSaveStopsWhenTheSaveFails) {
   // A game without a character cannot be saved.
   ScriptKeys("Y");
