@@ -42,6 +42,13 @@
 //   constexpr ScriptWordTable kWaitTypes = WordTable(kWaitWords, nullptr);  // another word: kScriptNoWord
 //   constexpr ScriptWordEntry kStringWords[] = {{"-PROMPT", 1}, {"-ITAG", 2, 1}};  // -ITAG takes one value
 //   constexpr ScriptWordTable kStringOptions = WordTable(kStringWords, "Invalid option: %s");
+//   constexpr ScriptWordTable kDirections = WordTable(kDirWords, "Invalid direction %s").ByInitial();
+//   constexpr ScriptWordTable kConditions = WordTable(kCondWords, "Invalid condition: %s").Negatable();
+//
+// A reason that does not take exactly its one value ("%d" for numbers and IDs, "%s" for words)
+// does not compile. What a row cannot declare (a condition whose place depends on the count,
+// a value behind an option, an "a-b" range, a value list up to the next option) the handler
+// reads through the view's Lookup, Range and option walk, whose lines are the rows' own.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -102,7 +109,8 @@ struct ScriptWordTable {
   const ScriptWordEntry* words;
   std::uint8_t count;
   // A word not in the table: the reason's line ("Invalid option: %s", with the word) and the
-  // error exit; nullptr: the word is read as a number when numbers is set, else kScriptNoWord.
+  // error exit; nullptr: the word is read as a number when numbers is set, else kScriptNoWord
+  // (an option walk hands every such argument back as kScriptNoWord, for the handler to read).
   const char* invalid;
   std::uint8_t numbers;
   std::uint8_t initial = 0;    // only the first letter counts: "NORTH" is "N"
