@@ -209,8 +209,9 @@ int ReadScriptLines(std::FILE* file, ScriptLoad& load, bool included) {
       return 1;
     } else if (std::strcmp(token, "INCLUDE:") == 0) {
       if (!ReadInclude(file, load, included)) return 0;
-    } else if (const FileNumber number = LeadingNumber(token, &used); used > 0) {  // "12abc" is line 12
-      if (!ReadCommandLine(file, load, number.U16())) return 0;
+    } else if (const FileNumber number = LeadingNumber(token, &used); used > 0) {
+      // As "%hu" reads the word: "12abc" is line 12.
+      if (!ReadCommandLine(file, load, static_cast<std::uint16_t>(number.UnsignedSaturated()))) return 0;
     }
     SkipRestOfLine(file);
   }

@@ -85,8 +85,9 @@ CVPIList* LoadCreateSoundSet(const char* dir, const char* fileName) {
       CLineCursor values(rest);
       FileNumber low, high;
       const int n = !values.Number(&low) ? 0 : !values.Number(&high) ? 1 : 2;
-      const std::uint16_t first = low.U16();
-      std::uint16_t last = high.U16();
+      // As "%hu" reads.
+      const auto first = static_cast<std::uint16_t>(low.UnsignedSaturated());
+      auto last = static_cast<std::uint16_t>(high.UnsignedSaturated());
       if (!set) {
         failed = true;
       } else if (n >= 1) {
