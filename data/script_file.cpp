@@ -164,7 +164,7 @@ int ReadInclude(std::FILE* file, ScriptLoad& load, bool included) {
   }
   // Built as the data files write paths; a name that would climb out of the data set is
   // refused like a file that cannot be opened.
-  const std::string path = "DATA" + std::to_string(load.dataSet) + "\\" + words[0];
+  const std::string path = DataSetFile(load.dataSet, words[0].c_str());
   std::FILE* include = plat::IsContainedName(words[0].c_str()) ? OpenFileChecked(path.c_str(), "r") : nullptr;
   if (!include) {
     PrintMessage("ERROR (SCRIPT LOADER): Could not open include file %s", path.c_str());

@@ -47,8 +47,7 @@ std::string FirstToken(const std::string& line, const char** rest) {
 }  // namespace
 
 CVPIList* LoadDatasetSoundSet(int dataset) {
-  std::string dir = "DATA" + std::to_string(dataset);
-  return LoadCreateSoundSet(dir.c_str(), "SSET.dat");
+  return LoadCreateSoundSet(DataSetDir(dataset).c_str(), "SSET.dat");
 }
 
 CVPIList* LoadCreateSoundSet(const char* dir, const char* fileName) {
