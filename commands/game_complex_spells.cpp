@@ -41,8 +41,8 @@ bool CastableSpells(const CGPC* pc, const std::uint16_t** ids, int* count) {
 bool CacheSpellScript(CGCSpellList* list, const CGCSpell* spell, int dataSet) {
   if (list->script && list->value == spell->refId) return true;
   char name[40];
-  std::snprintf(name, sizeof name, "\\script-spell-%d.dat", spell->refId);
-  const std::string path = DataSetDir(dataSet) + name;
+  std::snprintf(name, sizeof name, "script-spell-%d.dat", spell->refId);
+  const std::string path = DataSetFile(dataSet, name);
   CVPIList* script = LoadScriptFile(path.c_str(), dataSet);
   if (!script) {
     PrintMessage("ERROR (CastCSpell): Could not load script %s", path.c_str());

@@ -164,7 +164,7 @@ int ReadInclude(std::FILE* file, ScriptLoad& load, bool included) {
   }
   // Built as the data files write paths; a name that would climb out of the data set is
   // refused like a file that cannot be opened.
-  const std::string path = "DATA" + std::to_string(load.dataSet) + "\\" + words[0];
+  const std::string path = DataSetFile(load.dataSet, words[0].c_str());
   std::FILE* include = plat::IsContainedName(words[0].c_str()) ? OpenFileChecked(path.c_str(), "r") : nullptr;
   if (!include) {
     PrintMessage("ERROR (SCRIPT LOADER): Could not open include file %s", path.c_str());
@@ -209,8 +209,9 @@ int ReadScriptLines(std::FILE* file, ScriptLoad& load, bool included) {
       return 1;
     } else if (std::strcmp(token, "INCLUDE:") == 0) {
       if (!ReadInclude(file, load, included)) return 0;
-    } else if (const FileNumber number = LeadingNumber(token, &used); used > 0) {  // "12abc" is line 12
-      if (!ReadCommandLine(file, load, number.U16())) return 0;
+    } else if (const FileNumber number = LeadingNumber(token, &used); used > 0) {
+      // As "%hu" reads the word: "12abc" is line 12.
+      if (!ReadCommandLine(file, load, static_cast<std::uint16_t>(number.UnsignedSaturated()))) return 0;
     }
     SkipRestOfLine(file);
   }

@@ -101,8 +101,9 @@ int ReadTileSetPart(std::FILE* file, CTileSet** tileSet) {
     PrintMessage("ERROR (LoadCreateTS): Missing or incomplete TS: line");
     return 0;
   }
+  // As "%d" and "%hu" read.
   const auto capacity = static_cast<int>(count.Saturated());
-  const std::uint16_t defaultTileId = defaultTile.U16();
+  const auto defaultTileId = static_cast<std::uint16_t>(defaultTile.UnsignedSaturated());
   std::unique_ptr<CTileSet> set(new (std::nothrow) CTileSet());
   if (!set || !set->Init(capacity, 0, defaultTileId)) {
     PrintMessage("ERROR (LoadCreateTS): Could not create a tile set of %d tiles", capacity);

@@ -47,8 +47,7 @@ std::string FirstToken(const std::string& line, const char** rest) {
 }  // namespace
 
 CVPIList* LoadDatasetSoundSet(int dataset) {
-  std::string dir = "DATA" + std::to_string(dataset);
-  return LoadCreateSoundSet(dir.c_str(), "SSET.dat");
+  return LoadCreateSoundSet(DataSetDir(dataset).c_str(), "SSET.dat");
 }
 
 CVPIList* LoadCreateSoundSet(const char* dir, const char* fileName) {
@@ -85,8 +84,9 @@ CVPIList* LoadCreateSoundSet(const char* dir, const char* fileName) {
       CLineCursor values(rest);
       FileNumber low, high;
       const int n = !values.Number(&low) ? 0 : !values.Number(&high) ? 1 : 2;
-      const std::uint16_t first = low.U16();
-      std::uint16_t last = high.U16();
+      // As "%hu" reads.
+      const auto first = static_cast<std::uint16_t>(low.UnsignedSaturated());
+      auto last = static_cast<std::uint16_t>(high.UnsignedSaturated());
       if (!set) {
         failed = true;
       } else if (n >= 1) {

@@ -17,7 +17,7 @@ namespace {
 
 constexpr unsigned kFlightStepMs = 250;
 constexpr unsigned kScanStepMs = 100;
-constexpr int kKeyLand = 'L';
+constexpr int kKeyLand = plat::LetterKey('L');
 
 // Where a vehicle may come down: its launch terrain, else what it moves over.
 int LandingCapability(const CGVehicle* vehicle) {

@@ -314,6 +314,8 @@ int CGame::CreatureZoomAttack(CCreatureTurnState& t) {
 int CGame::CreatureBlow(CCreatureTurnState& t, bool ranged) {
   CGCreature* creature = t.creature;
   CGCreature* target = t.target;
+  const CCreatureList* list = world.creatures.get();
+  const int slot = CreatureSlot(creature);
   const int level = GetMessageLevel();
   if (level >= 4) {
     if (t.isParty)
@@ -329,8 +331,6 @@ int CGame::CreatureBlow(CCreatureTurnState& t, bool ranged) {
   if (ranged) AnimateMissile(creature->x, creature->y, t.tx, t.ty, t.def->rangeColor);
   sound.missSound = kCreatureMissSound;
   sound.hitSound = kCreatureHitSound;
-  const CCreatureList* list = world.creatures.get();
-  const int slot = CreatureSlot(creature);
   // The minimum level says nothing of a creature's blows.
   if (level == 1) SetMessageLevel(0);
   DoAttack(creature, target);

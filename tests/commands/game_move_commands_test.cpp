@@ -83,7 +83,7 @@ TEST_F(GameMoveCommandsTest, ASessionWalksTheRoadIsRefusedAtTheWaterPassesAndLoo
   EXPECT_TRUE(ShowsLine("HP: 12/12"));
   Play("Z ");
   EXPECT_TRUE(ShowsLine("Wren")) << AllText();
-  EXPECT_EQ(game->displays.control->mode, 2) << "back on the map after the key";
+  EXPECT_EQ(game->displays.control->mode, kUIModeOverhead) << "back on the map after the key";
   EXPECT_EQ(TurnsCounted(), 12);
   EXPECT_EQ(game->turn.running, 1);
 }

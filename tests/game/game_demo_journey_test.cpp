@@ -102,7 +102,7 @@ TEST_F(DemoJourneyTest, UpTheTowerOutInTheBoatAndIntoSpaceAndBack) {
     EXPECT_NE(text.find(said), std::string::npos) << said;
   EXPECT_EQ(inventory->GetInvQuantity(kSkyshipFuel), 0);
   EXPECT_TRUE(At(1, 32, 36)) << "on the landing field";
-  EXPECT_EQ(game->displays.control->mode, 2);
+  EXPECT_EQ(game->displays.control->mode, kUIModeOverhead);
   LeaveHere();
   EXPECT_EQ(game->GetVehicleAt(32, 36, 0), skyship);
 }

@@ -57,7 +57,7 @@ class GameTest : public ConsoleTest {
   void MakeUI() {
     ui = std::make_unique<CGameUI>();
     ui->control = std::make_unique<CGameUIControl>();
-    ui->control->mode = 1;
+    ui->control->mode = kUIModeMainMenu;
     // Borrowed from the fixture, and let go of before the object dies.
     ui->textDisplay.reset(display);
     ui->fsTextDisplay.reset(display);
@@ -96,7 +96,7 @@ TEST_F(GameTest, StartReachesTheStartMapOverhead) {
   ASSERT_NE(game, nullptr);
   ASSERT_NE(game->world.map, nullptr);
   EXPECT_EQ(game->world.map->mapId, 1);
-  EXPECT_EQ(ui->control->mode, 2);
+  EXPECT_EQ(ui->control->mode, kUIModeOverhead);
   EXPECT_EQ(game->displays.displayType, kDisplayOverhead);
   EXPECT_NE(game->displays.fpTileSet, nullptr);
   EXPECT_EQ(game->world.partyX, game->world.map->startX);
@@ -233,13 +233,13 @@ TEST_F(GameTest, ViewMapShowsAndHides) {
   ASSERT_NE(ui->vmDisplay, nullptr);
   EXPECT_EQ(game->IsVMAvailable(), 1);
   ASSERT_EQ(game->ShowVM(), 1) << AllText();
-  EXPECT_EQ(ui->control->mode, 4);
+  EXPECT_EQ(ui->control->mode, kUIModeViewMap);
   EXPECT_EQ(ui->vmDisplay->GetOL(), ui->ohDisplay->GetOL());
   // Shown again while shown: the overhead display keeps its overlay.
   ASSERT_EQ(game->ShowVM(), 1) << AllText();
   EXPECT_EQ(ui->vmDisplay->GetOL(), ui->ohDisplay->GetOL());
   EXPECT_EQ(game->HideVM(), 1);
-  EXPECT_EQ(ui->control->mode, 2);
+  EXPECT_EQ(ui->control->mode, kUIModeOverhead);
   EXPECT_EQ(ui->vmDisplay->GetOL(), nullptr);
   EXPECT_NE(ui->ohDisplay->GetOL(), nullptr);
 }
@@ -253,16 +253,16 @@ TEST_F(GameTest, PicturesSwitchToTheirModeAndBack) {
   ASSERT_EQ(picture.Save("DATA1/sign.til"), 1);
   CBArray image;
   ASSERT_EQ(game->ShowPicture("sign.til", &image), 1);
-  EXPECT_EQ(ui->control->mode, 5);
+  EXPECT_EQ(ui->control->mode, kUIModeImage);
   EXPECT_EQ(game->ClosePicture(&image), 1);
-  EXPECT_EQ(ui->control->mode, 2);
+  EXPECT_EQ(ui->control->mode, kUIModeOverhead);
   std::uint8_t* pixels = nullptr;
   image.GetDataOut(&pixels);
   EXPECT_EQ(pixels, nullptr);
   // A name that leaves the data set shows nothing.
   EXPECT_EQ(game->ShowPicture("../DATA1/sign.til", &image), 0);
   EXPECT_EQ(game->ShowPicture("/etc/passwd", &image), 0);
-  EXPECT_EQ(ui->control->mode, 2);
+  EXPECT_EQ(ui->control->mode, kUIModeOverhead);
 }
 
 TEST_F(GameTest, ScreenLockKeepsTheViewAndDrawsThePartyAtItsCell) {

@@ -261,7 +261,7 @@ TEST_F(VehiclesTest, ASpacecraftOrbitsHyperwarpsOnItsFuelAndLandsByTheScan) {
   EXPECT_EQ(game->world.partyX, 0);
   EXPECT_EQ(game->world.partyY, 2);
   EXPECT_GT(Self()->hp, 0);
-  EXPECT_EQ(game->displays.control->mode, 2) << "back on the map";
+  EXPECT_EQ(game->displays.control->mode, kUIModeOverhead) << "back on the map";
   EXPECT_EQ(game->turn.running, 1);
   std::set<int> sounds;
   for (const plat::PlayedSound& s : plat::GetSoundLog()) sounds.insert(s.soundId);
@@ -325,7 +325,7 @@ TEST_F(VehiclesTest, SpaceEndsTheGameForACraftThatExplodesOrHitsASun) {
     ASSERT_EQ(game->GiveInvItem(kFuel, 1), 1);
     game->scenario.vehicleDefs->At(kSkyship)->items[1] = c.armour;
     game->turn.running = 1;
-    game->displays.control->mode = 2;
+    game->displays.control->mode = kUIModeOverhead;
     game->displays.control->endMenuRequest = 0;
     CGVehicle* skyship = Aboard(kSkyship);
     ScriptKeys(c.keys);
@@ -335,7 +335,7 @@ TEST_F(VehiclesTest, SpaceEndsTheGameForACraftThatExplodesOrHitsASun) {
     EXPECT_EQ(game->turn.running, 0);
     EXPECT_EQ(game->displays.control->endMenuRequest, 1);
     EXPECT_EQ(game->displays.control->endMenuSaveAllowed, 0);
-    EXPECT_EQ(game->displays.control->mode, 0);
+    EXPECT_EQ(game->displays.control->mode, kUIModeNone);
     ASSERT_EQ(game->ExitVehicle(), 1);
     delete skyship;
   }
