@@ -98,8 +98,8 @@ BENCHMARK(BM_PrintScrolling)->Unit(benchmark::kMicrosecond);
 void BM_PrintScrollingPainted(benchmark::State& state) { PrintScrolling(state, true); }
 BENCHMARK(BM_PrintScrollingPainted)->Unit(benchmark::kMicrosecond);
 
-// The same lines printed above the last row: the cursor goes back to the top row before it
-// reaches the last one, so no line break scrolls.
+// The same lines printed above the last row, each painted: the cursor goes back to the top row
+// before it reaches the last one, so no line break scrolls.
 void BM_PrintNoScroll(benchmark::State& state) {
   StartWindow();
   {
@@ -109,6 +109,7 @@ void BM_PrintNoScroll(benchmark::State& state) {
     for (auto _ : state) {
       if (display->GetCursorRow() == kRows - 2) display->SetRow(0);
       display->Print(lines[next].c_str(), 1);
+      benchmark::DoNotOptimize(plat::GetSurface(AGetMainWindow(), nullptr, nullptr));
       next = (next + 1) % lines.size();
     }
   }

@@ -1,6 +1,7 @@
 // Fonts and text drawing into a window's surface: stock and created fonts, metrics,
 // character widths and TextOut. The same code serves every backend.
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <vector>
@@ -22,19 +23,6 @@ struct FontRegistry {
 FontRegistry& Registry() {
   static FontRegistry registry;
   return registry;
-}
-
-// Antialiased edges mix the text colour into what is already there.
-std::uint32_t Blend(std::uint32_t dst, std::uint32_t text, unsigned coverage) {
-  if (coverage >= 255) return text;
-  unsigned inverse = 255 - coverage;
-  std::uint32_t out = 0;
-  for (int shift = 0; shift <= 16; shift += 8) {
-    unsigned d = (dst >> shift) & 0xFF;
-    unsigned t = (text >> shift) & 0xFF;
-    out |= ((t * coverage + d * inverse + 127) / 255) << shift;
-  }
-  return out;
 }
 
 Window* DrawableWindow(DcHandle dc) {
@@ -76,48 +64,52 @@ void DeleteFont(FontHandle font) {
 
 int GetTextMetrics(DcHandle dc, TextMetrics* out) {
   if (!dc || !dc->font || !out) return 0;
-  *out = dc->font->metrics;
+  *out = dc->font->size->metrics;
   return 1;
 }
 
 int GetCharWidth(DcHandle dc, unsigned first, unsigned last, int* widths) {
   if (!dc || !dc->font || !widths || last < first) return 0;
   for (unsigned c = first;; ++c) {
-    widths[c - first] = dc->font->Advance(c);
+    widths[c - first] = dc->font->size->Advance(c);
     if (c == last) break;
   }
   return 1;
 }
 
-int TextOut(DcHandle dc, int x, int y, const char* text, int n) {
-  Window* window = DrawableWindow(dc);
-  if (!window || !dc->font || n < 0 || (n > 0 && !text)) return 0;
-  ++window->drawCount;
-  Font& font = *dc->font;
-  const auto* bytes = reinterpret_cast<const unsigned char*>(text);
-  long extent = 0;
-  for (int i = 0; i < n; ++i) extent += font.GlyphFor(bytes[i]).advance;
+namespace {
 
-  // The text's cell extent, clipped to the surface: the background fills it and no
-  // glyph draws outside it.
-  long left = std::max<long>(x, 0);
-  long top = std::max<long>(y, 0);
-  long right = std::min<long>(static_cast<long>(x) + extent, window->width);
-  long bottom = std::min<long>(static_cast<long>(y) + font.metrics.height, window->height);
-  if (left >= right || top >= bottom) return 1;
+// Rows of a glyph cell (stride advance) onto the surface. The usual widths are copied inline:
+// a call of memcpy per row would cost more than the row.
+template <int kWidth>
+void CopyRowsOf(std::uint32_t* out, int stride, const std::uint32_t* in, int rows) {
+  for (int row = 0; row < rows; ++row, in += kWidth, out += stride) __builtin_memcpy(out, in, kWidth * sizeof *out);
+}
 
-  std::uint32_t* surface = window->surface.data();
-  const int stride = window->width;
-  const std::uint32_t back = PixelOfColor(dc->back);
-  const std::uint32_t fore = PixelOfColor(dc->text);
+void CopyCellRows(std::uint32_t* out, int stride, const std::uint32_t* in, int advance, int width, int rows) {
+  if (width == advance) {
+    switch (width) {
+      case 8: return CopyRowsOf<8>(out, stride, in, rows);
+      case 16: return CopyRowsOf<16>(out, stride, in, rows);
+      case 24: return CopyRowsOf<24>(out, stride, in, rows);
+      case 32: return CopyRowsOf<32>(out, stride, in, rows);
+      default: break;
+    }
+  }
+  const std::size_t bytes = static_cast<std::size_t>(width) * sizeof *out;
+  for (int row = 0; row < rows; ++row, in += advance, out += stride) std::memcpy(out, in, bytes);
+}
+
+// Glyphs that spill out of their cells: the background first, then each glyph's covered
+// pixels over it, in order.
+void DrawOverlapping(FaceSize& font, std::uint32_t* surface, int stride, long x, long y, const unsigned char* bytes,
+                     int n, long left, long top, long right, long bottom, std::uint32_t fore, std::uint32_t back) {
   for (long row = top; row < bottom; ++row) std::fill(surface + row * stride + left, surface + row * stride + right, back);
-
   // Glyphs land on the freshly filled background, so each coverage value maps to one colour.
   std::uint32_t shade[256];
-  for (unsigned c = 0; c < 256; ++c) shade[c] = Blend(back, fore, c);
-
+  for (unsigned c = 0; c < 256; ++c) shade[c] = BlendPixel(back, fore, c);
   long pen = x;
-  const long baseline = static_cast<long>(y) + font.metrics.ascent;
+  const long baseline = y + font.metrics.ascent;
   for (int i = 0; i < n; ++i) {
     const Glyph& glyph = font.GlyphFor(bytes[i]);
     long gx = pen + glyph.left;
@@ -134,6 +126,52 @@ int TextOut(DcHandle dc, int x, int y, const char* text, int n) {
     }
     pen += glyph.advance;
   }
+}
+
+}  // namespace
+
+int TextOut(DcHandle dc, int x, int y, const char* text, int n) {
+  Window* window = DrawableWindow(dc);
+  if (!window || !dc->font || n < 0 || (n > 0 && !text)) return 0;
+  FaceSize& font = *dc->font->size;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+  long extent = 0;
+  for (int i = 0; i < n; ++i) extent += font.GlyphFor(bytes[i]).advance;
+
+  // The text's cell extent, clipped to the surface: the background fills it and no
+  // glyph draws outside it.
+  long left = std::max<long>(x, 0);
+  long top = std::max<long>(y, 0);
+  long right = std::min<long>(static_cast<long>(x) + extent, window->width);
+  long bottom = std::min<long>(static_cast<long>(y) + font.metrics.height, window->height);
+  if (left >= right || top >= bottom) return 1;
+  NoteDrawn(*window, left, top, right, bottom);
+
+  std::uint32_t* surface = window->surface.data();
+  const int stride = window->width;
+  const std::uint32_t back = PixelOfColor(dc->back);
+  const std::uint32_t fore = PixelOfColor(dc->text);
+  // Kept between calls: text is drawn line after line.
+  static std::vector<const std::uint32_t*> cells;
+  cells.resize(static_cast<std::size_t>(n));
+  if (font.ColouredCells(bytes, n, fore, back, cells.data())) {
+    // Each cell is its glyph over the background already: copied row by row, it draws the
+    // same pixels as the glyphs drawn over a filled background.
+    long pen = x;
+    for (int i = 0; i < n; ++i) {
+      const int advance = font.GlyphFor(bytes[i]).advance;
+      const long c0 = std::max(left, pen), c1 = std::min(right, pen + advance);
+      if (c0 < c1) {
+        const std::uint32_t* in = cells[static_cast<std::size_t>(i)] + (c0 - pen) + (top - y) * advance;
+        std::uint32_t* out = surface + top * stride + c0;
+        CopyCellRows(out, stride, in, advance, static_cast<int>(c1 - c0), static_cast<int>(bottom - top));
+      }
+      pen += advance;
+    }
+  } else {
+    DrawOverlapping(font, surface, stride, x, y, bytes, n, left, top, right, bottom, fore, back);
+  }
+  if (State().textOutObserver) State().textOutObserver(window, x, y, n);
   return 1;
 }
 

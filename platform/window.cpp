@@ -151,7 +151,14 @@ void ValidateWindow(WindowHandle handle) {
 void DeferPaint(WindowHandle handle, DeferredPaint paint, void* owner) {
   Window* window = LiveWindow(handle);
   if (window == nullptr || paint == nullptr) return;
-  std::erase_if(window->deferredPaints, [&](const PendingPaint& p) { return p.owner == owner; });
+  auto own = [owner](const PendingPaint& p) { return p.owner == owner; };
+  std::erase_if(window->deferredPaints, own);
+  // What others put off was asked for before this, so it lands first. The owner's own paint
+  // is in the owner: asked for again below, it loses nothing.
+  if (!window->deferredPaints.empty() && !window->runningPaints) {
+    RunDeferredPaints(*window);
+    if (window->destroyed) return;
+  }
   window->deferredPaints.push_back(PendingPaint{paint, owner});
 }
 

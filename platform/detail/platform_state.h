@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <new>
 #include <string>
@@ -42,6 +43,14 @@ struct PendingPaint {
   void* owner = nullptr;
 };
 
+// WatchRegion's regions: corners are x0, y0 inclusive and x1, y1 exclusive.
+struct WatchedRegion {
+  void* owner = nullptr;
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool dirty = false;
+  int dx0 = 0, dy0 = 0, dx1 = 0, dy1 = 0;  // the dirty rectangle while dirty
+};
+
 struct Window {
   std::string className;
   std::string title;
@@ -53,9 +62,12 @@ struct Window {
   bool paintDue = false;
   std::vector<PendingPaint> deferredPaints;  // DeferPaint's list, oldest first
   bool runningPaints = false;
-  std::uint64_t drawCount = 0;  // drawing operations into the surface so far
+  std::vector<WatchedRegion> watched;
   void* backendData = nullptr;  // owned by the backend
 };
+
+// Every drawing call tells what it drew into (clipped to the surface) before it draws.
+void NoteDrawn(Window& window, long long x0, long long y0, long long x1, long long y1);
 
 // What draws into a window, reads or shows its surface calls this first.
 void RunDeferredPaints(Window& window);
@@ -132,6 +144,8 @@ struct PlatformState {
   // deadline, so the clock stops there and the listeners see that moment. Deadlines that are
   // not in the future are ignored. Both lists are cleared by ShutdownBackend.
   std::vector<std::uint64_t (*)()> deadlineSources;
+  // Test access (SetTextOutObserver): told of every TextOut that drew.
+  std::function<void(WindowHandle window, int x, int y, int n)> textOutObserver;
 };
 
 PlatformState& State();

@@ -490,9 +490,9 @@ TEST_F(TextDisplayTest, PrintedCharacterShowsInItsCell) {
 }
 
 // Print sequences: the surface after each sequence, and at each page pause, must be what it is
-// when every line that scrolls redraws the view at once; where the sequence ends on a redrawn
-// view, also what a full redraw of the same ring gives. Reverse video on, with no marks, draws
-// the same pixels and keeps a display on those immediate redraws: that is the reference.
+// when every write and every line that scrolls draws at once (the reference); where the
+// sequence ends on a redrawn view, also what a full redraw of the same ring gives. Reverse
+// video on, with no marks, draws the same pixels and redraws rows as they scroll.
 
 using Pixels = std::vector<std::uint32_t>;
 
@@ -644,11 +644,11 @@ class TextDisplayPaintTest : public TextDisplayTest {
     std::vector<Pixels> pauses;
   };
 
-  enum class Paint { kAsPutOff, kAfterEveryStep, kAtOnce };
+  enum class Paint { kAsPutOff, kReverseVideoOn, kAfterEveryStep, kAtOnce };
 
   // A mark of 0 turns reverse video on without changing a pixel; a mark already at the
   // cursor is left alone.
-  static void KeepRedrawingAtOnce(CTextDisplay* d, CTextDisplay* other) {
+  static void KeepReverseVideoOn(CTextDisplay* d, CTextDisplay* other) {
     for (CTextDisplay* display : {d, other}) {
       display->InitAttributes();
       std::int16_t ringRow = 0, col = 0;
@@ -674,14 +674,18 @@ class TextDisplayPaintTest : public TextDisplayTest {
     other->SetTextSize(16, 2);
     EXPECT_EQ(other->InitBuffer(2), 1);
     EXPECT_EQ(other->ApplyDefaultFont(1, nullptr), 1);
-    if (paint == Paint::kAtOnce) KeepRedrawingAtOnce(d, other);
+    if (paint == Paint::kAtOnce) {
+      d->SetImmediatePaint(1);
+      other->SetImmediatePaint(1);
+    }
+    if (paint == Paint::kReverseVideoOn) KeepReverseVideoOn(d, other);
 
     g_pauseShots.clear();
     for (const Step& step : c.steps) {
       step(d, other);
       if (paint == Paint::kAfterEveryStep) Snapshot(window);
       // A new ring comes without the attribute buffer.
-      if (paint == Paint::kAtOnce) KeepRedrawingAtOnce(d, other);
+      if (paint == Paint::kReverseVideoOn) KeepReverseVideoOn(d, other);
     }
     Painted out;
     out.end = Snapshot(window);
@@ -699,8 +703,10 @@ TEST_F(TextDisplayPaintTest, SurfaceIsWhatRedrawingAtOnceGives) {
     ASSERT_FALSE(atOnce.end.empty());
     EXPECT_NE(std::count(atOnce.end.begin(), atOnce.end.end(), 0u), static_cast<long>(atOnce.end.size()))
         << "something was drawn";
-    for (Paint paint : {Paint::kAsPutOff, Paint::kAfterEveryStep}) {
-      SCOPED_TRACE(paint == Paint::kAsPutOff ? "painted as put off" : "painted after every step");
+    for (Paint paint : {Paint::kAsPutOff, Paint::kReverseVideoOn, Paint::kAfterEveryStep}) {
+      SCOPED_TRACE(paint == Paint::kAsPutOff         ? "painted as put off"
+                   : paint == Paint::kReverseVideoOn ? "painted as put off, reverse video on"
+                                                     : "painted after every step");
       const Painted painted = Run(c, paint);
       EXPECT_EQ(FirstDifference(painted.end, atOnce.end, 320), "same");
       if (c.endsRedrawn) {

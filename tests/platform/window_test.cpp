@@ -145,16 +145,20 @@ TEST_F(WindowTest, DeferredPaintsRunBeforeTheWindowIsDrawnIntoReadOrDestroyed) {
     std::string log;
     Painter a{"A", 0x0000AAu, window, &log}, b{"B", 0x0000BBu, window, &log}, c{"C", 0x0000CCu, window, &log};
     plat::DeferPaint(window, PaintPixel, &a);
-    plat::DeferPaint(window, PaintPixel, &b);
+    plat::DeferPaint(window, PaintPixel, &a);  // again: still one paint
+    EXPECT_EQ(log, "");
+    plat::DeferPaint(window, PaintPixel, &b);  // what a put off lands first
+    EXPECT_EQ(log, "A");
     plat::DeferPaint(window, PaintPixel, &c);
-    plat::DeferPaint(window, PaintPixel, &a);  // again: behind the others
     plat::CancelDeferredPaint(window, &c);
+    plat::DeferPaint(window, PaintPixel, &a);
+    EXPECT_EQ(log, "AB") << "a cancelled paint does not run";
     t.call(window);
-    EXPECT_EQ(log, "BA");
+    EXPECT_EQ(log, "ABA");
     // A destroyed window keeps its last frame for a test to read.
     EXPECT_EQ(plat::GetSurface(window, nullptr, nullptr)[0], t.drawsOverThePixel ? 0x000001u : 0x0000AAu);
     plat::RunDeferredPaints(window);
-    EXPECT_EQ(log, "BA") << "each paint runs once";
+    EXPECT_EQ(log, "ABA") << "each paint runs once";
   }
 }
 
