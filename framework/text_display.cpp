@@ -342,7 +342,7 @@ int CTextDisplay::WriteText(const char* text, int newline, int n) {
     fullRedraw = true;
   } else if (!fullRedraw && n > 0) {
     HideCaret();
-    result = DrawText(caretX, caretY, cell, n);
+    result = DrawText(cursorRow, cursorCol, cell, n);
     ShowCaret();
   }
 

@@ -134,7 +134,7 @@ class CTextDisplay {
  private:
   int FirstVisibleRingRow() const;
   int RingRowOfVisible(int visibleRow) const;
-  int DrawText(int x, int y, const char* text, int n);
+  int DrawText(int visibleRow, int col, const char* text, int n);
   int DrawRow(int visibleRow, int ringRowIndex);
   int DrawRowAttributed(int visibleRow, int ringRowIndex);
   int DrawVisibleRow(int visibleRow);
@@ -145,7 +145,6 @@ class CTextDisplay {
 
   // Painting (text_display_paint.cpp).
   bool CanPutOff() const;
-  bool CellOf(int x, int y, int* row, int* col) const;
   void SettleRedraw();
   void PaintNow();
   static void PaintFor(void* owner);  // the platform's call-back for the put-off paint

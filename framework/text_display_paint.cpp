@@ -9,6 +9,13 @@
 
 namespace {
 
+// The fuzz build keeps the rings and draws nothing: no one looks at its screen.
+#ifdef KELVO_TEXT_NEVER_PAINTS
+constexpr bool kNeverPaints = true;
+#else
+constexpr bool kNeverPaints = false;
+#endif
+
 // Drawing a cell costs about this many times moving its pixels, which decides whether a paint
 // after line breaks moves the rows up first.
 constexpr long kDrawCost = 2;
@@ -55,7 +62,7 @@ int CTextDisplay::Blank() {
   int result = 1;
   HideCaret();
   for (int i = 0; i < rows; ++i)
-    if (!DrawText(originX, originY + i * charH, blanks.data(), columns)) result = 0;
+    if (!DrawText(i, 0, blanks.data(), columns)) result = 0;
   ShowCaret();
   return result;
 }
@@ -66,35 +73,29 @@ int CTextDisplay::DrawVisibleRow(int visibleRow) {
 }
 
 int CTextDisplay::DrawRow(int visibleRow, int ringIndex) {
-  return DrawText(originX, originY + visibleRow * charH, ring + ringIndex * columns, columns);
+  return DrawText(visibleRow, 0, ring + ringIndex * columns, columns);
 }
 
 // The colours stay as the last mark left them: marks come in pairs.
 int CTextDisplay::DrawRowAttributed(int visibleRow, int ringIndex) {
   const char* text = ring + ringIndex * columns;
   const std::uint8_t* marks = attribs + ringIndex * columns;
-  const int y = originY + visibleRow * charH;
   int result = 1;
   int start = 0;
   for (int col = 0; col < columns; ++col) {
     if (marks[col] == 0) continue;
-    if (col > start && !DrawText(originX + start * charW, y, text + start, col - start)) result = 0;
+    if (col > start && !DrawText(visibleRow, start, text + start, col - start)) result = 0;
     SwapColors(marks[col]);
     start = col;
   }
-  if (!DrawText(originX + start * charW, y, text + start, columns - start)) result = 0;
+  if (!DrawText(visibleRow, start, text + start, columns - start)) result = 0;
   return result;
 }
 
-int CTextDisplay::DrawText(int x, int y, const char* text, int n) {
-#ifdef KELVO_TEXT_NEVER_PAINTS
-  // The fuzz build keeps the ring and draws nothing: no one looks at its screen.
-  (void)x, (void)y, (void)text, (void)n;
-  return 1;
-#else
-  int row = 0, col = 0;
-  if (CanPutOff() && CellOf(x, y, &row, &col)) {
-    cells.Want(row, col, text, n, PixelOf(textRGB), PixelOf(backRGB));
+int CTextDisplay::DrawText(int visibleRow, int col, const char* text, int n) {
+  if (kNeverPaints) return 1;
+  if (CanPutOff() && visibleRow < cells.Rows()) {
+    cells.Want(visibleRow, col, text, n, PixelOf(textRGB), PixelOf(backRGB));
     paintDue = 1;
     // Asked again every time: what another display put off since lands first.
     plat::DeferPaint(window, &CTextDisplay::PaintFor, this);
@@ -107,11 +108,10 @@ int CTextDisplay::DrawText(int x, int y, const char* text, int n) {
   plat::FontHandle old = use != nullptr ? plat::SelectFont(dc, use) : nullptr;
   plat::SetBkColor(dc, GetBackColor());
   plat::SetTextColor(dc, GetTextColor());
-  const int result = use != nullptr && plat::TextOut(dc, x, y, text, n);
+  const int result = use != nullptr && plat::TextOut(dc, originX + col * charW, originY + visibleRow * charH, text, n);
   if (use != nullptr) plat::SelectFont(dc, old);
   plat::ReleaseDC(window, dc);
   return result;
-#endif
 }
 
 // Putting a draw off needs cells that show their character and colours alone, and a draw
@@ -119,14 +119,6 @@ int CTextDisplay::DrawText(int x, int y, const char* text, int n) {
 bool CTextDisplay::CanPutOff() const {
   if (!cellExact || immediatePaint || !plat::IsWindow(window)) return false;
   return font != nullptr || plat::GetStockFont(stockFont) != nullptr;
-}
-
-bool CTextDisplay::CellOf(int x, int y, int* row, int* col) const {
-  const int dx = x - originX, dy = y - originY;
-  if (charW <= 0 || charH <= 0 || dx < 0 || dy < 0 || dx % charW != 0 || dy % charH != 0) return false;
-  *row = dy / charH;
-  *col = dx / charW;
-  return *row < cells.Rows() && *col <= cells.Columns();
 }
 
 void CTextDisplay::SettleRedraw() {

@@ -281,13 +281,11 @@ int FaceSize::LoadGlyph(unsigned codePoint, Glyph* out) {
   return 1;
 }
 
-const Glyph& FaceSize::GlyphFor(unsigned char c) {
+const Glyph& FaceSize::LoadSlot(unsigned char c) {
   std::unique_ptr<Glyph>& slot = glyphs_[c];
-  if (!slot) {
-    slot = std::make_unique<Glyph>();
-    // A glyph that fails to load draws nothing and still takes a cell.
-    if (!LoadGlyph(c, slot.get())) slot->inCell = slot->advance >= 0;
-  }
+  slot = std::make_unique<Glyph>();
+  // A glyph that fails to load draws nothing and still takes a cell.
+  if (!LoadGlyph(c, slot.get())) slot->inCell = slot->advance >= 0;
   return *slot;
 }
 

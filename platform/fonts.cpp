@@ -8,6 +8,7 @@
 
 #include "platform/detail/font_face.h"
 #include "platform/detail/platform_state.h"
+#include "platform/vector_clones.h"
 
 namespace plat {
 
@@ -79,25 +80,38 @@ int GetCharWidth(DcHandle dc, unsigned first, unsigned last, int* widths) {
 
 namespace {
 
-// Rows of a glyph cell (stride advance) onto the surface. The usual widths are copied inline:
-// a call of memcpy per row would cost more than the row.
+// Glyph cells copied onto the surface, rows top to bottom: the cells of n glyphs of width
+// kWidth side by side, their rows first .. first + rows - 1. The usual widths are copied
+// inline: a call of memcpy per glyph row would cost more than the row.
 template <int kWidth>
-void CopyRowsOf(std::uint32_t* out, int stride, const std::uint32_t* in, int rows) {
-  for (int row = 0; row < rows; ++row, in += kWidth, out += stride) __builtin_memcpy(out, in, kWidth * sizeof *out);
+inline __attribute__((always_inline)) void CopyCells(std::uint32_t* out, int stride, const std::uint32_t* const* cells,
+                                                     int n, int first, int rows) {
+  for (int row = first; row < first + rows; ++row, out += stride) {
+    const int offset = row * kWidth;
+    for (int i = 0; i < n; ++i) __builtin_memcpy(out + i * kWidth, cells[i] + offset, kWidth * sizeof *out);
+  }
+}
+PLAT_VECTOR_CLONES void CopyCells8(std::uint32_t* out, int stride, const std::uint32_t* const* cells, int n, int first,
+                                   int rows) {
+  CopyCells<8>(out, stride, cells, n, first, rows);
+}
+PLAT_VECTOR_CLONES void CopyCells16(std::uint32_t* out, int stride, const std::uint32_t* const* cells, int n, int first,
+                                    int rows) {
+  CopyCells<16>(out, stride, cells, n, first, rows);
 }
 
-void CopyCellRows(std::uint32_t* out, int stride, const std::uint32_t* in, int advance, int width, int rows) {
-  if (width == advance) {
-    switch (width) {
-      case 8: return CopyRowsOf<8>(out, stride, in, rows);
-      case 16: return CopyRowsOf<16>(out, stride, in, rows);
-      case 24: return CopyRowsOf<24>(out, stride, in, rows);
-      case 32: return CopyRowsOf<32>(out, stride, in, rows);
-      default: break;
-    }
+// The same for any width, and glyphs cut at the text's clipped edges: the cell of glyph i
+// starts at pen[i]; only columns left .. right - 1 are drawn.
+void CopyCellsClipped(std::uint32_t* surface, int stride, const std::uint32_t* const* cells, const long* pens,
+                      const int* advances, int n, long left, long right, long top, long bottom, long y) {
+  for (int i = 0; i < n; ++i) {
+    const long c0 = std::max(left, pens[i]), c1 = std::min(right, pens[i] + advances[i]);
+    if (c0 >= c1) continue;
+    const std::uint32_t* in = cells[i] + (c0 - pens[i]) + (top - y) * advances[i];
+    std::uint32_t* out = surface + top * stride + c0;
+    const std::size_t bytes = static_cast<std::size_t>(c1 - c0) * sizeof *out;
+    for (long row = top; row < bottom; ++row, in += advances[i], out += stride) std::memcpy(out, in, bytes);
   }
-  const std::size_t bytes = static_cast<std::size_t>(width) * sizeof *out;
-  for (int row = 0; row < rows; ++row, in += advance, out += stride) std::memcpy(out, in, bytes);
 }
 
 // Glyphs that spill out of their cells: the background first, then each glyph's covered
@@ -136,7 +150,13 @@ int TextOut(DcHandle dc, int x, int y, const char* text, int n) {
   FaceSize& font = *dc->font->size;
   const auto* bytes = reinterpret_cast<const unsigned char*>(text);
   long extent = 0;
-  for (int i = 0; i < n; ++i) extent += font.GlyphFor(bytes[i]).advance;
+  const int width = n > 0 ? font.GlyphFor(bytes[0]).advance : 0;
+  bool oneWidth = true;  // every glyph advances the same
+  for (int i = 0; i < n; ++i) {
+    const int advance = font.GlyphFor(bytes[i]).advance;
+    extent += advance;
+    oneWidth = oneWidth && advance == width;
+  }
 
   // The text's cell extent, clipped to the surface: the background fills it and no
   // glyph draws outside it.
@@ -157,16 +177,24 @@ int TextOut(DcHandle dc, int x, int y, const char* text, int n) {
   if (font.ColouredCells(bytes, n, fore, back, cells.data())) {
     // Each cell is its glyph over the background already: copied row by row, it draws the
     // same pixels as the glyphs drawn over a filled background.
-    long pen = x;
-    for (int i = 0; i < n; ++i) {
-      const int advance = font.GlyphFor(bytes[i]).advance;
-      const long c0 = std::max(left, pen), c1 = std::min(right, pen + advance);
-      if (c0 < c1) {
-        const std::uint32_t* in = cells[static_cast<std::size_t>(i)] + (c0 - pen) + (top - y) * advance;
-        std::uint32_t* out = surface + top * stride + c0;
-        CopyCellRows(out, stride, in, advance, static_cast<int>(c1 - c0), static_cast<int>(bottom - top));
+    const bool uncut = oneWidth && left == x && right == static_cast<long>(x) + extent;
+    const int first = static_cast<int>(top - y), rows = static_cast<int>(bottom - top);
+    std::uint32_t* out = surface + top * stride + left;
+    if (uncut && width == 8) {
+      CopyCells8(out, stride, cells.data(), n, first, rows);
+    } else if (uncut && width == 16) {
+      CopyCells16(out, stride, cells.data(), n, first, rows);
+    } else {
+      static std::vector<long> pens;
+      static std::vector<int> advances;
+      pens.resize(static_cast<std::size_t>(n));
+      advances.resize(static_cast<std::size_t>(n));
+      long pen = x;
+      for (int i = 0; i < n; ++i) {
+        pens[static_cast<std::size_t>(i)] = pen;
+        pen += advances[static_cast<std::size_t>(i)] = font.GlyphFor(bytes[i]).advance;
       }
-      pen += advance;
+      CopyCellsClipped(surface, stride, cells.data(), pens.data(), advances.data(), n, left, right, top, bottom, y);
     }
   } else {
     DrawOverlapping(font, surface, stride, x, y, bytes, n, left, top, right, bottom, fore, back);

@@ -151,6 +151,10 @@ void ValidateWindow(WindowHandle handle) {
 void DeferPaint(WindowHandle handle, DeferredPaint paint, void* owner) {
   Window* window = LiveWindow(handle);
   if (window == nullptr || paint == nullptr) return;
+  // Asked again while it is the only one: nothing to reorder.
+  if (window->deferredPaints.size() == 1 && window->deferredPaints.front().owner == owner &&
+      window->deferredPaints.front().paint == paint)
+    return;
   auto own = [owner](const PendingPaint& p) { return p.owner == owner; };
   std::erase_if(window->deferredPaints, own);
   // What others put off was asked for before this, so it lands first. The owner's own paint

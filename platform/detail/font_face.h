@@ -34,7 +34,8 @@ class FaceSize {
   FaceSize& operator=(const FaceSize&) = delete;
   ~FaceSize();
 
-  const Glyph& GlyphFor(unsigned char c);
+  // Inline: text drawing asks for every character's glyph.
+  const Glyph& GlyphFor(unsigned char c) { return glyphs_[c] ? *glyphs_[c] : LoadSlot(c); }
   int Advance(unsigned codePoint);
   // Each glyph of the text drawn over its cell in one pair of colours (advance x height
   // pixels, top row first) into out[0 .. n-1]; false when a glyph is not inCell or its cell is
@@ -54,6 +55,7 @@ class FaceSize {
     std::array<std::unique_ptr<std::uint32_t[]>, 256> cells;
   };
   int LoadGlyph(unsigned codePoint, Glyph* out);
+  const Glyph& LoadSlot(unsigned char c);
   Colours& ColoursFor(std::uint32_t fore, std::uint32_t back);
   const std::uint32_t* MakeCell(Colours& pair, unsigned char c);
 

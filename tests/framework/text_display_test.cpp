@@ -14,6 +14,8 @@
 #include "framework/text_display_registry.h"
 #include "platform/backend.h"
 #include "platform/caret.h"
+#include "platform/drawing.h"
+#include "platform/headless.h"
 #include "platform/window.h"
 #include "support/headless_test.h"
 
@@ -717,6 +719,67 @@ TEST_F(TextDisplayPaintTest, SurfaceIsWhatRedrawingAtOnceGives) {
         EXPECT_EQ(FirstDifference(painted.pauses[i], atOnce.pauses[i], 320), "same") << "at page pause " << i;
     }
   }
+}
+
+// The rows of a display that TextOut drew into while a step ran, each once.
+std::vector<int> RowsPainted(CTextDisplay* d, const std::function<void()>& step) {
+  int w = 0, h = 0;
+  d->GetCellSize(&w, &h);
+  std::vector<int> rows;
+  plat::GetSurface(d->GetWindow(), nullptr, nullptr);  // what was put off before lands first
+  plat::SetTextOutObserver([&](plat::WindowHandle, int, int y, int) {
+    const int row = (y - d->GetOriginY()) / h;
+    if (std::find(rows.begin(), rows.end(), row) == rows.end()) rows.push_back(row);
+  });
+  step();
+  plat::GetSurface(d->GetWindow(), nullptr, nullptr);  // what was put off lands
+  plat::SetTextOutObserver(nullptr);
+  std::sort(rows.begin(), rows.end());
+  return rows;
+}
+
+// A display draws only what changed on screen: not a row that already shows its text, and
+// after someone else drew over it, exactly the rows that were drawn over.
+TEST_F(TextDisplayTest, RowsArePaintedOnlyWhenWhatTheyShowChanged) {
+  CTextDisplay* d = Make(20, 6, 12);
+  d->InitAttributes();
+  PrintRows(d, 0, 3);
+  d->Print("prompt> ");
+  int w = 0, h = 0;
+  d->GetCellSize(&w, &h);
+  EXPECT_EQ(RowsPainted(d, [&] { d->Redraw(); }).size(), 6u) << "cells never drawn are drawn";
+  EXPECT_EQ(RowsPainted(d, [&] { d->Redraw(); }), std::vector<int>{}) << "a redraw of what is shown";
+  EXPECT_EQ(RowsPainted(d, [&] { d->Print("typed"); }), std::vector<int>{4});
+  EXPECT_EQ(RowsPainted(d, [&] {
+              d->Print("     ");  // blanks, and erased again: the row ends as it was
+              d->EraseBack(5);
+            }),
+            std::vector<int>{});
+  const auto reverseTwoCells = [&] {
+    d->SetColumn(2);
+    d->MarkAttribute(1);
+    d->SetColumn(4);
+    d->MarkAttribute(1);
+    d->Redraw();
+  };
+  EXPECT_EQ(RowsPainted(d, reverseTwoCells), std::vector<int>{4});
+  EXPECT_EQ(RowsPainted(d, [&] { d->Redraw(); }), std::vector<int>{}) << "the marks give the same colours again";
+
+  // Over half of row 1 and the top of row 2, beside the display too.
+  plat::DcHandle dc = plat::GetDC(window_);
+  plat::FillRect(dc, 2 * w, h + h / 2, 30 * w, h, plat::Color{9, 9, 9});
+  plat::ReleaseDC(window_, dc);
+  EXPECT_EQ(RowsPainted(d, [&] { d->Redraw(); }), (std::vector<int>{1, 2}));
+  EXPECT_EQ(RowsPainted(d, [&] { d->Redraw(); }), std::vector<int>{});
+
+  // A line that scrolls the full view moves every row up: each row whose text differs from
+  // the one it showed is drawn again, and only there.
+  CTextDisplay* e = Make(20, 6, 12);
+  e->SetOrigin(0, 10 * h);
+  PrintRows(e, 0, 5);
+  e->Redraw();
+  EXPECT_EQ(RowsPainted(e, [&] { PrintRows(e, 6, 6); }), (std::vector<int>{0, 1, 2, 3, 4}))
+      << "L1 .. L5 and an empty row become L2 .. L6 and an empty row";
 }
 
 TEST_F(TextDisplayTest, LineThatScrollsAGoneWindowFails) {

@@ -5,13 +5,17 @@
 # on this machine (STATE_DIR/corpus/NAME, where new inputs go). An input that makes a target
 # fail is kept in STATE_DIR/findings/NAME/ and named; the target's log is STATE_DIR/logs/NAME.log.
 # STATE_DIR is the fuzz build tree (TARGET_DIR/../..) unless given. Exit 1 when a target failed.
+# Each target works in a directory of its own under /dev/shm (else STATE_DIR), removed at the end.
 dir="$(cd "$1" 2>/dev/null && pwd)"; seconds="${2:-30}"
 here="$(cd "$(dirname "$0")" && pwd)"
 [ -d "$dir" ] || { echo "no fuzz targets in $1"; exit 0; }
 state="${3:-$dir/../..}"
 mkdir -p "$state" && state="$(cd "$state" && pwd)" || exit 1
-# The targets write their input files into the working directory: each gets a scratch one.
-scratch="$(mktemp -d)"
+# The targets write their input files into the working directory: each gets a scratch one, on
+# a memory file system where there is one (a file closed on disk costs more than most inputs).
+base="$state"
+[ -d /dev/shm ] && [ -w /dev/shm ] && base=/dev/shm
+scratch="$(mktemp -d "$base/kelvo-fuzz-XXXXXX")" || exit 1
 trap 'rm -rf "$scratch"' EXIT
 export KELVO_BACKEND=headless
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
