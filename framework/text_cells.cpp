@@ -94,12 +94,9 @@ void CTextCells::TakeRuns(DrawRun draw, void* context) {
     wantFrom_[static_cast<std::size_t>(row)] = wantTo_[static_cast<std::size_t>(row)] = 0;
     std::uint64_t* want = &wanted_[static_cast<std::size_t>(row) * columns_];
     std::uint64_t* shown = &shown_[static_cast<std::size_t>(row) * columns_];
-    int col = from;
-    while (col < to) {
-      if (want[col] == 0 || want[col] == shown[col]) {
-        ++col;
-        continue;
-      }
+    for (int col = from;;) {
+      while (col < to && (want[col] == 0 || want[col] == shown[col])) ++col;
+      if (col >= to) break;
       // A run from here: wanted cells in the same colours, ending at the last one that
       // differs before a longer stretch of shown ones.
       const int start = col;
@@ -113,11 +110,8 @@ void CTextCells::TakeRuns(DrawRun draw, void* context) {
            BackOf(want[start]));
       col = end;
     }
-    for (col = from; col < to; ++col) {
-      if (want[col] == 0) continue;
-      shown[col] = want[col];
-      want[col] = 0;
-    }
+    for (int col = from; col < to; ++col) shown[col] = want[col] != 0 ? want[col] : shown[col];
+    std::fill(want + from, want + to, 0);
   }
   wantedCount_ = 0;
 }

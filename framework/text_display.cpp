@@ -367,8 +367,10 @@ int CTextDisplay::WriteText(const char* text, int newline, int n) {
 
   if (putOff) {
     redrawDue = 1;
-    paintDue = 1;
-    plat::DeferPaint(window, &CTextDisplay::PaintFor, this);
+    if (!paintDue) {
+      paintDue = 1;
+      plat::DeferPaint(window, &CTextDisplay::PaintFor, this);
+    }
     return result;
   }
   if (fullRedraw && !Redraw()) return 0;

@@ -96,9 +96,12 @@ int CTextDisplay::DrawText(int visibleRow, int col, const char* text, int n) {
   if (kNeverPaints) return 1;
   if (CanPutOff() && visibleRow < cells.Rows()) {
     cells.Want(visibleRow, col, text, n, PixelOf(textRGB), PixelOf(backRGB));
-    paintDue = 1;
-    // Asked again every time: what another display put off since lands first.
-    plat::DeferPaint(window, &CTextDisplay::PaintFor, this);
+    // Once asked, the paint stays due until it runs: a display that puts off drawing where
+    // this one draws runs it first.
+    if (!paintDue) {
+      paintDue = 1;
+      plat::DeferPaint(window, &CTextDisplay::PaintFor, this);
+    }
     return 1;
   }
   PaintNow();
@@ -117,7 +120,7 @@ int CTextDisplay::DrawText(int visibleRow, int col, const char* text, int n) {
 // Putting a draw off needs cells that show their character and colours alone, and a draw
 // that can be done now, so a write reports a failure as drawing at once would.
 bool CTextDisplay::CanPutOff() const {
-  if (!cellExact || immediatePaint || !plat::IsWindow(window)) return false;
+  if (kNeverPaints || !cellExact || immediatePaint || !plat::IsWindow(window)) return false;
   return font != nullptr || plat::GetStockFont(stockFont) != nullptr;
 }
 

@@ -28,7 +28,6 @@ FontRegistry& Registry() {
 
 Window* DrawableWindow(DcHandle dc) {
   Window* window = DcWindow(dc);
-  FlushDeferredPaints(window);
   if (!window || window->width <= 0 || window->height <= 0) return nullptr;
   if (window->surface.size() < static_cast<size_t>(window->width) * window->height) return nullptr;
   return window;
@@ -165,6 +164,7 @@ int TextOut(DcHandle dc, int x, int y, const char* text, int n) {
   long right = std::min<long>(static_cast<long>(x) + extent, window->width);
   long bottom = std::min<long>(static_cast<long>(y) + font.metrics.height, window->height);
   if (left >= right || top >= bottom) return 1;
+  FlushDeferredPaintsOver(window, left, top, right, bottom);
   NoteDrawn(*window, left, top, right, bottom);
 
   std::uint32_t* surface = window->surface.data();

@@ -1,5 +1,6 @@
 // Regions of a window that their owners keep drawn, and what others drew over them.
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/detail/platform_state.h"
 #include "platform/drawing.h"
@@ -28,12 +29,23 @@ void WatchRegion(WindowHandle handle, void* owner, int x, int y, int width, int 
   region->x1 = static_cast<int>(std::clamp<long long>(static_cast<long long>(x) + std::max(width, 0), INT32_MIN, INT32_MAX));
   region->y1 = static_cast<int>(std::clamp<long long>(static_cast<long long>(y) + std::max(height, 0), INT32_MIN, INT32_MAX));
   region->dirty = false;
+  // A paint the owner put off draws in the new region from now on.
+  for (PendingPaint& p : window->deferredPaints) {
+    if (p.owner != owner) continue;
+    p.x0 = region->x0, p.y0 = region->y0, p.x1 = region->x1, p.y1 = region->y1;
+  }
 }
 
 void UnwatchRegion(WindowHandle handle, void* owner) {
   // Known, not live: an owner lets go of a destroyed window's region too.
-  if (Window* window = KnownWindow(handle))
-    std::erase_if(window->watched, [owner](const WatchedRegion& r) { return r.owner == owner; });
+  Window* window = KnownWindow(handle);
+  if (window == nullptr) return;
+  std::erase_if(window->watched, [owner](const WatchedRegion& r) { return r.owner == owner; });
+  for (PendingPaint& p : window->deferredPaints) {
+    if (p.owner != owner) continue;
+    p.x0 = p.y0 = INT64_MIN;
+    p.x1 = p.y1 = INT64_MAX;
+  }
 }
 
 int TakeDirtyRect(WindowHandle handle, void* owner, int* x, int* y, int* width, int* height) {

@@ -41,6 +41,11 @@ struct CacheLineAllocator {
 struct PendingPaint {
   DeferredPaint paint = nullptr;
   void* owner = nullptr;
+  // Where it may draw: the owner's watched region, or everywhere.
+  long long x0 = INT64_MIN, y0 = INT64_MIN, x1 = INT64_MAX, y1 = INT64_MAX;
+  bool Meets(long long ax0, long long ay0, long long ax1, long long ay1) const {
+    return x0 < ax1 && ax0 < x1 && y0 < ay1 && ay0 < y1;
+  }
 };
 
 // WatchRegion's regions: corners are x0, y0 inclusive and x1, y1 exclusive.
@@ -69,10 +74,19 @@ struct Window {
 // Every drawing call tells what it drew into (clipped to the surface) before it draws.
 void NoteDrawn(Window& window, long long x0, long long y0, long long x1, long long y1);
 
-// What draws into a window, reads or shows its surface calls this first.
+// What reads or shows a window's surface calls this first.
 void RunDeferredPaints(Window& window);
 inline void FlushDeferredPaints(Window* window) {
   if (window != nullptr && !window->deferredPaints.empty()) RunDeferredPaints(*window);
+}
+// What draws into x0 .. x1 - 1, y0 .. y1 - 1 calls this first: the paints put off for regions
+// it touches land before it (paints elsewhere may land before or after it alike).
+void RunDeferredPaintsOver(Window& window, long long x0, long long y0, long long x1, long long y1);
+inline void FlushDeferredPaintsOver(Window* window, long long x0, long long y0, long long x1, long long y1) {
+  if (window == nullptr) return;
+  // Drawn for every cell of a map: most of the time nothing waits where it draws.
+  for (const PendingPaint& p : window->deferredPaints)
+    if (p.Meets(x0, y0, x1, y1)) return RunDeferredPaintsOver(*window, x0, y0, x1, y1);
 }
 
 struct DeviceContext {

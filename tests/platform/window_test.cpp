@@ -162,6 +162,30 @@ TEST_F(WindowTest, DeferredPaintsRunBeforeTheWindowIsDrawnIntoReadOrDestroyed) {
   }
 }
 
+// Paints put off for watched regions wait for drawing that touches their own region.
+TEST_F(WindowTest, DeferredPaintsOfRegionsWaitForDrawingOverThem) {
+  plat::WindowHandle window = MakeWindow(4, 4);
+  std::string log;
+  Painter a{"A", 0x0000AAu, window, &log}, b{"B", 0x0000BBu, window, &log}, c{"C", 0x0000CCu, window, &log};
+  plat::WatchRegion(window, &a, 0, 0, 2, 4);
+  plat::WatchRegion(window, &b, 2, 0, 2, 4);
+  plat::WatchRegion(window, &c, 1, 0, 2, 4);  // over both
+  plat::DeferPaint(window, PaintPixel, &a);
+  plat::DeferPaint(window, PaintPixel, &b);
+  EXPECT_EQ(log, "") << "apart, neither waits for the other";
+  plat::DcHandle dc = plat::GetDC(window);
+  plat::FillRect(dc, 3, 3, 1, 1, {});
+  EXPECT_EQ(log, "B");
+  plat::DeferPaint(window, PaintPixel, &b);
+  plat::DeferPaint(window, PaintPixel, &c);
+  EXPECT_EQ(log, "BAB") << "a region over both";
+  plat::FillRect(dc, 0, 0, 1, 1, {});
+  EXPECT_EQ(log, "BAB");
+  plat::GetSurface(window, nullptr, nullptr);
+  EXPECT_EQ(log, "BABC");
+  plat::ReleaseDC(window, dc);
+}
+
 // A paint that draws does not set off the paints behind it before it is done.
 TEST_F(WindowTest, DeferredPaintDrawsWithoutStartingTheNext) {
   plat::WindowHandle window = MakeWindow(4, 4);
