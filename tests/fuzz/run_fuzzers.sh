@@ -36,9 +36,10 @@ for f in "$dir"/fuzz_*; do
     cd "$scratch/$name" || exit 1
     # Findings of this run only: earlier ones stay, but do not name this run's failure.
     touch "$scratch/$name.start"
-    if "$f" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=0 \
+    if "$f" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=1 \
         -artifact_prefix="$findings/" "$corpus" $seeds > "$log" 2>&1; then
-      echo "fuzz $name: clean"
+      rate="$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")"
+      echo "fuzz $name: clean (${rate:-?} inputs a second)"
     else
       kept="$(find "$findings" -type f -newer "$scratch/$name.start" | sort | tr '\n' ' ' | sed 's/ $//')"
       echo "fuzz $name: FAILED; input kept: ${kept:-none (see the log)}; log: $log"
