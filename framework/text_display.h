@@ -182,11 +182,12 @@ class CTextDisplay {
   std::uint8_t autoPause = 0;
   std::uint8_t linesPerPage = 0;
   std::uint8_t pauseCount = 0;
-  // Drawing is put off until something else draws into the window, reads it or shows it,
-  // or this display changes where it draws: then the cells whose character or colours changed
-  // are drawn, and the last of several draws into a cell is the only one that costs.
-  // Every character advances one cell and draws inside it, so the pixels come out as if
-  // each draw had been done at once.
+  // Drawing is put off until something else draws over this display's area, the window is
+  // read or shown, or this display changes where it draws: then only the cells whose
+  // character or colours changed are drawn, and the last of several draws into a cell is the
+  // only one that costs. That needs a font whose every character advances one cell and draws
+  // inside it (cellExact), so that the pixels come out as if each draw had been done at
+  // once; with any other font each draw is done at once.
   std::uint8_t cellExact = 0;
   std::uint8_t immediatePaint = 0;
   std::uint8_t paintDue = 0;    // cells are wanted and the platform is to call PaintFor
