@@ -475,6 +475,8 @@ void EndScriptedRun(int status) {
   std::_Exit(status);
 }
 
+void SetTextOutObserver(TextOutObserver observer) { State().textOutObserver = std::move(observer); }
+
 void SetHeadlessScreenSize(int width, int height) {
   Headless().screenWidth = width;
   Headless().screenHeight = height;
