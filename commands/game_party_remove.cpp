@@ -18,19 +18,12 @@
 #include "game/game.h"
 #include "game/game_object_making.h"
 #include "game/map_buffer.h"
+#include "platform/faults.h"
 
 namespace {
 
 const char kDeleteInstead[] = "You may delete it from the party (although it will be lost if you do so)";
 constexpr int kCreatureListGrowth = 10;
-
-PartyRemoveStep injectedFault = PartyRemoveStep::kNone;
-
-bool Fails(PartyRemoveStep step) {
-  if (injectedFault != step) return false;
-  injectedFault = PartyRemoveStep::kNone;
-  return true;
-}
 
 const CGPC* CarriedPC(const CGCreature* creature) {
   const CGCreatureDef* def = creature ? creature->def : nullptr;
@@ -104,18 +97,20 @@ bool MemberRemovable(CGame& game, const CGPC* member) {
 // with a private copy of the type's definition. nullptr after the failing step's line.
 CGCreature* BuildWaitingCreature(CGame& game, const CGPC* member) {
   std::unique_ptr<CGCreature> creature(
-      Fails(PartyRemoveStep::kCreature) ? nullptr
-                                        : game.CreateCreature(member->creature->defId, member->creature->npcDefId));
+      plat::HitFault(plat::FaultSite::kPartyRemoveCreature)
+          ? nullptr
+          : game.CreateCreature(member->creature->defId, member->creature->npcDefId));
   if (!creature) {
     PrintMessage("ERROR: Could not add creature to map");
     return nullptr;
   }
-  std::unique_ptr<CGCreatureDef> def(Fails(PartyRemoveStep::kDefinition) ? nullptr : new (std::nothrow) CGCreatureDef);
+  std::unique_ptr<CGCreatureDef> def(
+      plat::HitFault(plat::FaultSite::kPartyRemoveDefinition) ? nullptr : new (std::nothrow) CGCreatureDef);
   if (!def) {
     PrintMessage("ERROR: Could not create def object");
     return nullptr;
   }
-  if (Fails(PartyRemoveStep::kCopy) || !CopyCreatureDef(creature->def, def.get())) {
+  if (plat::HitFault(plat::FaultSite::kPartyRemoveCopy) || !CopyCreatureDef(creature->def, def.get())) {
     PrintMessage("ERROR: Copy def failed");
     return nullptr;
   }
@@ -126,7 +121,6 @@ CGCreature* BuildWaitingCreature(CGame& game, const CGPC* member) {
 
 }  // namespace
 
-void InjectPartyRemoveFault(PartyRemoveStep step) { injectedFault = step; }
 
 int RemovePartyMember(CGame& game) {
   PrintMessage("R");
@@ -144,7 +138,7 @@ int RemovePartyMember(CGame& game) {
   // Placed last; a failed placing frees the creature with its definition, which holds no PC yet.
   const int x = game.world.partyX, y = game.world.partyY;
   CGCreature* placed = nullptr;
-  if (Fails(PartyRemoveStep::kPlace))
+  if (plat::HitFault(plat::FaultSite::kPartyRemovePlace))
     delete built;
   else
     placed = CreateApplyObject(game, game.world.creatures.get(), [built] { return built; }, x, y, kCreatureListGrowth,
@@ -155,7 +149,7 @@ int RemovePartyMember(CGame& game) {
   }
   placed->homeX = placed->x;
   placed->homeY = placed->y;
-  if (Fails(PartyRemoveStep::kSlot) || !party->SetAt(slot, nullptr)) {
+  if (plat::HitFault(plat::FaultSite::kPartyRemoveSlot) || !party->SetAt(slot, nullptr)) {
     game.RemoveCreature(placed);
     return EndPartyStep(game, "Could not remove character from party");
   }

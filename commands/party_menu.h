@@ -44,6 +44,3 @@ class CurrentMemberScope {
   CGPC* active_;
 };
 
-// Test seam: the named step of the next removal fails once, as if it ran out of memory.
-enum class PartyRemoveStep : std::uint8_t { kNone, kCreature, kDefinition, kCopy, kPlace, kSlot };
-void InjectPartyRemoveFault(PartyRemoveStep step);

@@ -12,6 +12,7 @@
 #include "framework/file_ops.h"
 #include "framework/file_utils.h"
 #include "framework/shared_buffers.h"
+#include "platform/faults.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
@@ -178,7 +179,7 @@ int CFUncombineDirFiles(const char* cfPath, const char* dstDir) {
     bool existed = false;
     target = targets->PathOf(text, &existed);
     // A link already in dstDir would carry the write elsewhere.
-    std::FILE* out = (existed && plat::IsSymlink(target.c_str())) || plat::TakeFileFault(plat::FileFault::kUnpack)
+    std::FILE* out = (existed && plat::IsSymlink(target.c_str())) || plat::HitFault(plat::FaultSite::kCombinedUnpack)
                          ? nullptr
                          : plat::OpenRegularFile(target.c_str(), "wb");
     if (!out) {

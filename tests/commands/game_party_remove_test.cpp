@@ -16,6 +16,7 @@
 #include "framework/text_display.h"
 #include "game/game.h"
 #include "game/qmap.h"
+#include "platform/faults.h"
 #include "support/party_game_test.h"
 
 namespace {
@@ -34,10 +35,6 @@ class GamePartyRemoveTest : public PartyGameTest {
     ASSERT_NE(StartParty(DemoMapFile("")), nullptr) << AllText();
     MakeTacticalMap(0);
     game->world.partyX = game->world.partyY = 10;
-  }
-  void TearDown() override {
-    InjectPartyRemoveFault(PartyRemoveStep::kNone);
-    PartyGameTest::TearDown();
   }
   // What the option shows after the options menu, long lines read whole (Flat).
   std::string Remove(const std::string& keys) {
@@ -155,20 +152,20 @@ TEST_F(GamePartyRemoveTest, TheMemberWaitsOnTheMapAndIsSavedToItsFile) {
 TEST_F(GamePartyRemoveTest, AFailureAtAnyStepLeavesThePartyAndTheMapAsTheyWere) {
   CureBryn();
   const struct {
-    PartyRemoveStep step;
+    plat::FaultSite site;
     const char* text;
   } cases[] = {
-      {PartyRemoveStep::kCreature, "ERROR: Could not add creature to map\n"},
-      {PartyRemoveStep::kDefinition, "ERROR: Could not create def object\n"},
-      {PartyRemoveStep::kCopy, "ERROR: Copy def failed\n"},
-      {PartyRemoveStep::kPlace, "ERROR: Could not add creature to map\n"},
-      {PartyRemoveStep::kSlot, "Could not remove character from party\n"},
+      {plat::FaultSite::kPartyRemoveCreature, "ERROR: Could not add creature to map\n"},
+      {plat::FaultSite::kPartyRemoveDefinition, "ERROR: Could not create def object\n"},
+      {plat::FaultSite::kPartyRemoveCopy, "ERROR: Copy def failed\n"},
+      {plat::FaultSite::kPartyRemovePlace, "ERROR: Could not add creature to map\n"},
+      {plat::FaultSite::kPartyRemoveSlot, "Could not remove character from party\n"},
   };
   const std::uint16_t overlay = OverlayAt(10, 10);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     CGPC* bryn = Member(3);
-    InjectPartyRemoveFault(c.step);
+    plat::ArmFault(c.site, 1);
     EXPECT_EQ(Remove("3{RETURN}Y"),
               Flat(kList + "Which? 3\nAre you sure you wish to remove Bryn from the party? YES\n" + c.text + "CMD:"));
     EXPECT_EQ(Member(3), bryn);
