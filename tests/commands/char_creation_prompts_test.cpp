@@ -10,7 +10,7 @@
 #include "data/creature.h"
 #include "data/creature_def.h"
 #include "data/pc.h"
-#include "support/creation_test.h"
+#include "support/creation_fixture.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "data/vehicle.h"
 #include "data/vehicle_def.h"
 #include "data/word_list.h"
-#include "support/creation_test.h"
+#include "support/creation_fixture.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "game/game.h"
 #include "game/game_ui_control.h"
 #include "platform/wave_out.h"
-#include "support/walker_game_test.h"
+#include "support/walker_game_fixture.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "game/game.h"
 #include "platform/keys.h"
 #include "platform/messages.h"
-#include "support/party_game_test.h"
+#include "support/party_game_fixture.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "data/pc.h"
 #include "framework/text_display.h"
 #include "game/game.h"
-#include "support/party_game_test.h"
+#include "support/party_game_fixture.h"
 
 namespace {
 

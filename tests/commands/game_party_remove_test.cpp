@@ -17,7 +17,7 @@
 #include "game/game.h"
 #include "game/qmap.h"
 #include "platform/faults.h"
-#include "support/party_game_test.h"
+#include "support/party_game_fixture.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "framework/cell_array.h"
 #include "framework/text_display.h"
 #include "game/game.h"
-#include "support/party_game_test.h"
+#include "support/party_game_fixture.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "display/tile_set.h"
 #include "framework/text_display.h"
 #include "game/game.h"
-#include "support/walker_game_test.h"
+#include "support/walker_game_fixture.h"
 
 // Far above the demo's own effects and scripts, so that they never meet.
 constexpr std::uint16_t kWellEffect = 60;

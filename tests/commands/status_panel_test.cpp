@@ -24,8 +24,8 @@
 #include "framework/text_display_registry.h"
 #include "game/game.h"
 #include "platform/window.h"
-#include "support/console_test.h"
-#include "support/demo_game_test.h"
+#include "support/console_fixture.h"
+#include "support/demo_game_fixture.h"
 #include "support/item_defs.h"
 
 namespace {

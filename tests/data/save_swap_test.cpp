@@ -7,7 +7,7 @@
 
 #include "platform/faults.h"
 #include "platform/files.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace fs = std::filesystem;
 

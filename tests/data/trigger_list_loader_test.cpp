@@ -9,7 +9,7 @@
 #include "data/script_line.h"
 #include "data/tile_words.h"
 #include "framework/text_display.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 #include "support/trigger_grid.h"
 
 namespace {

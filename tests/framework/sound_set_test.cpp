@@ -9,7 +9,7 @@
 #include "framework/wave_sound.h"
 #include "platform/system.h"
 #include "platform/wave_out.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 #include "wave_test_files.h"
 
 namespace {

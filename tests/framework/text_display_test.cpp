@@ -15,7 +15,7 @@
 #include "platform/backend.h"
 #include "platform/caret.h"
 #include "platform/window.h"
-#include "support/headless_test.h"
+#include "support/headless_fixture.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "game/qmap.h"
 #include "rules/enc_table.h"
 #include "rules/zm_enc_info.h"
-#include "support/walker_game_test.h"
+#include "support/walker_game_fixture.h"
 
 namespace {
 

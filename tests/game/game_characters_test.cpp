@@ -24,7 +24,7 @@
 #include "game/game.h"
 #include "rules/inventory_listing.h"
 #include "rules/pc_morale.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 

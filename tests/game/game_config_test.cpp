@@ -11,7 +11,7 @@
 #include "framework/vp_list.h"
 #include "game/game.h"
 #include "script/plugin_manager.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 

@@ -131,14 +131,11 @@ TEST_F(GameContainerLocksTest, LockScriptsDecideByTheirFinalState) {
   EXPECT_EQ(game.PreprocessGetContainer(nullptr), 0);
 }
 
-// The trap going off needs the powers; until they are in the build the effect fails (above).
+// A trap that goes off: its power applies to the character who opens.
 class GameTrapFiresTest : public GameContainerLocksTest {
  protected:
   void SetUp() override {
     GameContainerLocksTest::SetUp();
-    game.DoEffectObj(nullptr, nullptr);
-    if (ShowsText("Not available in this build")) GTEST_SKIP() << "the powers are not in this build";
-    display->Clear();
     trained.traps = 0;
     pc->creature->hp = 12;
     CGPower* power = effects->At(kNeedle)->GetPower();

@@ -16,7 +16,7 @@
 #include "game/game_ui_control.h"
 #include "game/qmap.h"
 #include "platform/headless.h"
-#include "support/walker_game_test.h"
+#include "support/walker_game_fixture.h"
 
 namespace {
 

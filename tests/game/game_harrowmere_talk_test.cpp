@@ -8,7 +8,7 @@
 #include "data/map.h"
 #include "data/pc.h"
 #include "game/game.h"
-#include "support/walker_game_test.h"
+#include "support/walker_game_fixture.h"
 
 namespace {
 

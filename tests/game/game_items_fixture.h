@@ -16,7 +16,7 @@
 #include "framework/text_display.h"
 #include "framework/random.h"
 #include "game/game.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 #include "support/item_defs.h"
 
 enum : int { kGold = 1, kRations, kSword, kTorch, kBoat, kChest, kKey, kRing };

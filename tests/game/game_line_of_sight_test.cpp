@@ -13,7 +13,7 @@
 #include "framework/cell_array.h"
 #include "framework/cell_buffer_set.h"
 #include "game/game.h"
-#include "support/headless_test.h"
+#include "support/headless_fixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "data/point_counter_mods.h"
 #include "game/game.h"
 #include "rules/pc_morale.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 

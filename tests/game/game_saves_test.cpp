@@ -30,7 +30,7 @@
 #include "platform/headless.h"
 #include "platform/messages.h"
 #include "rules/inventory_order.h"
-#include "support/demo_game_test.h"
+#include "support/demo_game_fixture.h"
 
 namespace fs = std::filesystem;
 

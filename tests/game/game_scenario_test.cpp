@@ -15,7 +15,7 @@
 #include "framework/vp_list.h"
 #include "framework/vpi_list.h"
 #include "game/game.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 

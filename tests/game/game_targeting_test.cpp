@@ -21,7 +21,7 @@
 #include "platform/headless.h"
 #include "platform/wave_out.h"
 #include "platform/window.h"
-#include "support/demo_game_test.h"
+#include "support/demo_game_fixture.h"
 
 namespace {
 
@@ -87,12 +87,6 @@ class TargetingTest : public DemoGameTest {
     c.result = game->SelectRangedTarget(&c.dx, &c.dy, &c.cancelled, range);
     return c;
   }
-  bool BordersFollowed() {
-    int x = -1, y = 0;
-    std::uint16_t tile = 0;
-    return game->GetTileLinked(&x, &y, &tile) == 0;
-  }
-
   CMDisplay* view = nullptr;
   int centreCol = 0, centreRow = 0, frameW = 0, frameH = 0;
 };
@@ -206,7 +200,11 @@ TEST_F(TargetingTest, ACellBeyondAnEdgeThatDoesNotWrapIsNoTarget) {
 }
 
 TEST_F(TargetingTest, ATargetBeyondAWrappingEdgeIsCarriedIntoTheMap) {
-  if (!BordersFollowed()) GTEST_SKIP() << "this build does not follow map borders yet";
+  // The start map's west edge wraps onto its east column.
+  int wrappedX = -1, wrappedY = 30;
+  std::uint16_t tile = 0;
+  ASSERT_EQ(game->GetTileLinked(&wrappedX, &wrappedY, &tile), 0);
+  ASSERT_EQ(wrappedX, game->world.width - 1);
   PlaceParty(2, 30);
   ScriptKeys("{LEFT}{LEFT}{LEFT}{LEFT}");
   plat::ScriptCheck([&] { EXPECT_TRUE(Bordered(centreCol - 4, centreRow)); });

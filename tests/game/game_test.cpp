@@ -23,6 +23,7 @@
 #include "display/tile_set.h"
 #include "framework/cell_array.h"
 #include "framework/console.h"
+#include "framework/random.h"
 #include "framework/shell.h"
 #include "framework/text_display.h"
 #include "framework/vp_list.h"
@@ -34,7 +35,7 @@
 #include "rules/enc_table.h"
 #include "rules/inventory_listing.h"
 #include "rules/pc_morale.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 #include "support/golden_image.h"
 
 namespace {
@@ -92,6 +93,7 @@ class GameTest : public ConsoleTest {
 };
 
 TEST_F(GameTest, StartReachesTheStartMapOverhead) {
+  SeedRandomWith(2);  // the encounter table's rolls fill the map with three creatures
   CGame* game = StartDemo();
   ASSERT_NE(game, nullptr);
   ASSERT_NE(game->world.map, nullptr);
@@ -110,17 +112,11 @@ TEST_F(GameTest, StartReachesTheStartMapOverhead) {
   EXPECT_NE(game->world.mapData, nullptr);
   ASSERT_NE(game->world.creatures, nullptr);
   // The rat and Hale, and the wolves and bandits the encounter table filled the map with.
-  const int filled = game->world.creatures->CountUsed() - 2;
-  EXPECT_GE(filled, 0);
-  EXPECT_LE(filled, 3);
-  EXPECT_EQ(game->world.encounters->GetCount(), filled);
+  EXPECT_EQ(game->world.creatures->CountUsed(), 2 + 3);
+  EXPECT_EQ(game->world.encounters->GetCount(), 3);
   // The map's start script greets the party, and the first turn begins with the prompt; the
-  // first-person engine is a later module's: its marker is the only complaint. A howl is the
-  // table's script encounter.
-  std::string text = AllText();
-  const std::string howl = "Somewhere out in the dark a wolf howls.\n";
-  for (std::size_t at; (at = text.find(howl)) != std::string::npos;) text.erase(at, howl.size());
-  EXPECT_EQ(text,
+  // first-person engine is a later module's: its marker is the only complaint.
+  EXPECT_EQ(AllText(),
             "Initializing game ... ERROR (LoadCreateFPSets): Not available in this build\n"
             "Done\n"
             "Welcome to Harrow! The town of Harrowmere lies just to the north.\n"

@@ -16,7 +16,7 @@
 #include "game/game.h"
 #include "rules/container_use.h"
 #include "rules/treasure_loader.h"
-#include "support/demo_game_test.h"
+#include "support/demo_game_fixture.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "game/map_buffer.h"
 #include "game/qmap.h"
 #include "script/script_command_table.h"
-#include "support/walker_game_test.h"
+#include "support/walker_game_fixture.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "platform/keys.h"
 #include "platform/messages.h"
 #include "platform/window.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "game/qmap.h"
 #include "platform/headless.h"
 #include "platform/wave_out.h"
-#include "support/walker_game_test.h"
+#include "support/walker_game_fixture.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "rules/enc_table.h"
 #include "rules/zm_enc_info.h"
 #include "rules/zm_enc_list.h"
-#include "support/walker_game_test.h"
+#include "support/walker_game_fixture.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "platform/faults.h"
 #include "platform/system.h"
 
-#include "support/headless_test.h"
+#include "support/headless_fixture.h"
 
 namespace fs = std::filesystem;
 

@@ -16,7 +16,7 @@
 #include "framework/random.h"
 #include "framework/text_display.h"
 #include "game/game.h"
-#include "support/walker_game_test.h"
+#include "support/walker_game_fixture.h"
 
 // The demo's creature definitions.
 constexpr std::uint16_t kRat = 1;       // 6 HP, AC 11, AB 1, 1d4, 10 XP, LAND

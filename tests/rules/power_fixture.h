@@ -22,7 +22,7 @@
 #include "framework/text_display.h"
 #include "game/game.h"
 #include "support/item_defs.h"
-#include "support/script_test.h"
+#include "support/script_fixture.h"
 
 // Item definitions.
 enum : int {

@@ -13,7 +13,7 @@
 #include "rules/repair_store.h"
 #include "rules/store.h"
 #include "rules_fixture.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "data/script_file.h"
 #include "data/script_line.h"
 #include "script/script_state.h"
-#include "support/script_test.h"
+#include "support/script_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "game/game_settings.h"
 #include "script/script_command_table.h"
 #include "script/script_engine.h"
-#include "support/script_test.h"
+#include "support/script_fixture.h"
 
 namespace {
 

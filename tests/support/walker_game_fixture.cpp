@@ -1,4 +1,4 @@
-#include "support/walker_game_test.h"
+#include "support/walker_game_fixture.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "support/headless_test.h"
+#include "support/headless_fixture.h"
 
 #include <unistd.h>
 

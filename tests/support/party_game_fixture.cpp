@@ -1,4 +1,4 @@
-#include "support/party_game_test.h"
+#include "support/party_game_fixture.h"
 
 #include <filesystem>
 
