@@ -27,7 +27,7 @@ struct LineSpec {
   std::vector<const char*> args;
 };
 
-CVPIList* LoopScript() {
+CScript* LoopScript() {
   const LineSpec lines[] = {
       {10, 1, {}},               // NOOP
       {20, 17, {"ERROR", "10"}},  // CheckState: the previous line was fine, no jump
@@ -35,7 +35,7 @@ CVPIList* LoopScript() {
       {40, 18, {"1000"}},         // SetSafety
       {50, 3, {"10"}},            // GOTO
   };
-  auto* script = new CVPIList;
+  auto* script = new CScript;
   script->Init(kLinesPerPass, 0);
   int slot = 0;
   for (const LineSpec& spec : lines) {
@@ -50,7 +50,7 @@ CVPIList* LoopScript() {
 
 void BM_ScriptLines(benchmark::State& state) {
   CGame game;
-  CVPIList* script = LoopScript();
+  CScript* script = LoopScript();
   std::vector<int> rolls(kPasses, 100);
   rolls.back() = 1;
   for (auto _ : state) {

@@ -39,13 +39,13 @@ bool ListCarriesID(const CCreatureList* creatures, std::uint16_t pcId) {
 // Another member, or a member already waiting on this map or a map kept in memory, with the
 // same PC ID: both would be written to one "pcid%d.dat".
 bool IDTaken(const CGame& game, const CGPC* member) {
-  const CPartyList* party = game.turn.party;
+  const CPartyList* party = game.turn.party.get();
   for (int slot = 1; party && slot <= party->GetCount(); ++slot)
     if (const CGPC* other = party->At(slot); other && other != member && other->pcId == member->pcId) return true;
   if (ListCarriesID(game.world.creatures.get(), member->pcId)) return true;
-  const CVPIList* buffers = game.world.memoryBuffers;
+  const CMapBufferList* buffers = game.world.memoryBuffers.get();
   for (int slot = 0; buffers && slot < buffers->GetCount(); ++slot) {
-    const auto* buffer = static_cast<const CGMapBuffer*>(buffers->GetAt(slot));
+    const CGMapBuffer* buffer = buffers->GetAt(slot);
     if (buffer && ListCarriesID(buffer->creatures.get(), member->pcId)) return true;
   }
   return false;
@@ -53,7 +53,7 @@ bool IDTaken(const CGame& game, const CGPC* member) {
 
 // The reason the map refuses a removal, or nullptr.
 const char* MapRefusal(CGame& game) {
-  if (!game.turn.party) return "No party";
+  if (!game.turn.party.get()) return "No party";
   if (game.turn.splitTurn) return "Not when party is split";
   const CGMapData* data = game.world.mapData.get();
   if (!data || !data->saveAllowed) return "Not here (this map is not saved)";
@@ -125,7 +125,7 @@ CGCreature* BuildWaitingCreature(CGame& game, const CGPC* member) {
 int RemovePartyMember(CGame& game) {
   PrintMessage("R");
   if (const char* refusal = MapRefusal(game)) return EndPartyStep(game, refusal);
-  CPartyList* party = game.turn.party;
+  CPartyList* party = game.turn.party.get();
   CGPC* member = nullptr;
   int slot = 0;
   if (!ChoosePartyMember(party, &member, &slot)) return EndPartyStep(game, nullptr);

@@ -27,7 +27,7 @@ constexpr int kMaxArgs = 256;
 constexpr std::size_t kTokenMax = kTokenBufferSize - 1;
 
 struct ScriptLoad {
-  CVPIList* script;
+  CScript* script;
   int dataSet;
   int used = 0;  // lines stored so far, in slots 0 .. used - 1
 };
@@ -217,26 +217,26 @@ int ReadScriptLines(std::FILE* file, ScriptLoad& load, bool included) {
 
 }  // namespace
 
-CVPIList* LoadScriptByID(int dataSet, std::uint16_t scriptId) {
+CScript* LoadScriptByID(int dataSet, std::uint16_t scriptId) {
   char path[64];
   std::snprintf(path, sizeof path, "DATA%d\\script%u.dat", dataSet, static_cast<unsigned>(scriptId));
   return LoadScriptFile(path, dataSet);
 }
 
-CVPIList* LoadScriptFile(const char* path, int dataSet) {
+CScript* LoadScriptFile(const char* path, int dataSet) {
   std::FILE* file = OpenFileChecked(path, "r");
   if (!file) return nullptr;
-  CVPIList* script = FindLabel(file, "SCRIPT:") ? LoadScriptOpenFile(file, dataSet) : nullptr;
+  CScript* script = FindLabel(file, "SCRIPT:") ? LoadScriptOpenFile(file, dataSet) : nullptr;
   std::fclose(file);
   return script;
 }
 
-CVPIList* LoadScriptOpenFile(std::FILE* file, int dataSet) {
+CScript* LoadScriptOpenFile(std::FILE* file, int dataSet) {
   if (!file) return nullptr;
   // Unreadable, negative or oversized counts give no script without a message.
   int count = 0;
   if (std::fscanf(file, "%d", &count) != 1 || count < 0 || count > kMaxScriptLines) return nullptr;
-  auto* script = new (std::nothrow) CVPIList;
+  auto* script = new (std::nothrow) CScript;
   if (!script || !script->Init(count, 0)) {
     delete script;
     return nullptr;
@@ -249,9 +249,9 @@ CVPIList* LoadScriptOpenFile(std::FILE* file, int dataSet) {
   return script;
 }
 
-void DeleteScript(CVPIList* script) {
+void DeleteScript(CScript* script) {
   if (!script) return;
   for (int slot = 0; slot < script->GetCount(); ++slot)
-    delete static_cast<CScriptLine*>(script->GetAt(slot));
+    delete script->GetAt(slot);
   delete script;
 }

@@ -171,21 +171,20 @@ void ReadPlugIn(CGame& game, const char* value) {
     PrintMessage("ERROR (ReadConfigFile PLUGIN): Invalid path %s", value);
     return;
   }
-  if (!game.services.pluginManager) {
-    auto* manager = new (std::nothrow) CPlugInManager;
+  if (!game.services.pluginManager.get()) {
+    std::unique_ptr<CPlugInManager> manager(new (std::nothrow) CPlugInManager);
     if (!manager || !manager->Init(256)) {
-      delete manager;
       PrintMessage("ERROR (ReadConfigFile PLUGIN): Could not create plugin manager");
       return;
     }
-    game.services.pluginManager = manager;
+    game.services.pluginManager = std::move(manager);
     SetAPIGame(&game);
   }
   game.services.pluginManager->Load(value);
 }
 
 void ReadPlugInCommand(CGame& game, const char* value) {
-  if (!game.services.pluginManager) return;
+  if (!game.services.pluginManager.get()) return;
   if (const char* answer = game.services.pluginManager->Command(value)) PrintMessage("%s", answer);
 }
 

@@ -114,7 +114,7 @@ int CGame::SaveGameDat() {
   if (turn.terrainEffectCounter)
     std::fprintf(f, "TESPOINTS: %d %d %d %d\n", turn.terrainEffectCounter, turn.terrainStepCount,
                  turn.pendingTerrainSteps, turn.terrainEffectRate);
-  if (turn.invOrder && !WriteSizedWordArraySW(f, turn.invOrder, "INVORDER: "))
+  if (turn.invOrder && !WriteSizedWordArraySW(f, turn.invOrder.get(), "INVORDER: "))
     PrintMessage("ERROR (SaveGameDat): Failed to write user inventory order");
   if (!writer.Commit()) {
     PrintMessage("ERROR (SaveGameDat): Could not write file: %s", path.c_str());
@@ -134,11 +134,10 @@ int CGame::LoadGameDat() {
     if (std::strcmp(token, "INVORDER:") == 0) {
       if (turn.invOrder) {
         PrintMessage("WARNING (LoadGameDat): Inventory order already defined; deleting existing list");
-        delete turn.invOrder;
-        turn.invOrder = nullptr;
+        turn.invOrder.reset();
       }
       // The order's reader takes the values from the file itself.
-      turn.invOrder = LoadInvOrder(reader.GetFile(), scenario.itemDefs);
+      turn.invOrder.reset(LoadInvOrder(reader.GetFile(), scenario.itemDefs.get()));
       if (!turn.invOrder) PrintMessage("ERROR (LoadGameDat): Failed to load inventory order");
       reader.SkipLine();
       continue;

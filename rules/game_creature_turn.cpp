@@ -142,8 +142,8 @@ int CGame::CreatureTurn(CGCreature* creature) {
   }
 
   int dx = 0, dy = 0, adx = 0, ady = 0;
-  AxisWay(creature->x, tx, world.width, GetEdgeBorder(3), GetEdgeBorder(1), &dx, &adx);
-  AxisWay(creature->y, ty, world.height, GetEdgeBorder(0), GetEdgeBorder(2), &dy, &ady);
+  AxisWay(creature->x, tx, world.Width(), GetEdgeBorder(3), GetEdgeBorder(1), &dx, &adx);
+  AxisWay(creature->y, ty, world.Height(), GetEdgeBorder(0), GetEdgeBorder(2), &dy, &ady);
   if (creature->aiMode == kAIMerchant && adx == 0 && ady == 0) return 2;
 
   if (mood == Mood::kWatching) {

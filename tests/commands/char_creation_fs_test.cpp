@@ -87,8 +87,7 @@ TEST_F(CreateCharInputFSTest, EveryWayOut) {
 }
 
 TEST_F(CreateCharInputFSTest, WithoutRacesThereIsNoForm) {
-  FreeClassList(game.scenario.races);
-  game.scenario.races = nullptr;
+  game.scenario.races.reset();
   EXPECT_EQ(game.CreateCharInputFS(&pc), 0);
 }
 

@@ -62,10 +62,9 @@ TEST_F(GamePartyRemoveTest, RefusalsWhereAndWhom) {
     EXPECT_NE(Member(3), nullptr);
     EXPECT_EQ(CreaturesOnTheMap(), 0);
   };
-  CPartyList* party = game->turn.party;
-  game->turn.party = nullptr;
+  auto party = std::move(game->turn.party);
   EXPECT_EQ(Remove(""), "No party CMD:");
-  game->turn.party = party;
+  game->turn.party = std::move(party);
   game->turn.splitTurn = 1;
   refused("", "Not when party is split\nCMD:");
   game->turn.splitTurn = 0;
@@ -118,7 +117,7 @@ TEST_F(GamePartyRemoveTest, TheMemberWaitsOnTheMapAndIsSavedToItsFile) {
   EXPECT_EQ(waiting->defId, 5);
   EXPECT_EQ(waiting->stateFlags & 0xE0, kCreatureOwnsDef | kCreatureSavesPC | kCreatureMet);
   ASSERT_NE(waiting->def, nullptr);
-  EXPECT_NE(waiting->def, ListItemAt<CGCreatureDef>(game->scenario.creatureDefs, 5)) << "a private copy";
+  EXPECT_NE(waiting->def, ListItemAt<CGCreatureDef>(game->scenario.creatureDefs.get(), 5)) << "a private copy";
   EXPECT_STREQ(waiting->def->name, "Old Sage");
   EXPECT_EQ(waiting->def->pc, bryn);
   EXPECT_EQ(waiting->def->defFlags & kDefCarriesPC, kDefCarriesPC);

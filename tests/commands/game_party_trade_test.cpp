@@ -147,8 +147,7 @@ TEST_F(GamePartyTradeTest, NothingForAWrongSlotItemOrCount) {
   };
   for (const auto& c : cases) EXPECT_EQ(Take(c.slot, c.keys), c.text + " ") << c.keys;  // the line break
   EXPECT_EQ(Units(Member(4), kGold), 50);
-  DeletePartyList(game->turn.party);
-  game->turn.party = nullptr;
+  game->turn.party.reset();
   game->turn.currentPC = nullptr;
   display->Clear();
   EXPECT_EQ(game->PartyTakeInv(4), 0);

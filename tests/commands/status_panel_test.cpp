@@ -49,7 +49,7 @@ struct Panel {
     defs.Add(kGems, "Gems", kItemCurrency);
     defs.AddVehicle(1, "Boat")->hp = 20;
     pc = new CGPC;
-    game.turn.currentPC = pc;
+    game.turn.SetSoloPC(pc);
     EXPECT_EQ(pc->Init(), 1);
     EXPECT_EQ(pc->inventory->items.Init(16), 1);
     pc->inventory->itemDefs = &defs.items;

@@ -36,11 +36,10 @@ std::size_t HeapInUse() {
 #endif
 }
 
-// Definition lists are made as the typed view of their records, as the loaders make them;
-// map-object lists are plain lists.
-template <typename T, typename List = CVPListOf<T>>
-List* ListOf(int n) {
-  auto* list = new List;
+// Every list is made as the typed view of its records, as the loaders make them.
+template <typename T>
+CVPListOf<T>* ListOf(int n) {
+  auto* list = new CVPListOf<T>;
   list->Init(n + 1);  // the last position stays empty
   for (int pos = 1; pos <= n; ++pos) list->SetAt(pos, new T);
   return list;
@@ -81,10 +80,10 @@ TEST(DefListRoutinesTest, EachRoutineLeavesNothingOfItsList) {
       {"location definitions", [] { FreeLocationDefList(ListOf<CGLocationDef>(3)); }},
       {"vehicle definitions", [] { FreeVehicleDefList(ListOf<CGVehicleDef>(1)); }},
       {"item definitions", [] { FreeItemDefList(ListOf<CGItemDef>(2)); }},
-      {"creatures", [] { FreeCreatureList(ListOf<CGCreature, CVPList>(2)); }},
-      {"locations", [] { FreeLocationList(ListOf<CGLocation, CVPList>(2)); }},
-      {"vehicles", [] { FreeVehicleList(ListOf<CGVehicle, CVPList>(2)); }},
-      {"items", [] { FreeItemList(ListOf<CGItem, CVPList>(2)); }},
+      {"creatures", [] { FreeCreatureList(ListOf<CGCreature>(2)); }},
+      {"locations", [] { FreeLocationList(ListOf<CGLocation>(2)); }},
+      {"vehicles", [] { FreeVehicleList(ListOf<CGVehicle>(2)); }},
+      {"items", [] { FreeItemList(ListOf<CGItem>(2)); }},
       {"no list",
        [] {
          FreeCreatureDefList(nullptr);

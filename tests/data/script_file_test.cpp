@@ -33,7 +33,7 @@ struct Loaded {
   std::vector<Line> lines;
 };
 
-Loaded Describe(CVPIList* script) {
+Loaded Describe(CScript* script) {
   Loaded loaded;
   if (!script) return loaded;
   loaded.ok = true;

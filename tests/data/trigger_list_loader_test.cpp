@@ -38,7 +38,7 @@ std::vector<int> Ids(const CGTriggerList* triggers) {
 }
 
 // The first argument of each line of a script.
-std::vector<std::string> FirstArgs(const CVPIList* script) {
+std::vector<std::string> FirstArgs(const CScript* script) {
   std::vector<std::string> args;
   for (int slot = 0; script && slot < script->GetCount(); ++slot) {
     const auto* line = static_cast<const CScriptLine*>(script->GetAt(slot));

@@ -33,7 +33,7 @@ class GameContainerLocksTest : public GameItemsTest {
     auto* gasses = new CGEffect;
     gasses->kind = kEffectMulti;
     effects->SetAt(kGasses, gasses);
-    game.scenario.effects = effects;
+    game.scenario.effects.reset(effects);
     trained.traps = 2;
     pc->classDef = &trained;
     pc->attributes[1] = 10;  // AGI: + 2
@@ -41,8 +41,7 @@ class GameContainerLocksTest : public GameItemsTest {
     pc->level = 1;           // the skill counts (1 + 1) times: + 4
   }
   void TearDown() override {
-    game.scenario.effects = nullptr;
-    FreeEffectList(effects);
+    game.scenario.effects.reset();
     pc->classDef = nullptr;
     GameItemsTest::TearDown();
   }

@@ -21,7 +21,7 @@ TEST_F(GameCreatureRemovalTest, ACreatureLeavesItsVehicleWithItsShareOfTheHull) 
   ASSERT_NE(StartDemo(DemoMapFile("CLIST: 4\nC: 1 1 5 5; 3 0 0\nC: 2 1 6 6; 3 0 0\nC: 3 1 7 7; 0 0 0\nEND\n")),
             nullptr)
       << AllText();
-  auto* ratDef = ListItemAt<CGCreatureDef>(game->scenario.creatureDefs, 1);
+  auto* ratDef = ListItemAt<CGCreatureDef>(game->scenario.creatureDefs.get(), 1);
   ratDef->boardFlags |= kBoardVehicle;
   ratDef->board[0] = 1;
 

@@ -63,7 +63,7 @@ TEST_F(DemoJourneyTest, UpTheTowerOutInTheBoatAndIntoSpaceAndBack) {
   ASSERT_NE(StartWalker(), nullptr) << AllText();
   CGInventory* inventory = Wren()->inventory;
   inventory->items.Init(game->scenario.itemDefs->GetCount());
-  inventory->InitList(game->scenario.itemDefs, game->scenario.vehicleDefs);
+  inventory->InitList(game->scenario.itemDefs.get(), game->scenario.vehicleDefs.get());
 
   // Up the Old Tower and down its ladder.
   ASSERT_EQ(game->MoveToMapPos(1, 53, 40, 0), 1);

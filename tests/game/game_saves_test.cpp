@@ -188,8 +188,7 @@ TEST_F(SavesTest, SaveDatKeepsTheGamesOwnValuesAndItsInventoryOrder) {
   t.terrainStepCount = 1;
   t.pendingTerrainSteps = 2;
   t.terrainEffectRate = 3;
-  delete t.invOrder;
-  t.invOrder = CreateInvOrderList(game->scenario.itemDefs);
+  t.invOrder.reset(CreateInvOrderList(game->scenario.itemDefs.get()));
   ASSERT_NE(t.invOrder, nullptr);
   std::swap(t.invOrder->items[0], t.invOrder->items[1]);
   const std::vector<std::uint16_t> order(t.invOrder->items, t.invOrder->items + t.invOrder->count);
@@ -283,7 +282,7 @@ TEST_F(SavesTest, ANameTypedAtALoadIsOfferedByTheNextSaveAndLoad) {
   ASSERT_NE(game, nullptr) << AllText();
   ASSERT_EQ(game->GetSaveName(), nullptr);
   Play("{F4}b{RETURN}");
-  EXPECT_STREQ(game->services.loadName, "b") << AllText();
+  EXPECT_STREQ(game->services.loadName.get(), "b") << AllText();
   EXPECT_STREQ(game->GetSaveName(), "b");
   // At the main menu the name typed is the one the new game offers.
   ui->FreeGame();

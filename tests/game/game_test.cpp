@@ -96,7 +96,7 @@ TEST_F(GameTest, StartReachesTheStartMapOverhead) {
   SeedRandomWith(2);  // the encounter table's rolls fill the map with three creatures
   CGame* game = StartDemo();
   ASSERT_NE(game, nullptr);
-  ASSERT_NE(game->world.map, nullptr);
+  ASSERT_NE(game->world.map.get(), nullptr);
   EXPECT_EQ(game->world.map->mapId, 1);
   EXPECT_EQ(ui->control->mode, 2);
   EXPECT_EQ(game->displays.displayType, kDisplayOverhead);
@@ -332,7 +332,7 @@ TEST_F(GameTest, AFirstPersonStartMapWithoutItsEngineDoesNotStart) {
   EXPECT_EQ(ui->StartGame(), 0);
   EXPECT_TRUE(ShowsLine("ERROR: FP map display undefined")) << AllText();
   EXPECT_TRUE(ShowsLine("ERROR: Failed to start game")) << AllText();
-  EXPECT_EQ(ui->GetGame()->world.map, nullptr) << "the refused map is freed, not installed";
+  EXPECT_EQ(ui->GetGame()->world.map.get(), nullptr) << "the refused map is freed, not installed";
   EXPECT_EQ(ui->GetGame()->turn.running, 0);
 }
 
@@ -349,7 +349,7 @@ TEST_F(GameTest, AMissingMapSetOrAStartOffTheMapIsNamed) {
   ASSERT_EQ(ui->InitGame(), 1) << AllText();
   EXPECT_EQ(ui->StartGame(), 0);
   EXPECT_TRUE(ShowsText("ERROR (LoadCreateMapMS): Start position 200 300 is outside map 1")) << AllText();
-  EXPECT_EQ(ui->GetGame()->world.map, nullptr);
+  EXPECT_EQ(ui->GetGame()->world.map.get(), nullptr);
 }
 
 // Options M and end menu M free a game while text-only mode may be on: the next game must not
@@ -388,7 +388,7 @@ TEST_F(GameTest, TheTemplateCharacterStartsOnTheDemo) {
   game->turn.pcMorale->Display(pc);
   PrintMessage("WEAPON: %s", game->GetEquippedItemName(6));
   PrintMessage("ARMOUR: %s", game->GetEquippedItemName(7));
-  DisplayInventory(pc->inventory, game->settings.weightsInUse, game->turn.invOrder);
+  DisplayInventory(pc->inventory, game->settings.weightsInUse, game->turn.invOrder.get());
   EXPECT_TRUE(ShowsLine("Morale: 5 (3 2)"));
   EXPECT_TRUE(ShowsLine("WEAPON: Short Sword"));
   EXPECT_TRUE(ShowsLine("ARMOUR: Leather Armour"));

@@ -258,7 +258,7 @@ TEST_F(GameTurnsTest, MealsAndStarvation) {
   // With rations one is eaten a meal.
   CGInventory* inventory = Wren()->inventory;
   inventory->items.Init(game->scenario.itemDefs->GetCount());
-  inventory->InitList(game->scenario.itemDefs, game->scenario.vehicleDefs);
+  inventory->InitList(game->scenario.itemDefs.get(), game->scenario.vehicleDefs.get());
   const int rations = 2;  // the demo's Rations
   ASSERT_EQ(game->GiveInvItem(rations, 2), 1) << AllText();
   ASSERT_EQ(game->Pass(), 1);

@@ -56,7 +56,7 @@ class VehiclesTest : public WalkerGameTest {
     ASSERT_NE(StartWalker(DemoMapFile("")), nullptr) << AllText();
     CGInventory* inventory = Wren()->inventory;
     inventory->items.Init(game->scenario.itemDefs->GetCount());
-    inventory->InitList(game->scenario.itemDefs, game->scenario.vehicleDefs);
+    inventory->InitList(game->scenario.itemDefs.get(), game->scenario.vehicleDefs.get());
     display->Clear();
   }
   int MapId() const { return game->world.map ? game->world.map->mapId : 0; }

@@ -29,7 +29,7 @@ class StoresLoaderTest : public RulesTest {
     WriteTextFile("DATA1/stores.dat", text);
     return LoadStoreListFile(&list, 1);
   }
-  CVPTList* list = nullptr;
+  CStoreList* list = nullptr;
 };
 
 TEST_F(StoresLoaderTest, EveryKeywordOfABuySellStore) {
