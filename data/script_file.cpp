@@ -11,6 +11,7 @@
 #include "data/command_words.h"
 #include "data/script_line.h"
 #include "framework/console.h"
+#include "framework/file_handle.h"
 #include "framework/file_utils.h"
 #include "framework/shared_buffers.h"
 #include "framework/text_reader.h"
@@ -164,7 +165,7 @@ int ReadInclude(std::FILE* file, ScriptLoad& load, bool included) {
   // Built as the data files write paths; a name that would climb out of the data set is
   // refused like a file that cannot be opened.
   const std::string path = "DATA" + std::to_string(load.dataSet) + "\\" + words[0];
-  std::FILE* include = plat::IsContainedName(words[0].c_str()) ? OpenFileChecked(path.c_str(), "r") : nullptr;
+  FileHandle include(plat::IsContainedName(words[0].c_str()) ? OpenFileChecked(path.c_str(), "r") : nullptr);
   if (!include) {
     PrintMessage("ERROR (SCRIPT LOADER): Could not open include file %s", path.c_str());
     return 0;
@@ -172,10 +173,10 @@ int ReadInclude(std::FILE* file, ScriptLoad& load, bool included) {
   int ok = 1;
   if (words.size() > 1 && words[1] == "-SCRIPT") {
     int count = 0;
-    if (!FindLabel(include, "SCRIPT:")) {
+    if (!FindLabel(include.get(), "SCRIPT:")) {
       PrintMessage("ERROR (SCRIPT LOADER): SCRIPT command missing in include file %s", path.c_str());
       ok = 0;
-    } else if (std::fscanf(include, "%d", &count) != 1 || count < 1) {
+    } else if (std::fscanf(include.get(), "%d", &count) != 1 || count < 1) {
       PrintMessage("ERROR (SCRIPT LOADER): Missing or invalid buffer size in include file %s",
                    path.c_str());
       ok = 0;
@@ -185,9 +186,7 @@ int ReadInclude(std::FILE* file, ScriptLoad& load, bool included) {
       ok = 0;
     }
   }
-  if (ok) ok = ReadScriptLines(include, load, true);
-  std::fclose(include);
-  return ok;
+  return ok ? ReadScriptLines(include.get(), load, true) : 0;
 }
 
 // Line after line until the end of the file or an "END" line. 0 ends the load.
@@ -224,11 +223,9 @@ CScript* LoadScriptByID(int dataSet, std::uint16_t scriptId) {
 }
 
 CScript* LoadScriptFile(const char* path, int dataSet) {
-  std::FILE* file = OpenFileChecked(path, "r");
+  FileHandle file(OpenFileChecked(path, "r"));
   if (!file) return nullptr;
-  CScript* script = FindLabel(file, "SCRIPT:") ? LoadScriptOpenFile(file, dataSet) : nullptr;
-  std::fclose(file);
-  return script;
+  return FindLabel(file.get(), "SCRIPT:") ? LoadScriptOpenFile(file.get(), dataSet) : nullptr;
 }
 
 CScript* LoadScriptOpenFile(std::FILE* file, int dataSet) {

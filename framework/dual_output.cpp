@@ -8,13 +8,12 @@
 
 int CDualOutput::OpenFile(const char* path) {
   CloseFile();
-  file = OpenFileChecked(path, "wb");
+  file.reset(OpenFileChecked(path, "wb"));
   return file ? 1 : 0;
 }
 
 void CDualOutput::CloseFile() {
-  if (file) std::fclose(file);
-  file = nullptr;
+  file.reset();
 }
 
 int CDualOutput::Print(const char* format, ...) {
@@ -27,8 +26,8 @@ int CDualOutput::Print(const char* format, ...) {
   int result = 1;
   if (display) result = display->Print(text, 1, 0);
   if (file) {
-    std::fputs(text, file);
-    std::fputc('\n', file);
+    std::fputs(text, file.get());
+    std::fputc('\n', file.get());
   }
   return result;
 }
@@ -43,5 +42,5 @@ void CDualOutput::DisplayNewLine() {
 }
 
 void CDualOutput::FileNewLine() {
-  if (file) std::fputc('\n', file);
+  if (file) std::fputc('\n', file.get());
 }

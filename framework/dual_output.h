@@ -2,12 +2,14 @@
 #pragma once
 #include <cstdio>
 
+#include "framework/file_handle.h"
+
 class CTextDisplay;
 
 class CDualOutput {
  public:
   CDualOutput() = default;
-  ~CDualOutput() { CloseFile(); }
+  ~CDualOutput() = default;
   CDualOutput(const CDualOutput&) = delete;
   CDualOutput& operator=(const CDualOutput&) = delete;
 
@@ -23,5 +25,5 @@ class CDualOutput {
   void FileNewLine();
 
   CTextDisplay* display = nullptr;  // not owned
-  std::FILE* file = nullptr;        // owned
+  FileHandle file;
 };

@@ -7,6 +7,7 @@
 #include "framework/console.h"
 #include "framework/debug_output.h"
 #include "framework/file_errors.h"
+#include "framework/file_handle.h"
 #include "framework/file_ops.h"
 #include "framework/file_utils.h"
 #include "framework/shared_buffers.h"
@@ -53,7 +54,7 @@ CSoundSet* LoadDatasetSoundSet(int dataset) {
 CSoundSet* LoadCreateSoundSet(const char* dir, const char* fileName) {
   DebugMessage("Loading sound definitions");
   std::string path = DirFilePath(dir, fileName);
-  std::FILE* f = OpenFileChecked(path.c_str(), "r");
+  FileHandle f(OpenFileChecked(path.c_str(), "r"));
   if (!f) {
     ReportUnreadableFile("LoadCreateSoundSet", path.c_str());
     return nullptr;
@@ -62,7 +63,7 @@ CSoundSet* LoadCreateSoundSet(const char* dir, const char* fileName) {
   bool failed = false, quiet = false;
   std::string line;
   int lineNo = 0;
-  while (!failed && ReadTextLine(f, &line)) {
+  while (!failed && ReadTextLine(f.get(), &line)) {
     ++lineNo;
     const char* rest = nullptr;
     std::string token = FirstToken(line, &rest);
@@ -114,7 +115,7 @@ CSoundSet* LoadCreateSoundSet(const char* dir, const char* fileName) {
       }
     }
   }
-  std::fclose(f);
+  f.reset();
   if (failed) {
     if (!quiet) ReportFileNotLoaded("LoadCreateSoundSet", path.c_str(), lineNo);
     DeleteSoundSet(set);

@@ -12,6 +12,7 @@
 #include "display/map_display.h"
 #include "framework/console.h"
 #include "framework/file_errors.h"
+#include "framework/file_handle.h"
 #include "framework/file_utils.h"
 #include "framework/text_reader.h"
 #include "framework/text_utils.h"
@@ -292,7 +293,7 @@ const ConfigKey kConfigKeys[] = {
 int CGame::ReadConfigFile() {
   char path[64];
   std::snprintf(path, sizeof path, "DATA%d\\scenario1.dat", dataSet);
-  std::FILE* file = OpenFileChecked(path, "r");
+  FileHandle file(OpenFileChecked(path, "r"));
   if (!file) {
     ReportUnreadableFile("ReadConfigFile", path);
     return 0;
@@ -300,7 +301,7 @@ int CGame::ReadConfigFile() {
   std::string key, value;
   bool inComment = false, cut = false;
   int line = 0;
-  while (ReadConfigLine(file, &key, &value, &cut)) {
+  while (ReadConfigLine(file.get(), &key, &value, &cut)) {
     ++line;
     if (inComment) {
       if (key == "*/") inComment = false;
@@ -319,7 +320,6 @@ int CGame::ReadConfigFile() {
       }
     }
   }
-  std::fclose(file);
   return 1;
 }
 
