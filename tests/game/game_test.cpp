@@ -9,7 +9,9 @@
 #include <memory>
 #include <string>
 
+#include "data/class_def.h"
 #include "data/creature.h"
+#include "data/def_list_routines.h"
 #include "data/inventory.h"
 #include "data/item.h"
 #include "data/item_def.h"
@@ -26,6 +28,7 @@
 #include "framework/random.h"
 #include "framework/shell.h"
 #include "framework/text_display.h"
+#include "framework/text_utils.h"
 #include "framework/vp_list.h"
 #include "game/game.h"
 #include "game/game_ui.h"
@@ -35,6 +38,8 @@
 #include "rules/enc_table.h"
 #include "rules/inventory_listing.h"
 #include "rules/pc_morale.h"
+#include "rules/zm_enc_info.h"
+#include "script/plugin_manager.h"
 #include "support/console_fixture.h"
 #include "support/golden_image.h"
 
@@ -324,6 +329,108 @@ TEST_F(GameTest, FreedAndMadeAgain) {
   CGame* again = StartDemo();
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->world.map->mapId, 1);
+}
+
+// Every owner of the game holds something: the party with two members, the map left for
+// Harrowmere in the memory buffer, the turn script and its engine, the zoom map's vehicle and
+// encounter information, the inventory order, the class of class 0, the save names and the
+// plug-in manager.
+CGame* StartWithEveryOwner(CGameUI& ui) {
+  if (!ui.InitGame()) return nullptr;
+  CGame* game = ui.GetGame();
+  if (game->NewGameDChar() != 1 || !ui.StartGame()) return nullptr;
+  CGPC* leader = game->turn.currentPC;
+  game->settings.party = 2;
+  if (!game->CreateParty() || !game->CreatePCFromFile("DATA1\\pc.dat")) return nullptr;
+  game->turn.party->SetAt(2, game->turn.soloPC.release());
+  game->ActivateMember(leader);
+  if (!game->MoveToMapPos(2, 15, 20, 0)) return nullptr;
+  game->turn.noneClass = std::make_unique<CGClassDef>();
+  game->turn.zmVehicle = std::make_unique<CGVehicle>();
+  game->zoom.encounterCreature = 1;
+  if (!game->StoreZMEncInfo(new ZMEncInfo)) return nullptr;
+  game->SetSaveName("hero");
+  game->SetLoadName("hero");
+  game->services.defaultSaveName.reset(AllocString("Default"));
+  game->services.pluginManager = std::make_unique<CPlugInManager>();
+  return game;
+}
+
+// The sanitizers watch every owner let go of its record once, in an order where nothing is
+// read after it went.
+TEST_F(GameTest, AGameFreedWithEveryOwnerHoldingSomethingLeavesNothing) {
+  CGame* game = StartWithEveryOwner(*ui);
+  ASSERT_NE(game, nullptr) << AllText();
+  EXPECT_EQ(game->world.map->mapId, 2);
+  ASSERT_NE(game->world.memoryBuffers->Get(1), nullptr) << "the overworld kept in memory";
+  EXPECT_NE(game->services.turnEngine, nullptr);
+  EXPECT_EQ(game->turn.party->CountUsed(), 2);
+  EXPECT_EQ(game->turn.soloPC, nullptr);
+  EXPECT_NE(game->turn.invOrder, nullptr);
+  EXPECT_NE(game->turn.zmEncInfo, nullptr);
+  ui->FreeGame();
+  EXPECT_EQ(ui->GetGame(), nullptr);
+}
+
+// The cheat menu's reset: the game saved, the scenario freed and read again, the save loaded
+// back; then the world plays on the new tables.
+TEST_F(GameTest, AScenarioReloadedUnderARunningGamePlaysOn) {
+  CGame* game = StartWithEveryOwner(*ui);
+  ASSERT_NE(game, nullptr) << AllText();
+  ASSERT_EQ(game->SaveGame(), 1) << AllText();
+  ASSERT_EQ(game->UnloadScenarioData(), 1);
+  EXPECT_EQ(game->scenario.creatureDefs, nullptr);
+  EXPECT_EQ(game->scenario.soundSet, nullptr);
+  EXPECT_EQ(game->scenario.saveVersion, nullptr);
+  EXPECT_EQ(game->services.turnScript, nullptr);
+  ASSERT_EQ(game->LoadScenarioData(), 1);
+  ASSERT_NE(game->scenario.creatureDefs, nullptr);
+  ASSERT_EQ(game->ReloadCurrentGame(), 1) << AllText();
+  EXPECT_EQ(game->world.map->mapId, 2);
+  for (int id = 1; id <= game->world.creatures->GetCount(); ++id) {
+    const CGCreature* creature = game->world.creatures->At(id);
+    if (!creature) continue;
+    EXPECT_EQ(creature->def, game->scenario.creatureDefs->At(creature->defId)) << "creature " << id;
+  }
+  display->Clear();
+  EXPECT_EQ(game->Move(0, 1, "South"), 1) << AllText();
+  EXPECT_EQ(game->RedrawAll(), 1);
+  EXPECT_EQ(AllText().find("ERROR"), std::string::npos) << AllText();
+}
+
+// A script that gives the map new cells (no command does yet: the map gets them directly, as
+// such a command will): the next step and the next redraw see them, nothing reads the old.
+TEST_F(GameTest, NewCellsOfTheMapAreWhatTheNextStepAndRedrawSee) {
+  CGame* game = StartDemo();
+  ASSERT_NE(game, nullptr);
+  ASSERT_EQ(game->CreatePCFromFile("DATA1\\pc.dat"), 1) << AllText();
+  const int x = game->world.partyX, y = game->world.partyY;
+  // A neighbour with nothing on it that the character may enter.
+  int dx = 0, dy = 0;
+  for (const auto& [sx, sy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+    if (!game->GetQMapObjectAt(x + sx, y + sy, 0, 0) && !game->IsPosBlocked(1000, x + sx, y + sy)) {
+      dx = sx;
+      dy = sy;
+      break;
+    }
+  ASSERT_NE(dx + dy, 0) << "an open neighbour on the demo";
+  CMap* map = game->world.map.get();
+  auto* cells = new CBArray;
+  ASSERT_EQ(cells->CopyFrom(map->cells), 1);
+  const std::uint16_t wall = 16;  // the demo's town wall
+  ASSERT_EQ(cells->SetCell(&wall, x + dx, y + dy), 1);
+  delete map->cells;
+  map->cells = cells;
+  EXPECT_EQ(game->GetTileId(x + dx, y + dy), wall);
+  display->Clear();
+  EXPECT_EQ(game->Move(dx, dy, "Step"), 1);
+  EXPECT_TRUE(ShowsText("Step--INVALID MOVE!")) << AllText();
+  EXPECT_EQ(game->world.partyX, x);
+  EXPECT_EQ(game->world.partyY, y);
+  ASSERT_EQ(game->RedrawAll(), 1);
+  int col = 0, row = 0;
+  ui->ohDisplay->GetViewCenter(&col, &row);
+  EXPECT_EQ(ui->ohDisplay->GetCellTile(col + dx, row + dy), ui->ohTileSet->Get(wall));
 }
 
 TEST_F(GameTest, AFirstPersonStartMapWithoutItsEngineDoesNotStart) {
