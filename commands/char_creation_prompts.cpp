@@ -76,7 +76,8 @@ int CGame::CreateCharInputP(CGPC* pc) {
   if (result == 1)
     result = AskListChoice(this, "Races:", "Race? ", scenario.races.get(), kCCClassIdMax, &choices.raceId, &unused);
   if (result == 1)
-    result = AskListChoice(this, "Genders:", "Gender? ", scenario.genders.get(), kCCGenderIdMax, &choices.genderId, &unused);
+    result =
+        AskListChoice(this, "Genders:", "Gender? ", scenario.genders.get(), kCCGenderIdMax, &choices.genderId, &unused);
   if (result == 1) result = AskAttributes(settings, choices.attributes);
   if (result != 1) return result;
   return ApplyCCChoices(pc, choices) ? 1 : 0;

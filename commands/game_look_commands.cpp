@@ -99,7 +99,8 @@ int CGame::TileHidden(int kind, int index) {
   const std::uint16_t group = tile ? GetTileGroup(tile) : 0;
   if (!group || !scenario.effects) return 0;
   CGEffect* hidden = nullptr;
-  GetEffectByGID(&hidden, scenario.effects->At(group), static_cast<std::int16_t>(kEffectHidden), scenario.effects.get());
+  GetEffectByGID(&hidden, scenario.effects->At(group), static_cast<std::int16_t>(kEffectHidden),
+                 scenario.effects.get());
   return hidden ? 1 : 0;
 }
 

@@ -96,10 +96,9 @@ bool MemberRemovable(CGame& game, const CGPC* member) {
 // The waiting creature, off the map: a creature of the member's type and NPC definition
 // with a private copy of the type's definition. nullptr after the failing step's line.
 CGCreature* BuildWaitingCreature(CGame& game, const CGPC* member) {
-  std::unique_ptr<CGCreature> creature(
-      plat::HitFault(plat::FaultSite::kPartyRemoveCreature)
-          ? nullptr
-          : game.CreateCreature(member->creature->defId, member->creature->npcDefId));
+  std::unique_ptr<CGCreature> creature(plat::HitFault(plat::FaultSite::kPartyRemoveCreature)
+                                           ? nullptr
+                                           : game.CreateCreature(member->creature->defId, member->creature->npcDefId));
   if (!creature) {
     PrintMessage("ERROR: Could not add creature to map");
     return nullptr;
@@ -120,7 +119,6 @@ CGCreature* BuildWaitingCreature(CGame& game, const CGPC* member) {
 }
 
 }  // namespace
-
 
 int RemovePartyMember(CGame& game) {
   PrintMessage("R");

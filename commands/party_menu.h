@@ -43,4 +43,3 @@ class CurrentMemberScope {
   CGame& game_;
   CGPC* active_;
 };
-

@@ -6,7 +6,6 @@
 #include "data/script_file.h"
 #include "framework/typed_lists.h"
 
-
 class CGCSpell {
  public:
   CGCSpell() = default;

@@ -248,7 +248,6 @@ CScript* LoadScriptOpenFile(std::FILE* file, int dataSet) {
 
 void DeleteScript(CScript* script) {
   if (!script) return;
-  for (int slot = 0; slot < script->GetCount(); ++slot)
-    delete script->GetAt(slot);
+  for (int slot = 0; slot < script->GetCount(); ++slot) delete script->GetAt(slot);
   delete script;
 }

@@ -7,7 +7,6 @@
 #include "data/script_file.h"
 #include "framework/typed_lists.h"
 
-
 // Bits of CGTrigger::flags.
 constexpr std::uint8_t kTriggerOnce = 1;
 constexpr std::uint8_t kTriggerDone = 2;  // has fired

@@ -70,11 +70,11 @@ int CombineOneFile(std::FILE* out, const char* dir, const char* name) {
     if (written != got) {
       PrintMessage("ERROR (CFCombineDirFiles): Failed to write full block (%d read, %d written)",
                    static_cast<int>(got), static_cast<int>(written));
-        return 0;
+      return 0;
     }
     if (got < want) {
       PrintMessage("ERROR (CFCombineDirFiles): File changed while combining: %s", ShownPath(path.c_str()).c_str());
-        return 0;
+      return 0;
     }
     remaining -= static_cast<long>(got);
   }

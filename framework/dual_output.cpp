@@ -12,9 +12,7 @@ int CDualOutput::OpenFile(const char* path) {
   return file ? 1 : 0;
 }
 
-void CDualOutput::CloseFile() {
-  file.reset();
-}
+void CDualOutput::CloseFile() { file.reset(); }
 
 int CDualOutput::Print(const char* format, ...) {
   if (!format) return 0;

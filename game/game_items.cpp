@@ -48,7 +48,9 @@ int CGame::LoadItemList() {
 int CGame::ApplyItemList() {
   ApplyListedObjects<CGItemDef>(
       *this, world.items.get(), scenario.itemDefs.get(), kQMapItem, "ApplyItemList",
-      [this](CGItem* item) { BindItemContents(item, scenario.itemDefs.get(), scenario.vehicleDefs.get(), "ApplyItemList"); },
+      [this](CGItem* item) {
+        BindItemContents(item, scenario.itemDefs.get(), scenario.vehicleDefs.get(), "ApplyItemList");
+      },
       [](const CGItem*) { return 0; });
   return 1;
 }

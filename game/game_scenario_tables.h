@@ -36,9 +36,9 @@ struct CScenarioTables {
   OwnedBy<CResistanceList, FreeResistanceList> resistances;  // each buffer holds CGResistEntry records
   OwnedBy<CEffectList, FreeEffectList> effects;
   OwnedBy<CTreasureExList, FreeTreasureExDefs> treasureEx;  // treasureex.dat: replaces treasure when loaded
-  OwnedBy<CTreasureList, FreeTreasureDefs> treasure;         // treasure.dat, by table ID
-  OwnedBy<CStoreList, FreeStoreList> stores;  // stores.dat: position = store ID, type 0 buy/sell, 1 repair
-  std::unique_ptr<CGTerrainInfo> terrainInfo;                   // TerrainInfo.dat
+  OwnedBy<CTreasureList, FreeTreasureDefs> treasure;        // treasure.dat, by table ID
+  OwnedBy<CStoreList, FreeStoreList> stores;   // stores.dat: position = store ID, type 0 buy/sell, 1 repair
+  std::unique_ptr<CGTerrainInfo> terrainInfo;  // TerrainInfo.dat
   OwnedBy<CTerrainGroupList, FreeTerrainDefs> terrainGroups;  // Terrain.dat
   // Definition lists: position = definition ID.
   OwnedBy<CItemDefList, FreeItemDefList> itemDefs;

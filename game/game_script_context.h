@@ -82,5 +82,5 @@ struct CGameServices {
   std::unique_ptr<char[]> loadName;
   std::unique_ptr<char[]> defaultSaveName;
   std::unique_ptr<CPlugInManager> pluginManager;  // made by the first PLUGIN setting
-  std::unique_ptr<CScriptEngine> turnEngine;  // attached to the turn script
+  std::unique_ptr<CScriptEngine> turnEngine;      // attached to the turn script
 };

@@ -39,7 +39,7 @@ struct CGameTurnState {
   std::uint8_t skipTurns = 0;
   std::uint8_t fastSkipTurns = 0;
   std::uint16_t partyTile = 0;
-  CGPC* currentPC = nullptr;  // the active character: a member of the party, or soloPC
+  CGPC* currentPC = nullptr;   // the active character: a member of the party, or soloPC
   std::uint8_t splitTurn = 0;  // 0 unsplit, else the acting member's slot
   std::uint8_t savedActiveSlot = 0;  // the slot active when the party split; 0 none
   std::uint8_t partyFileFlags = 0;   // kPartyFile* bits
@@ -100,9 +100,9 @@ struct CGameTurnState {
   // class of class 0.
   std::unique_ptr<CGClassDef> noneClass;  // the class record of a PC of class 0
   std::unique_ptr<CPCMorale> pcMorale;
-  std::unique_ptr<CWList> invOrder;  // custom inventory order: item IDs, 0 an empty position
+  std::unique_ptr<CWList> invOrder;                  // custom inventory order: item IDs, 0 an empty position
   OwnedBy<CVPILinkedList, FreeZMEncList> zmEncInfo;  // the map's ZMEncInfo by creature ID
   std::unique_ptr<CGVehicle> zmVehicle;
-  std::unique_ptr<CGPC> soloPC;  // the active character while it is no member of a party list
+  std::unique_ptr<CGPC> soloPC;                // the active character while it is no member of a party list
   OwnedBy<CPartyList, DeletePartyList> party;  // slots 1 .. PARTY, empty ones nullptr; owns its members
 };

@@ -303,7 +303,8 @@ int CGame::MoveByLocation(CGLocation* location, int linkType) {
     bool found = false;
     for (int i = 0; d <= 3 && i < 4 && !found; ++i) {
       const CMapBorder* edge = GetEdgeBorder((d + 2 + i) % 4);
-      if (!edge || edge->startX < 0 || edge->startY < 0 || edge->startX >= world.Width() || edge->startY >= world.Height())
+      if (!edge || edge->startX < 0 || edge->startY < 0 || edge->startX >= world.Width() ||
+          edge->startY >= world.Height())
         continue;
       if (IsTileBlocked(edge->startX, edge->startY, capability, nullptr)) continue;
       x = edge->startX;

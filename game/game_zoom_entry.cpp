@@ -41,7 +41,8 @@ int CGame::StartZoomMap(int x, int y, CGCreature* creature, int mode) {
   if (displays.displayType == kDisplayFirstPerson) return EnterDynamicZoomMap(x, y, creature->defId, mode);
   // The zoom class of a creature is its first type value, which the table's ETYPE: matches. A
   // TEMPDEF stand-in has its definition unbound.
-  const CGCreatureDef* def = creature->def ? creature->def : ListItemAt<CGCreatureDef>(scenario.creatureDefs.get(), creature->defId);
+  const CGCreatureDef* def =
+      creature->def ? creature->def : ListItemAt<CGCreatureDef>(scenario.creatureDefs.get(), creature->defId);
   const std::uint8_t zoomClass = def ? def->type[0] : 0;
   return DoStaticZoomMap(x, y, creature->defId, zoomClass, mode, 0, nullptr);
 }

@@ -73,8 +73,8 @@ int CGame::PlaceZMEnemyGroup(std::uint16_t enemyDef, std::uint8_t groupFile, int
   int made = 0;
   if (pattern) {
     total = std::min(total, patternSize);
-    made = PlaceEnemyPattern(creatures, world.Width(), world.Height(), pattern, patternSize, total, enemyDef, specs, side,
-                             &placed);
+    made = PlaceEnemyPattern(creatures, world.Width(), world.Height(), pattern, patternSize, total, enemyDef, specs,
+                             side, &placed);
   } else {
     made = PlaceEnemyRows(creatures, world.Width(), world.Height(), total, enemyDef, specs, side, &zoom.placement,
                           &placed);

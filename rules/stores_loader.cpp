@@ -426,8 +426,8 @@ void FreeStoreList(CStoreList* list) {
   delete list;
 }
 
-CGStore* GetBuySellStore(const CStoreList* list, int id) {
-  return list ? list->GetAs<kStoreTypeBuySell>(id) : nullptr;
-}
+CGStore* GetBuySellStore(const CStoreList* list, int id) { return list ? list->GetAs<kStoreTypeBuySell>(id) : nullptr; }
 
-CGRepairStore* GetRepairStore(const CStoreList* list, int id) { return list ? list->GetAs<kStoreTypeRepair>(id) : nullptr; }
+CGRepairStore* GetRepairStore(const CStoreList* list, int id) {
+  return list ? list->GetAs<kStoreTypeRepair>(id) : nullptr;
+}

@@ -19,8 +19,8 @@ namespace {
 // Loads "DATA%d\<file>" for a run by name or path. 0 after the routine's message (a name
 // that would leave the data set, a missing file that is not allowed); 1 with *script, or with
 // none for a missing file that is allowed.
-int LoadDataSetScript(int dataSet, const char* name, const std::string& file, int missingAllowed,
-                      const char* routine, CScript** script) {
+int LoadDataSetScript(int dataSet, const char* name, const std::string& file, int missingAllowed, const char* routine,
+                      CScript** script) {
   *script = nullptr;
   if (!name || !plat::IsContainedName(file.c_str())) {
     PrintMessage("ERROR (%s): Could not load script %s", routine, name ? name : "");

@@ -556,7 +556,8 @@ TEST_F(SaveFailuresTest, ANamedSaveThatFailsKeepsTheOneBefore) {
 
 TEST_F(SaveFailuresTest, ALoadThatFailsKeepsTheCurrentSaveAndTheGame) {
   int tried = 0;
-  for (plat::FaultSite kind : {plat::FaultSite::kCombinedUnpack, plat::FaultSite::kFileWrite, plat::FaultSite::kFileRename})
+  for (plat::FaultSite kind :
+       {plat::FaultSite::kCombinedUnpack, plat::FaultSite::kFileWrite, plat::FaultSite::kFileRename})
     tried += EveryFault(kind, "save/Default1", [this] { return LoadHero(); });
   EXPECT_GT(tried, 5);
   // The directory form is copied in.
