@@ -32,13 +32,14 @@ void CGameTurnState::SetSoloPC(CGPC* pc) {
   soloPC.reset(pc);
   currentPC = pc;
 }
+
 CGameServices::CGameServices() = default;
 CGameServices::~CGameServices() = default;
 
 CGame::~CGame() {
   // A view map still shown holds the overhead display's overlay, which is not its own.
   if (displays.viewMap) displays.viewMap->DetachOL();
-  // The rest goes with the members, in the order of their declarations.
+  // The rest goes with the members, the last declared first.
 }
 
 void FreeScriptCache(CScriptCache*) { NotBuiltYet("FreeScriptCache"); }

@@ -58,8 +58,8 @@ int CGame::LoadScenarioData() {
 int CGame::UnloadScenarioData() {
   settings.strReady.reset();
   settings.strWear.reset();
-  // The old tables go in the order of their declarations; the save version is the
-  // scenario's too, which a reset reads again.
+  // The old tables go as their declarations order them; the save version is the scenario's
+  // too, which a reset reads again.
   (void)std::exchange(scenario, CScenarioTables{});
   // So is the turn script: its engine lets go of it.
   services.turnScript.reset();
