@@ -1,6 +1,7 @@
 // Script lines per second: a loop of engine lines (NOOP, CheckState, Random, SetSafety, GOTO
-// back) through CGame::RunScript without redraw, beside the same loop in Lua, one statement
-// for each script line.
+// back) through CGame::RunScript without redraw, and a loop of engine commands whose
+// arguments the declared rows check (numbers, words, tags, option words), both beside the
+// same first loop in Lua, one statement for each script line.
 #include <benchmark/benchmark.h>
 
 #include <lua.hpp>
@@ -27,16 +28,10 @@ struct LineSpec {
   std::vector<const char*> args;
 };
 
-CScript* LoopScript() {
-  const LineSpec lines[] = {
-      {10, 1, {}},               // NOOP
-      {20, 17, {"ERROR", "10"}},  // CheckState: the previous line was fine, no jump
-      {30, 15, {"1", "0"}},       // Random: a roll of 1 ends the script
-      {40, 18, {"1000"}},         // SetSafety
-      {50, 3, {"10"}},            // GOTO
-  };
+template <std::size_t N>
+CScript* MakeScript(const LineSpec (&lines)[N]) {
   auto* script = new CScript;
-  script->Init(kLinesPerPass, 0);
+  script->Init(static_cast<int>(N), 0);
   int slot = 0;
   for (const LineSpec& spec : lines) {
     auto* line = new CScriptLine;
@@ -48,9 +43,41 @@ CScript* LoopScript() {
   return script;
 }
 
-void BM_ScriptLines(benchmark::State& state) {
+CScript* LoopScript() {
+  const LineSpec lines[] = {
+      {10, 1, {}},               // NOOP
+      {20, 17, {"ERROR", "10"}},  // CheckState: the previous line was fine, no jump
+      {30, 15, {"1", "0"}},       // Random: a roll of 1 ends the script
+      {40, 18, {"1000"}},         // SetSafety
+      {50, 3, {"10"}},            // GOTO
+  };
+  return MakeScript(lines);
+}
+
+// Nine lines a pass (the keyword jump skips Message), each with arguments of its own kinds;
+// the keyword list is made once, the last pass ends on the Random line.
+constexpr int kCommandLinesPerPass = 9;
+constexpr std::int64_t kCommandLinesPerRun = 1 + std::int64_t{kCommandLinesPerPass} * (kPasses - 1) + 7;
+
+CScript* CommandLoopScript() {
+  const LineSpec lines[] = {
+      {5, 19, {"4"}},                          // InitKWList: a number in a range
+      {10, 8, {"near", "40", "far", "50"}},    // AddKeyWords: word and tag pairs (retags)
+      {20, 9, {"far"}},                        // DoKeyWord: jumps to 50
+      {40, 6, {"never"}},                      // Message
+      {50, 4, {"1"}},                          // WaitTurns 1: no pause
+      {60, 7, {"quiet text"}},                 // DBG: debug output is off
+      {70, 14, {"-DONE"}},                     // Pause: an option word, no wait
+      {80, 17, {"!NORM", "40"}},               // CheckState: no jump
+      {90, 15, {"1", "0"}},                    // Random: a roll of 1 ends the script
+      {100, 18, {"1000"}},                     // SetSafety
+      {110, 3, {"10"}},                        // GOTO
+  };
+  return MakeScript(lines);
+}
+
+void RunLoop(benchmark::State& state, CScript* script, std::int64_t linesPerRun) {
   CGame game;
-  CScript* script = LoopScript();
   std::vector<int> rolls(kPasses, 100);
   rolls.back() = 1;
   for (auto _ : state) {
@@ -58,11 +85,16 @@ void BM_ScriptLines(benchmark::State& state) {
     SetRandomScript(rolls);
     benchmark::DoNotOptimize(game.RunScript(script));
   }
-  state.SetItemsProcessed(state.iterations() * kLinesPerRun);
+  state.SetItemsProcessed(state.iterations() * linesPerRun);
   DeleteScript(script);
   ResetRandom();
 }
+
+void BM_ScriptLines(benchmark::State& state) { RunLoop(state, LoopScript(), kLinesPerRun); }
 BENCHMARK(BM_ScriptLines)->Unit(benchmark::kMillisecond);
+
+void BM_EngineCommandLines(benchmark::State& state) { RunLoop(state, CommandLoopScript(), kCommandLinesPerRun); }
+BENCHMARK(BM_EngineCommandLines)->Unit(benchmark::kMillisecond);
 
 // The baseline: the loop in Lua 5.4; the for statement stands for the GOTO back.
 constexpr const char* kLuaLoop = R"(

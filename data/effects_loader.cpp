@@ -17,6 +17,7 @@
 #include "framework/keyword_rules.h"
 #include "framework/debug_output.h"
 #include "framework/file_errors.h"
+#include "framework/file_utils.h"
 #include "framework/text_reader.h"
 #include "framework/vp_list.h"
 
@@ -378,9 +379,7 @@ int LoadEffectTable(CEffectList** list, const char* path, int dataSet) {
 }
 
 int LoadEffectTableFile(CEffectList** list, int dataSet) {
-  char path[64];
-  std::snprintf(path, sizeof path, "DATA%d\\effects.dat", dataSet);
-  return LoadEffectTable(list, path, dataSet);
+  return LoadEffectTable(list, DataSetFile(dataSet, "effects.dat").c_str(), dataSet);
 }
 
 void FreeEffectList(CEffectList* list) {

@@ -13,6 +13,7 @@
 #include "framework/console.h"
 #include "framework/file_handle.h"
 #include "framework/file_utils.h"
+#include "framework/number_reader.h"
 #include "framework/shared_buffers.h"
 #include "framework/text_reader.h"
 #include "framework/text_utils.h"
@@ -197,7 +198,7 @@ int ReadScriptLines(std::FILE* file, ScriptLoad& load, bool included) {
     token[0] = 0;
     if (std::fscanf(file, "%511s", token) != 1) return 1;
     DropRestOfCutText(file, token, " \t\r\n\v\f");
-    unsigned short lineId = 0;
+    std::size_t used = 0;
     if (inBlock) {
       if (std::strcmp(token, "*/") == 0) inBlock = false;
     } else if (std::strcmp(token, "#") == 0) {
@@ -207,8 +208,8 @@ int ReadScriptLines(std::FILE* file, ScriptLoad& load, bool included) {
       return 1;
     } else if (std::strcmp(token, "INCLUDE:") == 0) {
       if (!ReadInclude(file, load, included)) return 0;
-    } else if (std::sscanf(token, "%hu", &lineId) == 1) {  // "12abc" is line 12
-      if (!ReadCommandLine(file, load, lineId)) return 0;
+    } else if (const FileNumber number = LeadingNumber(token, &used); used > 0) {  // "12abc" is line 12
+      if (!ReadCommandLine(file, load, number.U16())) return 0;
     }
     SkipRestOfLine(file);
   }
@@ -217,9 +218,8 @@ int ReadScriptLines(std::FILE* file, ScriptLoad& load, bool included) {
 }  // namespace
 
 CScript* LoadScriptByID(int dataSet, std::uint16_t scriptId) {
-  char path[64];
-  std::snprintf(path, sizeof path, "DATA%d\\script%u.dat", dataSet, static_cast<unsigned>(scriptId));
-  return LoadScriptFile(path, dataSet);
+  const std::string name = "script" + std::to_string(scriptId) + ".dat";
+  return LoadScriptFile(DataSetFile(dataSet, name.c_str()).c_str(), dataSet);
 }
 
 CScript* LoadScriptFile(const char* path, int dataSet) {

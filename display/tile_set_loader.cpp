@@ -1,7 +1,6 @@
 // The tile-set part of TILESET.dat, and the loads of both parts from one open file.
 #include "display/tile_set_loader.h"
 
-#include <cstdlib>
 #include <memory>
 #include <new>
 #include <string>
@@ -17,6 +16,7 @@
 #include "framework/debug_output.h"
 #include "framework/file_errors.h"
 #include "framework/file_utils.h"
+#include "framework/number_reader.h"
 #include "framework/text_reader.h"
 #include "platform/paths.h"
 
@@ -41,11 +41,13 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // One "T:" line after its keyword: a new tile under *id, or nullptr for a dropped line.
 std::unique_ptr<CTile> ReadTileLine(const char* p, std::uint16_t* id) {
-  char* end = nullptr;
-  const long number = std::strtol(p, &end, 10);
-  if (end == p || static_cast<std::uint16_t>(number) == 0) return nullptr;
-  *id = static_cast<std::uint16_t>(number);
-  p = end;
+  std::size_t used = 0;
+  const FileNumber number = LeadingNumber(p, &used);
+  // Read as strtol reads: saturated at the 64-bit range, then cut to 16 bits.
+  const auto value = static_cast<std::uint16_t>(number.Saturated());
+  if (used == 0 || value == 0) return nullptr;
+  *id = value;
+  p += used;
   std::vector<std::uint16_t> frames;
   bool firstWord = true;
   while (true) {
@@ -53,7 +55,7 @@ std::unique_ptr<CTile> ReadTileLine(const char* p, std::uint16_t* id) {
     if (*p == 0 || *p == ';') break;
     const char* start = p;
     while (*p && !IsBlank(*p) && *p != ';') ++p;
-    const std::uint16_t frame = static_cast<std::uint16_t>(std::atoi(std::string(start, p).c_str()));
+    const auto frame = static_cast<std::uint16_t>(LeadingNumber(std::string(start, p).c_str()).Saturated());
     // The first word stands even as 0; later zeros are gaps in the list.
     if ((firstWord || frame != 0) && frames.size() < kMaxTileFrames) frames.push_back(frame);
     firstWord = false;
@@ -74,8 +76,8 @@ std::unique_ptr<CTile> ReadTileLine(const char* p, std::uint16_t* id) {
   if (viewWord.empty()) return tile;
   const std::string terrainWord = word();
   while (IsBlank(*p)) ++p;
-  const long group = std::strtol(p, &end, 10);
-  p = end;
+  const FileNumber group = LeadingNumber(p, &used);
+  p += used;
   while (IsBlank(*p)) ++p;
   std::string name;
   if (*p == '"') {
@@ -86,7 +88,7 @@ std::unique_ptr<CTile> ReadTileLine(const char* p, std::uint16_t* id) {
   tile->SetName(name.c_str());
   tile->view = static_cast<std::uint8_t>(ParseViewWord(viewWord.c_str()));
   tile->terrain = static_cast<std::int16_t>(ParseTerrainWord(terrainWord.c_str()));
-  tile->group = static_cast<std::uint16_t>(group);  // 0 when missing
+  tile->group = static_cast<std::uint16_t>(group.Saturated());  // 0 when missing
   return tile;
 }
 
@@ -95,13 +97,13 @@ std::unique_ptr<CTile> ReadTileLine(const char* p, std::uint16_t* id) {
 int ReadTileSetPart(std::FILE* file, CTileSet** tileSet) {
   if (!file || !tileSet) return 0;
   char head[256];
-  unsigned short setId = 0, defaultTileId = 0;
-  int capacity = 0;
-  if (!FindKeyLine(file, "TS", head, sizeof head) ||
-      std::sscanf(head, "%hu %d %hu", &setId, &capacity, &defaultTileId) != 3) {
+  FileNumber setId, count, defaultTile;
+  if (!FindKeyLine(file, "TS", head, sizeof head) || !ReadHeadNumbers(head, {&setId, &count, &defaultTile})) {
     PrintMessage("ERROR (LoadCreateTS): Missing or incomplete TS: line");
     return 0;
   }
+  const auto capacity = static_cast<int>(count.Saturated());
+  const std::uint16_t defaultTileId = defaultTile.U16();
   std::unique_ptr<CTileSet> set(new (std::nothrow) CTileSet());
   if (!set || !set->Init(capacity, 0, defaultTileId)) {
     PrintMessage("ERROR (LoadCreateTS): Could not create a tile set of %d tiles", capacity);

@@ -7,12 +7,11 @@
 #include "framework/text_display.h"
 
 int CDualOutput::OpenFile(const char* path) {
-  CloseFile();
   file.reset(OpenFileChecked(path, "wb"));
   return file ? 1 : 0;
 }
 
-void CDualOutput::CloseFile() { file.reset(); }
+int CDualOutput::CloseFile() { return CloseWrittenFile(file) ? 1 : 0; }
 
 int CDualOutput::Print(const char* format, ...) {
   if (!format) return 0;

@@ -52,3 +52,5 @@ std::string DataSetDir(int dataSet) {
   std::snprintf(dir, sizeof dir, "DATA%d", dataSet);
   return dir;
 }
+
+std::string DataSetFile(int dataSet, const char* name) { return DataSetDir(dataSet) + "\\" + name; }

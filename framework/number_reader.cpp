@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 std::int64_t FileNumber::Saturated() const {
@@ -48,10 +49,22 @@ FileNumber ParseFileNumber(const char* text, std::size_t* used) {
   return n;
 }
 
-FileNumber LeadingNumber(const char* text) {
+float ParseFileFloat(const char* text, std::size_t* used) {
+  char* stop = nullptr;
+  const float value = std::strtof(text, &stop);
+  if (used) *used = static_cast<std::size_t>(stop - text);
+  return value;
+}
+
+FileNumber LeadingNumber(const char* text, std::size_t* used) {
+  if (used) *used = 0;
   if (!text) return FileNumber{};
+  const char* start = text;
   while (*text == ' ' || (*text >= '\t' && *text <= '\r')) ++text;
-  return ParseFileNumber(text, nullptr);
+  std::size_t digits = 0;
+  const FileNumber n = ParseFileNumber(text, &digits);
+  if (used && digits > 0) *used = static_cast<std::size_t>(text - start) + digits;
+  return n;
 }
 
 bool ParseWholeNumber(const char* word, FileNumber* out) {

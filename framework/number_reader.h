@@ -34,8 +34,14 @@ FileNumber ParseFileNumber(const char* text, std::size_t* used);
 // last character.
 bool ParseWholeNumber(const char* word, FileNumber* out);
 // The number at the start of text after blanks, as atoi reads a word: a zero number when
-// none stands there (or text is nullptr).
-FileNumber LeadingNumber(const char* text);
+// none stands there (or text is nullptr). used, when given, gets the characters read with the
+// blanks, 0 when no number stands there (as strtol's end).
+FileNumber LeadingNumber(const char* text, std::size_t* used = nullptr);
+
+// A single-precision number at the start of text, as the C reads of the files take one
+// (strtof: an optional sign, digits with a point and an exponent, and its other forms). *used
+// gets the characters read, 0 (and 0.0f) when no number stands there. used may be nullptr.
+float ParseFileFloat(const char* text, std::size_t* used);
 
 // The next number of an open file, as the C reads "%d" and "%hu" take it: blanks and line
 // breaks first, then a sign and digits. false when no digit follows; on a file that can seek

@@ -1,7 +1,6 @@
 #include "framework/sound_set.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "framework/console.h"
@@ -10,6 +9,8 @@
 #include "framework/file_handle.h"
 #include "framework/file_ops.h"
 #include "framework/file_utils.h"
+#include "framework/line_cursor.h"
+#include "framework/number_reader.h"
 #include "framework/shared_buffers.h"
 #include "framework/text_reader.h"
 #include "framework/vpi_list.h"
@@ -68,8 +69,10 @@ CSoundSet* LoadCreateSoundSet(const char* dir, const char* fileName) {
     const char* rest = nullptr;
     std::string token = FirstToken(line, &rest);
     if (token == "SS:") {
-      int capacity = 0;
-      if (std::sscanf(rest, "%d", &capacity) != 1) {
+      std::size_t used = 0;
+      const FileNumber size = LeadingNumber(rest, &used);
+      const auto capacity = static_cast<int>(size.Saturated());  // as "%d" reads
+      if (used == 0) {
         failed = true;
       } else if (!set && (capacity < 1 || capacity > kMaxSoundSetSize)) {
         // Sound IDs are 16-bit: a larger set is a broken file, refused before allocating.
@@ -80,8 +83,11 @@ CSoundSet* LoadCreateSoundSet(const char* dir, const char* fileName) {
         if (!set->Init(capacity, 0)) failed = true;
       }
     } else if (token == "S:") {
-      unsigned short first = 0, last = 0;
-      int n = std::sscanf(rest, "%hu %hu", &first, &last);
+      CLineCursor values(rest);
+      FileNumber low, high;
+      const int n = !values.Number(&low) ? 0 : !values.Number(&high) ? 1 : 2;
+      const std::uint16_t first = low.U16();
+      std::uint16_t last = high.U16();
       if (!set) {
         failed = true;
       } else if (n >= 1) {
@@ -99,8 +105,10 @@ CSoundSet* LoadCreateSoundSet(const char* dir, const char* fileName) {
         }
       }
     } else if (token == "ALIAS:") {
-      int alias = 0, target = 0;
-      int n = std::sscanf(rest, "%d %d", &alias, &target);
+      CLineCursor values(rest);
+      FileNumber aliasId, targetId;
+      const int n = !values.Number(&aliasId) ? 0 : !values.Number(&targetId) ? 1 : 2;
+      const auto alias = static_cast<int>(aliasId.Saturated()), target = static_cast<int>(targetId.Saturated());
       failed = true;
       if (!set) {
         PrintMessage("ERROR (LoadCreateSoundSet, Alias): The soundset has not been created");

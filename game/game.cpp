@@ -37,6 +37,7 @@ CGameServices::CGameServices() = default;
 CGameServices::~CGameServices() = default;
 
 CGame::~CGame() {
+  DropAPIGame(this);
   // A view map still shown holds the overhead display's overlay, which is not its own.
   if (displays.viewMap) displays.viewMap->DetachOL();
   // The rest goes with the members, the last declared first.
@@ -97,42 +98,10 @@ int CGame::SetImageDisplay(CImageDisplay* display) {
   return 1;
 }
 
+// Until the map effects are built there is no overlay to draw: the command shows nothing and
+// goes on, as it would over a view with no creature in it.
 int CGame::ShowGObjectState(int) {
-  return NotBuiltYet("CGame::ShowGObjectState");
+  return NothingThereYet("CGame::ShowGObjectState");
 }
 
-int CGame::Help(CTextDisplay*) {
-  return NotBuiltYet("CGame::Help");
-}
-
-int CGame::SaveHelpToFile() {
-  return NotBuiltYet("CGame::SaveHelpToFile");
-}
-
-int CGame::ToggleSound() {
-  return NotBuiltYet("CGame::ToggleSound");
-}
-
-int CGame::ToggleTextPause() {
-  return NotBuiltYet("CGame::ToggleTextPause");
-}
-
-int CGame::ToggleRedrawDebug() {
-  return NotBuiltYet("CGame::ToggleRedrawDebug");
-}
-
-int CGame::InventoryOptions() {
-  return NotBuiltYet("CGame::InventoryOptions");
-}
-
-int CGame::ReorderKnownSpellList() {
-  return NotBuiltYet("CGame::ReorderKnownSpellList");
-}
-
-int CGame::DoBugFixOption(int) {
-  return NotBuiltYet("CGame::DoBugFixOption");
-}
-
-int CGame::CheatsEnabled() {
-  return NotBuiltYet("CGame::CheatsEnabled");
-}
+int CGame::CheatsEnabled() { return settings.cheatsEnabled; }

@@ -3,7 +3,6 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
@@ -14,11 +13,12 @@
 #include "framework/file_errors.h"
 #include "framework/file_handle.h"
 #include "framework/file_utils.h"
+#include "framework/number_reader.h"
 #include "framework/text_reader.h"
 #include "framework/text_utils.h"
 #include "game/game.h"
-#include "platform/paths.h"
 #include "script/plugin_manager.h"
+#include "script/plugin_permission.h"
 
 namespace {
 
@@ -67,19 +67,17 @@ bool ReadConfigLine(std::FILE* file, std::string* key, std::string* value, bool*
   return true;
 }
 
-// The leading signed decimal integer of text (0 when it starts with none); strtoll's clamp
-// keeps overlong digit runs defined, the field's width then cuts the value.
-std::int32_t LeadingInt(const char* text) {
-  return static_cast<std::int32_t>(std::strtoll(text, nullptr, 10));
-}
+// The leading signed decimal integer of text (0 when it starts with none); the clamp at the
+// 64-bit range keeps overlong digit runs defined, the field's width then cuts the value.
+std::int32_t LeadingInt(const char* text) { return static_cast<std::int32_t>(LeadingNumber(text).Saturated()); }
 
 // The next number at *cursor (blanks skipped), moving the cursor past it.
 bool NextInt(const char** cursor, std::int32_t* out) {
-  char* end = nullptr;
-  const long long value = std::strtoll(*cursor, &end, 10);
-  if (end == *cursor) return false;
-  *cursor = end;
-  *out = static_cast<std::int32_t>(value);
+  std::size_t used = 0;
+  const FileNumber value = LeadingNumber(*cursor, &used);
+  if (used == 0) return false;
+  *cursor += used;
+  *out = static_cast<std::int32_t>(value.Saturated());
   return true;
 }
 
@@ -167,12 +165,15 @@ void ReadZoomEnemies(CGameSettings& s, const char* value) {
 }
 
 void ReadPlugIn(CGame& game, const char* value) {
-  // The library is code the game will run: only a name inside the game directory is loaded.
-  if (!plat::IsContainedName(value)) {
+  // The library is code the game will run: only the data set's own file, once the player allows it.
+  std::string library;
+  const int permission = CheckPlugInPermission(game.dataSet, value, &library);
+  if (permission == kPlugInInvalidPath) {
     PrintMessage("ERROR (ReadConfigFile PLUGIN): Invalid path %s", value);
     return;
   }
-  if (!game.services.pluginManager.get()) {
+  if (permission != kPlugInAllowed) return;
+  if (!game.services.pluginManager) {
     std::unique_ptr<CPlugInManager> manager(new (std::nothrow) CPlugInManager);
     if (!manager || !manager->Init(256)) {
       PrintMessage("ERROR (ReadConfigFile PLUGIN): Could not create plugin manager");
@@ -181,11 +182,11 @@ void ReadPlugIn(CGame& game, const char* value) {
     game.services.pluginManager = std::move(manager);
     SetAPIGame(&game);
   }
-  game.services.pluginManager->Load(value);
+  game.services.pluginManager->Load(library.c_str());
 }
 
 void ReadPlugInCommand(CGame& game, const char* value) {
-  if (!game.services.pluginManager.get()) return;
+  if (!game.services.pluginManager) return;
   if (const char* answer = game.services.pluginManager->Command(value)) PrintMessage("%s", answer);
 }
 
@@ -199,8 +200,8 @@ const ConfigKey kConfigKeys[] = {
     {"CCPOINTS", [](CGame& g, const char* v) { g.settings.ccPoints = LeadingInt(v); }},
     {"CCMINATTRIB", [](CGame& g, const char* v) { g.settings.ccMinAttrib = Short(v); }},
     {"CCMAXATTRIB", [](CGame& g, const char* v) { g.settings.ccMaxAttrib = Short(v); }},
-    {"CCABMULT", [](CGame& g, const char* v) { g.settings.ccAbMult = std::strtof(v, nullptr); }},
-    {"CCDDBMULT", [](CGame& g, const char* v) { g.settings.ccDdbMult = std::strtof(v, nullptr); }},
+    {"CCABMULT", [](CGame& g, const char* v) { g.settings.ccAbMult = ParseFileFloat(v, nullptr); }},
+    {"CCDDBMULT", [](CGame& g, const char* v) { g.settings.ccDdbMult = ParseFileFloat(v, nullptr); }},
     {"CCSAVEMOD", [](CGame& g, const char* v) { g.settings.ccSaveMod = Short(v); }},
     {"CCWEIGHTMULT",
      [](CGame& g, const char* v) {
@@ -291,8 +292,8 @@ const ConfigKey kConfigKeys[] = {
 }  // namespace
 
 int CGame::ReadConfigFile() {
-  char path[64];
-  std::snprintf(path, sizeof path, "DATA%d\\scenario1.dat", dataSet);
+  const std::string pathText = DataSetFile(dataSet, "scenario1.dat");
+  const char* path = pathText.c_str();
   FileHandle file(OpenFileChecked(path, "r"));
   if (!file) {
     ReportUnreadableFile("ReadConfigFile", path);
@@ -324,8 +325,8 @@ int CGame::ReadConfigFile() {
 }
 
 int CGame::ReadVersionFile() {
-  char path[64];
-  std::snprintf(path, sizeof path, "DATA%d\\version.dat", dataSet);
+  const std::string pathText = DataSetFile(dataSet, "version.dat");
+  const char* path = pathText.c_str();
   CTextReader reader;
   if (!reader.Open(path)) {
     ReportUnreadableFile("ReadVersionFile", path);

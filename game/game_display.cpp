@@ -75,7 +75,7 @@ int CGame::TextPause() {
 }
 
 int CGame::SetMapUIMode() {
-  if (displays.control) displays.control->mode = displays.displayType == kDisplayFirstPerson ? 3 : 2;
+  if (displays.control) displays.control->mode = displays.displayType == kDisplayFirstPerson ? kUIModeFirstPerson : kUIModeOverhead;
   return 1;
 }
 

@@ -47,6 +47,7 @@ int ReadCurrentSave(CGame& g) {
 void ResetGameState(CGame& g) {
   g.SetStepSound();
   g.turn.invOrder.reset();
+  g.turn.invOrderFlags = 0;
   for (CExitMap& exit : g.world.exitMaps) exit = CExitMap{};
   g.turn.foodCounter = 0;
   g.turn.foodRate = g.settings.food;

@@ -32,7 +32,7 @@ int CGame::ShowPicture(const char* file, CBArray* image) {
   }
   displays.image->SetPosScaled(a, b);
   if (!displays.image->SetImage(image) || !displays.image->Draw()) return 0;
-  if (displays.control) displays.control->mode = 5;
+  if (displays.control) displays.control->mode = kUIModeImage;
   return 1;
 }
 

@@ -114,7 +114,9 @@ int CGame::SaveGameDat() {
   if (turn.terrainEffectCounter)
     std::fprintf(f, "TESPOINTS: %d %d %d %d\n", turn.terrainEffectCounter, turn.terrainStepCount,
                  turn.pendingTerrainSteps, turn.terrainEffectRate);
-  if (turn.invOrder && !WriteSizedWordArraySW(f, turn.invOrder.get(), "INVORDER: "))
+  // Only an order the player set: the scenario's default is read again at every load.
+  const bool customOrder = turn.invOrder && (turn.invOrderFlags & kInvOrderCustom);
+  if (customOrder && !WriteSizedWordArraySW(f, turn.invOrder.get(), "INVORDER: "))
     PrintMessage("ERROR (SaveGameDat): Failed to write user inventory order");
   if (!writer.Commit()) {
     PrintMessage("ERROR (SaveGameDat): Could not write file: %s", path.c_str());
@@ -138,7 +140,12 @@ int CGame::LoadGameDat() {
       }
       // The order's reader takes the values from the file itself.
       turn.invOrder.reset(LoadInvOrder(reader.GetFile(), scenario.itemDefs.get()));
-      if (!turn.invOrder) PrintMessage("ERROR (LoadGameDat): Failed to load inventory order");
+      if (turn.invOrder) {
+        turn.invOrderFlags |= kInvOrderCustom;
+      } else {
+        turn.invOrderFlags &= static_cast<std::uint8_t>(~kInvOrderCustom);
+        PrintMessage("ERROR (LoadGameDat): Failed to load inventory order");
+      }
       reader.SkipLine();
       continue;
     }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "data/class_def.h"
@@ -18,6 +19,7 @@
 #include "data/word_list.h"
 #include "framework/console.h"
 #include "framework/file_errors.h"
+#include "framework/file_utils.h"
 #include "framework/out_ptr.h"
 #include "framework/sound_set.h"
 #include "framework/text_reader.h"
@@ -68,13 +70,12 @@ int CGame::UnloadScenarioData() {
 }
 
 int CGame::LoadGameDefaultsLastFile(const char* filter) {
-  char path[64];
-  std::snprintf(path, sizeof path, "DATA%d\\DefaultsLast.dat", dataSet);
+  const std::string pathText = DataSetFile(dataSet, "DefaultsLast.dat");
+  const char* path = pathText.c_str();
   CTextReader reader;
-  if (!reader.Open(path)) {
-    ReportUnreadableFile("LoadGameDefaultsLastFile", path);
-    return 1;
-  }
+  // Only a missing file means "no defaults": one that is there but unreadable is a failure,
+  // so that a restore of the default order keeps the player's order.
+  if (!reader.Open(path)) return ReportUnreadableFile("LoadGameDefaultsLastFile", path) ? 0 : 1;
   while (const char* token = reader.NextToken()) {
     if (filter && std::strcmp(token, filter) != 0) {
       reader.SkipLine();

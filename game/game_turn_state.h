@@ -18,6 +18,8 @@ class CWList;
 // Bits of CGameTurnState::partyFileFlags: work the next save does for the party.
 constexpr std::uint8_t kPartyFileSaveCreaturePCs = 0x01;  // members waiting on the map: pcid%d.dat
 constexpr std::uint8_t kPartyFileDelete = 0x02;           // a disbanded party's party.dat and pc%d.dat
+// Bit of CGameTurnState::invOrderFlags: the player set the inventory order (save.dat keeps it).
+constexpr std::uint8_t kInvOrderCustom = 0x01;
 
 struct CGameTurnState {
   // Out of line, where the owned records have their full types (game.cpp).
@@ -43,6 +45,7 @@ struct CGameTurnState {
   std::uint8_t splitTurn = 0;  // 0 unsplit, else the acting member's slot
   std::uint8_t savedActiveSlot = 0;  // the slot active when the party split; 0 none
   std::uint8_t partyFileFlags = 0;   // kPartyFile* bits
+  std::uint8_t invOrderFlags = 0;  // kInvOrderCustom; the scenario's default order leaves it clear
 
   // AI values in force on this map.
   std::uint8_t aiDiagonalInForce = 1;

@@ -46,8 +46,6 @@ constexpr int kTallestPresetHeight = 15;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::string DataSetPath(int dataSet, const char* name) { return DataSetDir(dataSet) + "\\" + name; }
-
 // Up to n numbers (or single-precision numbers) of the line, as "%d %d" reads them; the count.
 int Numbers(CLineCursor& values, FileNumber* out, int n) {
   int count = 0;
@@ -397,7 +395,7 @@ int CGameUIConfigLine::Include() const {
 }
 
 int CGameUI::ReadConfig(const char* path) {
-  triedConfigPath = path ? path : DataSetPath(dataSet, "main.cfg");
+  triedConfigPath = path ? path : DataSetFile(dataSet, "main.cfg");
   return ReadConfigFile(triedConfigPath.c_str(), 0);
 }
 

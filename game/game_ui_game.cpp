@@ -120,7 +120,10 @@ int CGameUI::StartGame() {
 
 int CGameUI::CreateFPEngine() {
   FreeFPEngine();
-  if (!LoadCreateFPSets(Into(fpTileSet), Into(fpFrameSet), dataSet)) return 0;
+  const int loaded = LoadCreateFPSets(Into(fpTileSet), Into(fpFrameSet), dataSet);
+  // The game reads tiles from the set on first-person maps, as from the overhead one.
+  if (game) game->displays.fpTileSet = fpTileSet.get();
+  if (!loaded) return 0;
   fpEngine.reset(new (std::nothrow) CVMDisplay());
   int x = 0, y = 0;
   if (!fpEngine || !LoadCVMDisplayConfig(fpEngine.get(), dataSet) ||
@@ -135,6 +138,7 @@ int CGameUI::CreateFPEngine() {
 }
 
 void CGameUI::FreeFPEngine() {
+  if (game) game->displays.fpTileSet = nullptr;
   fpEngine.reset();
   fpTileSet.reset();
   fpFrameSet.reset();
@@ -213,7 +217,7 @@ void CGameUI::LeaveTextOnly() {
 
 int CGameUI::ToggleTextOnly() {
   const int mode = GetMode();
-  if (!game || mode < 2 || mode > 5 || !textDisplay) return 0;
+  if (!game || mode < kUIModeOverhead || mode > kUIModeImage || !textDisplay) return 0;
   if (!textOnly) {
     textOnly = 1;
     mapDisplayShown = 0;
@@ -235,7 +239,7 @@ int CGameUI::QuickHelp() {
   if (!game) return 0;
   const bool switched = !textOnly;
   if (switched) ToggleTextOnly();
-  const int helped = game->Help(textDisplay.get());
+  const int helped = game->Help(nullptr);
   if (switched) {
     PressAnyKey();
     ToggleTextOnly();

@@ -30,7 +30,7 @@ int CGame::ShowVM() {
     displays.redrawNeeded = 1;
     return 0;
   }
-  if (displays.control) displays.control->mode = 4;
+  if (displays.control) displays.control->mode = kUIModeViewMap;
   return 1;
 }
 

@@ -7,6 +7,7 @@
 class CCircleIterator;
 class CGCreature;
 class CGItem;
+class CGLocation;
 class CGPC;
 class CGPower;
 class CGVehicle;
@@ -21,6 +22,7 @@ enum class ScriptObjectKind : std::uint8_t {
   kPower,
   kCreature,
   kVehicle,
+  kLocation,  // only as a script argument naming a map object
   kPC,
   kZMEntryInfo,
   kCircleIterator,
@@ -35,6 +37,7 @@ template <> struct ScriptObjectKindOf<CGItem> { static constexpr ScriptObjectKin
 template <> struct ScriptObjectKindOf<CGPower> { static constexpr ScriptObjectKind kKind = ScriptObjectKind::kPower; };
 template <> struct ScriptObjectKindOf<CGCreature> { static constexpr ScriptObjectKind kKind = ScriptObjectKind::kCreature; };
 template <> struct ScriptObjectKindOf<CGVehicle> { static constexpr ScriptObjectKind kKind = ScriptObjectKind::kVehicle; };
+template <> struct ScriptObjectKindOf<CGLocation> { static constexpr ScriptObjectKind kKind = ScriptObjectKind::kLocation; };
 template <> struct ScriptObjectKindOf<CGPC> { static constexpr ScriptObjectKind kKind = ScriptObjectKind::kPC; };
 template <> struct ScriptObjectKindOf<CZMEntryInfo> { static constexpr ScriptObjectKind kKind = ScriptObjectKind::kZMEntryInfo; };
 template <> struct ScriptObjectKindOf<CCircleIterator> { static constexpr ScriptObjectKind kKind = ScriptObjectKind::kCircleIterator; };

@@ -8,17 +8,17 @@
 namespace {
 
 constexpr ScriptCommandEntry kEntries[] = {
-    {71, ScriptCommandNotBuilt},  // SetFlag
-    {72, ScriptCommandNotBuilt},  // SetSFlag
-    {73, ScriptCommandNotBuilt},  // CheckFlag
-    {74, ScriptCommandNotBuilt},  // CCheckFlag
-    {75, ScriptCommandNotBuilt},  // CheckFlagSwitch
-    {76, ScriptCommandNotBuilt},  // SetBFlag
-    {77, ScriptCommandNotBuilt},  // CheckBFlag
-    {78, ScriptCommandNotBuilt},  // Flag
-    {98, ScriptCommandNotBuilt},  // ScriptVal
-    {119, ScriptCommandNotBuilt},  // CheckStoredValue
-    {120, ScriptCommandNotBuilt},  // AdjustStoredValue
+    NotBuilt(71),  // SetFlag
+    NotBuilt(72),  // SetSFlag
+    NotBuilt(73),  // CheckFlag
+    NotBuilt(74),  // CCheckFlag
+    NotBuilt(75),  // CheckFlagSwitch
+    NotBuilt(76),  // SetBFlag
+    NotBuilt(77),  // CheckBFlag
+    NotBuilt(78),  // Flag
+    NotBuilt(98),  // ScriptVal
+    NotBuilt(119),  // CheckStoredValue
+    NotBuilt(120),  // AdjustStoredValue
 };
 
 }  // namespace

@@ -8,14 +8,14 @@
 namespace {
 
 constexpr ScriptCommandEntry kEntries[] = {
-    {100, ScriptCommandNotBuilt},  // StartCircleIterator
-    {101, ScriptCommandNotBuilt},  // SetTargetCircleIterator
-    {102, ScriptCommandNotBuilt},  // EndCircleIterator
-    {103, ScriptCommandNotBuilt},  // CheckTarget
-    {104, ScriptCommandNotBuilt},  // FXCircleIterator
-    {105, ScriptCommandNotBuilt},  // FXCircleIteratorEx
-    {106, ScriptCommandNotBuilt},  // StartSLineIterator
-    {107, ScriptCommandNotBuilt},  // SetTargetSLineIterator
+    NotBuilt(100),  // StartCircleIterator
+    NotBuilt(101),  // SetTargetCircleIterator
+    NotBuilt(102),  // EndCircleIterator
+    NotBuilt(103),  // CheckTarget
+    NotBuilt(104),  // FXCircleIterator
+    NotBuilt(105),  // FXCircleIteratorEx
+    NotBuilt(106),  // StartSLineIterator
+    NotBuilt(107),  // SetTargetSLineIterator
 };
 
 }  // namespace

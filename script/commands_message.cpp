@@ -8,19 +8,19 @@
 namespace {
 
 constexpr ScriptCommandEntry kEntries[] = {
-    {23, ScriptCommandNotBuilt},  // CMessage
-    {24, ScriptCommandNotBuilt},  // Sound
-    {25, ScriptCommandNotBuilt},  // FX
-    {26, ScriptCommandNotBuilt},  // TileFX
-    {27, ScriptCommandNotBuilt},  // DrawTiles
-    {85, ScriptCommandNotBuilt},  // Image
-    {91, ScriptCommandNotBuilt},  // RangeFX
-    {115, ScriptCommandNotBuilt},  // PMessage
-    {125, ScriptCommandNotBuilt},  // Look
-    {126, ScriptCommandNotBuilt},  // View
-    {156, ScriptCommandNotBuilt},  // SetRedraw
-    {157, ScriptCommandNotBuilt},  // NeedRedraw
-    {158, ScriptCommandNotBuilt},  // SetView
+    NotBuilt(23),  // CMessage
+    NotBuilt(24),  // Sound
+    NotBuilt(25),  // FX
+    NotBuilt(26),  // TileFX
+    NotBuilt(27),  // DrawTiles
+    NotBuilt(85),  // Image
+    NotBuilt(91),  // RangeFX
+    NotBuilt(115),  // PMessage
+    NotBuilt(125),  // Look
+    NotBuilt(126),  // View
+    NotBuilt(156),  // SetRedraw
+    NotBuilt(157),  // NeedRedraw
+    NotBuilt(158),  // SetView
 };
 
 }  // namespace

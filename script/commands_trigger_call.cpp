@@ -8,16 +8,16 @@
 namespace {
 
 constexpr ScriptCommandEntry kEntries[] = {
-    {149, ScriptCommandNotBuilt},  // CheckTriggerDone
-    {150, ScriptCommandNotBuilt},  // RemoveTrigger
-    {151, ScriptCommandNotBuilt},  // SetTrigger
-    {152, ScriptCommandNotBuilt},  // CheckTriggers
-    {153, ScriptCommandNotBuilt},  // PlaceTriggers
-    {154, ScriptCommandNotBuilt},  // Trigger
-    {179, ScriptCommandNotBuilt},  // Script
-    {180, ScriptCommandNotBuilt},  // RunCommands
-    {181, ScriptCommandNotBuilt},  // RunTemplateCommands
-    {183, ScriptCommandNotBuilt},  // PICMD
+    NotBuilt(149),  // CheckTriggerDone
+    NotBuilt(150),  // RemoveTrigger
+    NotBuilt(151),  // SetTrigger
+    NotBuilt(152),  // CheckTriggers
+    NotBuilt(153),  // PlaceTriggers
+    NotBuilt(154),  // Trigger
+    NotBuilt(179),  // Script
+    NotBuilt(180),  // RunCommands
+    NotBuilt(181),  // RunTemplateCommands
+    NotBuilt(183),  // PICMD
 };
 
 }  // namespace

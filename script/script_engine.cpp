@@ -11,6 +11,7 @@
 #include "framework/text_utils.h"
 #include "framework/vpi_list.h"
 #include "script/engine_commands.h"
+#include "script/script_dispatch.h"
 #include "data/script_line.h"
 #include "script/script_number.h"
 #include "script/script_state.h"
@@ -116,7 +117,7 @@ CScriptLine* CScriptEngine::Execute(CScriptLine* line) {
   resultState = kScriptNorm;
   const std::uint16_t id = line->GetCommandID();
   if (id < kFirstEngineCommand || id > kLastEngineCommand) return line;
-  kEngineCommands[id](*this, *line);
+  RunScriptCommandRow(nullptr, *this, *line, kEngineCommandRows[id - 1]);
   return nullptr;
 }
 

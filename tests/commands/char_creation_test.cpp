@@ -47,7 +47,7 @@ TEST_F(CharCreationTest, TheWalkThroughsCharacterAtThePrompts) {
   ASSERT_EQ(SavePC(pc.get(), "scratch.dat"), 1);
   const std::vector<std::string> lines = FileLines("scratch.dat");
   for (const char* line : {"NAME: Wren", "TYPE: 1 1 1", "ATTRIB: 15 12 13 11 11 9", "BCSTATS: 23 14 1 4 8",
-                           "CSTATS: 23 14 1 4 8", "SAVES: 13 15 11", "HP: 12 12", "INVWEIGHT: 17650 28000"})
+                           "CSTATS: 23 14 1 4 8", "SAVES: 13 15 11", "HP: 12 12", "INVWEIGHT: 18750 28000"})
     EXPECT_TRUE(HasLine(lines, line)) << line << "\n" << ReadTextFile("scratch.dat");
   // What was handed back is what the save slot holds.
   EXPECT_EQ(ReadTextFile("save/Default1/pc.dat"), ReadTextFile("scratch.dat"));

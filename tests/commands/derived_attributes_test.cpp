@@ -92,7 +92,7 @@ TEST_F(DerivedAttributesTest, ANewCharacterPerClassAndRace) {
   for (const Case& c : cases) {
     std::unique_ptr<CGPC> pc = Made(c.classId, c.raceId, c.genderId, c.typed);
     ExpectDerived(pc.get(), c.want, std::to_string(c.classId) + "/" + std::to_string(c.raceId));
-    EXPECT_EQ(pc->weight, 17650);  // the template's inventory, bound
+    EXPECT_EQ(pc->weight, 18750);  // the template's inventory, bound
     if (c.classId == 2) {
       ASSERT_NE(pc->spells, nullptr);
       ASSERT_EQ(pc->spells->GetCount(), 1);  // the Mage's start spell

@@ -11,6 +11,7 @@
 #include "data/creature.h"
 #include "data/inventory.h"
 #include "data/item.h"
+#include "data/item_def.h"
 #include "data/keyword_codes.h"
 #include "data/pc.h"
 #include "framework/text_display.h"
@@ -27,6 +28,10 @@ class GamePartyTradeTest : public PartyGameTest {
   void SetUp() override {
     PartyGameTest::SetUp();
     ASSERT_NE(StartParty(DemoMapFile("")), nullptr) << AllText();
+    // Rations as the members' files weigh them: 500 thousandths, at most 99 to a character.
+    CGItemDef* rations = game->scenario.itemDefs->At(kRations);
+    rations->weight = 500;
+    rations->max = 99;
     display->Clear();
   }
   // PartyTakeInv from the slot with the keys typed; what it printed, long lines read whole.

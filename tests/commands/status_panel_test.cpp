@@ -324,12 +324,13 @@ TEST_F(DemoStatusPanelTest, TheTemplateCharacterFillsTheSideBar) {
   ASSERT_EQ(game->CreatePCFromFile("DATA1\\pc.dat"), 1) << AllText();
   ASSERT_EQ(ui->StartGame(), 1) << AllText();
   const std::string dump = DumpAllTextDisplays();
-  EXPECT_NE(dump.find("== sidebar ==\nH.P.=0012\nFOOD=0005\nEXP.=0000\nGOLD=0100\nTRCH=0002\nWIND=NONE\n"),
+  EXPECT_NE(dump.find("== sidebar ==\nH.P.=0012\nFOOD=0120\nEXP.=0000\nGOLD=0100\nTRCH=0002\nWIND=NONE\n"),
             std::string::npos)
       << dump;
+  // Food of 100 or more is no warning: none of the lines is in reverse video.
   CTextDisplay* bar = ui->GetSidebar();
   ASSERT_NE(bar, nullptr);
-  EXPECT_EQ(bar->GetAttribute(1, 5), 1);
+  EXPECT_EQ(bar->GetAttribute(1, 5), 0);
   EXPECT_EQ(bar->GetAttribute(0, 5), 0);
 }
 

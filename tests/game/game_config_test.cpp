@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -10,7 +11,6 @@
 #include "framework/debug_output.h"
 #include "framework/vp_list.h"
 #include "game/game.h"
-#include "script/plugin_manager.h"
 #include "support/console_fixture.h"
 
 namespace {
@@ -207,6 +207,8 @@ TEST_F(GameConfigTest, ASecondReadKeepsWhatItDoesNotName) {
   EXPECT_EQ(game.settings.messageLevel, 4);
 }
 
+// PLUGINCMD before any plug-in is loaded is ignored; names outside the data set, and a
+// library that is not there, are refused before anything is made.
 TEST_F(GameConfigTest, PlugInsNeedTheManager) {
   ASSERT_EQ(ReadConfig("PLUGINCMD: hello\n"
                        "PLUGIN: ../outside.dll\n"
@@ -217,19 +219,7 @@ TEST_F(GameConfigTest, PlugInsNeedTheManager) {
   EXPECT_EQ(AllText(),
             "ERROR (ReadConfigFile PLUGIN): Invalid path ../outside.dll\n"
             "ERROR (ReadConfigFile PLUGIN): Invalid path /usr/lib/abs.so\n"
-            "ERROR (CPlugInManager::Init): Not available in this build\n"
-            "ERROR (ReadConfigFile PLUGIN): Could not create plugin manager\n");
-}
-
-// A second read (a reset) loads into the manager the game already has.
-TEST_F(GameConfigTest, PlugInsLoadIntoTheExistingManager) {
-  auto* manager = new CPlugInManager;
-  game.services.pluginManager.reset(manager);
-  ASSERT_EQ(ReadConfig("PLUGIN: DATA1\\demo.dll\nPLUGINCMD: hello\n"), 1);
-  EXPECT_EQ(game.services.pluginManager.get(), manager);
-  EXPECT_EQ(AllText(),
-            "ERROR (CPlugInManager::Load): Not available in this build\n"
-            "ERROR (CPlugInManager::Command): Not available in this build\n");
+            "ERROR (ReadConfigFile PLUGIN): Invalid path DATA1\\demo.dll\n");
 }
 
 TEST_F(GameConfigTest, VersionFileKeepsTheLastSaveWord) {
@@ -260,6 +250,13 @@ TEST_F(GameConfigTest, DefaultsLastFile) {
             "ERROR (LoadInvOrder): Failed to load or create list\n"
             "ERROR (LoadGameDefaultsLastFile): Could not load inventory order\n"
             "ERROR (LoadGameDefaultsLastFile): Could not load DATA1/DefaultsLast.dat, line 2\n");
+  // Missing is no failure; there but unreadable is.
+  std::filesystem::remove("DATA1/DefaultsLast.dat");
+  std::filesystem::create_directory("DATA1/DefaultsLast.dat");
+  EXPECT_EQ(game.LoadGameDefaultsLastFile("INVORDER:"), 0);
+  EXPECT_NE(AllText().find("line 2\nERROR (LoadGameDefaultsLastFile): Could not read DATA1/DefaultsLast.dat"),
+            std::string::npos)
+      << AllText();
 }
 
 }  // namespace

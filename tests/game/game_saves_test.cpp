@@ -191,6 +191,7 @@ TEST_F(SavesTest, SaveDatKeepsTheGamesOwnValuesAndItsInventoryOrder) {
   t.invOrder.reset(CreateInvOrderList(game->scenario.itemDefs.get()));
   ASSERT_NE(t.invOrder, nullptr);
   std::swap(t.invOrder->items[0], t.invOrder->items[1]);
+  t.invOrderFlags = kInvOrderCustom;
   const std::vector<std::uint16_t> order(t.invOrder->items, t.invOrder->items + t.invOrder->count);
   ASSERT_EQ(game->SaveGameDat(), 1);
 
@@ -220,6 +221,42 @@ TEST_F(SavesTest, SaveDatKeepsTheGamesOwnValuesAndItsInventoryOrder) {
   EXPECT_EQ(t.won, 5);
   ASSERT_NE(t.invOrder, nullptr);
   EXPECT_EQ(std::vector<std::uint16_t>(t.invOrder->items, t.invOrder->items + t.invOrder->count), order);
+}
+
+// save.dat keeps the inventory order only once the player has set one; the scenario's
+// default is read again at every load. An order read from save.dat is the player's.
+TEST_F(SavesTest, OnlyTheInventoryOrderThePlayerSetIsSavedAndItStaysTheirs) {
+  Play("1");
+  ASSERT_NE(game, nullptr) << AllText();
+  const auto order = [this] {
+    const CWList* o = game->turn.invOrder.get();
+    return o ? std::vector<std::uint16_t>(o->items, o->items + o->count) : std::vector<std::uint16_t>{};
+  };
+  const auto custom = [this] { return (game->turn.invOrderFlags & kInvOrderCustom) != 0; };
+  const auto saved = [] { return ReadTextFile("save/Default1/save.dat").find("INVORDER:") != std::string::npos; };
+  const auto defaults = order();
+  ASSERT_FALSE(defaults.empty()) << "DefaultsLast.dat's order";
+  ASSERT_EQ(game->SaveGameDat(), 1);
+  EXPECT_FALSE(saved());
+
+  Play("{F2}ISY");
+  ASSERT_TRUE(custom()) << AllText();
+  const auto chosen = order();
+  ASSERT_NE(chosen, defaults);
+  ASSERT_EQ(game->SaveGameDat(), 1);
+  EXPECT_TRUE(saved());
+  ASSERT_EQ(game->RestartFromSave(nullptr), 1) << AllText();
+  EXPECT_EQ(order(), chosen);
+  EXPECT_TRUE(custom());
+
+  Play("{F2}IDY");
+  EXPECT_FALSE(custom()) << AllText();
+  EXPECT_EQ(order(), defaults);
+  ASSERT_EQ(game->SaveGameDat(), 1);
+  EXPECT_FALSE(saved());
+  ASSERT_EQ(game->RestartFromSave(nullptr), 1) << AllText();
+  EXPECT_EQ(order(), defaults);
+  EXPECT_FALSE(custom());
 }
 
 TEST_F(SavesTest, NamedSavesComeBackAsTheyWereSaved) {
@@ -292,6 +329,20 @@ TEST_F(SavesTest, ANameTypedAtALoadIsOfferedByTheNextSaveAndLoad) {
   ASSERT_NE(game, nullptr) << AllText();
   EXPECT_STREQ(ui->GetLoadName(), "b");
   EXPECT_STREQ(game->GetSaveName(), "b");
+}
+
+// F4 offers the name saved last; a name typed replaces it, and one with no save is named back.
+TEST_F(SavesTest, ALoadNameTypedOverTheOfferedOneThatHasNoSaveIsNamed) {
+  Play("1");
+  ASSERT_NE(game, nullptr) << AllText();
+  Play("{F3}hero{RETURN}");
+  ASSERT_TRUE(fs::exists("save/hero.cf")) << AllText();
+  display->Clear();
+  Play("{F4}ghost{RETURN}");
+  EXPECT_TRUE(ShowsLine("Please enter save name: ghost")) << AllText();
+  EXPECT_TRUE(ShowsLine("No save named ghost"));
+  EXPECT_TRUE(ShowsLine("Invalid save, cancelled"));
+  EXPECT_STREQ(game->GetSaveName(), "hero");
 }
 
 TEST_F(SavesTest, RefusedNamesCancelAndNothingIsWrittenOutsideSave) {

@@ -105,6 +105,7 @@ TEST_F(GameTest, StartReachesTheStartMapOverhead) {
   EXPECT_EQ(game->world.map->mapId, 1);
   EXPECT_EQ(ui->control->mode, 2);
   EXPECT_EQ(game->displays.displayType, kDisplayOverhead);
+  EXPECT_NE(game->displays.fpTileSet, nullptr);
   EXPECT_EQ(game->world.partyX, game->world.map->startX);
   EXPECT_EQ(game->world.partyY, game->world.map->startY);
   int fx = -1, fy = -1;
@@ -119,13 +120,14 @@ TEST_F(GameTest, StartReachesTheStartMapOverhead) {
   // The rat and Hale, and the wolves and bandits the encounter table filled the map with.
   EXPECT_EQ(game->world.creatures->CountUsed(), 2 + 3);
   EXPECT_EQ(game->world.encounters->GetCount(), 3);
-  // The map's start script greets the party, and the first turn begins with the prompt; the
-  // first-person engine is a later module's: its marker is the only complaint.
-  EXPECT_EQ(AllText(),
-            "Initializing game ... ERROR (LoadCreateFPSets): Not available in this build\n"
-            "Done\n"
-            "Welcome to Harrow! The town of Harrowmere lies just to the north.\n"
-            "CMD:");
+  // The first turn begins with the prompt. Both first-person sets load; the first-person
+  // display is a later module's, whose silent marker leaves the engine uncreated. The greeting
+  // is a trigger of the start cell, which fires when a turn ends there; a howl is the table's
+  // script encounter.
+  std::string text = AllText();
+  const std::string howl = "Somewhere out in the dark a wolf howls.\n";
+  for (std::size_t at; (at = text.find(howl)) != std::string::npos;) text.erase(at, howl.size());
+  EXPECT_EQ(text, "Initializing game ... ERROR: Could not create FP engine\nDone\nCMD:");
 }
 
 // The largest settings main.cfg accepts either start and draw the demo or are refused at the
@@ -535,7 +537,10 @@ TEST_F(GameTest, AVehicleTakenAsAnItemLeavesTheMap) {
   ASSERT_NE(item, nullptr);
   EXPECT_EQ(item->quantity, 1);
   EXPECT_EQ(item->CarriedVehicle(), boat);
-  EXPECT_TRUE(ShowsText("CMD: Boat\nCMD:")) << "the world's turn follows" << AllText();
+  // The world's turn follows (on the start cell it brings the greeting).
+  EXPECT_TRUE(ShowsText("CMD: Boat\n")) << AllText();
+  const std::string text = AllText();
+  EXPECT_EQ(text.substr(text.size() - 4), "CMD:") << text;
 }
 
 // The game object on its own: a first-person map needs its engine, play needs the overhead

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/item_def.h"
 #include "data/container.h"
 #include "data/inventory.h"
 #include "data/item.h"
@@ -174,7 +175,10 @@ TEST_F(GameTreasureTest, SubTablesAndTheirLimits) {
 
 TEST_F(GameTreasureTest, WhatDoesNotFitGoesToTheGround) {
   ExTables("TABLE: 1 1\nA: 2 5\nTABLE: 2 1\nA: 11 5\n");
-  game->turn.currentPC->weightCapacity = 24000;  // the demo character's: 6350 thousandths free
+  // Rations of 500 thousandths, and 6350 thousandths free.
+  game->scenario.itemDefs->At(2)->weight = 500;
+  game->turn.currentPC->weightCapacity = 24000;
+  game->turn.currentPC->weight = 24000 - 6350;
   CIContainer box;
   const CGContainerSpec into{&box, 1000};
   game->SetMessageLevel(2);

@@ -11,6 +11,7 @@
 
 #include "display/map_display.h"
 #include "display/vm_display.h"
+#include "framework/debug_output.h"
 #include "framework/shell.h"
 #include "framework/text_display.h"
 #include "framework/text_input.h"
@@ -46,8 +47,11 @@ class GameUIKeysTest : public ConsoleTest {
     ui->textDisplay.reset(display);
     ui->fsTextDisplay.reset(display);
     ui->input.reset(input);
+    // A marker says which routine a key reached only while debug messages are on.
+    ToggleDebugOutput();
   }
   void TearDown() override {
+    ResetDebugOutput();
     ui->FreeGame();
     (void)ui->textDisplay.release();
     (void)ui->fsTextDisplay.release();
@@ -99,7 +103,9 @@ constexpr int kAnyResult = -2;  // a step whose outcome the map decides
 const std::string kPass = "PASS\nCMD:";
 const std::string kAttackHere = "ATTACK--HERECMD:";  // Space names no square: the prompt follows at once
 const std::string kLookHere = "LOOK -- HERE -- NOTHING!\nCMD:";
-const std::string kNotMetOverlay = "SHOW OBJECT STATE - NOT MET\n" + Marker("CGame::ShowGObjectState");
+// The overlay is not drawn yet: the command shows nothing more and ends with its prompt.
+const std::string kObjectStateShown = "DBG (CGame::ShowGObjectState): Not available in this build\nCMD:";
+const std::string kNotMetOverlay = "SHOW OBJECT STATE - NOT MET\n" + kObjectStateShown;
 
 struct KeyCase {
   const char* keymap;  // nullptr: no key map
@@ -125,8 +131,9 @@ TEST_F(GameUIKeysTest, KeysReachTheirCommandsByViewAndKeyMap) {
       {"LIST: 1\n1 TALK\n", kOH, '1', true, false, "TALK -- NOT HERE!\nCMD:", 1, " "},
       {"LIST: 1\n1 TALK\n", kFP, '1', false, false, kIllegal, 1},
       {"LIST: 1\n= PASS\n", kOH, plat::kVkOemPlus, false, false, kPass, 1},
-      {nullptr, kOH, plat::kVkOemPlus, false, false, Marker("CGame::AdjustAnimationFrame"), 0},
-      {nullptr, kFP, plat::kVkOemMinus, false, false, Marker("CGame::AdjustAnimationFrame"), 0},
+      // Outside cheat mode the animation frame stays, and nothing is said.
+      {nullptr, kOH, plat::kVkOemPlus, false, false, "", 1},
+      {nullptr, kFP, plat::kVkOemMinus, false, false, "", 1},
       {"LIST: 1\nF FIRE\n", kFP, Key('F'), false, false, kIllegal, 1},
       {"LIST: 1\nF FIRE\n", kOH, Key('F'), false, false, "FIRE WHAT?\nCMD:", 1},
       {"LIST: 1\n5 REST S\n", kOH, '5', false, true, "REST\nNOT HERE!\nCMD:", 1},
@@ -140,7 +147,7 @@ TEST_F(GameUIKeysTest, KeysReachTheirCommandsByViewAndKeyMap) {
       // Looking behind is refused in the first-person view.
       {"LIST: 2\n; LOOK\nBS GET\n", kFP, plat::kVkOemSemicolon, false, false, "LOOK -- NOTHING!\nCMD:", 1, "{DOWN}"},
       {"LIST: 2\n; LOOK\nBS GET\n", kOH, plat::kVkBack, false, false, "GET WHAT?\nCMD:", 1},
-      {"LIST: 1\nSB SGONMET\n", kOH, plat::kVkSpace, false, false, kNotMetOverlay, 0},
+      {"LIST: 1\nSB SGONMET\n", kOH, plat::kVkSpace, false, false, kNotMetOverlay, 1},
       {"LIST: 1\nSB SGONMET\n", kFP, plat::kVkSpace, false, false, kIllegal, 1},
       // Unmatched digits and capitals are refused; other unmatched keys are ignored.
       {nullptr, kOH, '7', false, false, kIllegal, 1},
@@ -153,9 +160,9 @@ TEST_F(GameUIKeysTest, KeysReachTheirCommandsByViewAndKeyMap) {
       {nullptr, kFP, Key('S'), false, false, kIllegal, 1},
       {nullptr, kFP, Key('T'), false, false, kIllegal, 1},
       // The built-in keys, with their Ctrl and Shift forms.
-      {nullptr, kOH, plat::kVkReturn, false, false, kNotMetOverlay, 0},
-      {nullptr, kOH, plat::kVkReturn, true, false, "SHOW OBJECT STATE\nM: Not met creatures\nA: Non-attacking creatures\nH: HP of wounded creatures\n> HP\n" + Marker("CGame::ShowGObjectState"), 0, "H"},
-      {nullptr, kOH, plat::kVkTab, false, false, Marker("CGame::ToggleCheatMode"), 0},
+      {nullptr, kOH, plat::kVkReturn, false, false, kNotMetOverlay, 1},
+      {nullptr, kOH, plat::kVkReturn, true, false, "SHOW OBJECT STATE\nM: Not met creatures\nA: Non-attacking creatures\nH: HP of wounded creatures\n> HP\n" + kObjectStateShown, 1, "H"},
+      {nullptr, kOH, plat::kVkTab, false, false, "", 1},  // no CHEAT: the cheat keys do nothing
       {nullptr, kOH, plat::kVkSpace, false, false, kPass, 1},
       {nullptr, kOH, Key('P'), false, false, kPass, 1},
       {nullptr, kOH, plat::kVkLeft, false, false, "WEST", kAnyResult},
@@ -184,8 +191,8 @@ TEST_F(GameUIKeysTest, KeysReachTheirCommandsByViewAndKeyMap) {
       {nullptr, kOH, Fn(3), false, false, "Save Game\nPlease enter save name:\nCancelled\nCMD:", 1, "{RETURN}"},
       {nullptr, kFP, Fn(4), false, false, "Load Game\nPlease enter save name:\nCancelled\nCMD:", 1, "{RETURN}"},
       {nullptr, kOH, Fn(11), false, false, "F11: Test key\nCMD:", 1},
-      {nullptr, kOH, Fn(12), false, false, Marker("CGame::CheatMenu"), 0},
-      {nullptr, kFP, Fn(12), false, true, Marker("CGame::ScriptConsoleKey"), 0},
+      {nullptr, kOH, Fn(12), false, false, "", 1},
+      {nullptr, kFP, Fn(12), false, true, "", 1},
   };
   for (const KeyCase& c : cases) {
     if (c.keymap) {
@@ -363,10 +370,40 @@ TEST_F(GameUIKeysTest, ViewMapKeysScrollCentreOrLeave) {
   EXPECT_EQ(AllText(), "");
 }
 
+// With CHEAT the cheat keys reach their routines, which this build lacks: only their markers
+// speak, as debug output. Without it they say nothing at all.
+TEST_F(GameUIKeysTest, CheatKeysReachTheirRoutinesOnlyWithCheats) {
+  CGame* game = MakeGame();
+  const struct {
+    int view, key;
+    bool shift;
+    const char* routine;
+  } cases[] = {
+      {kOH, plat::kVkTab, false, "CGame::ToggleCheatMode"},
+      {kFP, Fn(12), false, "CGame::CheatMenu"},
+      {kOH, Fn(12), true, "CGame::ScriptConsoleKey"},
+      {kOH, plat::kVkOemMinus, false, "CGame::AdjustAnimationFrame"},
+  };
+  for (const bool cheats : {true, false}) {
+    game->settings.cheatsEnabled = cheats;
+    game->turn.cheatMode = cheats;
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.routine) + (cheats ? " with cheats" : " without cheats"));
+      display->Clear();
+      ui->control->mode = c.view;
+      plat::LResult result = 0;
+      if (c.shift) input->HandleMessage(plat::kMsgKeyDown, plat::kVkShift);
+      ui->HandleMessage(window, plat::kMsgKeyDown, c.key, 0, &result);
+      input->HandleMessage(plat::kMsgKeyUp, plat::kVkShift);
+      EXPECT_EQ(AllText(), cheats ? "DBG (" + std::string(c.routine) + "): Not available in this build\n" : "");
+    }
+  }
+}
+
 TEST_F(GameUIKeysTest, PictureKeysQuitOrOpenTheCheatMenu) {
-  MakeGame();
+  MakeGame()->settings.cheatsEnabled = 1;
   EXPECT_EQ(Press(5, Fn(12)), 1);
-  EXPECT_EQ(AllText(), Marker("CGame::CheatMenu"));
+  EXPECT_EQ(AllText(), "DBG (CGame::CheatMenu): Not available in this build\n");
   display->Clear();
   EXPECT_EQ(Press(5, Key('Q')), 1);
   EXPECT_EQ(Press(5, Key('A'), true), 1);
@@ -392,6 +429,7 @@ class DemoKeysTest : public GameUIKeysTest {
  protected:
   void SetUp() override {
     GameUIKeysTest::SetUp();
+    ResetDebugOutput();  // the demo's keys are played as a player plays them
     std::filesystem::copy(std::string(KELVO_SOURCE_DIR) + "/scenarios/DATA1", "DATA1",
                           std::filesystem::copy_options::recursive);
     ui->screenWidth = ui->screenHeight = 11;

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "commands/party_list.h"
 #include "data/container.h"
 #include "data/creature.h"
 #include "data/creature_def.h"
@@ -283,6 +284,31 @@ TEST_F(VehiclesTest, ALandingScanThatStopsOverWaterCrashes) {
   EXPECT_EQ(game->LandingScan(skyship), 1);
   EXPECT_EQ(Self()->hp, 12) << "ALL takes the water";
   EXPECT_TRUE(EndsWith("LAND Skyship.")) << Tail(80);
+}
+
+// The fault a player met: a party of one crashed into the sea saw its death twice and no
+// reason for it.
+TEST_F(VehiclesTest, ACrashedLandingSaysWhereAndTheDeathIsToldOnce) {
+  auto* party = new CPartyList;
+  game->turn.party.reset(party);
+  ASSERT_EQ(party->Init(4), 1);
+  ASSERT_EQ(game->turn.soloPC.get(), Wren());
+  party->SetAt(1, game->turn.soloPC.release());
+  CGVehicle* skyship = Aboard(kSkyship);
+  plat::ScriptAdvance(350);  // at (0, 3), deep water
+  ScriptKeys("L");
+  ASSERT_EQ(game->MoveToMapPos(1, 0, 0, 0), 1);
+  display->Clear();
+  EXPECT_EQ(game->LandingScan(skyship), 1);
+  ScriptKeys("{SPACE}");  // for the pause after the death
+  EXPECT_EQ(game->EndPlayerTurn(), 1);
+  const std::string text = AllText();
+  EXPECT_TRUE(ShowsText("LAND--CRASH! The Skyship came down on Deep water.\n")) << text;
+  std::size_t deaths = 0;
+  for (std::size_t at = 0; (at = text.find("Wren is dead!", at)) != std::string::npos; ++at) ++deaths;
+  EXPECT_EQ(deaths, 1u) << text;
+  EXPECT_EQ(game->turn.running, 0);
+  EXPECT_EQ(game->displays.control->endMenuRequest, 1);
 }
 
 TEST_F(VehiclesTest, SpaceEndsTheGameForACraftThatExplodesOrHitsASun) {

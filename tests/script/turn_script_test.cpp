@@ -92,7 +92,7 @@ TEST_F(TurnScriptTest, AFailedCommandFailsTheTurn) {
   ASSERT_EQ(game->SetTurnScript(3), 1);
   EXPECT_EQ(game->CheckRunTurnScript(), 0);
   EXPECT_EQ(Printed(),
-            "ERROR (Sound): Not available in this build\nSCRIPT ERROR: Line 0\n"
+            "SCRIPT ERROR: Line 0\n"
             "ERROR (CheckRunTurnScript): RunTurnScript failed");
   EXPECT_EQ(game->context.autoRedraw, 1);
 }

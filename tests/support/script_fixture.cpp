@@ -4,14 +4,12 @@
 
 #include "framework/debug_output.h"
 #include "framework/random.h"
-#include "script/script_command_table.h"
 
 namespace {
 
 void ResetModules() {
   ResetRandom();
   ResetDebugOutput();
-  ResetScriptCommandTable();
 }
 
 }  // namespace

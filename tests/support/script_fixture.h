@@ -1,5 +1,6 @@
 // Fixture for tests that run scripts: the console fixture, a game object on data set 1 of the
-// test's directory, and the random generator, debug switch and command table as at load.
+// test's directory (with its own command rows), and the random generator and debug switch
+// as at load.
 #pragma once
 #include <memory>
 #include <string>
