@@ -148,9 +148,9 @@ int CGame::LandingScan(CGVehicle* vehicle) {
       input->StartKeyPoll();
       continue;
     }
-    if (++y >= world.height) {
+    if (++y >= world.Height()) {
       y = 0;
-      if (++x >= world.width) x = 0;
+      if (++x >= world.Width()) x = 0;
     }
     if (!moveTo()) {
       result = 0;

@@ -9,6 +9,7 @@
 #include <new>
 #include <string>
 
+#include "platform/file_handle.h"
 #include "platform/files.h"
 #include "platform/system.h"
 
@@ -56,18 +57,17 @@ int CloseText(void* cookie) {
 std::FILE* OpenTextStream(const char* path) {
   if (path == nullptr) return nullptr;
   // The open leaves its own reason in the last-error value.
-  std::FILE* raw = OpenRegularFile(path, "rb");
+  FileHandle raw(OpenRegularFile(path, "rb"));
   if (!raw) return nullptr;
   auto* cookie = new (std::nothrow) TextCookie;
   if (!cookie) {
-    std::fclose(raw);
     SetLastError(ENOMEM);
     return nullptr;
   }
   char chunk[4096];
   std::size_t n = 0;
   bool pendingCr = false;
-  while ((n = std::fread(chunk, 1, sizeof chunk, raw)) > 0) {
+  while ((n = std::fread(chunk, 1, sizeof chunk, raw.get())) > 0) {
     // A CR is held back until the next byte shows whether it ends a line; what lies between
     // CRs goes in whole.
     if (pendingCr && chunk[0] != '\n') cookie->text += '\r';
@@ -86,8 +86,8 @@ std::FILE* OpenTextStream(const char* path) {
     }
   }
   if (pendingCr) cookie->text += '\r';
-  const bool failed = std::ferror(raw) != 0;
-  std::fclose(raw);
+  const bool failed = std::ferror(raw.get()) != 0;
+  raw.reset();
   if (failed) {
     delete cookie;
     SetLastError(EIO);

@@ -218,8 +218,8 @@ bool CGame::ChooseCreatureTarget(CCreatureTurnState& t, bool seekEnemy) {
 
 // 5. The step towards (tx, ty) and the distances, the short way over a wrapping edge.
 void CGame::FindCreatureWay(CCreatureTurnState& t) {
-  AxisWay(t.creature->x, t.tx, world.width, GetEdgeBorder(3), GetEdgeBorder(1), &t.dx, &t.adx);
-  AxisWay(t.creature->y, t.ty, world.height, GetEdgeBorder(0), GetEdgeBorder(2), &t.dy, &t.ady);
+  AxisWay(t.creature->x, t.tx, world.Width(), GetEdgeBorder(3), GetEdgeBorder(1), &t.dx, &t.adx);
+  AxisWay(t.creature->y, t.ty, world.Height(), GetEdgeBorder(0), GetEdgeBorder(2), &t.dy, &t.ady);
 }
 
 // 9. to 11. for an attacking creature: the attack when its arms are free, else the step; a

@@ -16,7 +16,7 @@
 #include "framework/text_display.h"
 #include "game/game_ui_control.h"
 #include "platform/headless.h"
-#include "support/creation_test.h"
+#include "support/creation_fixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "framework/text_display.h"
 #include "game/game.h"
 #include "game/game_ui_control.h"
-#include "support/walker_game_test.h"
+#include "support/walker_game_fixture.h"
 
 namespace {
 

@@ -44,11 +44,10 @@ TEST_F(GameViewMapCommandsTest, AMapLimitAboveTheGlasssPowerSpendsNothing) {
   EXPECT_EQ(Turns(), 0);
   game->world.mapData->noViewMap = 1;  // the glass's own power is enough
   // A view map that does not open costs no look either.
-  CMap* map = game->world.map;
-  game->world.map = nullptr;
+  auto map = std::move(game->world.map);
   display->Clear();
   EXPECT_EQ(game->View(), 0);
-  game->world.map = map;
+  game->world.map = std::move(map);
   EXPECT_EQ(Held(kSpyglass)->charges, 20);
   EXPECT_EQ(View(), "VIEW WITH Spyglass\n");
   EXPECT_EQ(Held(kSpyglass)->charges, 19);

@@ -10,7 +10,7 @@
 #include "data/command_words.h"
 #include "data/script_line.h"
 #include "framework/vpi_list.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ struct Loaded {
   std::vector<Line> lines;
 };
 
-Loaded Describe(CVPIList* script) {
+Loaded Describe(CScript* script) {
   Loaded loaded;
   if (!script) return loaded;
   loaded.ok = true;

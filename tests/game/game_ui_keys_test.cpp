@@ -24,7 +24,7 @@
 #include "platform/keys.h"
 #include "platform/messages.h"
 #include "platform/window.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 

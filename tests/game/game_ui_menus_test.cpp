@@ -15,7 +15,7 @@
 #include "platform/headless.h"
 #include "platform/messages.h"
 #include "platform/window.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 

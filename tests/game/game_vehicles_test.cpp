@@ -26,7 +26,7 @@
 #include "game/qmap.h"
 #include "platform/headless.h"
 #include "platform/wave_out.h"
-#include "support/walker_game_test.h"
+#include "support/walker_game_fixture.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ class VehiclesTest : public WalkerGameTest {
     ASSERT_NE(StartWalker(DemoMapFile("")), nullptr) << AllText();
     CGInventory* inventory = Wren()->inventory;
     inventory->items.Init(game->scenario.itemDefs->GetCount());
-    inventory->InitList(game->scenario.itemDefs, game->scenario.vehicleDefs);
+    inventory->InitList(game->scenario.itemDefs.get(), game->scenario.vehicleDefs.get());
     display->Clear();
   }
   int MapId() const { return game->world.map ? game->world.map->mapId : 0; }
@@ -290,9 +290,10 @@ TEST_F(VehiclesTest, ALandingScanThatStopsOverWaterCrashes) {
 // reason for it.
 TEST_F(VehiclesTest, ACrashedLandingSaysWhereAndTheDeathIsToldOnce) {
   auto* party = new CPartyList;
+  game->turn.party.reset(party);
   ASSERT_EQ(party->Init(4), 1);
-  party->SetAt(1, Wren());
-  game->turn.party = party;
+  ASSERT_EQ(game->turn.soloPC.get(), Wren());
+  party->SetAt(1, game->turn.soloPC.release());
   CGVehicle* skyship = Aboard(kSkyship);
   plat::ScriptAdvance(350);  // at (0, 3), deep water
   ScriptKeys("L");

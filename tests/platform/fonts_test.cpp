@@ -9,7 +9,7 @@
 
 #include "platform/drawing.h"
 #include "platform/window.h"
-#include "support/headless_test.h"
+#include "support/headless_fixture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "game/game.h"
 #include "game/game_ui.h"
 #include "game/game_ui_control.h"
-#include "support/script_test.h"
+#include "support/script_fixture.h"
 
 namespace {
 

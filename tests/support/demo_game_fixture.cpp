@@ -1,4 +1,4 @@
-#include "support/demo_game_test.h"
+#include "support/demo_game_fixture.h"
 
 #include <filesystem>
 
