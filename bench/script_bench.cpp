@@ -29,8 +29,8 @@ struct LineSpec {
 };
 
 template <std::size_t N>
-CVPIList* MakeScript(const LineSpec (&lines)[N]) {
-  auto* script = new CVPIList;
+CScript* MakeScript(const LineSpec (&lines)[N]) {
+  auto* script = new CScript;
   script->Init(static_cast<int>(N), 0);
   int slot = 0;
   for (const LineSpec& spec : lines) {
@@ -43,7 +43,7 @@ CVPIList* MakeScript(const LineSpec (&lines)[N]) {
   return script;
 }
 
-CVPIList* LoopScript() {
+CScript* LoopScript() {
   const LineSpec lines[] = {
       {10, 1, {}},               // NOOP
       {20, 17, {"ERROR", "10"}},  // CheckState: the previous line was fine, no jump
@@ -59,7 +59,7 @@ CVPIList* LoopScript() {
 constexpr int kCommandLinesPerPass = 9;
 constexpr std::int64_t kCommandLinesPerRun = 1 + std::int64_t{kCommandLinesPerPass} * (kPasses - 1) + 7;
 
-CVPIList* CommandLoopScript() {
+CScript* CommandLoopScript() {
   const LineSpec lines[] = {
       {5, 19, {"4"}},                          // InitKWList: a number in a range
       {10, 8, {"near", "40", "far", "50"}},    // AddKeyWords: word and tag pairs (retags)
@@ -76,7 +76,7 @@ CVPIList* CommandLoopScript() {
   return MakeScript(lines);
 }
 
-void RunLoop(benchmark::State& state, CVPIList* script, std::int64_t linesPerRun) {
+void RunLoop(benchmark::State& state, CScript* script, std::int64_t linesPerRun) {
   CGame game;
   std::vector<int> rolls(kPasses, 100);
   rolls.back() = 1;

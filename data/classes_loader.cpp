@@ -118,9 +118,10 @@ int ReadClassHeader(CTextReader& reader, CClassList* list, int* added, CGClassDe
     return 0;
   }
   std::memcpy(def->name, name.c_str(), name.size() + 1);
-  def->tile = tile.U16();
-  def->xpBase = static_cast<int>(xpBase.Saturated());  // as "%d" reads
-  if (!list->Add(static_cast<std::int16_t>(id.U16()), def)) {
+  // As "%hu" and "%d" read.
+  def->tile = static_cast<std::uint16_t>(tile.UnsignedSaturated());
+  def->xpBase = static_cast<int>(xpBase.Saturated());
+  if (!list->Add(static_cast<std::int16_t>(id.UnsignedSaturated()), def)) {
     delete def;
     return 0;
   }

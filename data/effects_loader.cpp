@@ -278,7 +278,7 @@ int ApplyPowerScript(EffectLoad& load) {
   long n = 0;
   if (ReadValues(load, &n, 1) < 1) return 1;
   const auto id = static_cast<std::uint16_t>(n);
-  CVPIList* script = LoadScriptByID(load.dataSet, id);
+  CScript* script = LoadScriptByID(load.dataSet, id);
   if (!script) {
     PrintMessage("ERROR (LoadEffectTable): Could not load external script %d (effect %d)", id,
                  load.power->effectId);

@@ -22,6 +22,7 @@
 #include "framework/console.h"
 #include "framework/debug_output.h"
 #include "framework/file_errors.h"
+#include "framework/file_handle.h"
 #include "framework/file_utils.h"
 #include "framework/keyword_rules.h"
 #include "framework/line_cursor.h"
@@ -990,23 +991,20 @@ int LoadCreateDefsFile(CVPList** out, char kind, const char* path) {
   const KindTable* table = FindKind(kind);
   if (!out || !table) return 0;
   DebugMessage("Loading %c definitions", kind);
-  std::FILE* file = OpenFileChecked(path, "r");
+  FileHandle file(OpenFileChecked(path, "r"));
   if (!file) {
     if (!ReportUnreadableFile("LoadCreateDefs", path))
       PrintMessage("WARNING (loading defs %c): Could not open file: %s", kind, ShownPath(path).c_str());
     return 0;
   }
   const char label[] = {kind, 'L', 'I', 'S', 'T', ':', 0};
-  if (!FindLabel(file, label)) {
-    std::fclose(file);
-    return 0;
-  }
-  const int labelLine = LineAtPosition(file, std::ftell(file));
+  if (!FindLabel(file.get(), label)) return 0;
+  const int labelLine = LineAtPosition(file.get(), std::ftell(file.get()));
   std::string rest;
   char chunk[4096];
   std::size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) rest.append(chunk, n);
-  std::fclose(file);
+  while ((n = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) rest.append(chunk, n);
+  file.reset();
   CLineCursor scan(std::move(rest));
   std::size_t tokenAt = 0;
   if (LoadSection(out, *table, scan, &tokenAt)) return 1;

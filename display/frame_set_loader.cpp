@@ -9,6 +9,7 @@
 #include "framework/debug_output.h"
 #include "framework/file_errors.h"
 #include "framework/console.h"
+#include "framework/file_handle.h"
 #include "framework/file_utils.h"
 #include "framework/line_cursor.h"
 #include "framework/shared_buffers.h"
@@ -134,7 +135,7 @@ int LoadCreateFS(CBArraySet** frameSet, const char* dir, const char* prefix) {
   const std::string name = TileSetFileName(prefix);
   std::string path;
   if (!plat::JoinContainedPath(dir, name.c_str(), &path)) return 0;
-  std::FILE* file = OpenFileChecked(path.c_str(), "r");
+  FileHandle file(OpenFileChecked(path.c_str(), "r"));
   if (!file) {
     if (!ReportUnreadableFile("LoadCreateFS", path.c_str()))
       DebugText("WARNING (LoadCreateFS): Could not open file: %s", ShownPath(path.c_str()).c_str());
@@ -142,8 +143,8 @@ int LoadCreateFS(CBArraySet** frameSet, const char* dir, const char* prefix) {
   }
   DebugMessage("Loading frameset: %s", ShownPath(path.c_str()).c_str());
   int line = 0;
-  const int result = ReadFrameSetPart(file, frameSet, dir, prefix, &line);
-  std::fclose(file);
+  const int result = ReadFrameSetPart(file.get(), frameSet, dir, prefix, &line);
+  file.reset();
   if (!result) ReportFileNotLoaded("LoadCreateFS", path.c_str(), line);
   return result;
 }

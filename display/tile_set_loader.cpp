@@ -12,6 +12,7 @@
 #include "data/tile_words.h"
 #include "framework/cell_buffer_set.h"
 #include "framework/console.h"
+#include "framework/file_handle.h"
 #include "framework/debug_output.h"
 #include "framework/file_errors.h"
 #include "framework/file_utils.h"
@@ -25,12 +26,12 @@ constexpr int kMaxTileFrames = 256;
 
 // The file <dir>/<prefix>TILESET.dat, or nullptr after the routine's line for a file that is
 // there but cannot be read, or the debug warning for a missing one; path gets its path.
-std::FILE* OpenTileSetFile(const char* routine, const char* warning, const char* dir, const char* prefix,
+FileHandle OpenTileSetFile(const char* routine, const char* warning, const char* dir, const char* prefix,
                            std::string* path) {
   const std::string name = std::string(prefix ? prefix : "") + "TILESET.dat";
   *path = std::string(dir) + "/" + name;
   if (!plat::JoinContainedPath(dir, name.c_str(), path)) return nullptr;
-  std::FILE* file = OpenFileChecked(path->c_str(), "r");
+  FileHandle file(OpenFileChecked(path->c_str(), "r"));
   if (!file && !ReportUnreadableFile(routine, path->c_str()))
     DebugText("%s: Could not open file: %s", warning, ShownPath(path->c_str()).c_str());
   return file;
@@ -101,8 +102,9 @@ int ReadTileSetPart(std::FILE* file, CTileSet** tileSet) {
     PrintMessage("ERROR (LoadCreateTS): Missing or incomplete TS: line");
     return 0;
   }
+  // As "%d" and "%hu" read.
   const auto capacity = static_cast<int>(count.Saturated());
-  const std::uint16_t defaultTileId = defaultTile.U16();
+  const auto defaultTileId = static_cast<std::uint16_t>(defaultTile.UnsignedSaturated());
   std::unique_ptr<CTileSet> set(new (std::nothrow) CTileSet());
   if (!set || !set->Init(capacity, 0, defaultTileId)) {
     PrintMessage("ERROR (LoadCreateTS): Could not create a tile set of %d tiles", capacity);
@@ -128,11 +130,11 @@ int ReadTileSetPart(std::FILE* file, CTileSet** tileSet) {
 int LoadCreateTS(CTileSet** tileSet, const char* dir, const char* prefix) {
   if (!tileSet || !dir) return 0;
   std::string path;
-  std::FILE* file = OpenTileSetFile("LoadCreateTS", "WARNING (LoadCreateTS)", dir, prefix, &path);
+  FileHandle file = OpenTileSetFile("LoadCreateTS", "WARNING (LoadCreateTS)", dir, prefix, &path);
   if (!file) return 0;
   DebugMessage("Loading TileSet: %s", ShownPath(path.c_str()).c_str());
-  const int result = ReadTileSetPart(file, tileSet);
-  std::fclose(file);
+  const int result = ReadTileSetPart(file.get(), tileSet);
+  file.reset();
   if (!result) ReportFileNotLoaded("LoadCreateTS", path.c_str(), 0);
   return result;
 }
@@ -144,19 +146,19 @@ int LoadCreateTSByDataID(CTileSet** tileSet, int dataSet, const char* prefix) {
 int LoadCreateFSAndTS(CTileSet** tileSet, CBArraySet** frameSet, const char* dir, const char* prefix) {
   if (!tileSet || !frameSet || !dir) return 0;
   std::string path;
-  std::FILE* file = OpenTileSetFile("LoadCreateFSAndTS", "WARNING", dir, prefix, &path);
+  FileHandle file = OpenTileSetFile("LoadCreateFSAndTS", "WARNING", dir, prefix, &path);
   if (!file) return 0;
   const std::string shown = ShownPath(path.c_str());
   DebugMessage("Loading frameset: %s", shown.c_str());
   CBArraySet* frames = nullptr;
   CTileSet* tiles = nullptr;
   int line = 0;
-  int result = ReadFrameSetPart(file, &frames, dir, prefix, &line);
+  int result = ReadFrameSetPart(file.get(), &frames, dir, prefix, &line);
   if (result) {
     DebugMessage("Loading TileSet: %s", shown.c_str());
-    result = ReadTileSetPart(file, &tiles);
+    result = ReadTileSetPart(file.get(), &tiles);
   }
-  std::fclose(file);
+  file.reset();
   if (!result) {
     ReportFileNotLoaded("LoadCreateFSAndTS", path.c_str(), line);
     delete frames;

@@ -12,6 +12,7 @@ struct FileNumber {
   std::int64_t value = 0;   // the exact value; meaningful only when !huge
   bool huge = false;        // outside the 64-bit signed range
   bool negative = false;    // a minus sign stood before the digits (and they were not all 0)
+  bool wide = false;        // the digits alone stand for 2^64 or more
 
   std::uint8_t U8() const { return static_cast<std::uint8_t>(bits); }
   std::int8_t S8() const { return static_cast<std::int8_t>(U8()); }
@@ -25,6 +26,9 @@ struct FileNumber {
   // checks that must not wrap.
   std::int64_t Saturated() const;
   int Clamped() const;
+  // The number as the C reads of an unsigned field take it ("%hu", strtoul): the bits, and
+  // all ones once the digits pass the 64-bit range.
+  std::uint64_t UnsignedSaturated() const { return wide ? UINT64_MAX : bits; }
 };
 
 // A number at the start of text: no blanks are skipped. *used gets the characters read, 0

@@ -41,7 +41,6 @@ class CTextDisplay;
 class CTileInfo;
 class CTileSet;
 class CVMDisplay;
-class CVPIList;
 class CVPList;
 struct CGContainerSpec;
 struct CGContainerUse;
@@ -87,7 +86,7 @@ class CGame {
   int StartMap();
   int CreateQMap();
   int LoadMapGameData();
-  int RestoreBufferedMap(void* record);
+  int RestoreBufferedMap(CGMapBuffer* record);
   int CheckGroupBuffer();
   int CheckTCRevList();
   int ItemListCheckSecurity();
@@ -321,9 +320,9 @@ class CGame {
 
   // Scripts: the runners (script/script_runners.cpp), the turn script
   // (script/turn_script.cpp) and the command dispatch (script/script_dispatch.cpp).
-  CVPIList* LoadScript(std::uint16_t script);
-  int RunScript(CVPIList* script);
-  int RunLoadedScript(CVPIList* script, std::uint8_t type, int freeScript);
+  CScript* LoadScript(std::uint16_t script);
+  int RunScript(CScript* script);
+  int RunLoadedScript(CScript* script, std::uint8_t type, int freeScript);
   int RunScriptByID(std::uint16_t script, std::uint8_t type);
   int RunScriptByName(const char* fileName, int missingAllowed);
   int RunScriptFP(ScriptPathForm form, const char* name, std::uint8_t type, int missingAllowed);
@@ -643,17 +642,21 @@ class CGame {
   std::uint8_t locationDepth_ = 0;  // uses of locations in progress (arrivals can fire others)
 
  public:
-  // The field groups: each record's header says what it holds and who owns what.
-  CScriptEngine engine;  // the engine of directly started scripts; first here, so freed last
+  // The field groups: each record's header says what it holds and who owns what, and in
+  // which order it frees it. The groups free last first: the zoom fight, the party and the
+  // turns' records, the map with its objects and the maps kept in memory, the services, the
+  // scenario's tables (after every object that points to a definition), the command rows
+  // and the engine of directly started scripts last.
+  CScriptEngine engine;
   ScriptCommandTable scriptCommands;  // the command rows this game's scripts dispatch through
   std::uint16_t dataSet = 1;  // the scenario's directory "DATA%d"
   CGameSettings settings;
   CScenarioTables scenario;
   CGameDisplays displays;
   CGameSound sound;
+  CGameServices services;
   CGameMapState world;
   CGameTurnState turn;
-  CGameServices services;
   CScriptCallContext context;
   CGameTargetState targeting;
 

@@ -11,6 +11,7 @@
 #include "display/map_display.h"
 #include "framework/console.h"
 #include "framework/file_errors.h"
+#include "framework/file_handle.h"
 #include "framework/file_utils.h"
 #include "framework/number_reader.h"
 #include "framework/text_reader.h"
@@ -173,13 +174,12 @@ void ReadPlugIn(CGame& game, const char* value) {
   }
   if (permission != kPlugInAllowed) return;
   if (!game.services.pluginManager) {
-    auto* manager = new (std::nothrow) CPlugInManager;
+    std::unique_ptr<CPlugInManager> manager(new (std::nothrow) CPlugInManager);
     if (!manager || !manager->Init(256)) {
-      delete manager;
       PrintMessage("ERROR (ReadConfigFile PLUGIN): Could not create plugin manager");
       return;
     }
-    game.services.pluginManager = manager;
+    game.services.pluginManager = std::move(manager);
     SetAPIGame(&game);
   }
   game.services.pluginManager->Load(library.c_str());
@@ -294,7 +294,7 @@ const ConfigKey kConfigKeys[] = {
 int CGame::ReadConfigFile() {
   const std::string pathText = DataSetFile(dataSet, "scenario1.dat");
   const char* path = pathText.c_str();
-  std::FILE* file = OpenFileChecked(path, "r");
+  FileHandle file(OpenFileChecked(path, "r"));
   if (!file) {
     ReportUnreadableFile("ReadConfigFile", path);
     return 0;
@@ -302,7 +302,7 @@ int CGame::ReadConfigFile() {
   std::string key, value;
   bool inComment = false, cut = false;
   int line = 0;
-  while (ReadConfigLine(file, &key, &value, &cut)) {
+  while (ReadConfigLine(file.get(), &key, &value, &cut)) {
     ++line;
     if (inComment) {
       if (key == "*/") inComment = false;
@@ -321,7 +321,6 @@ int CGame::ReadConfigFile() {
       }
     }
   }
-  std::fclose(file);
   return 1;
 }
 

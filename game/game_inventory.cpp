@@ -92,7 +92,7 @@ CGItem* CGame::ApplyIncInvItem(CGItem* item, int units, int charges, CGVehicle* 
       item->SetContents(kItemVehicle, vehicle);
     } else if (!item->CarriedVehicle()) {
       auto* made = new (std::nothrow) CGVehicle;
-      if (!made || !made->Init(0, ListItemAt<CGVehicleDef>(scenario.vehicleDefs, def->refId))) {
+      if (!made || !made->Init(0, ListItemAt<CGVehicleDef>(scenario.vehicleDefs.get(), def->refId))) {
         delete made;
         PrintMessage("ERROR (Inventory): Could not create vehicle: %d", def->refId);
         return nullptr;
@@ -101,7 +101,7 @@ CGItem* CGame::ApplyIncInvItem(CGItem* item, int units, int charges, CGVehicle* 
     }
   }
   if (!CombineItemCharges(&units, item, charges)) return nullptr;
-  if (item->quantity <= 0) CheckAddItemPCRes(&pc->resistances, item, scenario.resistances);
+  if (item->quantity <= 0) CheckAddItemPCRes(&pc->resistances, item, scenario.resistances.get());
   item->quantity += units;
   // The weight follows the units that came in: a unit merged into partly used charges adds none.
   if (weighed) pc->weight = ClampWeight(pc->weight + UnitWeight(item) * units);

@@ -54,7 +54,7 @@ int CGame::EndPlayerTurnNoStartJP() {
   if (active && active->creature && active->creature->hp <= 0) {
     CGPC* next = nullptr;
     int slot = 0, wrapped = 0;
-    if (!GetNextPartyMember(turn.party, 1, &next, &slot, &wrapped) || !next || !next->creature) {
+    if (!GetNextPartyMember(turn.party.get(), 1, &next, &slot, &wrapped) || !next || !next->creature) {
       PrintMessage("ERROR (EndPlayerTurnNoStartJP): Could not get new active character");
       return 0;
     }
@@ -67,7 +67,7 @@ int CGame::EndPlayerTurnNoStartJP() {
 int CGame::CheckMemberDeaths() {
   int alive = 0;
   for (int slot = 1; turn.party && slot <= turn.party->GetCount(); ++slot) {
-    CGPC* member = GetPartyMember(turn.party, slot);
+    CGPC* member = GetPartyMember(turn.party.get(), slot);
     if (!InPlay(member)) continue;
     ConditionTick(member->creature);
     if (member->creature->hp > 0) {
@@ -96,7 +96,7 @@ int CGame::FlashActiveMember() {
 }
 
 int CGame::EndPlayerTurnPM() {
-  CPartyList* party = turn.party;
+  CPartyList* party = turn.party.get();
   int loops = 0;
   for (;;) {
     // 1. and 2.
@@ -248,7 +248,7 @@ int CGame::EndPartyTurn() {
   }
   if (!CheckPCVehicle()) return 0;
   if (!turn.running && ActiveCharacterDied(*this)) return 1;
-  const int deaths = CheckPartyDeaths(turn.party);
+  const int deaths = CheckPartyDeaths(turn.party.get());
   if (deaths == 1) {
     CheckPCDead();
     if (!turn.running) return 1;
@@ -278,7 +278,7 @@ int CGame::EndPartyTurn() {
     }
     const CGPC* offMap = nullptr;
     for (int slot = 1; slot <= turn.party->GetCount() && !offMap; ++slot) {
-      const CGPC* member = GetPartyMember(turn.party, slot);
+      const CGPC* member = GetPartyMember(turn.party.get(), slot);
       if (member && member->creature && !InPlay(member) && member->creature->hp > 0) offMap = member;
     }
     if (!offMap) {

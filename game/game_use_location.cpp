@@ -80,12 +80,12 @@ int CGame::UseLocation(CGLocation* location) {
 
   // A script may take the party to another map or remove the location: the use ends there
   // (the location may be gone). A location made for one use is in no list.
-  const CMap* map = world.map;
+  const CMap* map = world.map.get();
   const std::uint16_t mapId = map ? map->mapId : 0;
   const std::uint16_t id = location->id;
   const bool listed = world.locations && world.locations->At(id) == location;
   auto stillHere = [&] {
-    return world.map == map && (world.map ? world.map->mapId : 0) == mapId &&
+    return world.map.get() == map && (world.map ? world.map->mapId : 0) == mapId &&
            (!listed || (world.locations && world.locations->At(id) == location));
   };
   if (location->script) {
@@ -116,11 +116,11 @@ int CGame::UseLocation(CGLocation* location) {
 
   if (linkType == kLinkNormal && (location->targetMap == 0 || location->targetMap == mapId)) {
     const int x = location->targetX, y = location->targetY;
-    if (x < 0 || x >= world.width) {
+    if (x < 0 || x >= world.Width()) {
       PrintMessage("ERROR (Use Location): X position %d out of bounds", x);
       return 0;
     }
-    if (y < 0 || y >= world.height) {
+    if (y < 0 || y >= world.Height()) {
       PrintMessage("ERROR (Use Location): Y position %d out of bounds", y);
       return 0;
     }
@@ -149,15 +149,15 @@ int CGame::UseLocation(CGLocation* location) {
       PrintMessage("You must use the same exit as the rest of your party");
       return 2;
     }
-    if (CountActivePM(turn.party) > 1) {
+    if (CountActivePM(turn.party.get()) > 1) {
       // This member leaves alone; the others follow through the same exit.
       if (CGCreature* self = ActiveCreature()) self->state = 1;
       world.exitBorder = kExitThroughLocation;
       return 1;
     }
-    RestoreOffmapPM(turn.party);
+    RestoreOffmapPM(turn.party.get());
   }
-  if (turn.party) ClearPMDelayed(turn.party);
+  if (turn.party) ClearPMDelayed(turn.party.get());
   return MoveByLocation(location, linkType);
 }
 
@@ -345,7 +345,8 @@ void CGame::PlaceAfterLoading(CLocationMove* move) {
     bool found = false;
     for (int i = 0; d <= 3 && i < 4 && !found; ++i) {
       const CMapBorder* edge = GetEdgeBorder((d + 2 + i) % 4);
-      if (!edge || edge->startX < 0 || edge->startY < 0 || edge->startX >= world.width || edge->startY >= world.height)
+      if (!edge || edge->startX < 0 || edge->startY < 0 || edge->startX >= world.Width() ||
+          edge->startY >= world.Height())
         continue;
       if (IsTileBlocked(edge->startX, edge->startY, move->capability, nullptr)) continue;
       move->x = edge->startX;
@@ -377,7 +378,7 @@ void CGame::SettleArrival(CLocationMove* move) {
   if (displays.displayType != kDisplayFirstPerson || move->facing == 255) move->turnTo = false;
   if (move->turnTo) world.facing = move->facing;
 
-  const CMap* now = world.map;  // the new map's start and flags
+  const CMap* now = world.map.get();  // the new map's start and flags
   const int capability = move->capability;
   if (move->linkType != kLinkExitMap && now->altStartX >= 0 && now->altStartY >= 0 &&
       IsTileBlocked(world.partyX, world.partyY, capability, nullptr) &&
@@ -406,11 +407,11 @@ void CGame::SettleArrival(CLocationMove* move) {
 
   if (move->position) {
     // A position beyond either edge (a border's start, an offset) goes to column or row 0.
-    if (world.partyX < 0 || world.partyX >= world.width) {
+    if (world.partyX < 0 || world.partyX >= world.Width()) {
       PrintMessage("WARNING (Use Location): X position %d out of bounds, using 0 instead", world.partyX);
       world.partyX = 0;
     }
-    if (world.partyY < 0 || world.partyY >= world.height) {
+    if (world.partyY < 0 || world.partyY >= world.Height()) {
       PrintMessage("WARNING (Use Location): Y position %d out of bounds, using 0 instead", world.partyY);
       world.partyY = 0;
     }
@@ -456,8 +457,8 @@ int CGame::ReturnToMapLeft(std::uint16_t mapId, int x, int y, std::uint8_t facin
   if (!world.map || world.map->mapId != mapId || !world.mapData || !world.qmap) {
     if (!LoadMap(mapId)) return 0;
   }
-  if (x >= 0 && x < world.width) world.partyX = x;
-  if (y >= 0 && y < world.height) world.partyY = y;
+  if (x >= 0 && x < world.Width()) world.partyX = x;
+  if (y >= 0 && y < world.Height()) world.partyY = y;
   world.facing = facing;
   DisplayMove(world.partyX, world.partyY);
   PlaceActiveCreature();

@@ -218,8 +218,8 @@ bool CGame::ChooseCreatureTarget(CCreatureTurnState& t, bool seekEnemy) {
 
 // 5. The step towards (tx, ty) and the distances, the short way over a wrapping edge.
 void CGame::FindCreatureWay(CCreatureTurnState& t) {
-  AxisWay(t.creature->x, t.tx, world.width, GetEdgeBorder(3), GetEdgeBorder(1), &t.dx, &t.adx);
-  AxisWay(t.creature->y, t.ty, world.height, GetEdgeBorder(0), GetEdgeBorder(2), &t.dy, &t.ady);
+  AxisWay(t.creature->x, t.tx, world.Width(), GetEdgeBorder(3), GetEdgeBorder(1), &t.dx, &t.adx);
+  AxisWay(t.creature->y, t.ty, world.Height(), GetEdgeBorder(0), GetEdgeBorder(2), &t.dy, &t.ady);
 }
 
 // 9. to 11. for an attacking creature: the attack when its arms are free, else the step; a
@@ -314,6 +314,8 @@ int CGame::CreatureZoomAttack(CCreatureTurnState& t) {
 int CGame::CreatureBlow(CCreatureTurnState& t, bool ranged) {
   CGCreature* creature = t.creature;
   CGCreature* target = t.target;
+  const CCreatureList* list = world.creatures.get();
+  const int slot = CreatureSlot(creature);
   const int level = GetMessageLevel();
   if (level >= 4) {
     if (t.isParty)
@@ -329,8 +331,6 @@ int CGame::CreatureBlow(CCreatureTurnState& t, bool ranged) {
   if (ranged) AnimateMissile(creature->x, creature->y, t.tx, t.ty, t.def->rangeColor);
   sound.missSound = kCreatureMissSound;
   sound.hitSound = kCreatureHitSound;
-  const CCreatureList* list = world.creatures.get();
-  const int slot = CreatureSlot(creature);
   // The minimum level says nothing of a creature's blows.
   if (level == 1) SetMessageLevel(0);
   DoAttack(creature, target);

@@ -14,7 +14,7 @@
 #include "display/vframe_set.h"
 #include "display/vtile_set.h"
 #include "framework/cell_array.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 #include "support/golden_image.h"
 
 namespace {

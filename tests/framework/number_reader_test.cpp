@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
 
 #include "framework/keyword_rules.h"
 #include "framework/line_cursor.h"
@@ -71,6 +72,24 @@ TEST(NumberReaderTest, NoNumberAndRanges) {
   ASSERT_TRUE(ParseWholeNumber("4294967296", &n));
   EXPECT_EQ(n.Clamped(), INT_MAX);
   EXPECT_EQ(n.S32(), 0);
+}
+
+// The loaders that read "%hu" and "%d" fields keep their values: an unsigned field wraps
+// within 64 bits and is all ones past them, a signed one saturates at the 64-bit range.
+TEST(NumberReaderTest, FieldsReadAsTheCReadsOfTheirKindDid) {
+  for (const char* text : {"5", "-5", "65536", "-65537", "4294967297", "9223372036854775808",
+                           "-9223372036854775809", "18446744073709551615", "-18446744073709551615",
+                           "18446744073709551616", "-18446744073709551616", "18446744073709551621",
+                           "123456789012345678901234567890", "+0"}) {
+    unsigned short unsignedField = 0;
+    int signedField = 0;
+    ASSERT_EQ(std::sscanf(text, "%hu", &unsignedField), 1) << text;
+    ASSERT_EQ(std::sscanf(text, "%d", &signedField), 1) << text;
+    FileNumber n;
+    ASSERT_TRUE(ParseWholeNumber(text, &n)) << text;
+    EXPECT_EQ(static_cast<std::uint16_t>(n.UnsignedSaturated()), unsignedField) << text;
+    EXPECT_EQ(static_cast<int>(n.Saturated()), signedField) << text;
+  }
 }
 
 TEST(NumberReaderTest, LeadingNumberSkipsBlanksAsAtoiDoes) {

@@ -28,7 +28,7 @@
 #include "game/game_ui_control.h"
 #include "platform/headless.h"
 #include "platform/messages.h"
-#include "support/walker_game_test.h"
+#include "support/walker_game_fixture.h"
 
 namespace {
 
@@ -260,7 +260,7 @@ TEST_F(GameTurnsTest, MealsAndStarvation) {
   // With rations one is eaten a meal.
   CGInventory* inventory = Wren()->inventory;
   inventory->items.Init(game->scenario.itemDefs->GetCount());
-  inventory->InitList(game->scenario.itemDefs, game->scenario.vehicleDefs);
+  inventory->InitList(game->scenario.itemDefs.get(), game->scenario.vehicleDefs.get());
   const int rations = 2;  // the demo's Rations
   ASSERT_EQ(game->GiveInvItem(rations, 2), 1) << AllText();
   ASSERT_EQ(game->Pass(), 1);

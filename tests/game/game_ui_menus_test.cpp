@@ -15,7 +15,7 @@
 #include "platform/headless.h"
 #include "platform/messages.h"
 #include "platform/window.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ class GameUIMenusTest : public ConsoleTest {
     ConsoleTest::SetUp();
     ResetDebugOutput();
     ui.control = std::make_unique<CGameUIControl>();
-    ui.control->mode = 2;
+    ui.control->mode = kUIModeOverhead;
     ui.game = std::make_unique<CGame>();
     ui.textDisplay.reset(display);  // borrowed from the fixture
   }
@@ -149,7 +149,7 @@ TEST_F(GameUIMenusTest, MainMenuAndQuitFromOptionsAskFirst) {
   ScriptKeys("MY");
   ui.OptionsMenu();
   EXPECT_EQ(ui.game, nullptr) << "the game is freed";
-  EXPECT_EQ(ui.GetMode(), 1);
+  EXPECT_EQ(ui.GetMode(), kUIModeMainMenu);
   EXPECT_FALSE(AIsQuitting());
 
   ui.game = std::make_unique<CGame>();
@@ -183,7 +183,7 @@ TEST_F(GameUIMenusTest, EndMenuSavesAndRepeatsThenLeavesForTheMainMenu) {
   EXPECT_FALSE(ShowsText("(DEBUG EXIT)"));
   EXPECT_TRUE(ShowsLine("> Main Menu"));
   EXPECT_EQ(ui.game, nullptr);
-  EXPECT_EQ(ui.GetMode(), 1);
+  EXPECT_EQ(ui.GetMode(), kUIModeMainMenu);
   EXPECT_FALSE(AIsQuitting());
 }
 
@@ -210,7 +210,7 @@ TEST_F(GameUIMenusTest, QuitAndSaveStopsWhenTheSaveFails) {
 
 TEST_F(GameUIMenusTest, TimerTicksCountToTheMaximumInclusive) {
   ui.timerCountMax = 5;
-  ui.control->mode = 1;
+  ui.control->mode = kUIModeMainMenu;
   std::string seen;
   for (int i = 0; i < 8; ++i) {
     seen += std::to_string(ui.GetAnimationCounter());
@@ -221,7 +221,7 @@ TEST_F(GameUIMenusTest, TimerTicksCountToTheMaximumInclusive) {
 }
 
 TEST_F(GameUIMenusTest, KeysAndCloseDuringATimedPauseAreDropped) {
-  ui.control->mode = 1;
+  ui.control->mode = kUIModeMainMenu;
   ASetMessageHandler(&ui);
   ScriptKeys("Q");
   plat::ScriptClose();

@@ -15,8 +15,8 @@
 #include "platform/backend.h"
 #include "platform/headless.h"
 #include "platform/keys.h"
-#include "support/console_test.h"
-#include "support/headless_test.h"
+#include "support/console_fixture.h"
+#include "support/headless_fixture.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "data/vehicle_def.h"
 #include "framework/text_display.h"
 #include "game/game.h"
-#include "support/party_game_test.h"
-#include "support/walker_game_test.h"
+#include "support/party_game_fixture.h"
+#include "support/walker_game_fixture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "game/game.h"
 #include "game/game_ui.h"
 #include "game/game_ui_control.h"
-#include "support/script_test.h"
+#include "support/script_fixture.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ TEST_F(DemoScriptsTest, TheSageSaysFarewellOnBye) {
 TEST_F(DemoScriptsTest, AStartedGameGreetsThePartyAndCountsTheDays) {
   auto ui = std::make_unique<CGameUI>();
   ui->control = std::make_unique<CGameUIControl>();
-  ui->control->mode = 1;
+  ui->control->mode = kUIModeMainMenu;
   // Borrowed from the fixture, and let go of before the object dies.
   ui->textDisplay.reset(display);
   ui->fsTextDisplay.reset(display);

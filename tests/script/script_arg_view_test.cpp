@@ -12,7 +12,7 @@
 #include "data/script_line.h"
 #include "framework/text_display.h"
 #include "script/script_state.h"
-#include "support/script_test.h"
+#include "support/script_fixture.h"
 
 namespace {
 
@@ -148,7 +148,7 @@ TEST_P(ScriptOptionWalkTest, WalksAndNamesItsLines) {
   const WalkCase& c = GetParam();
   SetLine(c.line);
   WriteScript(5, "10 NOOP\n");  // a script to jump in: without one a jump only records its tag
-  CVPIList* script = game->LoadScript(5);
+  CScript* script = game->LoadScript(5);
   ASSERT_NE(script, nullptr);
   game->engine.Attach(script);
   const ScriptArgView args(game->engine, line, kRow);

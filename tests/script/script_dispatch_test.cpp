@@ -15,8 +15,8 @@
 #include "framework/text_display.h"
 #include "game/game.h"
 #include "script/script_state.h"
-#include "support/demo_game_test.h"
-#include "support/script_test.h"
+#include "support/demo_game_fixture.h"
+#include "support/script_fixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "support/script_test.h"
+#include "support/script_fixture.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "support/script_test.h"
+#include "support/script_fixture.h"
 
 // Resets what plug-in tests share with each other: the answers, the setting, the registration.
 void ResetPlugInState();

@@ -1,4 +1,4 @@
-#include "support/walker_game_test.h"
+#include "support/walker_game_fixture.h"
 
 #include <cstdlib>
 
@@ -39,11 +39,11 @@ CGame* WalkerGameTest::StartWalker(const std::string& map1) {
   if (!ui->InitGame()) return nullptr;
   game = ui->GetGame();
   pc = new CGPC;
-  game->turn.currentPC = pc;
+  game->turn.SetSoloPC(pc);
   if (!pc->Init()) return nullptr;
   // Bound to the scenario's items as a loaded character is, so treasure reaches it.
   if (!game->scenario.itemDefs || !pc->inventory->items.Init(game->scenario.itemDefs->GetCount()) ||
-      !pc->inventory->InitList(game->scenario.itemDefs, game->scenario.vehicleDefs))
+      !pc->inventory->InitList(game->scenario.itemDefs.get(), game->scenario.vehicleDefs.get()))
     return nullptr;
   pc->baseTile = 22;
   pc->baseTerrain = 1000;
@@ -63,12 +63,11 @@ CGame* WalkerGameTest::StartWalker(const std::string& map1) {
 }
 
 CGPC* WalkerGameTest::JoinParty(const char* name, int hp, int maxHp) {
-  CPartyList* party = game->turn.party;
+  CPartyList* party = game->turn.party.get();
   if (!party) {
-    party = new CPartyList;
+    game->turn.party.reset(party = new CPartyList);
     party->Init(4);
-    party->SetAt(1, pc);
-    game->turn.party = party;
+    party->SetAt(1, game->turn.soloPC.release());
   }
   int slot = 1;
   while (slot <= party->GetCount() && party->At(slot)) ++slot;

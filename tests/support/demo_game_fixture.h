@@ -7,7 +7,7 @@
 #include <string>
 
 #include "game/game_ui.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 class CGame;
 

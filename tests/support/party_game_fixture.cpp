@@ -1,4 +1,4 @@
-#include "support/party_game_test.h"
+#include "support/party_game_fixture.h"
 
 #include <filesystem>
 
@@ -15,13 +15,13 @@ CGame* PartyGameTest::StartParty(const std::string& map1) {
     std::filesystem::copy_file(FixturePath(std::string("party/") + name), std::string("save/Default1/") + name,
                                std::filesystem::copy_options::overwrite_existing);
   pc = nullptr;  // the walker goes when the party's first member is loaded
-  game->turn.party = game->LoadParty();
-  if (!game->turn.party) return nullptr;
+  game->turn.party.reset(game->LoadParty());
+  if (!game->turn.party.get()) return nullptr;
   pc = Member(1);
   return game;
 }
 
-CGPC* PartyGameTest::Member(int slot) const { return GetPartyMember(game->turn.party, slot); }
+CGPC* PartyGameTest::Member(int slot) const { return GetPartyMember(game->turn.party.get(), slot); }
 
 void PartyGameTest::CureBryn() { Member(3)->creature->poisonEffect = 0; }
 

@@ -1,4 +1,4 @@
-#include "support/headless_test.h"
+#include "support/headless_fixture.h"
 
 #include <unistd.h>
 
@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/backend.h"
+#include "platform/faults.h"
 #include "platform/headless.h"
 #include "platform/window.h"
 
@@ -14,6 +15,7 @@ namespace fs = std::filesystem;
 
 void HeadlessTest::SetUp() {
   plat::ShutdownBackend();
+  plat::ResetFaults();
   ASSERT_EQ(plat::StartBackend(plat::BackendKind::kHeadless), 1);
   plat::SetExitOnStuck(false);
   oldDir_ = fs::current_path().string();
@@ -25,6 +27,7 @@ void HeadlessTest::SetUp() {
 
 void HeadlessTest::TearDown() {
   plat::ShutdownBackend();
+  plat::ResetFaults();
   std::error_code ec;
   fs::current_path(oldDir_, ec);
   if (!gameDir_.empty()) fs::remove_all(gameDir_, ec);

@@ -1,4 +1,4 @@
-#include "support/creation_test.h"
+#include "support/creation_fixture.h"
 
 #include <filesystem>
 #include <sstream>

@@ -1,4 +1,4 @@
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 #include "framework/console.h"
 #include "platform/headless.h"

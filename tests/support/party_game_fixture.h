@@ -8,7 +8,7 @@
 #pragma once
 #include <string>
 
-#include "support/walker_game_test.h"
+#include "support/walker_game_fixture.h"
 
 class CGPC;
 

@@ -1,4 +1,4 @@
-#include "support/plugin_test.h"
+#include "support/plugin_fixture.h"
 
 #include <link.h>
 #include <stdlib.h>

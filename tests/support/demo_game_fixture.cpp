@@ -1,4 +1,4 @@
-#include "support/demo_game_test.h"
+#include "support/demo_game_fixture.h"
 
 #include <filesystem>
 
@@ -15,7 +15,7 @@ void DemoGameTest::SetUp() {
   // A game plays from its current save, which a new game makes: leaving a map saves there.
   std::filesystem::create_directories("save/Default1");
   ui->control = std::make_unique<CGameUIControl>();
-  ui->control->mode = 1;
+  ui->control->mode = kUIModeMainMenu;
   // Borrowed from the fixture, and let go of before the object dies.
   ui->textDisplay.reset(display);
   ui->fsTextDisplay.reset(display);

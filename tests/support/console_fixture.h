@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/messages.h"
-#include "support/headless_test.h"
+#include "support/headless_fixture.h"
 
 class CTextDisplay;
 class CTextInput;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/game.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 class ScriptTest : public ConsoleTest {
  protected:

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "support/demo_game_test.h"
+#include "support/demo_game_fixture.h"
 
 class CGCreature;
 class CGPC;
