@@ -43,7 +43,7 @@ int ScriptConsole(CGame& game, CCheatRun&) {
 
 int PluginConsoleAction(CGame& game, CCheatRun&) {
   PrintNewLine();
-  return PluginConsole(game.services.pluginManager);
+  return PluginConsole(game.services.pluginManager.get());
 }
 
 constexpr CCheatCode kA[] = {

@@ -132,8 +132,8 @@ int CheatListTriggers(CGame& game, CCheatRun&) {
   }
   PrintMessage("List:");
   int total = 0;
-  for (int y = 0; world.qmap && y < world.height; ++y)
-    for (int x = 0; x < world.width; ++x) {
+  for (int y = 0; world.qmap && y < world.Height(); ++y)
+    for (int x = 0; x < world.Width(); ++x) {
       const std::uint16_t id = world.qmap->GetTrigger(x, y);
       if (!id) continue;
       PrintPrompt("%d at %d %d", id, x, y);
@@ -156,7 +156,7 @@ int CheatListTriggers(CGame& game, CCheatRun&) {
 }
 
 int CheatListZMList(CGame& game, CCheatRun&) {
-  DebugZMEncList(game.turn.zmEncInfo);
+  DebugZMEncList(game.turn.zmEncInfo.get());
   return 1;
 }
 

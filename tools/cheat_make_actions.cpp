@@ -51,7 +51,7 @@ int CheatMakeItem(CGame& game, CCheatRun& run) {
     PrintMessage("None (aborted)");
     return 1;
   }
-  const CGItemDef* def = ListItemAt<CGItemDef>(game.scenario.itemDefs, id);
+  const CGItemDef* def = ListItemAt<CGItemDef>(game.scenario.itemDefs.get(), id);
   std::int32_t quantity = 1;
   if (def && (def->itemFlags & kItemCanGet) && def->kind != kItemContainer && def->kind != kItemIContainer) {
     if (!CheatAskNumber("Quantity? ", &quantity)) {

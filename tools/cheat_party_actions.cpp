@@ -13,7 +13,7 @@
 #include "tools/cheat_input.h"
 
 int CheatPartyAdd(CGame& game, CCheatRun&) {
-  CVPListOf<CGPC>* party = game.turn.party;
+  CVPListOf<CGPC>* party = game.turn.party.get();
   if (!party) {
     PrintMessage("No party!");
     return 1;
@@ -52,7 +52,7 @@ int CheatPartyAdd(CGame& game, CCheatRun&) {
 }
 
 int CheatPartyMax(CGame& game, CCheatRun&) {
-  CVPListOf<CGPC>* party = game.turn.party;
+  CVPListOf<CGPC>* party = game.turn.party.get();
   PrintMessage("Current max party size: %d", game.settings.party);
   std::int32_t size = 0;
   if (!CheatAskNumber("New value? ", &size) || size == 0) return 1;

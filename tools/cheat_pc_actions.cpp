@@ -44,7 +44,7 @@ std::int32_t InventoryWeight(const CGPC& pc) {
 
 // The same gift of every item that can be taken: without the invincibility script.
 int GiveEveryItem(CGame& game, CGPC& pc) {
-  CVPListOf<CGItemDef>* defs = game.scenario.itemDefs;
+  CVPListOf<CGItemDef>* defs = game.scenario.itemDefs.get();
   if (!defs || !pc.inventory) return 0;
   for (int id = 1; id <= defs->GetCount(); ++id) {
     const CGItemDef* def = defs->At(id);
@@ -82,7 +82,7 @@ int CheatInvincible(CGame& game, CCheatRun&) {
   game.settings.weightsInUse = 0;
   const std::string path = DataSetDir(game.dataSet) + "\\script-chtinv.dat";
   int result = 1;
-  if (CVPIList* script = LoadScriptFile(path.c_str(), game.dataSet)) {
+  if (CScript* script = LoadScriptFile(path.c_str(), game.dataSet)) {
     result = game.RunScript(script);
     DeleteScript(script);
     game.DrawStatusPanel();

@@ -72,7 +72,7 @@ int CGame::CheatRunScript() {
       std::string path;
       if (!AskScriptPath(*this, key, &path)) return 0;
       if (path.empty()) return 1;
-      CVPIList* script = LoadScriptFile(path.c_str(), dataSet);
+      CScript* script = LoadScriptFile(path.c_str(), dataSet);
       if (!script) {
         PrintMessage("ERROR (RunScript): Could not load script");
         return 0;

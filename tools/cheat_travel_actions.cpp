@@ -66,15 +66,15 @@ int AskMapId(const char* prompt, std::uint16_t* id, int* given) {
 }  // namespace
 
 int CheatJumpCenter(CGame& game, CCheatRun& run) {
-  return JumpTo(game, run, game.world.width / 2, game.world.height / 2);
+  return JumpTo(game, run, game.world.Width() / 2, game.world.Height() / 2);
 }
 int CheatJumpWest(CGame& game, CCheatRun& run) { return JumpTo(game, run, 0, game.world.partyY); }
 int CheatJumpNorth(CGame& game, CCheatRun& run) { return JumpTo(game, run, game.world.partyX, 0); }
 int CheatJumpEast(CGame& game, CCheatRun& run) {
-  return JumpTo(game, run, game.world.width - 1, game.world.partyY);
+  return JumpTo(game, run, game.world.Width() - 1, game.world.partyY);
 }
 int CheatJumpSouth(CGame& game, CCheatRun& run) {
-  return JumpTo(game, run, game.world.partyX, game.world.height - 1);
+  return JumpTo(game, run, game.world.partyX, game.world.Height() - 1);
 }
 
 int CheatJumpUp(CGame& game, CCheatRun&) {
@@ -99,7 +99,7 @@ int CheatTeleport(CGame& game, CCheatRun&) {
     moved = game.MoveToMapPos(map, x, y, 0);
   } else if (game.world.map && game.world.map->mapId == map) {
     // The same map: its start is known before the move.
-    const CMap* current = game.world.map;
+    const CMap* current = game.world.map.get();
     const std::uint8_t facing = current->startFacing;
     moved = game.MoveToMapPos(map, current->startX, current->startY, 0);
     if (moved && facing <= 3) game.world.facing = facing;

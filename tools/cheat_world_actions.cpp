@@ -73,8 +73,9 @@ int CheatAlterTile(CGame& game, CCheatRun& run) {
   run.redraw = 1;
   if (word.empty()) {
     const CGameMapState& w = game.world;
-    if (!w.cells || w.partyX < 0 || w.partyY < 0 || w.partyX >= w.width || w.partyY >= w.height) return 0;
-    w.cells[w.partyY * w.width + w.partyX] = tile;
+    std::uint16_t* cells = w.Cells();
+    if (!cells || w.partyX < 0 || w.partyY < 0 || w.partyX >= w.Width() || w.partyY >= w.Height()) return 0;
+    cells[w.partyY * w.Width() + w.partyX] = tile;
     return 1;
   }
   const int slot = BorderSlotOf(word);
@@ -95,7 +96,7 @@ int CheatDarkness(CGame& game, CCheatRun& run) {
 }
 
 int CheatEmptyCSpellCache(CGame& game, CCheatRun&) {
-  if (CGCSpellList* spells = game.scenario.cspells) {
+  if (CGCSpellList* spells = game.scenario.cspells.get()) {
     DeleteScript(spells->script);
     spells->script = nullptr;
     spells->value = 0;
@@ -110,8 +111,7 @@ int CheatEncumbrance(CGame& game, CCheatRun&) {
 }
 
 int CheatEmptyZMList(CGame& game, CCheatRun&) {
-  FreeZMEncList(game.turn.zmEncInfo);
-  game.turn.zmEncInfo = nullptr;
+  game.turn.zmEncInfo.reset();
   return 1;
 }
 
@@ -233,7 +233,7 @@ int CheatViewMap(CGame& game, CCheatRun&) {
 }
 
 int CheatMapInfo(CGame& game, CCheatRun&) {
-  const CMap* map = game.world.map;
+  const CMap* map = game.world.map.get();
   if (!map) return 0;
   PrintMessage("ID: %d", map->mapId);
   PrintMessage("%s", game.displays.displayType == kDisplayFirstPerson ? "Display: FP" : "Display: OH");
