@@ -17,6 +17,7 @@
 #include "framework/number_reader.h"
 #include "framework/text_reader.h"
 #include "platform/files.h"
+#include "tools/cheat_input.h"
 
 namespace {
 
@@ -216,9 +217,7 @@ int UIConvCountTool(const CCreatureList* creatures, std::uint16_t mapId) {
   PrintMessage("2: Current map, display, and save");
   PrintMessage("3: Total and display");
   PrintMessage("4: Total, display, and save");
-  PrintPrompt("Which? ");
-  const int key = InputKeyEcho();
-  PrintNewLine();
+  const int key = CheatAskKey("Which? ");
   switch (key) {
     case '1':
       ConvCountCreatureList(creatures, 0);
