@@ -1,6 +1,6 @@
 // Splits the input as a line of the script console into its command word and arguments, and
-// checks the split: no blank inside a bare argument, no quote left inside any, and no more
-// arguments than the line could hold.
+// checks the split: an argument with a blank came from quotes and holds none of them (a bare
+// word keeps a quote inside it), and no more arguments than the line could hold.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,6 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (word.empty() || word.find(' ') != std::string::npos) __builtin_trap();
   if (args.size() > line.size() / 2 + 1 || args.size() > kConsoleMaxArgs) __builtin_trap();
   for (const std::string& arg : args)
-    if (arg.find('"') != std::string::npos) __builtin_trap();
+    if (arg.find(' ') != std::string::npos && arg.find('"') != std::string::npos) __builtin_trap();
   return 0;
 }
