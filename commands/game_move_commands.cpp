@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "commands/directions.h"
+#include "commands/position_line.h"
 #include "data/creature.h"
 #include "data/pc.h"
 #include "framework/console.h"
@@ -16,12 +17,11 @@ constexpr std::uint16_t kRefusedSound = 3;
 constexpr int kMovedResult = 2;
 constexpr int kBlockedResult = 3;
 
-// The cheat forms and the pass show where the party stands.
+}  // namespace
+
 void PrintPositionLine(const CGameMapState& world) {
   PrintMessage("DBG: Position: %d %d, Facing: %s", world.partyX, world.partyY, GetDirName(world.facing));
 }
-
-}  // namespace
 
 int CGame::GetFacingOffset(int* dx, int* dy, int n) {
   *dx = *dy = 0;

@@ -104,4 +104,3 @@ int CGame::ShowGObjectState(int) {
   return NothingThereYet("CGame::ShowGObjectState");
 }
 
-int CGame::CheatsEnabled() { return settings.cheatsEnabled; }

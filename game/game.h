@@ -526,8 +526,7 @@ class CGame {
   int ApplyTreasureTableEx(int depth, int tableId, CGTreasureTableEx* table, int kind, int* moneySum,
                            int* nothingFound, const CGContainerSpec* container);
 
-  // Commands the keys reach (game/game_commands_pending.cpp until their modules are built;
-  // the fighting and spell commands: commands/game_attack_commands.cpp,
+  // Commands the keys reach (the fighting and spell commands: commands/game_attack_commands.cpp,
   // game_simple_spells.cpp, game_complex_spells.cpp, game_magic_commands.cpp; the world
   // commands: commands/game_board_command.cpp, game_vehicle_commands.cpp,
   // game_location_commands.cpp, game_talk_commands.cpp, game_move_npc_command.cpp and
@@ -562,10 +561,16 @@ class CGame {
   int Yell();
   int PartyCommand();
   int PartyAllowed() const { return settings.party > 0 ? 1 : 0; }
+  // The cheat switches and menu (tools/cheat_mode.cpp, cheat_menu.cpp and the action
+  // families of tools/cheat_actions.h): nothing without CHEAT.
   int ToggleCheatMode();
   int CheatMenu();
   int ScriptConsoleKey();
   int AdjustAnimationFrame(int delta);
+  int CheatCreatureAction(int type);  // a CheatCreatureType; 0 without a creature there
+  int CheatBalance(CGCreature* creature, CGCreature* other);
+  int CheatRunScript();
+  int CheatBenchmarks();
   int LeaveViewMap();
 
   // The party (commands/game_party_*.cpp): the active member, the party made, split and

@@ -370,40 +370,46 @@ TEST_F(GameUIKeysTest, ViewMapKeysScrollCentreOrLeave) {
   EXPECT_EQ(AllText(), "");
 }
 
-// With CHEAT the cheat keys reach their routines, which this build lacks: only their markers
-// speak, as debug output. Without it they say nothing at all.
+// With CHEAT the cheat keys reach their routines; without it they say nothing at all.
 TEST_F(GameUIKeysTest, CheatKeysReachTheirRoutinesOnlyWithCheats) {
   CGame* game = MakeGame();
   const struct {
     int view, key;
     bool shift;
-    const char* routine;
+    const char* keys;   // what the routine reads
+    const char* start;  // what it prints first, with cheats
   } cases[] = {
-      {kOH, plat::kVkTab, false, "CGame::ToggleCheatMode"},
-      {kFP, FunctionKey(12), false, "CGame::CheatMenu"},
-      {kOH, FunctionKey(12), true, "CGame::ScriptConsoleKey"},
-      {kOH, plat::kVkOemMinus, false, "CGame::AdjustAnimationFrame"},
+      {kOH, plat::kVkTab, false, "", "Cheat mode on\nDBG: Position: 0 0, Facing: NORTH\n"},
+      {kFP, FunctionKey(12), false, "{RETURN}", "CHEAT\nPress F1 for cheat help/menu\n>\nCMD:"},
+      {kOH, FunctionKey(12), true, "{RETURN}", "\n*** Script Console ***\n"},
+      {kOH, plat::kVkOemMinus, false, "", nullptr},
   };
   for (const bool cheats : {true, false}) {
     game->settings.cheatsEnabled = cheats;
-    game->turn.cheatMode = cheats;
     for (const auto& c : cases) {
-      SCOPED_TRACE(std::string(c.routine) + (cheats ? " with cheats" : " without cheats"));
+      SCOPED_TRACE(std::to_string(c.key) + (cheats ? " with cheats" : " without cheats"));
+      game->turn.cheatMode = c.key == plat::kVkOemMinus;  // the frame steps only in cheat mode
       display->Clear();
       ui->control->mode = c.view;
+      if (cheats) ScriptKeys(c.keys);
       plat::LResult result = 0;
       if (c.shift) input->HandleMessage(plat::kMsgKeyDown, plat::kVkShift);
       ui->HandleMessage(window, plat::kMsgKeyDown, c.key, 0, &result);
       input->HandleMessage(plat::kMsgKeyUp, plat::kVkShift);
-      EXPECT_EQ(AllText(), cheats ? "DBG (" + std::string(c.routine) + "): Not available in this build\n" : "");
+      if (!cheats) {
+        EXPECT_EQ(AllText(), "");
+      } else if (c.start) {
+        EXPECT_EQ(AllText().rfind(c.start, 0), 0u) << AllText();
+      }
     }
   }
 }
 
 TEST_F(GameUIKeysTest, PictureKeysQuitOrOpenTheCheatMenu) {
   MakeGame()->settings.cheatsEnabled = 1;
-  EXPECT_EQ(Press(5, FunctionKey(12)), 1);
-  EXPECT_EQ(AllText(), "DBG (CGame::CheatMenu): Not available in this build\n");
+  ScriptKeys("{RETURN}");
+  EXPECT_EQ(Press(kUIModeImage, FunctionKey(12)), 1);
+  EXPECT_EQ(AllText(), "CHEAT\nPress F1 for cheat help/menu\n>\nCMD:");
   display->Clear();
   EXPECT_EQ(Press(kUIModeImage, LetterKey('Q')), 1);
   EXPECT_EQ(Press(kUIModeImage, LetterKey('A'), true), 1);
