@@ -10,6 +10,7 @@
 #include "data/resistance_groups.h"
 #include "framework/console.h"
 #include "framework/debug_output.h"
+#include "framework/number_utils.h"
 #include "game/game.h"
 #include "rules/dice_roll.h"
 #include "rules/effect_modifier.h"

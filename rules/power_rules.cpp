@@ -38,12 +38,6 @@ CActingPC::CActingPC(CGame& game, CGPC* pc) : game_(game), saved_(game.turn.curr
 
 CActingPC::~CActingPC() { game_.turn.currentPC = saved_; }
 
-std::uint8_t SaturateU8(int value) { return static_cast<std::uint8_t>(value < 0 ? 0 : value > 255 ? 255 : value); }
-
-std::int16_t SaturateS16(long long value) {
-  return static_cast<std::int16_t>(value < INT16_MIN ? INT16_MIN : value > INT16_MAX ? INT16_MAX : value);
-}
-
 int RunPowerScript(CGame& game, CGPower* power, CGCreature* source, CGCreature* target) {
   // The slot and the current creature are the starter's again afterwards: a power used from
   // inside a script must not change what that script works on.

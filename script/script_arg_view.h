@@ -1,6 +1,6 @@
 // The typed view a command handler reads its line through: the arguments as the row declares
-// them (numbers cut to their width, words, tags, table words, map objects), the command's own
-// error exits, and a walk over options. The dispatcher has checked the line against the row
+// them (numbers cut to their width, words, tags, table words, map objects, amounts), the
+// command's own error exits, and a walk over options. The dispatcher has checked the line against the row
 // before the handler sees the view, so every declared argument that must be there is.
 #pragma once
 #include <cstdarg>
@@ -57,6 +57,11 @@ class ScriptArgView {
                ? static_cast<T*>(objects_[i])
                : nullptr;
   }
+  // The amount an amount argument was read as; kNone when the reader refused it, when it is
+  // missing or when the argument is not declared an amount.
+  const ScriptAmount& Amount(int i) const {
+    return Declared(i, ScriptArgKind::kAmount) && i == amountAt_ ? amount_ : kScriptAmountRefused;
+  }
   // Options are compared exactly, with case.
   bool IsOption(int i, const char* option) const;
   // The argument begins with "!" (which a negatable table drops when it looks the word up).
@@ -95,6 +100,11 @@ class ScriptArgView {
   // For the dispatcher, which sets every present argument of the two kinds as it checks them.
   void SetOneOf(int i, std::int32_t value) { values_[i] = value; }
   void SetSlot(int i, void* object) { objects_[i] = object; }
+  // A row declares one amount at most.
+  void SetAmount(int i, const ScriptAmount& amount) {
+    amount_ = amount;
+    amountAt_ = static_cast<std::int8_t>(i);
+  }
 
  private:
   friend class ScriptOptionWalk;
@@ -111,6 +121,8 @@ class ScriptArgView {
   const ScriptCommandEntry& row_;
   std::int32_t values_[kScriptArgMax];  // OneOf arguments
   void* objects_[kScriptArgMax];        // slot arguments
+  ScriptAmount amount_;
+  std::int8_t amountAt_ = -1;
   mutable std::uint8_t failed_ = 0;
 };
 

@@ -16,9 +16,13 @@
 //   // CRandom weight tag weight tag ...: two pairs at least, more for the handler to walk.
 //   {16, kScriptNeedsNothing, Args(kArgS16, kArgTagText, kArgS16, kArgTagText).More(), CRandom},
 //   // CreatureDamage id amount [options]: a creature of the map (0: the current one), refused
-//   // with the reason when there is none; an amount the handler parses.
-//   {68, kScriptNeedsMap, Args(SlotOf(ScriptObjectKind::kCreature, "Could not get creature %d"), kArgAmount)
+//   // with the reason when there is none; an amount of the forms it takes, read for the handler
+//   // (a refused one arrives as kNone).
+//   {68, kScriptNeedsMap, Args(SlotOf(ScriptObjectKind::kCreature, "Could not get creature %d"),
+//                              AmountOf(kAmountDeath | kAmountPercent | kAmountNumber | kAmountDice))
 //        .Options(&kDamageOptions), CreatureDamage},
+//   // DamageSelectedTarget dice [options]: dice only, a text that is none refused with the reason.
+//   {93, kScriptNeedsMap, Args(AmountOf(kAmountDice, "Invalid amount argument \"%s\"")).Options(&kDsOptions), ...},
 //   // A command whose module is not built yet: any arguments, the marker.
 //   NotBuilt(23),
 //
@@ -29,7 +33,7 @@
 //     ScriptOptionWalk walk = args.Options();            // "Invalid option: %s" is the walk's
 //     while (walk.Next()) ...
 //     if (walk.Failed()) return 0;
-//     if (!DamageOf(args.Text(1), &amount)) return args.Fail("Invalid amount %s", args.Text(1));
+//     const std::int32_t damage = ResolveScriptAmount(args.Amount(1), maxHP);
 //     return 1;                                           // Fail is the error exit: 0
 //   }
 //
@@ -57,6 +61,7 @@
 #include <vector>
 
 #include "game/script_object.h"
+#include "script/script_amount.h"
 
 class CGame;
 class CScriptEngine;
@@ -85,7 +90,7 @@ enum class ScriptArgKind : std::uint8_t {
   kOneOf,    // a word of the argument's table, compared exactly and with case
   kSlot,     // an object ID of the current map's list of a kind; 0: the script's current one
   kRange,    // "a-b" instance IDs (a single number is a range of one), parsed by the command
-  kAmount,   // n, n%, dice or MAX, parsed by the command
+  kAmount,   // DEATH, MAX, n, n% or dice, of the forms the row names (script/script_amount.h)
 };
 
 // A word of a table and what it stands for; follows: how many values the word takes, for
@@ -171,9 +176,11 @@ struct ScriptArg {
   std::int32_t min = 0;
   std::int32_t max = 0;
   const ScriptWordTable* words = nullptr;
+  std::uint8_t forms = 0;  // kAmount: the ScriptAmountForm bits it takes
   // The reason of the error line: a number out of range ("%d": the value at its width), a
-  // slot without its object ("%d": the ID). nullptr for a slot: an ID without an object is
-  // passed on as nullptr.
+  // slot without its object ("%d": the ID), an amount of no form it takes ("%s": the text).
+  // nullptr for a slot: an ID without an object is passed on as nullptr; for an amount: a
+  // refused one is passed on as kNone.
   const char* reason = nullptr;
 };
 
@@ -186,7 +193,6 @@ inline constexpr ScriptArg kArgText{ScriptArgKind::kText};
 inline constexpr ScriptArg kArgTag{ScriptArgKind::kTag};
 inline constexpr ScriptArg kArgTagText{ScriptArgKind::kTagText};
 inline constexpr ScriptArg kArgRange{ScriptArgKind::kRange};
-inline constexpr ScriptArg kArgAmount{ScriptArgKind::kAmount};
 
 // A number that must lie in min .. max (at its width); else the reason with the value.
 consteval ScriptArg InRange(ScriptArg number, std::int32_t min, std::int32_t max, const char* reason) {
@@ -201,6 +207,14 @@ consteval ScriptArg OneOf(const ScriptWordTable* words) {
   if (!words) script_rows::OneOfNeedsItsTable();
   ScriptArg arg{ScriptArgKind::kOneOf};
   arg.words = words;
+  return arg;
+}
+// An amount of the given forms (ScriptAmountForm bits); refused with the reason when given.
+consteval ScriptArg AmountOf(unsigned forms, const char* refused = nullptr) {
+  if (refused && !ScriptFormatTakesOne(refused, 's')) script_rows::ReasonMustTakeOneValue();
+  ScriptArg arg{ScriptArgKind::kAmount};
+  arg.forms = static_cast<std::uint8_t>(forms);
+  arg.reason = refused;
   return arg;
 }
 consteval ScriptArg SlotOf(ScriptObjectKind kind, const char* missing = nullptr) {
@@ -264,7 +278,9 @@ constexpr ScriptArgList Args(A... args) {
   for (std::size_t i = 1; i < sizeof...(A) + 1; ++i) {
     list.fixed[i - 1] = each[i];
     const ScriptArgKind kind = each[i].kind;
-    if (each[i].ranged || kind == ScriptArgKind::kOneOf || kind == ScriptArgKind::kSlot) list.checked = 1;
+    if (each[i].ranged || kind == ScriptArgKind::kOneOf || kind == ScriptArgKind::kSlot ||
+        kind == ScriptArgKind::kAmount)
+      list.checked = 1;
   }
   list.count = static_cast<std::uint8_t>(sizeof...(A));
   list.declared = 1;

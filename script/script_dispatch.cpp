@@ -5,6 +5,7 @@
 #include "data/script_line.h"
 #include "framework/console.h"
 #include "game/game.h"
+#include "script/script_amount.h"
 #include "script/script_arg_view.h"
 #include "script/script_engine.h"
 #include "script/script_state.h"
@@ -56,6 +57,11 @@ int CheckArg(CGame* game, ScriptArgView& args, int i) {
     void* object = game ? GetScriptSlotObject(*game, arg.slot, args.U16(i)) : nullptr;
     if (!object && arg.reason) return args.Fail(arg.reason, args.U16(i));
     args.SetSlot(i, object);
+  }
+  if (arg.kind == ScriptArgKind::kAmount) {
+    ScriptAmount amount;
+    if (!ParseScriptAmount(args.Arg(i), arg.forms, &amount) && arg.reason) return args.Fail(arg.reason, args.Text(i));
+    args.SetAmount(i, amount);
   }
   return 1;
 }

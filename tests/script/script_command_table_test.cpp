@@ -29,10 +29,18 @@ void ExpectWellDeclared(const ScriptCommandEntry& row, const char* word) {
   if (args.options) {
     EXPECT_TRUE(args.more) << word;
   }
+  int amounts = 0;  // the view keeps one
   for (int i = 0; i < args.count; ++i) {
     const ScriptArg& arg = args.fixed[i];
     SCOPED_TRACE(std::string(word) + " argument " + std::to_string(i));
     EXPECT_NE(arg.kind, ScriptArgKind::kNone);
+    if (arg.kind == ScriptArgKind::kAmount) {
+      ++amounts;
+      EXPECT_NE(arg.forms, 0) << "an amount of some form";
+      if (arg.reason) {
+        EXPECT_TRUE(TakesOne(arg.reason, 's')) << arg.reason;
+      }
+    }
     if (arg.ranged) {
       EXPECT_TRUE(arg.reason == nullptr || TakesOne(arg.reason, 'd')) << arg.reason;
     }
@@ -52,6 +60,7 @@ void ExpectWellDeclared(const ScriptCommandEntry& row, const char* word) {
       }
     }
   }
+  EXPECT_LE(amounts, 1) << word;
   for (int i = args.count; i < kScriptArgMax; ++i) EXPECT_EQ(args.fixed[i].kind, ScriptArgKind::kNone) << word;
   if (args.options && args.options->invalid) {
     EXPECT_TRUE(TakesOne(args.options->invalid, 's')) << word;

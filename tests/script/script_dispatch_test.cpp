@@ -68,6 +68,14 @@ int Record(CGame& game, CScriptEngine&, const ScriptArgView& args) {
                                                   : static_cast<void*>(args.Slot<CGItem>(i)),
                          game);
         break;
+      case ScriptArgKind::kAmount: {
+        const ScriptAmount& amount = args.Amount(i);
+        seen += amount.kind == ScriptAmountKind::kNone ? "refused" : "amount";
+        seen += ":" + std::to_string(amount.number);
+        if (amount.kind == ScriptAmountKind::kDice)
+          seen += "d" + std::to_string(amount.sides) + "+" + std::to_string(amount.add);
+        break;
+      }
       default: seen += args.Text(i); break;
     }
   }
@@ -104,8 +112,16 @@ const RowCase kRowCases[] = {
     {"NumbersAreCutToTheirWidth", Args(kArgU8, kArgU16, kArgS16, kArgS32, kArgU16, kArgS32),
      {"300", "-1", "40000", "12abc", "65536", "abc"}, "", "44 65535 -25536 12 0 0"},
     {"ATagIsALineId", Args(kArgTag, kArgTagText), {"70000", "N20"}, "", "4464 N20"},
-    {"TextsAndWordsArriveAsTheyAre", Args(kArgWord, kArgText, kArgRange, kArgAmount),
-     {"PC", "50% off", "3-7", "2d6+1"}, "", "PC 50% off 3-7 2d6+1"},
+    {"TextsAndWordsArriveAsTheyAre", Args(kArgWord, kArgText, kArgRange), {"PC", "50% off", "3-7"}, "",
+     "PC 50% off 3-7"},
+    // Amounts: read as the forms the row names; a refused one is passed on unless a reason
+    // refuses it, and an optional one may be missing.
+    {"AnAmountOfItsForms", Args(kArgWord, AmountOf(kAmountDice)), {"PC", "2d6+1"}, "", "PC amount:2d6+1"},
+    {"ARefusedAmountPassedOn", Args(AmountOf(kAmountNumber | kAmountDice)), {"3d"}, "", "refused:3"},
+    {"ARefusedAmountWithAReason", Args(AmountOf(kAmountDice, "Invalid amount argument \"%s\"")), {"6"},
+     "SCRIPT ERROR (Script): Invalid amount argument \"6\"\nSCRIPT ERROR: Line 0", nullptr},
+    {"AnOptionalAmountMissing", Args(kArgU16, AmountOf(kAmountDice, "Invalid amount %s")).Optional(1), {"2"},
+     "", "2 -"},
     // Missing: the underrun line, and the handler never runs.
     {"AMissingArgumentIsAnUnderrun", Args(kArgU16, kArgTag), {"5"}, UNDERRUN, nullptr},
     {"NoArgumentsAtAll", Args(kArgWord), {}, UNDERRUN, nullptr},
