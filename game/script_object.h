@@ -64,6 +64,11 @@ class CScriptObject {
   }
   ScriptObjectKind GetKind() const { return kind; }
   bool IsEmpty() const { return kind == ScriptObjectKind::kNone; }
+  // An object about to be freed leaves the slot empty when the slot holds it.
+  template <class T>
+  void Forget(const T* object) {
+    if (object && Get<T>() == object) Clear();
+  }
 
  private:
   ScriptObjectKind kind = ScriptObjectKind::kNone;
