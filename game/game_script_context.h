@@ -2,10 +2,12 @@
 // per-turn script, the script-call context, the undo list, plug-ins and the save names.
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include "game/script_object.h"
 #include "script/script_engine.h"
 
+class CBArray;
 class CGCreature;
 class CPlugInManager;
 class CScriptCache;
@@ -59,6 +61,11 @@ struct CScriptCallContext {
   std::uint8_t commandDepth = 0;  // single lines in progress (RunScriptCommand)
 };
 
+// Frees a picture (game_pictures.cpp), where CBArray is known.
+struct CPictureFree {
+  void operator()(CBArray* image) const;
+};
+
 struct CGameServices {
   CScriptCache* scriptCache = nullptr;     // owned
   CScriptEngine* turnEngine = nullptr;     // owned
@@ -68,4 +75,6 @@ struct CGameServices {
   char* defaultSaveName = nullptr;         // owned texts
   char* loadName = nullptr;
   char* saveName = nullptr;
+  std::unique_ptr<CBArray, CPictureFree> picture;  // what the Image command shows; made on first use
+  CScriptHandles scriptHandles;  // references ScriptVal wrote into Def lines
 };

@@ -16,13 +16,27 @@ ScriptOptionWalk ScriptArgView::Options() const { return ScriptOptionWalk(*this,
 
 ScriptOptionWalk ScriptArgView::Options(int from) const { return ScriptOptionWalk(*this, row_.args.options, from); }
 
-int ScriptArgView::Fail(const char* format, ...) const {
+int ScriptArgView::FailV(const char* option, const char* format, va_list values) const {
   char reason[516];
+  std::vsnprintf(reason, sizeof reason, format, values);
+  if (option) return engine_.CommandError("SCRIPT ERROR (%s %s): %s", Command(), option, reason);
+  return engine_.CommandError("SCRIPT ERROR (%s): %s", Command(), reason);
+}
+
+int ScriptArgView::Fail(const char* format, ...) const {
   va_list values;
   va_start(values, format);
-  std::vsnprintf(reason, sizeof reason, format, values);
+  const int result = FailV(nullptr, format, values);
   va_end(values);
-  return engine_.CommandError("SCRIPT ERROR (%s): %s", Command(), reason);
+  return result;
+}
+
+int ScriptArgView::FailAs(const char* option, const char* format, ...) const {
+  va_list values;
+  va_start(values, format);
+  const int result = FailV(option ? option : "", format, values);
+  va_end(values);
+  return result;
 }
 
 int ScriptArgView::Underrun(const char* option) const {

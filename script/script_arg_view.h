@@ -3,6 +3,7 @@
 // error exits, and a walk over options. The dispatcher has checked the line against the row
 // before the handler sees the view, so every declared argument that must be there is.
 #pragma once
+#include <cstdarg>
 #include <cstdint>
 
 #include "data/script_line.h"
@@ -54,6 +55,8 @@ class ScriptArgView {
 
   // The error exits: the line "SCRIPT ERROR (<command>): <reason>", ERROR, the line report; 0.
   int Fail(const char* format, ...) const __attribute__((format(printf, 2, 3)));
+  // The same for one of the command's options: "SCRIPT ERROR (<command> <option>): <reason>".
+  int FailAs(const char* option, const char* format, ...) const __attribute__((format(printf, 3, 4)));
   // "SCRIPT ERROR (<command>): Argument underrun", or with an option "(<command> <option>)".
   int Underrun(const char* option = nullptr) const;
   // Jumps, with the "Invalid tag" lines: a line ID ("%d"), a tag text ("%s").
@@ -70,6 +73,7 @@ class ScriptArgView {
   void SetSlot(int i, void* object) { objects_[i] = object; }
 
  private:
+  int FailV(const char* option, const char* format, va_list values) const;
   // Present and declared of that kind: only then has the dispatcher set its value.
   bool Declared(int i, ScriptArgKind kind) const {
     return Has(i) && i < row_.args.count && row_.args.fixed[i].kind == kind;

@@ -30,15 +30,14 @@ int RunHandler(CGame& game, CScriptEngine& engine, CScriptLine& line) {
   return RunScriptCommandRow(&game, engine, line, *row);
 }
 
-// A line run where what its command needs is missing (a plug-in's call before the first map,
-// say) is refused rather than let at what is not there.
+// A line run where what its command needs is missing (a console or plug-in line before the
+// first map, say) is refused rather than let at what is not there.
 int CheckNeeds(const CGame* game, const ScriptArgView& args) {
   constexpr std::uint8_t kMap = kScriptNeedsMap & ~kScriptNeedsGame;
   constexpr std::uint8_t kPC = kScriptNeedsPC & ~kScriptNeedsGame;
   const std::uint8_t needs = args.Row().needs;
-  if (!game) return args.Fail("No game");
-  if ((needs & kMap) && !game->world.map) return args.Fail("Map undefined");
-  if ((needs & kPC) && !game->turn.currentPC) return args.Fail("PC undefined");
+  if (!game || ((needs & kMap) && !game->world.map) || ((needs & kPC) && !game->turn.currentPC))
+    return args.Fail("No game in play");
   return 1;
 }
 
