@@ -1,0 +1,84 @@
+// Runs the input as a script through CGame::RunScript on one demo game, started for the whole
+// run with the default character on the overworld, so the game commands reach a map, its
+// objects and triggers, the party and the displays (fuzz_script_engine's game has none). At
+// most 10,000 lines. Enter and Esc stay queued, a batch more whenever one is used up, so
+// every wait for a key or a line ends; the commands that start the step count afresh after
+// such a wait (DoConvInput, DoStringInput, Verify) and SetSafety become NOOP, so that a loop
+// ends at the safety limit.
+// After each run the game's script state must be as every run leaves it: depth 0, auto-redraw
+// on, and nothing in the slot that the run made or that lives in its script.
+#include <cstdint>
+#include <filesystem>
+
+#include "data/script_file.h"
+#include "data/script_line.h"
+#include "framework/console.h"
+#include "framework/shell.h"
+#include "framework/vpi_list.h"
+#include "fuzz/fuzz_console.h"
+#include "game/game.h"
+#include "game/game_ui.h"
+#include "platform/backend.h"
+#include "platform/headless.h"
+#include "platform/keys.h"
+
+namespace {
+
+constexpr int kMaxLines = 10000;
+constexpr int kKeysQueued = 64;
+
+// Enter and Esc by turns, and at their end the step that queues the next batch.
+void QueueKeys() {
+  for (int i = 0; i < kKeysQueued; ++i) plat::ScriptKey(i % 2 ? plat::kVkEscape : plat::kVkReturn);
+  plat::ScriptCheck(QueueKeys);
+}
+
+CGame* StartFuzzGame() {
+  static CGame* const game = []() -> CGame* {
+    std::error_code error;
+    std::filesystem::remove_all("DATA1", error);
+    std::filesystem::copy(KELVO_SOURCE_DIR "/scenarios/DATA1", "DATA1", std::filesystem::copy_options::recursive,
+                          error);
+    std::filesystem::create_directories("save/Default1", error);
+    if (!plat::StartBackend(plat::BackendKind::kHeadless)) return nullptr;
+    plat::SetExitOnStuck(false);
+    // Kept for the whole run, as the shell keeps it until the program ends.
+    static CGameUI* const ui = new CGameUI;
+    if (!ui->Start() || !ui->InitGame()) return nullptr;
+    CGame* made = ui->GetGame();
+    if (!made->CreatePCFromFile("DATA1\\pc.dat") || !made->LoadGameDefaultsLastFile("INVORDER:") || !ui->StartGame())
+      return nullptr;
+    SetTextAutoPause(0);
+    QueueKeys();
+    return made;
+  }();
+  if (!game) __builtin_trap();
+  return game;
+}
+
+bool RestartsTheStepCount(std::uint16_t id) { return id == 10 || id == 12 || id == 13 || id == 18; }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  CGame* game = StartFuzzGame();
+  if (!WriteFuzzInput("DATA1/fuzzrun.dat", data, size)) return 0;
+  CVPIList* script = LoadScriptFile("DATA1\\fuzzrun.dat", 1);
+  if (!script) return 0;
+  if (script->GetCount() > kMaxLines) {
+    DeleteScript(script);
+    return 0;
+  }
+  for (int slot = 0; slot < script->GetCount(); ++slot) {
+    auto* line = static_cast<CScriptLine*>(script->GetAt(slot));
+    if (line && RestartsTheStepCount(line->GetCommandID())) line->SetCommandID(1);
+  }
+  game->context.object.Clear();
+  game->RunScript(script);
+  DeleteScript(script);
+  const CScriptObject& slot = game->context.object;
+  if (game->context.depth != 0 || game->context.autoRedraw != 1 || slot.IsOwned() ||
+      slot.GetKind() == ScriptObjectKind::kScriptLine || AIsQuitting())
+    __builtin_trap();
+  return 0;
+}
