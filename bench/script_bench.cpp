@@ -22,9 +22,12 @@
 #include "data/script_file.h"
 #include "data/script_line.h"
 
-// Every allocation of the program, counted for the game loop's check.
+// Every allocation of the program, counted for the game loop's check. The replacements pair
+// with each other; the compiler cannot see that through malloc and free.
 std::atomic<std::int64_t> allocations{0};
 
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* block = std::malloc(size ? size : 1)) return block;
@@ -32,6 +35,7 @@ void* operator new(std::size_t size) {
 }
 void operator delete(void* block) noexcept { std::free(block); }
 void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+#pragma GCC diagnostic pop
 
 namespace {
 
