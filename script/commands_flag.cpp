@@ -409,7 +409,7 @@ int ValGetDefNumber(Registers& r, const ScriptArgView& args, int at) {
   const char* text = GetDefText(args, at);
   std::size_t used = 0;
   while (text && (*text == ' ' || *text == '\t')) ++text;
-  const FileNumber number = text ? ParseFileNumber(text[0] == '+' ? text + 1 : text, &used) : FileNumber{};
+  const FileNumber number = text ? ParseFileNumber(text, &used) : FileNumber{};
   if (!used) return GetDefFailed(args, at, "-GETDEFN");
   r.n = number.S32();
   return kOptionGoOn;
