@@ -51,8 +51,8 @@ struct LineSpec {
 };
 
 template <std::size_t N>
-CVPIList* MakeScript(const LineSpec (&lines)[N]) {
-  auto* script = new CVPIList;
+CScript* MakeScript(const LineSpec (&lines)[N]) {
+  auto* script = new CScript;
   script->Init(static_cast<int>(N), 0);
   int slot = 0;
   for (const LineSpec& spec : lines) {
@@ -65,7 +65,7 @@ CVPIList* MakeScript(const LineSpec (&lines)[N]) {
   return script;
 }
 
-CVPIList* LoopScript() {
+CScript* LoopScript() {
   const LineSpec lines[] = {
       {10, 1, {}},               // NOOP
       {20, 17, {"ERROR", "10"}},  // CheckState: the previous line was fine, no jump
@@ -81,7 +81,7 @@ CVPIList* LoopScript() {
 constexpr int kCommandLinesPerPass = 9;
 constexpr std::int64_t kCommandLinesPerRun = 1 + std::int64_t{kCommandLinesPerPass} * (kPasses - 1) + 7;
 
-CVPIList* CommandLoopScript() {
+CScript* CommandLoopScript() {
   const LineSpec lines[] = {
       {5, 19, {"4"}},                          // InitKWList: a number in a range
       {10, 8, {"near", "40", "far", "50"}},    // AddKeyWords: word and tag pairs (retags)
@@ -103,7 +103,7 @@ CVPIList* CommandLoopScript() {
 constexpr int kGameLinesPerPass = 8;
 constexpr std::int64_t kGameLinesPerRun = std::int64_t{kGameLinesPerPass} * (kPasses - 1) + 6;
 
-CVPIList* GameLoopScript() {
+CScript* GameLoopScript() {
   const LineSpec lines[] = {
       {10, 72, {"3"}},                   // SetSFlag
       {20, 73, {"5", "1", "10"}},        // CheckFlag: flag 5 is 0, no jump
@@ -117,7 +117,7 @@ CVPIList* GameLoopScript() {
   return MakeScript(lines);
 }
 
-void RunLoop(benchmark::State& state, CGame& game, CVPIList* script, std::int64_t linesPerRun) {
+void RunLoop(benchmark::State& state, CGame& game, CScript* script, std::int64_t linesPerRun) {
   std::vector<int> rolls(kPasses, 100);
   rolls.back() = 1;
   std::int64_t allocated = 0;
@@ -135,7 +135,7 @@ void RunLoop(benchmark::State& state, CGame& game, CVPIList* script, std::int64_
   ResetRandom();
 }
 
-void RunLoop(benchmark::State& state, CVPIList* script, std::int64_t linesPerRun) {
+void RunLoop(benchmark::State& state, CScript* script, std::int64_t linesPerRun) {
   CGame game;
   RunLoop(state, game, script, linesPerRun);
 }
@@ -149,8 +149,8 @@ BENCHMARK(BM_EngineCommandLines)->Unit(benchmark::kMillisecond);
 // The game commands need a character with flags; no map.
 void BM_GameCommandLines(benchmark::State& state) {
   CGame game;
-  auto* pc = new CGPC;  // the game's from here
-  game.turn.currentPC = pc;
+  auto* pc = new CGPC;
+  game.turn.SetSoloPC(pc);
   pc->Init();
   pc->flags = new CBList;
   pc->flags->Init(64);

@@ -122,7 +122,7 @@ enum class HelpTarget { kNone, kEarlierExport, kOther };
 
 HelpTarget ExamineHelpTarget(const std::string& path) {
   std::uint32_t attributes = 0;
-  if (!plat::GetFileAttributes(plat::ResolvePath(path.c_str()).c_str(), &attributes)) return HelpTarget::kNone;
+  if (!plat::GetFileAttributes(path.c_str(), &attributes)) return HelpTarget::kNone;
   FileHandle file(OpenFileChecked(path.c_str(), "r"));
   char line[64] = {};
   if (!file || !std::fgets(line, sizeof line, file.get())) return HelpTarget::kOther;

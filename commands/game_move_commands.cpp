@@ -59,10 +59,10 @@ int CGame::CheatMove(int dx, int dy, const char* name) {
   PrintMessage("%s", name);
   int x = world.partyX + dx;
   int y = world.partyY + dy;
-  if (x < 0) x = world.width - 1;
-  if (x >= world.width) x = 0;
-  if (y < 0) y = world.height - 1;
-  if (y >= world.height) y = 0;
+  if (x < 0) x = world.Width() - 1;
+  if (x >= world.Width()) x = 0;
+  if (y < 0) y = world.Height() - 1;
+  if (y >= world.Height()) y = 0;
   if (displays.screenLock) {
     const int col = displays.lockCol + dx;
     const int row = displays.lockRow + dy;

@@ -132,8 +132,7 @@ class CMDisplay {
   std::int32_t frameW_, frameH_, bytesPerPixel_;
   std::int32_t animCounter_;
   CMap* map_;          // borrowed
-  CBArray* mapCells_;  // the map's
-  const std::uint16_t* cells_;
+  const std::uint16_t* cells_;  // the map's cells as the last CreateSTMap read them
   std::int32_t mapW_, mapH_;
   std::int32_t screenX_, screenY_;
   std::int32_t scale_;

@@ -24,11 +24,7 @@ template <typename Rule>
 const Rule* FindKeywordRule(const char* word, const Rule* rules, std::size_t count) {
   if (!word) return nullptr;
   for (std::size_t i = 0; i < count; ++i) {
-    // The first two characters tell most words of a table apart before the whole compare
-    // (a script's option walk looks words up on every line it runs).
-    const char* candidate = rules[i].word;
-    if (candidate[0] != word[0] || (word[0] && candidate[1] != word[1])) continue;
-    if (std::strcmp(candidate, word) == 0) return &rules[i];
+    if (std::strcmp(rules[i].word, word) == 0) return &rules[i];
   }
   return nullptr;
 }

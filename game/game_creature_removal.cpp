@@ -32,7 +32,7 @@ int CGame::RemoveCreature(CGCreature* creature) {
   list->SetAt(slot, nullptr);
   if (context.creature == creature) context.creature = nullptr;
   // A group it stood for cannot chase the party any more; its ID is free for a new creature.
-  RemoveZMEncInfo(turn.zmEncInfo, creature->id);
+  RemoveZMEncInfo(turn.zmEncInfo.get(), creature->id);
   delete creature;
   if (world.encounters) world.encounters->DecCount();
   return entryGone ? 1 : 0;

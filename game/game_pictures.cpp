@@ -32,7 +32,7 @@ int CGame::ShowPicture(const char* file, CBArray* image) {
   }
   displays.image->SetPosScaled(a, b);
   if (!displays.image->SetImage(image) || !displays.image->Draw()) return 0;
-  if (displays.control) displays.control->mode = 5;
+  if (displays.control) displays.control->mode = kUIModeImage;
   return 1;
 }
 
@@ -47,9 +47,6 @@ void FreePictureCells(CBArray* image) {
 }
 
 }  // namespace
-
-// The array frees cells it loaded itself.
-void CPictureFree::operator()(CBArray* image) const { delete image; }
 
 int CGame::ClosePicture(CBArray* image) {
   if (image) FreePictureCells(image);

@@ -57,7 +57,7 @@ MapObjectView FindObject(const CGameMapState& world, int kind, int index) {
 
 CQMapEntry* CGame::GetQMapObjectAt(int x, int y, int kind, int followBorders) {
   if (!world.qmap) return nullptr;
-  const bool outside = x < 0 || y < 0 || x >= world.width || y >= world.height;
+  const bool outside = x < 0 || y < 0 || x >= world.Width() || y >= world.Height();
   if (outside && followBorders) {
     // Only a wrapping edge leads onto a cell of this map.
     std::uint16_t tile = 0;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "data/script_file.h"
+#include "framework/owned_by.h"
 #include "game/script_object.h"
 #include "script/script_engine.h"
 
@@ -12,7 +14,6 @@ class CGCreature;
 class CPlugInManager;
 class CScriptCache;
 class CTCRevList;
-class CVPIList;
 
 // Why a script runs.
 enum ScriptType : std::uint8_t {
@@ -61,20 +62,28 @@ struct CScriptCallContext {
   std::uint8_t commandDepth = 0;  // single lines in progress (RunScriptCommand)
 };
 
-// Frees a picture (game_pictures.cpp), where CBArray is known.
-struct CPictureFree {
-  void operator()(CBArray* image) const;
-};
+// The two modules not in this build yet: their free routines are markers (game.cpp).
+void FreeScriptCache(CScriptCache* cache);
+void FreeTCRevList(CTCRevList* list);
 
+// Members free last first, so they stand here in the reverse of their free order: the picture,
+// the turn script's engine, the plug-in manager, the three save names, the undo list, the turn
+// script and the script cache.
 struct CGameServices {
-  CScriptCache* scriptCache = nullptr;     // owned
-  CScriptEngine* turnEngine = nullptr;     // owned
-  CVPIList* turnScript = nullptr;          // the per-turn script; owned
-  CTCRevList* undoList = nullptr;          // owned
-  CPlugInManager* pluginManager = nullptr;  // owned; made by the first PLUGIN setting
-  char* defaultSaveName = nullptr;         // owned texts
-  char* loadName = nullptr;
-  char* saveName = nullptr;
-  std::unique_ptr<CBArray, CPictureFree> picture;  // what the Image command shows; made on first use
-  CScriptHandles scriptHandles;  // references ScriptVal wrote into Def lines
+  // Out of line, where the plug-in manager has its full type (game.cpp).
+  CGameServices();
+  ~CGameServices();
+  CGameServices(const CGameServices&) = delete;
+  CGameServices& operator=(const CGameServices&) = delete;
+
+  OwnedBy<CScriptCache, FreeScriptCache> scriptCache;
+  OwnedBy<CScript, DeleteScript> turnScript;  // the per-turn script
+  OwnedBy<CTCRevList, FreeTCRevList> undoList;
+  std::unique_ptr<char[]> saveName;
+  std::unique_ptr<char[]> loadName;
+  std::unique_ptr<char[]> defaultSaveName;
+  std::unique_ptr<CPlugInManager> pluginManager;  // made by the first PLUGIN setting
+  std::unique_ptr<CScriptEngine> turnEngine;      // attached to the turn script
+  std::unique_ptr<CBArray> picture;               // what the Image command shows; made on first use
+  CScriptHandles scriptHandles;  // references ScriptVal wrote into Def lines; owns nothing
 };

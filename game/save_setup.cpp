@@ -27,6 +27,12 @@ int InvalidSave() {
   return 0;
 }
 
+// The name comes first, so that a mistyped one is seen for what it is.
+int MissingSave(const std::string& name) {
+  PrintMessage("No save named %s", name.c_str());
+  return InvalidSave();
+}
+
 }  // namespace
 
 int PromptSaveName(char* outPath, int outSize, int mustExist, std::string* name) {
@@ -34,7 +40,8 @@ int PromptSaveName(char* outPath, int outSize, int mustExist, std::string* name)
   outPath[0] = '\0';
   PrintPrompt("Please enter save name: ");
   char* typed = nullptr;
-  if (!EditStringEx(&typed, name->c_str())) {
+  // The name offered is replaced by typing: a name typed after it is not appended to it.
+  if (!EditStringOffered(&typed, name->c_str())) {
     PrintMessage("Cancelled");
     return 0;
   }
@@ -49,7 +56,7 @@ int PromptSaveName(char* outPath, int outSize, int mustExist, std::string* name)
   const std::string path = std::string(GetSaveDir()) + "\\" + entered;
   if (static_cast<int>(path.size()) >= outSize) return InvalidSave();
   CopyPath(outPath, outSize, path);
-  if (mustExist && !SaveExists(outPath)) return InvalidSave();
+  if (mustExist && !SaveExists(outPath)) return MissingSave(entered);
   return 1;
 }
 
@@ -67,7 +74,7 @@ int PromptSetupLoad(char* outPath, int outSize, std::string* name, int dataSet) 
   if (!SaveExists(path)) {
     file += ".cf";
     RestoreSave(file.c_str(), "PromptSetupLoad");
-    if (!SaveExists(file.c_str())) return InvalidSave();
+    if (!SaveExists(file.c_str())) return MissingSave(*name);
   }
   if (!StageSaveFile(file.c_str(), dataSet, "PromptSetupLoad")) return 0;
   CopyPath(outPath, outSize, MakeSaveSlotPath(dataSet));

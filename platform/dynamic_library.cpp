@@ -1,8 +1,7 @@
 #include "platform/dynamic_library.h"
 
 #include <dlfcn.h>
-
-#include <cctype>
+#include <strings.h>
 
 #include "platform/paths.h"
 
@@ -16,11 +15,7 @@ std::string& LibraryError() {
 }
 
 bool EndsWithDll(const std::string& name) {
-  if (name.size() < 4) return false;
-  const char* tail = name.c_str() + name.size() - 4;
-  return tail[0] == '.' && std::tolower(static_cast<unsigned char>(tail[1])) == 'd' &&
-         std::tolower(static_cast<unsigned char>(tail[2])) == 'l' &&
-         std::tolower(static_cast<unsigned char>(tail[3])) == 'l';
+  return name.size() >= 4 && ::strcasecmp(name.c_str() + name.size() - 4, ".dll") == 0;
 }
 
 }  // namespace

@@ -169,7 +169,7 @@ int CGame::DoPowerNPC(CGPower* power, CGCreature* target, CGCreature* source, co
   }
   const int group = target->def->resistance;
   if (group && power->rid && scenario.resistances &&
-      CheckResist(FindResistEntry(scenario.resistances, group, power->rid))) {
+      CheckResist(FindResistEntry(scenario.resistances.get(), group, power->rid))) {
     PrintMessage("%s resisted by %s", PowerName(power), CreatureName(target));
     return 1;
   }

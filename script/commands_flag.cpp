@@ -51,12 +51,12 @@ std::uint32_t Changed(std::uint32_t value, const char* text) {
 }
 
 // The value of "SFLAG" or of flag n, for the commands that take either.
-int SourceValue(CGame& game, const char* source, std::uint8_t* value) {
-  if (std::strcmp(source, "SFLAG") == 0) {
+int SourceValue(CGame& game, const ScriptArgView& args, std::uint8_t* value) {
+  if (args.IsOption(0, "SFLAG")) {
     *value = game.context.sflag;
     return 1;
   }
-  return GetFlag(game, ScriptWord(source), value);
+  return GetFlag(game, args.U16(0), value);
 }
 
 // --- SetFlag, SetSFlag, CheckFlag, CCheckFlag, CheckFlagSwitch ---------------------------
@@ -94,20 +94,19 @@ int CheckFlag(CGame& game, CScriptEngine&, const ScriptArgView& args) {
 // source [condition] range tag: the condition stands only in a line of four or more.
 int CCheckFlag(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   std::uint8_t value = 0;
-  if (!SourceValue(game, args.Text(0), &value)) return args.Fail("Could not get value");
+  if (!SourceValue(game, args, &value)) return args.Fail("Could not get value");
   const bool withCondition = args.Count() >= 4;
-  RangeCondition condition{};
-  if (!ReadRangeCondition(withCondition ? args.Text(1) : nullptr, &condition))
-    return args.Fail("Unknown condition: %s", args.Text(1));
+  std::int32_t condition = kRangeInside;
+  if (withCondition && !args.Lookup(1, kRangeConditions, &condition)) return 0;
   const int range = withCondition ? 2 : 1;
-  if (!CompareRange(value, condition, ReadCompareRange(args.Text(range), RangeWidth::kU16))) return 1;
+  if (!CompareRange(value, condition, args.Range(range))) return 1;
   return args.JumpText(args.TagText(range + 1));
 }
 
 // source, then value and tag pairs: the first equal value jumps.
 int CheckFlagSwitch(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   std::uint8_t value = 0;
-  if (!SourceValue(game, args.Text(0), &value)) return args.Fail("Could not get value");
+  if (!SourceValue(game, args, &value)) return args.Fail("Could not get value");
   for (int i = 1; i < args.Count(); i += 2) {
     if (args.U8(i) != value) continue;
     if (!args.Has(i + 1)) return args.Underrun();
@@ -126,9 +125,9 @@ int SetBFlag(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   const std::uint8_t mask = BitMask(args.U8(1));
   std::uint8_t value = 0;
   if (!GetFlag(game, n, &value)) return args.Fail("Could not get value of flag %d", n);
-  if (!args.Has(2) || (args.Text(2)[0] != '!' && args.S32(2) != 0))
+  if (!args.Has(2) || (!args.Negated(2) && args.S32(2) != 0))
     value |= mask;
-  else if (args.Text(2)[0] == '!')
+  else if (args.Negated(2))
     value ^= mask;
   else
     value &= static_cast<std::uint8_t>(~mask);
@@ -158,56 +157,54 @@ struct FlagCalc {
   std::uint8_t fieldMask = 0;  // the field's bits in place
 };
 
-int WriteFlag(FlagCalc& f, const ScriptArgView& args, const char* option) {
+int WriteFlag(FlagCalc& f, const ScriptOptionWalk& option) {
   f.whole = f.v;
   if (f.sflag) {
     f.game.context.sflag = f.v;
     return kOptionGoOn;
   }
-  if (!SetFlagValue(f.game, f.n, f.v)) return args.FailAs(option, "Could not set new value for flag %d", f.n);
+  if (!SetFlagValue(f.game, f.n, f.v)) return option.Fail("Could not set new value for flag %d", f.n);
   return kOptionGoOn;
 }
 
-int FlagCheck(FlagCalc& f, const ScriptArgView& args, int at) {
-  RangeCondition condition{};
-  if (!ReadRangeCondition(args.Text(at), &condition))
-    return args.FailAs("-CHECK", "Unknown condition: %s", args.Text(at));
-  if (CompareRange(f.v, condition, ReadCompareRange(args.Text(at + 1), RangeWidth::kU16))) f.holds = true;
+int FlagCheck(FlagCalc& f, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  std::int32_t condition = kRangeInside;
+  if (!option.Lookup(option.At(), kRangeConditions, &condition)) return kOptionFailed;
+  if (CompareRange(f.v, condition, args.Range(option.At() + 1))) f.holds = true;
   return kOptionGoOn;
 }
 
 // b 1-8 and x 0-1 of -CHECKBIT and -SETBIT.
-int ReadBit(const ScriptArgView& args, int at, const char* option, int* bit, int* x) {
-  *bit = args.S32(at);
-  *x = args.S32(at + 1);
-  if (*bit < 1 || *bit > 8) return args.FailAs(option, "Invalid bit %d (must be 1-8)", *bit);
-  if (*x < 0 || *x > 1) return args.FailAs(option, "Invalid value %d (must be 0-1)", *x);
+int ReadBit(const ScriptArgView& args, const ScriptOptionWalk& option, int* bit, int* x) {
+  *bit = args.S32(option.At());
+  *x = args.S32(option.At() + 1);
+  if (*bit < 1 || *bit > 8) return option.Fail("Invalid bit %d (must be 1-8)", *bit);
+  if (*x < 0 || *x > 1) return option.Fail("Invalid value %d (must be 0-1)", *x);
   return 1;
 }
 
-int FlagCheckBit(FlagCalc& f, const ScriptArgView& args, int at) {
+int FlagCheckBit(FlagCalc& f, const ScriptArgView& args, const ScriptOptionWalk& option) {
   int bit = 0, x = 0;
-  if (!ReadBit(args, at, "-CHECKBIT", &bit, &x)) return kOptionFailed;
+  if (!ReadBit(args, option, &bit, &x)) return kOptionFailed;
   if (((f.v & BitMask(bit)) ? 1 : 0) == x) f.holds = true;
   return kOptionGoOn;
 }
 
-int FlagNot(FlagCalc& f, const ScriptArgView&, int) {
+int FlagNot(FlagCalc& f, const ScriptArgView&, const ScriptOptionWalk&) {
   f.holds = !f.holds;
   return kOptionGoOn;
 }
 
-int FlagTag(FlagCalc& f, const ScriptArgView& args, int at) {
-  if (f.holds && !args.Engine().GotoTagStr(args.Text(at))) return args.FailAs("-TAG", "Invalid tag %s", args.Text(at));
+int FlagTag(FlagCalc& f, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  if (f.holds && !option.JumpText(args.Text(option.At()))) return kOptionFailed;
   return kOptionGoOn;
 }
 
-int FlagBitRange(FlagCalc& f, const ScriptArgView& args, int at) {
-  const int low = args.S32(at), high = args.S32(at + 1);
-  if (low < 1 || low > 8) return args.FailAs("-BRANGE", "Invalid lower bit %d (must be 1-8)", low);
-  if (high < 1 || high > 8) return args.FailAs("-BRANGE", "Invalid upper bit %d (must be 1-8)", high);
-  if (low > high)
-    return args.FailAs("-BRANGE", "Invalid lower bit %d (may not be greater than upper bit %d)", low, high);
+int FlagBitRange(FlagCalc& f, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  const int low = args.S32(option.At()), high = args.S32(option.At() + 1);
+  if (low < 1 || low > 8) return option.Fail("Invalid lower bit %d (must be 1-8)", low);
+  if (high < 1 || high > 8) return option.Fail("Invalid upper bit %d (must be 1-8)", high);
+  if (low > high) return option.Fail("Invalid lower bit %d (may not be greater than upper bit %d)", low, high);
   // A second field is one of the whole value again, not of the first field.
   f.fieldShift = low - 1;
   f.fieldMask = static_cast<std::uint8_t>(((1u << (high - low + 1)) - 1) << f.fieldShift);
@@ -215,24 +212,24 @@ int FlagBitRange(FlagCalc& f, const ScriptArgView& args, int at) {
   return kOptionGoOn;
 }
 
-int FlagSet(FlagCalc& f, const ScriptArgView& args, int at) {
-  auto v = static_cast<std::uint8_t>(Changed(f.v, args.Text(at)));
+int FlagSet(FlagCalc& f, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  auto v = static_cast<std::uint8_t>(Changed(f.v, args.Text(option.At())));
   // Only the field's bits change; a value too wide for it does not spill into the rest. The
   // whole value written is the working value from then on.
   if (f.fieldShift >= 0) v = static_cast<std::uint8_t>((f.whole & ~f.fieldMask) | ((v << f.fieldShift) & f.fieldMask));
   f.v = v;
-  return WriteFlag(f, args, "-SET");
+  return WriteFlag(f, option);
 }
 
 // Written as it stands, without the field of a -BRANGE.
-int FlagSetBit(FlagCalc& f, const ScriptArgView& args, int at) {
+int FlagSetBit(FlagCalc& f, const ScriptArgView& args, const ScriptOptionWalk& option) {
   int bit = 0, x = 0;
-  if (!ReadBit(args, at, "-SETBIT", &bit, &x)) return kOptionFailed;
+  if (!ReadBit(args, option, &bit, &x)) return kOptionFailed;
   f.v = static_cast<std::uint8_t>(x ? f.v | BitMask(bit) : f.v & ~BitMask(bit));
-  return WriteFlag(f, args, "-SETBIT");
+  return WriteFlag(f, option);
 }
 
-int FlagDisplay(FlagCalc& f, const ScriptArgView&, int) {
+int FlagDisplay(FlagCalc& f, const ScriptArgView&, const ScriptOptionWalk&) {
   PrintPrompt("%d", f.v);
   return kOptionGoOn;
 }
@@ -244,10 +241,10 @@ constexpr ScriptOptionRule<FlagCalc> kFlagOperations[] = {
 };
 
 int Flag(CGame& game, CScriptEngine&, const ScriptArgView& args) {
-  FlagCalc calc{game, std::strcmp(args.Text(0), "SFLAG") == 0, args.U16(0)};
-  if (!SourceValue(game, args.Text(0), &calc.v)) return args.Fail("Could not get value");
+  FlagCalc calc{game, args.IsOption(0, "SFLAG"), args.U16(0)};
+  if (!SourceValue(game, args, &calc.v)) return args.Fail("Could not get value");
   calc.whole = calc.v;
-  return WalkScriptOptions(kFlagOperations, calc, args, 1) != kOptionFailed;
+  return WalkScriptOptions<kFlagOperations>(calc, args, 1) != kOptionFailed;
 }
 
 // --- ScriptVal ------------------------------------------------------------------------------
@@ -268,7 +265,7 @@ bool Listed(const CVPListOf<T>* list, const void* object) {
 
 const CGPC* PartyMemberOf(const CGame& game, const void* pc) {
   if (pc && pc == game.turn.currentPC) return game.turn.currentPC;
-  return Listed(game.turn.party, pc) ? static_cast<const CGPC*>(pc) : nullptr;
+  return Listed(game.turn.party.get(), pc) ? static_cast<const CGPC*>(pc) : nullptr;
 }
 
 bool IsCharacterCreature(const CGame& game, const void* creature) {
@@ -306,145 +303,147 @@ bool StillLives(const CGame& game, ScriptObjectRef ref) {
   }
 }
 
-int ValGetTarget(Registers& r, const ScriptArgView&, int) {
+int ValGetTarget(Registers& r, const ScriptArgView&, const ScriptOptionWalk&) {
   r.o = r.game.context.object.Ref();
   return kOptionGoOn;
 }
-int ValSetTarget(Registers& r, const ScriptArgView&, int) {
+int ValSetTarget(Registers& r, const ScriptArgView&, const ScriptOptionWalk&) {
   r.game.context.object.SetRef(r.o);
   return kOptionGoOn;
 }
-int ValGetCreature(Registers& r, const ScriptArgView&, int) {
+int ValGetCreature(Registers& r, const ScriptArgView&, const ScriptOptionWalk&) {
   r.o = {r.game.context.creature ? ScriptObjectKind::kCreature : ScriptObjectKind::kNone, r.game.context.creature};
   return kOptionGoOn;
 }
 // The current creature and the active character take only an object of their kind.
-int ValSetCreature(Registers& r, const ScriptArgView& args, int) {
-  if (r.o.kind != ScriptObjectKind::kCreature) return args.FailAs("-SETCREATUREVAL", "Invalid object");
+int ValSetCreature(Registers& r, const ScriptArgView&, const ScriptOptionWalk& option) {
+  if (r.o.kind != ScriptObjectKind::kCreature) return option.Fail("Invalid object");
   r.game.context.creature = r.o.Get<CGCreature>();
   return kOptionGoOn;
 }
-int ValGetActiveChar(Registers& r, const ScriptArgView&, int) {
+int ValGetActiveChar(Registers& r, const ScriptArgView&, const ScriptOptionWalk&) {
   r.o = {r.game.turn.currentPC ? ScriptObjectKind::kPC : ScriptObjectKind::kNone, r.game.turn.currentPC};
   return kOptionGoOn;
 }
 // Through the party's one way of changing the active character, so flags and tile follow.
-int ValSetActiveChar(Registers& r, const ScriptArgView& args, int) {
+int ValSetActiveChar(Registers& r, const ScriptArgView&, const ScriptOptionWalk& option) {
   CGPC* pc = r.o.Get<CGPC>();
-  if (!pc || !PartyMemberOf(r.game, pc)) return args.FailAs("-SETACHAR", "Invalid object");
-  if (pc != r.game.turn.currentPC && !r.game.ActivateMember(pc)) return args.FailAs("-SETACHAR", "Invalid object");
+  if (!pc || !PartyMemberOf(r.game, pc) || (pc != r.game.turn.currentPC && !r.game.ActivateMember(pc)))
+    return option.Fail("Invalid object");
   return kOptionGoOn;
 }
 // No object a script can hold is an array of references.
-int ValGetArrayElement(Registers&, const ScriptArgView& args, int) {
-  return args.FailAs("-GETARRAYVAL", "Invalid object");
+int ValGetArrayElement(Registers&, const ScriptArgView&, const ScriptOptionWalk& option) {
+  return option.Fail("Invalid object");
 }
-int ValCreatureToPos(Registers& r, const ScriptArgView& args, int) {
+int ValCreatureToPos(Registers& r, const ScriptArgView&, const ScriptOptionWalk& option) {
   const CGCreature* creature = r.game.context.creature;
-  if (!creature) return args.FailAs("-CREATURETOPOS", "Invalid object");
+  if (!creature) return option.Fail("Invalid object");
   r.game.context.targetX = creature->x;
   r.game.context.targetY = creature->y;
   return kOptionGoOn;
 }
 
-int SetDefText(const ScriptArgView& args, int at, const char* option, const char* text) {
-  const std::uint16_t line = args.U16(at);
-  const int i = args.S32(at + 1);
+// The Def line and argument an option names by its two values.
+int SetDefText(const ScriptArgView& args, const ScriptOptionWalk& option, const char* text) {
+  const std::uint16_t line = args.U16(option.At());
+  const int i = args.S32(option.At() + 1);
   if (!args.Engine().SetDefArg(line, i, const_cast<char*>(text), 1))
-    return args.FailAs(option, "Failed to set def command line %d arg %d to %s", line, i, text);
+    return option.Fail("Failed to set def command line %d arg %d to %s", line, i, text);
   return kOptionGoOn;
 }
-const char* GetDefText(const ScriptArgView& args, int at) { return args.Engine().GetDefArg(args.U16(at), args.S32(at + 1)); }
-int GetDefFailed(const ScriptArgView& args, int at, const char* option) {
-  return args.FailAs(option, "Failed to get value from def command line %d arg %d", args.U16(at), args.S32(at + 1));
+const char* GetDefText(const ScriptArgView& args, const ScriptOptionWalk& option) {
+  return args.Engine().GetDefArg(args.U16(option.At()), args.S32(option.At() + 1));
+}
+int GetDefFailed(const ScriptArgView& args, const ScriptOptionWalk& option) {
+  return option.Fail("Failed to get value from def command line %d arg %d", args.U16(option.At()),
+                     args.S32(option.At() + 1));
 }
 
 // The Def line keeps a serial of the game's handle table, "@<serial>" ("@0" for no object).
-int ValSetDefObject(Registers& r, const ScriptArgView& args, int at) {
+int ValSetDefObject(Registers& r, const ScriptArgView& args, const ScriptOptionWalk& option) {
   char text[16];
   std::snprintf(text, sizeof text, "@%u", r.o.pointer ? r.game.services.scriptHandles.Add(r.o) : 0u);
-  return SetDefText(args, at, "-SETDEFO", text);
+  return SetDefText(args, option, text);
 }
-int ValGetDefObject(Registers& r, const ScriptArgView& args, int at) {
-  const char* text = GetDefText(args, at);
+int ValGetDefObject(Registers& r, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  const char* text = GetDefText(args, option);
   std::uint32_t serial = 0;
   FileNumber number;
   ScriptObjectRef ref;
   if (!text || text[0] != '@' || !ParseWholeNumber(text + 1, &number) || !number.InRange(0, UINT32_MAX))
-    return GetDefFailed(args, at, "-GETDEFO");
+    return GetDefFailed(args, option);
   serial = static_cast<std::uint32_t>(number.value);
   if (serial != 0 && (!r.game.services.scriptHandles.Find(serial, &ref) || !StillLives(r.game, ref)))
-    return GetDefFailed(args, at, "-GETDEFO");
+    return GetDefFailed(args, option);
   r.o = ref;
   return kOptionGoOn;
 }
 
-int ValSetNumber(Registers& r, const ScriptArgView& args, int at) {
-  r.n = static_cast<std::int32_t>(Changed(static_cast<std::uint32_t>(r.n), args.Text(at)));
+int ValSetNumber(Registers& r, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  r.n = static_cast<std::int32_t>(Changed(static_cast<std::uint32_t>(r.n), args.Text(option.At())));
   return kOptionGoOn;
 }
-int ValGetNumberVal(Registers& r, const ScriptArgView&, int) {
+int ValGetNumberVal(Registers& r, const ScriptArgView&, const ScriptOptionWalk&) {
   r.n = r.game.context.number;
   return kOptionGoOn;
 }
-int ValSetNumberVal(Registers& r, const ScriptArgView&, int) {
+int ValSetNumberVal(Registers& r, const ScriptArgView&, const ScriptOptionWalk&) {
   r.game.context.number = r.n;
   return kOptionGoOn;
 }
-int ValGetAmountVal(Registers& r, const ScriptArgView&, int) {
+int ValGetAmountVal(Registers& r, const ScriptArgView&, const ScriptOptionWalk&) {
   r.n = r.game.context.amount;
   return kOptionGoOn;
 }
-int ValSetAmountVal(Registers& r, const ScriptArgView&, int) {
+int ValSetAmountVal(Registers& r, const ScriptArgView&, const ScriptOptionWalk&) {
   r.game.context.amount = r.n;
   return kOptionGoOn;
 }
-int ValSetDefNumber(Registers& r, const ScriptArgView& args, int at) {
+int ValSetDefNumber(Registers& r, const ScriptArgView& args, const ScriptOptionWalk& option) {
   char text[16];
   std::snprintf(text, sizeof text, "%d", r.n);
-  return SetDefText(args, at, "-SETDEFN", text);
+  return SetDefText(args, option, text);
 }
 // Read as "%d" reads it: a number must stand there.
-int ValGetDefNumber(Registers& r, const ScriptArgView& args, int at) {
-  const char* text = GetDefText(args, at);
+int ValGetDefNumber(Registers& r, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  const char* text = GetDefText(args, option);
   std::size_t used = 0;
   while (text && (*text == ' ' || *text == '\t')) ++text;
   const FileNumber number = text ? ParseFileNumber(text, &used) : FileNumber{};
-  if (!used) return GetDefFailed(args, at, "-GETDEFN");
+  if (!used) return GetDefFailed(args, option);
   r.n = number.S32();
   return kOptionGoOn;
 }
-int ValGetFlag(Registers& r, const ScriptArgView& args, int at) {
+int ValGetFlag(Registers& r, const ScriptArgView& args, const ScriptOptionWalk& option) {
   std::uint8_t value = 0;
-  if (!GetFlag(r.game, args.U16(at), &value)) return args.FailAs("-GETFLAG", "Could not get value");
+  if (!GetFlag(r.game, args.U16(option.At()), &value)) return option.Fail("Could not get value");
   r.n = value;
   return kOptionGoOn;
 }
-int ValSetFlag(Registers& r, const ScriptArgView& args, int at) {
-  if (!SetFlagValue(r.game, args.U16(at), static_cast<std::uint8_t>(r.n)))
-    return args.FailAs("-SETFLAG", "Could not set new value for flag %d", args.U16(at));
+int ValSetFlag(Registers& r, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  if (!SetFlagValue(r.game, args.U16(option.At()), static_cast<std::uint8_t>(r.n)))
+    return option.Fail("Could not set new value for flag %d", args.U16(option.At()));
   return kOptionGoOn;
 }
-int ValGetKeyword(Registers& r, const ScriptArgView& args, int at) {
-  r.n = args.Engine().FindKeyWord(args.Text(at));
+int ValGetKeyword(Registers& r, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  r.n = args.Engine().FindKeyWord(args.Text(option.At()));
   return kOptionGoOn;
 }
-int ValSetKeyword(Registers& r, const ScriptArgView& args, int at) {
-  if (!args.Engine().AddKeyWord(args.Text(at), static_cast<std::uint16_t>(r.n)))
-    return args.FailAs("-SETKEYWORD", "Could not add keyword \"%s\"", args.Text(at));
+int ValSetKeyword(Registers& r, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  if (!args.Engine().AddKeyWord(args.Text(option.At()), static_cast<std::uint16_t>(r.n)))
+    return option.Fail("Could not add keyword \"%s\"", args.Text(option.At()));
   return kOptionGoOn;
 }
 // The operations after a jump still run.
-int ValCheckNumber(Registers& r, const ScriptArgView& args, int at) {
-  RangeCondition condition{};
-  if (!ReadRangeCondition(args.Text(at), &condition))
-    return args.FailAs("-CHECKN", "Unknown condition: %s", args.Text(at));
-  if (!CompareRange(r.n, condition, ReadCompareRange(args.Text(at + 1), RangeWidth::kS32))) return kOptionGoOn;
-  if (!args.Engine().GotoTagStr(args.Text(at + 2)))
-    return args.FailAs("-CHECKN", "Invalid tag %s", args.Text(at + 2));
-  return kOptionGoOn;
+int ValCheckNumber(Registers& r, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  const int at = option.At();
+  std::int32_t condition = kRangeInside;
+  if (!option.Lookup(at, kRangeConditions, &condition)) return kOptionFailed;
+  if (!CompareRange(r.n, condition, args.Range(at + 1, ScriptArgKind::kS32))) return kOptionGoOn;
+  return option.JumpText(args.Text(at + 2)) ? kOptionGoOn : kOptionFailed;
 }
-int ValDisplayNumber(Registers& r, const ScriptArgView&, int) {
+int ValDisplayNumber(Registers& r, const ScriptArgView&, const ScriptOptionWalk&) {
   PrintPrompt("%d", r.n);
   return kOptionGoOn;
 }
@@ -466,15 +465,15 @@ constexpr ScriptOptionRule<Registers> kRegisterOperations[] = {
 
 int ScriptVal(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   Registers registers{game, game.context.object.Ref(), game.context.number};
-  return WalkScriptOptions(kRegisterOperations, registers, args, 0) != kOptionFailed;
+  return WalkScriptOptions<kRegisterOperations>(registers, args, 0) != kOptionFailed;
 }
 
 // --- CheckStoredValue, AdjustStoredValue ----------------------------------------------------
 
 // value at position p: flags p to p + 3, which must all be in the list.
 int CheckStoredValue(CGame& game, CScriptEngine&, const ScriptArgView& args) {
-  RangeCondition condition{};
-  if (!ReadRangeCondition(args.Text(1), &condition)) return args.Fail("Unknown condition: %s", args.Text(1));
+  std::int32_t condition = kRangeInside;
+  if (!args.Lookup(1, kRangeConditions, &condition)) return 0;
   const CBList* flags = FlagList(game);
   std::int32_t stored = 0;
   if (!flags || !flags->GetDword(args.U16(0), &stored)) return args.Fail("Could not get flag");

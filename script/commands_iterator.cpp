@@ -26,7 +26,7 @@ void CentreOf(const CGame& game, std::int32_t centre, int* x, int* y) {
 }
 
 bool InMap(const CGame& game, int x, int y) {
-  return x >= 0 && y >= 0 && x < game.world.width && y < game.world.height;
+  return x >= 0 && y >= 0 && x < game.world.Width() && y < game.world.Height();
 }
 
 void SetTarget(CGame& game, int x, int y) {
@@ -88,11 +88,11 @@ struct TargetTests {
 // A test that fails ends the command without a jump.
 int TestHolds(bool holds) { return holds ? kOptionGoOn : kOptionEnd; }
 
-int TargetCreature(TargetTests& t, const ScriptArgView&, int) {
+int TargetCreature(TargetTests& t, const ScriptArgView&, const ScriptOptionWalk&) {
   return TestHolds(t.game.GetCreatureAt(t.x, t.y, 0) != nullptr);
 }
 // On the first ring everything is in sight of the centre: the jump is taken at once.
-int TargetInSight(TargetTests& t, const ScriptArgView& args, int) {
+int TargetInSight(TargetTests& t, const ScriptArgView& args, const ScriptOptionWalk&) {
   const CCircleIterator* iterator = t.game.context.object.Get<CCircleIterator>();
   if (!iterator) return args.Fail("Iterator not created");
   if (iterator->GetRadius() == 1) return args.Jump(args.Tag(0)) ? kOptionEnd : kOptionFailed;
@@ -101,17 +101,17 @@ int TargetInSight(TargetTests& t, const ScriptArgView& args, int) {
   t.game.CheckLOS(&sight, cx, cy, t.x, t.y);
   return TestHolds(sight != 2);
 }
-int TargetParty(TargetTests& t, const ScriptArgView&, int) {
+int TargetParty(TargetTests& t, const ScriptArgView&, const ScriptOptionWalk&) {
   return TestHolds(t.x == t.game.world.partyX && t.y == t.game.world.partyY);
 }
-int TargetView(TargetTests& t, const ScriptArgView& args, int at) {
+int TargetView(TargetTests& t, const ScriptArgView& args, const ScriptOptionWalk& option) {
   int x = t.x, y = t.y;
   std::uint16_t tile = 0;
   t.game.GetTileLinked(&x, &y, &tile);
-  return TestHolds(t.game.GetTileViewType(tile) == ParseViewWord(args.Text(at)));
+  return TestHolds(t.game.GetTileViewType(tile) == ParseViewWord(args.Text(option.At())));
 }
-int TargetPos(TargetTests& t, const ScriptArgView& args, int at) {
-  return TestHolds(t.x == args.S16(at) && t.y == args.S16(at + 1));
+int TargetPos(TargetTests& t, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  return TestHolds(t.x == args.S16(option.At()) && t.y == args.S16(option.At() + 1));
 }
 
 constexpr ScriptOptionRule<TargetTests> kTargetTests[] = {
@@ -121,39 +121,40 @@ constexpr ScriptOptionRule<TargetTests> kTargetTests[] = {
 
 int CheckTarget(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   TargetTests tests{game, game.context.targetX, game.context.targetY};
-  const int tested = WalkScriptOptions(kTargetTests, tests, args, 1);
+  const int tested = WalkScriptOptions<kTargetTests>(tests, args, 1);
   if (tested == kOptionFailed) return 0;
   return tested == kOptionEnd ? 1 : args.Jump(args.Tag(0));
 }
 
 // --- FXCircleIterator, FXCircleIteratorEx ---------------------------------------------------
 
-int RingTile(ScriptFXCall& c, const ScriptArgView& args, int at) {
-  c.tile = args.U16(at);
+int RingTile(ScriptFXCall& c, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  c.tile = args.U16(option.At());
   c.definition.tileId = c.tile;
   return kOptionGoOn;
 }
-int RingSound(ScriptFXCall& c, const ScriptArgView& args, int at) {
-  c.sound = args.U16(at);
+int RingSound(ScriptFXCall& c, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  c.sound = args.U16(option.At());
   c.definition.soundId = c.sound;
   return kOptionGoOn;
 }
-int RingClass(ScriptFXCall& c, const ScriptArgView& args, int at) {
-  c.definition.fxClass = args.U8(at);
+int RingClass(ScriptFXCall& c, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  c.definition.fxClass = args.U8(option.At());
   return kOptionGoOn;
 }
-int RingType(ScriptFXCall& c, const ScriptArgView& args, int at) {
-  c.definition.type = args.U8(at);
+int RingType(ScriptFXCall& c, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  c.definition.type = args.U8(option.At());
   return kOptionGoOn;
 }
-int RingColour(ScriptFXCall& c, const ScriptArgView& args, int at) {
+int RingColour(ScriptFXCall& c, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  const int at = option.At();
   c.definition.R = args.U8(at);
   c.definition.G = args.U8(at + 1);
   c.definition.B = args.U8(at + 2);
   return kOptionGoOn;
 }
-int RingPostMode(ScriptFXCall& c, const ScriptArgView& args, int at) {
-  c.definition.postMode = args.U8(at);
+int RingPostMode(ScriptFXCall& c, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  c.definition.postMode = args.U8(option.At());
   return kOptionGoOn;
 }
 
@@ -175,7 +176,7 @@ int ReadFXCircleCall(CGame& game, const ScriptArgView& args, ScriptFXCall* call)
   CentreOf(game, args.OneOf(0), &call->x, &call->y);
   call->includeCentre = args.OneOf(0) == kCentreTarget;
   call->range = args.U8(1);
-  const int walked = ex ? WalkScriptOptions(kRingOptionsEx, *call, args, 2) : WalkScriptOptions(kRingOptions, *call, args, 2);
+  const int walked = ex ? WalkScriptOptions<kRingOptionsEx>(*call, args, 2) : WalkScriptOptions<kRingOptions>(*call, args, 2);
   return walked != kOptionFailed;
 }
 
@@ -189,28 +190,27 @@ int FXCircleIterator(CGame& game, CScriptEngine&, const ScriptArgView& args) {
 
 // --- lines ----------------------------------------------------------------------------------
 
+// By the first letter, so N and NORTH alike.
 constexpr ScriptWordEntry kDirectionWords[] = {{"N", 0}, {"E", 1}, {"S", 2}, {"W", 3}};
-constexpr ScriptWordTable kDirections = WordTable(kDirectionWords, nullptr);
+constexpr ScriptWordTable kDirections = WordTable(kDirectionWords, "Invalid direction %s").ByInitial();
 
 struct LineStart {
   bool beside = false;  // -NOSTART: the walk begins one cell on
 };
-int LineBeside(LineStart& s, const ScriptArgView&, int) {
+int LineBeside(LineStart& s, const ScriptArgView&, const ScriptOptionWalk&) {
   s.beside = true;
   return kOptionGoOn;
 }
 constexpr ScriptOptionRule<LineStart> kLineOptions[] = {{"-NOSTART", 0, LineBeside}};
 
-// start, direction by its first letter (so N and NORTH alike), length or MAP
+// start, direction, length or MAP
 int StartSLineIterator(CGame& game, CScriptEngine&, const ScriptArgView& args) {
-  const char first[2] = {args.Text(1)[0], 0};
-  const ScriptWordEntry* direction = kDirections.Find(first);
-  if (!direction) return args.Fail("Invalid direction %s", args.Text(1));
-  const bool northSouth = direction->value % 2 == 0;
-  const int length = args.IsOption(2, "MAP") ? (northSouth ? game.world.height : game.world.width) : args.S16(2);
+  const std::int32_t direction = args.OneOf(1);
+  const bool northSouth = direction % 2 == 0;
+  const int length = args.IsOption(2, "MAP") ? (northSouth ? game.world.Height() : game.world.Width()) : args.S16(2);
   if (length < 1) return args.Fail("Invalid distance %d", length);
   LineStart start;
-  if (WalkScriptOptions(kLineOptions, start, args, 3) == kOptionFailed) return 0;
+  if (WalkScriptOptions<kLineOptions>(start, args, 3) == kOptionFailed) return 0;
   auto* iterator = new (std::nothrow) CSLineIterator;
   if (!iterator) return args.Fail("Could not create iterator object");
   static constexpr int kStepX[4] = {0, 1, 0, -1};
@@ -218,10 +218,10 @@ int StartSLineIterator(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   int x = 0, y = 0;
   CentreOf(game, args.OneOf(0), &x, &y);
   if (start.beside) {
-    x += kStepX[direction->value];
-    y += kStepY[direction->value];
+    x += kStepX[direction];
+    y += kStepY[direction];
   }
-  iterator->Init(direction->value, length);
+  iterator->Init(direction, length);
   iterator->SetStart(x, y);
   game.context.object.Own(iterator);
   return 1;
@@ -231,12 +231,13 @@ int Wrapped(int value, int size) { return ((value % size) + size) % size; }
 
 // A position beyond an edge that wraps comes back onto the map, however far the line went.
 bool CarryOverEdge(CGame& game, int* x, int* y) {
-  if (game.world.width <= 0 || game.world.height <= 0) return false;
+  const int width = game.world.Width(), height = game.world.Height();
+  if (width <= 0 || height <= 0) return false;
   const CMapBorder* border = nullptr;
   int bx = *x, by = *y;
   if (!game.GetBorderLink(&border, nullptr, &bx, &by) || !border || border->action != kBorderActionWrap) return false;
-  *x = Wrapped(*x, game.world.width);
-  *y = Wrapped(*y, game.world.height);
+  *x = Wrapped(*x, width);
+  *y = Wrapped(*y, height);
   return true;
 }
 
@@ -262,7 +263,7 @@ constexpr ScriptCommandEntry kEntries[] = {
     // centre, range, options: three arguments at least
     {104, kScriptNeedsMap, Args(kCentre, InRange(kArgU8, 1, 8, "Invalid range %d"), kArgWord).More(), FXCircleIterator},
     {105, kScriptNeedsMap, Args(kCentre, InRange(kArgU8, 1, 8, "Invalid range %d"), kArgWord).More(), FXCircleIterator},
-    {106, kScriptNeedsMap, Args(kCentre, kArgWord, kArgWord).More(), StartSLineIterator},
+    {106, kScriptNeedsMap, Args(kCentre, OneOf(&kDirections), kArgWord).More(), StartSLineIterator},
     {107, kScriptNeedsMap, Args(kArgTag), SetTargetSLineIterator},
 };
 

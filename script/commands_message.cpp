@@ -54,18 +54,18 @@ struct MessageParts {
   CGame& game;
 };
 
-int MessageNewLine(MessageParts&, const ScriptArgView&, int) {
+int MessageNewLine(MessageParts&, const ScriptArgView&, const ScriptOptionWalk&) {
   PrintNewLine();
   return kOptionGoOn;
 }
 
-int MessagePCName(MessageParts& m, const ScriptArgView&, int) {
+int MessagePCName(MessageParts& m, const ScriptArgView&, const ScriptOptionWalk&) {
   const CGPC* pc = m.game.turn.currentPC;
   if (pc && pc->creature) Print(pc->creature->GetName());
   return kOptionGoOn;
 }
 
-int MessageCurrency(MessageParts& m, const ScriptArgView&, int) {
+int MessageCurrency(MessageParts& m, const ScriptArgView&, const ScriptOptionWalk&) {
   const CGInventory* inventory = Inventory(m.game);
   const CGItem* money = inventory ? inventory->FindByType(kItemCurrency) : nullptr;
   PrintNumber(money ? money->quantity : 0);
@@ -73,49 +73,49 @@ int MessageCurrency(MessageParts& m, const ScriptArgView&, int) {
 }
 
 // -PRICE and -SELLPRICE: the cost with the PC's price factor, rounded.
-int MessagePrice(MessageParts& m, const ScriptArgView& args, int at, const char* option, bool sell) {
-  const std::int32_t cost = args.S32(at);
-  if (cost <= 0) return args.FailAs(option, "Invalid cost %d", cost);
+int MessagePrice(MessageParts& m, const ScriptArgView& args, const ScriptOptionWalk& option, bool sell) {
+  const std::int32_t cost = args.S32(option.At());
+  if (cost <= 0) return option.Fail("Invalid cost %d", cost);
   const double factor = m.game.GetPriceFactor(0);
   PrintNumber(CutPrice((sell ? cost / factor : cost * factor) + 0.5));
   return kOptionGoOn;
 }
-int MessageBuyPrice(MessageParts& m, const ScriptArgView& args, int at) {
-  return MessagePrice(m, args, at, "-PRICE", false);
+int MessageBuyPrice(MessageParts& m, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  return MessagePrice(m, args, option, false);
 }
-int MessageSellPrice(MessageParts& m, const ScriptArgView& args, int at) {
-  return MessagePrice(m, args, at, "-SELLPRICE", true);
+int MessageSellPrice(MessageParts& m, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  return MessagePrice(m, args, option, true);
 }
 
-int MessageCredit(MessageParts& m, const ScriptArgView&, int) {
+int MessageCredit(MessageParts& m, const ScriptArgView&, const ScriptOptionWalk&) {
   PrintNumber(m.game.context.creature ? m.game.context.creature->credit : 0);
   return kOptionGoOn;
 }
 
-int MessageCreature(MessageParts& m, const ScriptArgView&, int) {
+int MessageCreature(MessageParts& m, const ScriptArgView&, const ScriptOptionWalk&) {
   if (m.game.context.creature) Print(m.game.context.creature->GetName());
   return kOptionGoOn;
 }
 
-int MessageDirection(MessageParts& m, const ScriptArgView&, int) {
+int MessageDirection(MessageParts& m, const ScriptArgView&, const ScriptOptionWalk&) {
   static const char* const kFacings[] = {"NORTH", "EAST", "SOUTH", "WEST"};
   if (m.game.world.facing < std::size(kFacings)) Print(kFacings[m.game.world.facing]);
   return kOptionGoOn;
 }
 
-int MessageDef(MessageParts&, const ScriptArgView& args, int at) {
-  const std::uint16_t id = args.U16(at);
+int MessageDef(MessageParts&, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  const std::uint16_t id = args.U16(option.At());
   const char* value = args.Engine().GetDefArg(id, 0);
-  if (!value) return args.FailAs("-DEF", "Invalid DEF tag %d", id);
+  if (!value) return option.Fail("Invalid DEF tag %d", id);
   Print(value);
   return kOptionGoOn;
 }
 
 // Any line, not only a Def line.
-int MessageDefArgs(MessageParts&, const ScriptArgView& args, int at) {
-  const std::uint16_t id = args.U16(at);
+int MessageDefArgs(MessageParts&, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  const std::uint16_t id = args.U16(option.At());
   const CScriptLine* line = args.Engine().GetLine(id);
-  if (!line) return args.FailAs("-DEF", "Invalid DEF tag %d", id);
+  if (!line) return option.Fail("Invalid DEF tag %d", id);
   for (int i = 0; i < line->GetArgCount(); ++i) {
     if (i) Print(" ");
     Print(line->GetArg(i));
@@ -127,14 +127,14 @@ const CGCSpell* ComplexSpell(const CGame& game, std::int32_t n) {
   return game.scenario.cspells ? game.scenario.cspells->Find(n) : nullptr;
 }
 
-int MessageSpellName(MessageParts& m, const ScriptArgView& args, int at) {
-  if (const CGCSpell* spell = ComplexSpell(m.game, args.S32(at))) Print(spell->name);
+int MessageSpellName(MessageParts& m, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  if (const CGCSpell* spell = ComplexSpell(m.game, args.S32(option.At()))) Print(spell->name);
   return kOptionGoOn;
 }
 
 // n, or n*m: the product is a byte, as the cost is.
-int MessageSpellCost(MessageParts& m, const ScriptArgView& args, int at) {
-  const char* text = args.Text(at);
+int MessageSpellCost(MessageParts& m, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  const char* text = args.Text(option.At());
   const CGCSpell* spell = ComplexSpell(m.game, ScriptInt(text));
   std::uint32_t cost = spell ? spell->spCost : 0;
   if (const char* times = std::strchr(text, '*')) cost *= static_cast<std::uint32_t>(ScriptInt(times + 1));
@@ -142,13 +142,13 @@ int MessageSpellCost(MessageParts& m, const ScriptArgView& args, int at) {
   return kOptionGoOn;
 }
 
-int MessageItemCount(MessageParts& m, const ScriptArgView& args, int at) {
+int MessageItemCount(MessageParts& m, const ScriptArgView& args, const ScriptOptionWalk& option) {
   std::int32_t count = 0;
-  if (args.IsOption(at, "TARGET")) {
+  if (args.IsOption(option.At(), "TARGET")) {
     const CGItem* item = m.game.context.object.Get<CGItem>();
     count = item ? item->quantity : 0;
   } else if (const CGInventory* inventory = Inventory(m.game)) {
-    count = inventory->GetInvQuantity(args.U16(at));
+    count = inventory->GetInvQuantity(args.U16(option.At()));
   }
   PrintNumber(count);
   return kOptionGoOn;
@@ -156,30 +156,30 @@ int MessageItemCount(MessageParts& m, const ScriptArgView& args, int at) {
 
 // Any other word than NEUSE ends the message there, with nothing wrong: scenarios have
 // always relied on it.
-int MessageEffectText(MessageParts&, const ScriptArgView& args, int at) {
-  if (!args.IsOption(at, "NEUSE")) return kOptionEnd;
+int MessageEffectText(MessageParts&, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  if (!args.IsOption(option.At(), "NEUSE")) return kOptionEnd;
   Print(GetSHMsgText(1));
   return kOptionGoOn;
 }
 
-int MessageTargetX(MessageParts& m, const ScriptArgView&, int) {
+int MessageTargetX(MessageParts& m, const ScriptArgView&, const ScriptOptionWalk&) {
   PrintNumber(m.game.context.targetX);
   return kOptionGoOn;
 }
-int MessageTargetY(MessageParts& m, const ScriptArgView&, int) {
+int MessageTargetY(MessageParts& m, const ScriptArgView&, const ScriptOptionWalk&) {
   PrintNumber(m.game.context.targetY);
   return kOptionGoOn;
 }
-int MessageNumber(MessageParts& m, const ScriptArgView&, int) {
+int MessageNumber(MessageParts& m, const ScriptArgView&, const ScriptOptionWalk&) {
   PrintNumber(m.game.context.number);
   return kOptionGoOn;
 }
-int MessageSFlag(MessageParts& m, const ScriptArgView&, int) {
+int MessageSFlag(MessageParts& m, const ScriptArgView&, const ScriptOptionWalk&) {
   PrintNumber(m.game.context.sflag);
   return kOptionGoOn;
 }
 
-int MessagePartyOnly(MessageParts& m, const ScriptArgView&, int) {
+int MessagePartyOnly(MessageParts& m, const ScriptArgView&, const ScriptOptionWalk&) {
   return m.game.turn.party ? kOptionGoOn : kOptionEnd;
 }
 
@@ -213,7 +213,7 @@ constexpr ScriptOptionRule<MessageParts> kMessageParts[] = {
 
 int CMessage(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   MessageParts parts{game};
-  return WalkScriptOptions(kMessageParts, parts, args, 0, MessageText) != kOptionFailed;
+  return WalkScriptOptions<kMessageParts>(parts, args, 0, MessageText) != kOptionFailed;
 }
 
 // --- PMessage ---------------------------------------------------------------------------
@@ -226,30 +226,30 @@ struct PriceParts {
   std::uint8_t percentage = 0;
 };
 
-int PriceNewLine(PriceParts&, const ScriptArgView&, int) {
+int PriceNewLine(PriceParts&, const ScriptArgView&, const ScriptOptionWalk&) {
   PrintNewLine();
   return kOptionGoOn;
 }
-int PriceSell(PriceParts& p, const ScriptArgView&, int) {
+int PriceSell(PriceParts& p, const ScriptArgView&, const ScriptOptionWalk&) {
   p.sell = true;
   return kOptionGoOn;
 }
-int PriceExact(PriceParts& p, const ScriptArgView&, int) {
+int PriceExact(PriceParts& p, const ScriptArgView&, const ScriptOptionWalk&) {
   p.exact = true;
   return kOptionGoOn;
 }
-int PriceTimesAmount(PriceParts& p, const ScriptArgView&, int) {
+int PriceTimesAmount(PriceParts& p, const ScriptArgView&, const ScriptOptionWalk&) {
   p.timesAmount = true;
   return kOptionGoOn;
 }
-int PricePercentage(PriceParts& p, const ScriptArgView& args, int at) {
-  p.percentage = args.U8(at);
+int PricePercentage(PriceParts& p, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  p.percentage = args.U8(option.At());
   return kOptionGoOn;
 }
 
-int PricePrint(PriceParts& p, const ScriptArgView& args, int at) {
-  const std::int32_t cost = args.S32(at);
-  if (cost <= 0) return args.FailAs("-PRICE", "Invalid cost %d", cost);
+int PricePrint(PriceParts& p, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  const std::int32_t cost = args.S32(option.At());
+  if (cost <= 0) return option.Fail("Invalid cost %d", cost);
   std::int32_t price = cost;
   if (!p.exact) {
     const double factor = p.game.GetPriceFactor(p.percentage);
@@ -273,7 +273,7 @@ constexpr ScriptOptionRule<PriceParts> kPriceParts[] = {
 
 int PMessage(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   PriceParts parts{game};
-  return WalkScriptOptions(kPriceParts, parts, args, 0, PriceText) != kOptionFailed;
+  return WalkScriptOptions<kPriceParts>(parts, args, 0, PriceText) != kOptionFailed;
 }
 
 // --- Look, Image --------------------------------------------------------------------------
@@ -376,16 +376,17 @@ struct TileFXRead {
   bool wholeView = false;
 };
 
-int TileFXSound(TileFXRead& r, const ScriptArgView& args, int at) {
-  r.call.sound = args.U16(at);
+int TileFXSound(TileFXRead& r, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  r.call.sound = args.U16(option.At());
   return kOptionGoOn;
 }
-int TileFXDelay(TileFXRead& r, const ScriptArgView& args, int at) {
-  r.call.params.delay = args.S16(at);
+int TileFXDelay(TileFXRead& r, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  r.call.params.delay = args.S16(option.At());
   r.call.withParams = true;
   return kOptionGoOn;
 }
-int TileFXColour(TileFXRead& r, const ScriptArgView& args, int at) {
+int TileFXColour(TileFXRead& r, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  const int at = option.At();
   r.call.params.R = args.U8(at);
   r.call.params.G = args.U8(at + 1);
   r.call.params.B = args.U8(at + 2);
@@ -393,21 +394,21 @@ int TileFXColour(TileFXRead& r, const ScriptArgView& args, int at) {
   return kOptionGoOn;
 }
 // Each coordinate a byte, as the effect has always taken it.
-int TileFXPos(TileFXRead& r, const ScriptArgView& args, int at) {
-  r.call.x = args.U8(at);
-  r.call.y = args.U8(at + 1);
+int TileFXPos(TileFXRead& r, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  r.call.x = args.U8(option.At());
+  r.call.y = args.U8(option.At() + 1);
   return kOptionGoOn;
 }
-int TileFXTarget(TileFXRead& r, const ScriptArgView&, int) {
+int TileFXTarget(TileFXRead& r, const ScriptArgView&, const ScriptOptionWalk&) {
   r.call.x = r.game.context.targetX;
   r.call.y = r.game.context.targetY;
   return kOptionGoOn;
 }
-int TileFXWholeView(TileFXRead& r, const ScriptArgView&, int) {
+int TileFXWholeView(TileFXRead& r, const ScriptArgView&, const ScriptOptionWalk&) {
   r.wholeView = true;
   return kOptionGoOn;
 }
-int TileFXNoEmpty(TileFXRead& r, const ScriptArgView&, int) {
+int TileFXNoEmpty(TileFXRead& r, const ScriptArgView&, const ScriptOptionWalk&) {
   r.call.params.skipEmpty = 1;
   r.call.withParams = true;
   return kOptionGoOn;
@@ -428,7 +429,7 @@ int ReadTileFXCall(CGame& game, const ScriptArgView& args, ScriptFXCall* call) {
   call->x = game.world.partyX;
   call->y = game.world.partyY;
   TileFXRead read{game, *call};
-  if (WalkScriptOptions(kTileFXOptions, read, args, 2) == kOptionFailed) return 0;
+  if (WalkScriptOptions<kTileFXOptions>(read, args, 2) == kOptionFailed) return 0;
   call->routine = read.wholeView ? ScriptFXRoutine::kTileOLFXMulti : ScriptFXRoutine::kTileOLFX;
   return 1;
 }
@@ -470,26 +471,26 @@ void PlaceAtMap(TilePlacing& p, int x, int y) {
   if (p.display && p.display->MapToScreen(&col, &row, x, y)) PlaceAtCell(p, col, row);
 }
 
-int PlaceAtParty(TilePlacing& p, const ScriptArgView&, int) {
+int PlaceAtParty(TilePlacing& p, const ScriptArgView&, const ScriptOptionWalk&) {
   if (p.game.displays.screenLock)
     PlaceAtMap(p, p.game.world.partyX, p.game.world.partyY);
   else if (p.display)
     p.display->SetScreenTileRel(0, 0, p.tile);
   return kOptionGoOn;
 }
-int PlaceAtMapPos(TilePlacing& p, const ScriptArgView& args, int at) {
-  PlaceAtMap(p, args.S16(at), args.S16(at + 1));
+int PlaceAtMapPos(TilePlacing& p, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  PlaceAtMap(p, args.S16(option.At()), args.S16(option.At() + 1));
   return kOptionGoOn;
 }
-int PlaceAtScreenPos(TilePlacing& p, const ScriptArgView& args, int at) {
-  if (p.display) p.display->SetScreenTileRel(args.S16(at), args.S16(at + 1), p.tile);
+int PlaceAtScreenPos(TilePlacing& p, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  if (p.display) p.display->SetScreenTileRel(args.S16(option.At()), args.S16(option.At() + 1), p.tile);
   return kOptionGoOn;
 }
-int PlaceAtTarget(TilePlacing& p, const ScriptArgView&, int) {
+int PlaceAtTarget(TilePlacing& p, const ScriptArgView&, const ScriptOptionWalk&) {
   PlaceAtMap(p, p.game.context.targetX, p.game.context.targetY);
   return kOptionGoOn;
 }
-int PlaceNoRefresh(TilePlacing& p, const ScriptArgView&, int) {
+int PlaceNoRefresh(TilePlacing& p, const ScriptArgView&, const ScriptOptionWalk&) {
   p.refresh = false;
   return kOptionGoOn;
 }
@@ -506,7 +507,7 @@ constexpr ScriptOptionRule<TilePlacing> kTilePlacings[] = {
 int DrawTiles(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   CMDisplay* display = game.displays.displayType == kDisplayOverhead ? game.displays.overhead : nullptr;
   TilePlacing placing{game, display};
-  if (WalkScriptOptions(kTilePlacings, placing, args, 0, PlaceTileOf) == kOptionFailed) return 0;
+  if (WalkScriptOptions<kTilePlacings>(placing, args, 0, PlaceTileOf) == kOptionFailed) return 0;
   // The placed tiles show until the next full redraw rebuilds the screen tile map.
   if (placing.refresh && (!display || !display->Refresh())) return args.Fail("Could not redraw");
   return 1;
@@ -527,18 +528,18 @@ int ViewStepFailed(const ScriptArgView& args) {
   return kOptionFailed;
 }
 
-int ViewTag(ViewSteps& v, const ScriptArgView& args, int at) {
-  const char* tag = args.Text(at);
+int ViewTag(ViewSteps& v, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  const char* tag = args.Text(option.At());
   v.tag = tag[0] == '!' ? tag + 1 : tag;
   return kOptionGoOn;
 }
-int ViewPower(ViewSteps& v, const ScriptArgView& args, int at) {
-  v.power = args.U8(at);
+int ViewPower(ViewSteps& v, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  v.power = args.U8(option.At());
   return kOptionGoOn;
 }
 // The tag must come before -VERIFY: one given after it is never jumped to, as scenarios
 // written for the engine expect.
-int ViewVerify(ViewSteps& v, const ScriptArgView& args, int) {
+int ViewVerify(ViewSteps& v, const ScriptArgView& args, const ScriptOptionWalk&) {
   const int available = v.game.IsVMAvailable();
   const int limit = v.game.world.mapData ? v.game.world.mapData->noViewMap : 0;
   if (available && (limit == 0 || limit <= v.power)) return kOptionGoOn;
@@ -548,15 +549,15 @@ int ViewVerify(ViewSteps& v, const ScriptArgView& args, int) {
 }
 // Opened by a script, the view map ends the player's turn when it is left: the command that
 // ran the script must not end it again.
-int ViewShow(ViewSteps& v, const ScriptArgView& args, int) {
+int ViewShow(ViewSteps& v, const ScriptArgView& args, const ScriptOptionWalk&) {
   if (!v.game.ShowVM()) return ViewStepFailed(args);
   v.game.context.deferredTurn = 1;
   return kOptionGoOn;
 }
-int ViewHide(ViewSteps& v, const ScriptArgView& args, int) {
+int ViewHide(ViewSteps& v, const ScriptArgView& args, const ScriptOptionWalk&) {
   return v.game.HideVM() ? kOptionGoOn : ViewStepFailed(args);
 }
-int ViewRedraw(ViewSteps& v, const ScriptArgView& args, int) {
+int ViewRedraw(ViewSteps& v, const ScriptArgView& args, const ScriptOptionWalk&) {
   return v.game.RedrawVM() ? kOptionGoOn : ViewStepFailed(args);
 }
 
@@ -567,7 +568,7 @@ constexpr ScriptOptionRule<ViewSteps> kViewSteps[] = {
 
 int View(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   ViewSteps steps{game};
-  return WalkScriptOptions(kViewSteps, steps, args, 0) != kOptionFailed;
+  return WalkScriptOptions<kViewSteps>(steps, args, 0) != kOptionFailed;
 }
 
 // --- SetView, SetRedraw, NeedRedraw ----------------------------------------------------------

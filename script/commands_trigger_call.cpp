@@ -109,12 +109,18 @@ struct ScriptCall {
   std::uint8_t sflag = 0;  // the called script's, 0 unless -SFLAG gives one
 };
 
-// A value beginning with "C" keeps the caller's.
-int CallSFlag(ScriptCall& c, const ScriptArgView& args, int at) {
-  c.sflag = args.Text(at)[0] == 'C' ? c.game.context.sflag : args.U8(at);
+// A value beginning with "C" keeps the caller's; any other is the number.
+constexpr std::int32_t kCallersFlag = 1;
+constexpr ScriptWordEntry kCallersFlagWords[] = {{"C", kCallersFlag}};
+constexpr ScriptWordTable kCallersFlagWord = WordTable(kCallersFlagWords, nullptr).ByInitial();
+
+int CallSFlag(ScriptCall& c, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  std::int32_t word = 0;
+  kCallersFlagWord.ValueOf(args.Text(option.At()), &word);
+  c.sflag = word == kCallersFlag ? c.game.context.sflag : args.U8(option.At());
   return kOptionGoOn;
 }
-int CallFileName(ScriptCall& c, const ScriptArgView&, int) {
+int CallFileName(ScriptCall& c, const ScriptArgView&, const ScriptOptionWalk&) {
   c.form = ScriptPathForm::kFileName;
   return kOptionGoOn;
 }
@@ -124,7 +130,7 @@ constexpr ScriptOptionRule<ScriptCall> kScriptCallOptions[] = {{"-SFLAG", 1, Cal
 // The called script runs with the caller's type; the caller gets its flag and redraw back.
 int Script(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   ScriptCall call{game};
-  if (WalkScriptOptions(kScriptCallOptions, call, args, 1) == kOptionFailed) return 0;
+  if (WalkScriptOptions<kScriptCallOptions>(call, args, 1) == kOptionFailed) return 0;
   const std::uint8_t sflag = game.context.sflag, autoRedraw = game.context.autoRedraw;
   game.context.sflag = call.sflag;
   const int ran = game.RunScriptFP(call.form, args.Text(0), game.context.scriptType, 0);
@@ -135,13 +141,12 @@ int Script(CGame& game, CScriptEngine&, const ScriptArgView& args) {
 
 // --- RunCommands ------------------------------------------------------------------------------
 
-// Its lines say "Command", as they always have.
 int RunCommands(CGame& game, CScriptEngine& engine, const ScriptArgView& args) {
   for (int i = 0; i < args.Count(); ++i) {
-    if (args.Text(i)[0] == '-') return engine.CommandError("SCRIPT ERROR (Command): Invalid option: %s", args.Text(i));
+    if (args.Text(i)[0] == '-') return args.Fail("Invalid option: %s", args.Text(i));
     CScriptLine* line = engine.GetLine(args.U16(i));
-    if (!line) return engine.CommandError("SCRIPT ERROR (Command): Invalid tag %d", args.U16(i));
-    if (!game.RunScriptCommand(&engine, line, 0)) return engine.CommandError("SCRIPT ERROR (Command): Called command failed");
+    if (!line) return args.Fail("Invalid tag %d", args.U16(i));
+    if (!game.RunScriptCommand(&engine, line, 0)) return args.Fail("Called command failed");
   }
   return 1;
 }
@@ -198,34 +203,35 @@ int RunTemplate(TemplateRun& t, const ScriptArgView& args) {
   return t.engine.nextPos != next ? kOptionEnd : kOptionGoOn;
 }
 
-int TemplateSet(TemplateRun& t, const ScriptArgView& args, int at) {
-  t.model = t.engine.GetLine(args.U16(at));
-  if (!t.model) return args.Fail("Invalid tag %d", args.U16(at));
+int TemplateSet(TemplateRun& t, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  t.model = t.engine.GetLine(args.U16(option.At()));
+  if (!t.model) return args.Fail("Invalid tag %d", args.U16(option.At()));
   t.built.reset(new (std::nothrow) CScriptLine);
   if (!t.built || !t.built->InitArgs(t.model->GetArgCount())) return args.Fail("Could not init command");
   t.built->SetCommandID(t.model->GetCommandID());
   return kOptionGoOn;
 }
 
-int TemplateCommand(TemplateRun& t, const ScriptArgView& args, int at) {
-  const int set = TemplateSet(t, args, at);
+int TemplateCommand(TemplateRun& t, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  const int set = TemplateSet(t, args, option);
   return set == kOptionGoOn ? RunTemplate(t, args) : set;
 }
 
 // -ARGS n needs a group behind it.
-int TemplateGroupSize(TemplateRun& t, const ScriptArgView& args, int at) {
+int TemplateGroupSize(TemplateRun& t, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  const int at = option.At();
   const std::int32_t n = args.S32(at);
-  if (n < 1) return args.FailAs("-ARGS", "Invalid number of args %d", n);
-  if (!args.Has(at + 1)) return args.Underrun("-ARGS");
+  if (n < 1) return option.Fail("Invalid number of args %d", n);
+  if (!args.Has(at + 1)) return option.Underrun();
   t.groupSize = n;
   t.argsAt = at + 1;
   return kOptionGoOn;
 }
 
 // The player picks a group by its number: it becomes the one the next template run takes.
-int TemplatePrompt(TemplateRun& t, const ScriptArgView& args, int at) {
-  if (t.argsAt < 0) return args.FailAs("-PROMPT", "Preceding -ARGS command not set");
-  PrintPrompt("%s", args.Text(at));
+int TemplatePrompt(TemplateRun& t, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  if (t.argsAt < 0) return option.Fail("Preceding -ARGS command not set");
+  PrintPrompt("%s", args.Text(option.At()));
   const std::int64_t c = ReadScriptNumber(InputLine(0)).Saturated();
   if (c < 1 || c > t.groupCount) return kOptionEnd;
   const std::int64_t wanted = (c - 1) * t.groupSize + 1;  // c and the size fit in 32 bits
@@ -239,9 +245,9 @@ int TemplatePrompt(TemplateRun& t, const ScriptArgView& args, int at) {
   return kOptionEnd;
 }
 
-int TemplateSlotSource(TemplateRun& t, const ScriptArgView& args, int) {
+int TemplateSlotSource(TemplateRun& t, const ScriptArgView&, const ScriptOptionWalk& option) {
   const CScriptLine* line = t.game.context.object.Get<CScriptLine>();
-  if (!line) return args.FailAs("-GETARGCOMMAND", "Script target object not set");
+  if (!line) return option.Fail("Script target object not set");
   t.source = line;
   t.groupStart = t.game.context.number;
   return kOptionGoOn;
@@ -267,14 +273,14 @@ constexpr ScriptOptionRule<TemplateRun> kTemplateOptions[] = {
 
 int RunTemplateCommands(CGame& game, CScriptEngine& engine, const ScriptArgView& args) {
   TemplateRun run{game, engine, &args.Line()};
-  return WalkScriptOptions(kTemplateOptions, run, args, 0, TemplateGroup) != kOptionFailed;
+  return WalkScriptOptions<kTemplateOptions>(run, args, 0, TemplateGroup) != kOptionFailed;
 }
 
 // --- PICMD ------------------------------------------------------------------------------------
 
 // The answer is the plug-in's text, printed as it is.
 int PICMD(CGame& game, CScriptEngine&, const ScriptArgView& args) {
-  CPlugInManager* manager = game.services.pluginManager;
+  CPlugInManager* manager = game.services.pluginManager.get();
   if (!manager) return args.Fail("Plugin manager not created");
   if (const char* answer = manager->Command(args.Text(0))) PrintText(answer);
   return 1;
@@ -288,7 +294,8 @@ constexpr ScriptCommandEntry kEntries[] = {
     {153, kScriptNeedsMap, Args(kArgU16, kArgS16, kArgS16, kArgS16, kArgS16).Optional(2), PlaceTriggers},
     {154, kScriptNeedsMapPC, Args(kArgU16), Trigger},
     {179, kScriptNeedsGame, Args(kArgText).More(), Script},  // number or file name, options
-    {180, kScriptNeedsGame, Args(kArgTag).More(), RunCommands},
+    // Its lines say "Command", as they always have; its underrun names the command itself.
+    {180, kScriptNeedsGame, Args(kArgTag).More().NamedAs("Command").UnderrunAs("RunCommands"), RunCommands},
     {181, kScriptNeedsGame, Args(kArgWord).More(), RunTemplateCommands},
     {183, kScriptNeedsGame, Args(kArgText), PICMD},
 };

@@ -1,68 +1,31 @@
 // Conditions and ranges of the flag and value commands.
 #include "script/compare_range.h"
 
-#include <cstring>
-#include <iterator>
-
-#include "script/script_number.h"
-
-int ReadRangeCondition(const char* word, RangeCondition* condition) {
-  static const struct {
-    const char* word;
-    RangeCondition condition;
-  } kConditions[] = {
-      {"==", RangeCondition::kInside}, {"!=", RangeCondition::kOutside},     {">", RangeCondition::kAbove},
-      {"<", RangeCondition::kBelow},   {">=", RangeCondition::kAtLeastHigh}, {"<=", RangeCondition::kAtMostLow},
-  };
-  if (!word) {
-    *condition = RangeCondition::kInside;
-    return 1;
-  }
-  for (const auto& entry : kConditions) {
-    if (std::strcmp(entry.word, word) == 0) {
-      *condition = entry.condition;
-      return 1;
-    }
-  }
-  return 0;
-}
-
 namespace {
 
-std::int32_t AtWidth(const char* text, RangeWidth width) {
-  const FileNumber number = ReadScriptNumber(text);
-  return width == RangeWidth::kU16 ? static_cast<std::int32_t>(number.U16()) : number.S32();
-}
+constexpr ScriptWordEntry kConditionWords[] = {
+    {"==", kRangeInside}, {"!=", kRangeOutside}, {">", kRangeAbove}, {"<", kRangeBelow}, {">=", kRangeAtLeastHigh}, {"<=", kRangeAtMostLow},
+};
 
 }  // namespace
 
-CompareRangeValues ReadCompareRange(const char* text, RangeWidth width) {
-  CompareRangeValues range;
-  if (!text) return range;
-  range.low = range.high = AtWidth(text, width);
-  // A sign of the low number is its own, not the range's.
-  const char* start = text;
-  while (*start == ' ' || *start == '\t') ++start;
-  const char* dash = *start ? std::strchr(start + 1, '-') : nullptr;
-  if (dash) range.high = AtWidth(dash + 1, width);
-  if (range.high < range.low) range.high = range.low;
-  return range;
-}
+constinit const ScriptWordTable kRangeConditions = WordTable(kConditionWords, "Unknown condition: %s");
 
-bool CompareRange(std::int32_t value, RangeCondition condition, const CompareRangeValues& range) {
+bool CompareRange(std::int32_t value, std::int32_t condition, const ScriptRange& range) {
   switch (condition) {
-    case RangeCondition::kInside:
+    case kRangeInside:
       return value >= range.low && value <= range.high;
-    case RangeCondition::kOutside:
+    case kRangeOutside:
       return value < range.low || value > range.high;
-    case RangeCondition::kAbove:
+    case kRangeAbove:
       return value > range.high;
-    case RangeCondition::kBelow:
+    case kRangeBelow:
       return value < range.low;
-    case RangeCondition::kAtLeastHigh:
+    case kRangeAtLeastHigh:
       return value >= range.high;
-    case RangeCondition::kAtMostLow:
+    case kRangeAtMostLow:
       return value <= range.low;
+    default:
+      return false;
   }
-  return false;
 }

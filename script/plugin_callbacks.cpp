@@ -1,5 +1,6 @@
 // The call-backs the engine exports for plug-ins, and the one game they act on. Texts from a
 // plug-in are printed as they are, never used as formats.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -10,8 +11,10 @@
 #include "data/item.h"
 #include "data/map_data.h"
 #include "data/pc.h"
+#include "data/save_dirs.h"
 #include "data/script_line.h"
 #include "framework/console.h"
+#include "framework/file_utils.h"
 #include "framework/random.h"
 #include "framework/shared_buffers.h"
 #include "framework/shell.h"
@@ -67,17 +70,21 @@ const char* AnswerScriptState(CGame& game, const char* const*) {
   return state < kScriptTrm ? kNames[state] : nullptr;
 }
 
-const char* AnswerWorkDir(CGame& game, const char* const*) {
+// Text answers live in the shared token buffer too.
+const char* TextAnswer(const std::string& text) {
   char* buffer = GetTokenBuffer();
-  std::snprintf(buffer, kTokenBufferSize, "save/Default%d", game.dataSet);
+  std::snprintf(buffer, kTokenBufferSize, "%s", text.c_str());
   return buffer;
 }
 
-const char* AnswerDataDir(CGame& game, const char* const*) {
-  char* buffer = GetTokenBuffer();
-  std::snprintf(buffer, kTokenBufferSize, "DATA%d", game.dataSet);
-  return buffer;
+// With "/": a plug-in joins its own names to it and opens the result on this system.
+const char* AnswerWorkDir(CGame& game, const char* const*) {
+  std::string dir = MakeSaveSlotPath(game.dataSet);
+  std::replace(dir.begin(), dir.end(), '\\', '/');
+  return TextAnswer(dir);
 }
+
+const char* AnswerDataDir(CGame& game, const char* const*) { return TextAnswer(DataSetDir(game.dataSet)); }
 
 // Plug-ins are called before there is a party (their main, PLUGINCMD) and a map.
 const char* AnswerFlag(CGame& game, const char* const* argv) {

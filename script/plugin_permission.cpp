@@ -1,11 +1,11 @@
 #include "script/plugin_permission.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 
 #include "framework/console.h"
+#include "framework/file_utils.h"
 #include "framework/shell.h"
 #include "platform/dynamic_library.h"
 #include "platform/paths.h"
@@ -35,10 +35,9 @@ bool AllowedByPlayer(const char* name, bool* remember) {
 
 int CheckPlugInPermission(int dataSet, const char* name, std::string* library) {
   if (!name || !library || !plat::IsContainedName(name)) return kPlugInInvalidPath;
-  char dir[32];
-  std::snprintf(dir, sizeof dir, "DATA%d", dataSet);
   std::string real;
-  if (!plat::ContainedRealPath(dir, plat::LibraryFilePath(name).c_str(), &real)) return kPlugInInvalidPath;
+  if (!plat::ContainedRealPath(DataSetDir(dataSet).c_str(), plat::LibraryFilePath(name).c_str(), &real))
+    return kPlugInInvalidPath;
 
   auto known = Answers().find(real);
   bool allowed = false;

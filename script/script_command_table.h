@@ -42,6 +42,13 @@
 //   constexpr ScriptWordTable kWaitTypes = WordTable(kWaitWords, nullptr);  // another word: kScriptNoWord
 //   constexpr ScriptWordEntry kStringWords[] = {{"-PROMPT", 1}, {"-ITAG", 2, 1}};  // -ITAG takes one value
 //   constexpr ScriptWordTable kStringOptions = WordTable(kStringWords, "Invalid option: %s");
+//   constexpr ScriptWordTable kDirections = WordTable(kDirWords, "Invalid direction %s").ByInitial();
+//   constexpr ScriptWordTable kConditions = WordTable(kCondWords, "Invalid condition: %s").Negatable();
+//
+// A reason that does not take exactly its one value ("%d" for numbers and IDs, "%s" for words)
+// does not compile. What a row cannot declare (a condition whose place depends on the count,
+// a value behind an option, an "a-b" range, a value list up to the next option) the handler
+// reads through the view's Lookup, Range and option walk, whose lines are the rows' own.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -83,11 +90,16 @@ enum class ScriptArgKind : std::uint8_t {
 };
 
 // A word of a table and what it stands for; follows: how many values the word takes, for
-// options in a walk.
+// options in a walk; list: more values may follow, up to the next argument that begins with
+// "-"; as: the name its lines give it where that is not the word ("-DEFARGS" fails as "-DEF").
+// A word with more than its word and value is written with designators:
+//   {.word = "-POS", .value = kPos, .list = 1}
 struct ScriptWordEntry {
   const char* word;
   std::int32_t value;
   std::uint8_t follows = 0;
+  std::uint8_t list = 0;
+  const char* as = nullptr;
 };
 
 // What a word that is not in a table, and not a number where the table takes numbers, gives
@@ -98,16 +110,57 @@ struct ScriptWordTable {
   const ScriptWordEntry* words;
   std::uint8_t count;
   // A word not in the table: the reason's line ("Invalid option: %s", with the word) and the
-  // error exit; nullptr: the word is read as a number when numbers is set, else kScriptNoWord.
+  // error exit; nullptr: the word is read as a number when numbers is set, else kScriptNoWord
+  // (an option walk hands every such argument back as kScriptNoWord, for the handler to read).
   const char* invalid;
   std::uint8_t numbers;
-  // The entry of the word, nullptr when it is none of them.
+  std::uint8_t initial = 0;    // only the first letter counts: "NORTH" is "N"
+  std::uint8_t negatable = 0;  // a "!" before the word inverts its test; the word is looked up without it
+
+  // The entry of the word, nullptr when it is none of them ("!" is not dropped here).
   const ScriptWordEntry* Find(const char* word) const;
+  // The value a text stands for by the rules above, a leading "!" dropped where the table is
+  // negatable; 0 when the table refuses the text (the caller prints the invalid line).
+  int ValueOf(const char* text, std::int32_t* value) const;
+
+  constexpr ScriptWordTable ByInitial() const {
+    ScriptWordTable table = *this;
+    table.initial = 1;
+    return table;
+  }
+  constexpr ScriptWordTable Negatable() const {
+    ScriptWordTable table = *this;
+    table.negatable = 1;
+    return table;
+  }
 };
 
+namespace script_rows {
+// Called only while a row or table is built at compile time with a reason that does not take
+// exactly the one value its line hands it: such a row does not compile.
+void ReasonMustTakeOneValue();
+void OneOfNeedsItsTable();
+}  // namespace script_rows
+
+// Exactly one conversion of the given kind ("%%" aside): the reasons' texts are formats, and
+// a mismatch would read a value that is not there.
+constexpr bool ScriptFormatTakesOne(const char* format, char conversion) {
+  if (!format) return false;
+  int conversions = 0;
+  for (const char* at = format; *at; ++at) {
+    if (*at != '%') continue;
+    ++at;
+    if (*at == '%') continue;
+    if (*at != conversion) return false;
+    ++conversions;
+  }
+  return conversions == 1;
+}
+
 template <std::size_t N>
-constexpr ScriptWordTable WordTable(const ScriptWordEntry (&words)[N], const char* invalid, bool numbers = false) {
+consteval ScriptWordTable WordTable(const ScriptWordEntry (&words)[N], const char* invalid, bool numbers = false) {
   static_assert(N > 0 && N < 256, "a table of 1 to 255 words");
+  if (invalid && !ScriptFormatTakesOne(invalid, 's')) script_rows::ReasonMustTakeOneValue();
   return {words, static_cast<std::uint8_t>(N), invalid, static_cast<std::uint8_t>(numbers)};
 }
 
@@ -137,19 +190,22 @@ inline constexpr ScriptArg kArgRange{ScriptArgKind::kRange};
 inline constexpr ScriptArg kArgAmount{ScriptArgKind::kAmount};
 
 // A number that must lie in min .. max (at its width); else the reason with the value.
-constexpr ScriptArg InRange(ScriptArg number, std::int32_t min, std::int32_t max, const char* reason) {
+consteval ScriptArg InRange(ScriptArg number, std::int32_t min, std::int32_t max, const char* reason) {
+  if (reason && !ScriptFormatTakesOne(reason, 'd')) script_rows::ReasonMustTakeOneValue();
   number.ranged = 1;
   number.min = min;
   number.max = max;
   number.reason = reason;
   return number;
 }
-constexpr ScriptArg OneOf(const ScriptWordTable* words) {
+consteval ScriptArg OneOf(const ScriptWordTable* words) {
+  if (!words) script_rows::OneOfNeedsItsTable();
   ScriptArg arg{ScriptArgKind::kOneOf};
   arg.words = words;
   return arg;
 }
-constexpr ScriptArg SlotOf(ScriptObjectKind kind, const char* missing = nullptr) {
+consteval ScriptArg SlotOf(ScriptObjectKind kind, const char* missing = nullptr) {
+  if (missing && !ScriptFormatTakesOne(missing, 'd')) script_rows::ReasonMustTakeOneValue();
   ScriptArg arg{ScriptArgKind::kSlot, kind};
   arg.reason = missing;
   return arg;
@@ -170,6 +226,8 @@ struct ScriptArgList {
   const ScriptWordTable* options = nullptr;  // the tail is options of this table
   // The word the underrun line names in place of the command's own (DBG says Message).
   const char* underrunAs = nullptr;
+  // The word every line of the command names in place of its own (RunCommands says Command).
+  const char* namedAs = nullptr;
 
   constexpr int Required() const { return count - optional; }
   constexpr ScriptArgList Optional(int n) const {
@@ -190,6 +248,11 @@ struct ScriptArgList {
   constexpr ScriptArgList UnderrunAs(const char* word) const {
     ScriptArgList list = *this;
     list.underrunAs = word;
+    return list;
+  }
+  constexpr ScriptArgList NamedAs(const char* word) const {
+    ScriptArgList list = *this;
+    list.namedAs = word;
     return list;
   }
 };

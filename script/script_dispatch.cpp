@@ -7,7 +7,6 @@
 #include "game/game.h"
 #include "script/script_arg_view.h"
 #include "script/script_engine.h"
-#include "script/script_number.h"
 #include "script/script_state.h"
 
 namespace {
@@ -43,34 +42,16 @@ int CheckNeeds(const CGame* game, const ScriptArgView& args) {
   return 1;
 }
 
-std::int32_t NumberAtWidth(ScriptArgKind kind, const char* text) {
-  switch (kind) {
-    case ScriptArgKind::kU8:
-      return ScriptByte(text);
-    case ScriptArgKind::kS16:
-      return ScriptShort(text);
-    case ScriptArgKind::kU16:
-    case ScriptArgKind::kTag:
-      return ScriptWord(text);
-    default:
-      return ScriptInt(text);
-  }
-}
-
 int CheckArg(CGame* game, ScriptArgView& args, int i) {
   const ScriptArg& arg = args.Row().args.fixed[i];
   if (arg.ranged) {
-    const std::int32_t value = NumberAtWidth(arg.kind, args.Arg(i));
+    const std::int32_t value = ScriptNumberAtWidth(args.Arg(i), arg.kind);
     if (value < arg.min || value > arg.max) return args.Fail(arg.reason ? arg.reason : "Value out of range (%d)", value);
   }
-  if (arg.kind == ScriptArgKind::kOneOf && arg.words) {
-    if (const ScriptWordEntry* word = arg.words->Find(args.Arg(i))) {
-      args.SetOneOf(i, word->value);
-    } else if (arg.words->invalid) {
-      return args.Fail(arg.words->invalid, args.Text(i));
-    } else {
-      args.SetOneOf(i, arg.words->numbers ? args.S32(i) : kScriptNoWord);
-    }
+  if (arg.kind == ScriptArgKind::kOneOf) {
+    std::int32_t value = 0;
+    if (!args.Lookup(i, *arg.words, &value)) return 0;
+    args.SetOneOf(i, value);
   }
   if (arg.kind == ScriptArgKind::kSlot) {
     void* object = game ? GetScriptSlotObject(*game, arg.slot, args.U16(i)) : nullptr;

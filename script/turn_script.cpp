@@ -11,35 +11,31 @@ int CGame::SetTurnScript(std::uint16_t id) {
   // The turn script is the game's: it is freed whenever it is replaced or cleared.
   if (id == 0) {
     if (!services.turnEngine) return 1;
-    if (settings.flags & kGameFlagTurnScriptDelete) {
-      delete services.turnEngine;
-      services.turnEngine = nullptr;
-    } else {
+    if (settings.flags & kGameFlagTurnScriptDelete)
+      services.turnEngine.reset();
+    else
       services.turnEngine->Reset();
-    }
-    DeleteScript(services.turnScript);
-    services.turnScript = nullptr;
+    services.turnScript.reset();
     return 1;
   }
-  CVPIList* script = LoadScript(id);
+  CScript* script = LoadScript(id);
   if (!script) return 0;
   if (services.turnEngine) {
     services.turnEngine->Reset();
   } else {
-    services.turnEngine = new (std::nothrow) CScriptEngine;
+    services.turnEngine.reset(new (std::nothrow) CScriptEngine);
     if (!services.turnEngine) {
       DeleteScript(script);
       return 0;
     }
   }
-  DeleteScript(services.turnScript);
-  services.turnScript = script;
+  services.turnScript.reset(script);
   services.turnEngine->Attach(script);
   return 1;
 }
 
 int CGame::RunTurnScript() {
-  CScriptEngine* run = services.turnEngine;
+  CScriptEngine* run = services.turnEngine.get();
   // A finished turn script stays finished until the next SetTurnScript.
   if (!run || run->IsDone()) return 1;
   run->ResetSteps();  // each turn gets the full safety allowance

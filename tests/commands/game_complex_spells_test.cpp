@@ -40,7 +40,7 @@ class ComplexSpellsTest : public CombatTest {
   void SetUp() override {
     CombatTest::SetUp();
     ASSERT_NE(Start(), nullptr) << AllText();
-    ASSERT_NE(game->scenario.cspells, nullptr) << "the demo defines complex spells";
+    ASSERT_NE(game->scenario.cspells.get(), nullptr) << "the demo defines complex spells";
     Wren()->classId = kMage;
     Wren()->classDef = game->scenario.classes->Get(kMage);
     ASSERT_NE(Wren()->classDef, nullptr);

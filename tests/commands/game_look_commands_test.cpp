@@ -15,7 +15,7 @@
 #include "display/tile_set.h"
 #include "framework/text_display.h"
 #include "game/game.h"
-#include "support/walker_game_test.h"
+#include "support/walker_game_fixture.h"
 
 namespace {
 
@@ -147,9 +147,9 @@ TEST_F(GameLookCommandsTest, TheCreatureStateOverlayIsChosenOrGiven) {
     SCOPED_TRACE(c.shown);
     display->Clear();
     ScriptKeys(c.keys);
-    EXPECT_EQ(game->ShowObjectState(c.mode, c.value), 0) << "the overlay is a later module's";
-    EXPECT_NE(AllText().find(std::string(c.shown) + "\nERROR (CGame::ShowGObjectState)"), std::string::npos)
-        << AllText();
+    // The overlay is a later module's: until then the command ends with its prompt.
+    EXPECT_EQ(game->ShowObjectState(c.mode, c.value), 1);
+    EXPECT_NE(AllText().find(std::string(c.shown) + "\nCMD:"), std::string::npos) << AllText();
     EXPECT_EQ(game->displays.objectStateChoice, c.stored);
   }
   display->Clear();

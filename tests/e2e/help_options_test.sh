@@ -131,24 +131,24 @@ shows() {
 }
 
 shows full.txt "F1: Quick help (full text screen)|"
-shows full.txt "Refer to the manual.txt document for|more information||[Press any key to continue]"
-shows back.txt "more information||CMD:"
-"$compare" 224 0 352 352 32 "$work/back.png" "$work/before_a.png" "$work/before_b.png" "$work/before_c.png" ||
+shows full.txt "Refer to the manual.txt document for more information||[Press any key to continue]"
+shows back.txt "for more information||CMD:"
+"$compare" 0 0 800 416 32 "$work/back.png" "$work/before_a.png" "$work/before_b.png" "$work/before_c.png" ||
   fail "the map view is not back after the full text screen"
-shows main.txt "Refer to the manual.txt document for|more information||CMD:"
+shows main.txt "Refer to the manual.txt document for more information||CMD:"
 shows export.txt "? help.txt|Done|CMD:"
 shows again.txt "? help.txt|File exists, overwrite? NO|CMD:"
-shows refused.txt "? DATA1\\scenario1.dat|ERROR (Help): Could not open|DATA1\\scenario1.dat|CMD:"
+shows refused.txt "? DATA1\\scenario1.dat|ERROR (Help): Could not open DATA1\\scenario1.dat|CMD:"
 shows sound_off.txt "> Toggle Sound On/Off|Sound off|CMD:"
 shows sound_on.txt "> Toggle Sound On/Off|Sound on|CMD:"
 shows verbosity.txt "Level? 3|Done|CMD:"
 shows spells.txt "> Reorder Known Spell List|No list of known spells|CMD:"
 shows no_custom.txt "Which? Restore default order|No custom order defined|"
 # The demo's items in definition order, then in DefaultsLast.dat's order.
-shows definition_order.txt "Rations: 5 (W:2.5)|Short Sword: 1 (W:3)|Leather Armour: 1 (W:10)|Torch: 2 (W:2) (C:100/100)|Scroll of Light: 1 (W:0.05) (C:3/3)|"
-shows default_order.txt "Rations: 5 (W:2.5)|Torch: 2 (W:2) (C:100/100)|Scroll of Light: 1 (W:0.05) (C:3/3)|Short Sword: 1 (W:3)|Leather Armour: 1 (W:10)|"
-shows no_exit.txt "You have no exit maps defined; this|fix does not apply to this save|CMD:"
-shows one_exit.txt "You have only 1 exit map defined; this|fix does not apply to this save|CMD:"
+shows definition_order.txt "Rations: 120 (W:3.6)|Short Sword: 1 (W:3)|Leather Armour: 1 (W:10)|Torch: 2 (W:2) (C:100/100)|Scroll of Light: 1 (W:0.05) (C:3/3)|"
+shows default_order.txt "Rations: 120 (W:3.6)|Torch: 2 (W:2) (C:100/100)|Scroll of Light: 1 (W:0.05) (C:3/3)|Short Sword: 1 (W:3)|Leather Armour: 1 (W:10)|"
+shows no_exit.txt "You have no exit maps defined; this fix does not apply to this save|CMD:"
+shows one_exit.txt "You have only 1 exit map defined; this fix does not apply to this save|CMD:"
 shows recalculated.txt "Do you wish to proceed? YES|DONE|CMD:"
 shows redraw_on.txt "> Toggle Redraw DBG|Redraw debug on|CMD:"
 shows redraw_step.txt "CMD: NORTH|RedrawAll|"

@@ -10,7 +10,7 @@
 #include "platform/messages.h"
 #include "platform/system.h"
 #include "platform/wave_out.h"
-#include "support/headless_test.h"
+#include "support/headless_fixture.h"
 #include "wave_test_files.h"
 
 namespace {

@@ -8,17 +8,14 @@
 // After each run the game's script state must be as every run leaves it: depth 0, auto-redraw
 // on, and nothing in the slot that the run made or that lives in its script.
 #include <cstdint>
-#include <filesystem>
 
 #include "data/script_file.h"
 #include "data/script_line.h"
-#include "framework/console.h"
 #include "framework/shell.h"
 #include "framework/vpi_list.h"
 #include "fuzz/fuzz_console.h"
+#include "fuzz/fuzz_demo_game.h"
 #include "game/game.h"
-#include "game/game_ui.h"
-#include "platform/backend.h"
 #include "platform/headless.h"
 #include "platform/keys.h"
 
@@ -33,37 +30,17 @@ void QueueKeys() {
   plat::ScriptCheck(QueueKeys);
 }
 
-CGame* StartFuzzGame() {
-  static CGame* const game = []() -> CGame* {
-    std::error_code error;
-    std::filesystem::remove_all("DATA1", error);
-    std::filesystem::copy(KELVO_SOURCE_DIR "/scenarios/DATA1", "DATA1", std::filesystem::copy_options::recursive,
-                          error);
-    std::filesystem::create_directories("save/Default1", error);
-    if (!plat::StartBackend(plat::BackendKind::kHeadless)) return nullptr;
-    plat::SetExitOnStuck(false);
-    // Kept for the whole run, as the shell keeps it until the program ends.
-    static CGameUI* const ui = new CGameUI;
-    if (!ui->Start() || !ui->InitGame()) return nullptr;
-    CGame* made = ui->GetGame();
-    if (!made->CreatePCFromFile("DATA1\\pc.dat") || !made->LoadGameDefaultsLastFile("INVORDER:") || !ui->StartGame())
-      return nullptr;
-    SetTextAutoPause(0);
-    QueueKeys();
-    return made;
-  }();
-  if (!game) __builtin_trap();
-  return game;
-}
+// Once, on the game started for the run.
+void SetUpGame(CGame&) { QueueKeys(); }
 
 bool RestartsTheStepCount(std::uint16_t id) { return id == 10 || id == 12 || id == 13 || id == 18; }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  CGame* game = StartFuzzGame();
+  CGame* game = StartFuzzDemoGame(SetUpGame);
   if (!WriteFuzzInput("DATA1/fuzzrun.dat", data, size)) return 0;
-  CVPIList* script = LoadScriptFile("DATA1\\fuzzrun.dat", 1);
+  CScript* script = LoadScriptFile("DATA1\\fuzzrun.dat", 1);
   if (!script) return 0;
   if (script->GetCount() > kMaxLines) {
     DeleteScript(script);

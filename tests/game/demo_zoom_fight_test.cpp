@@ -18,7 +18,7 @@
 #include "game/qmap.h"
 #include "rules/enc_table.h"
 #include "rules/zm_enc_info.h"
-#include "support/walker_game_test.h"
+#include "support/walker_game_fixture.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ class DemoZoomFightTest : public WalkerGameTest {
     return nullptr;
   }
   const ZMEncInfo* Stored(std::uint16_t encounter) const {
-    const CVPILinkedList* list = game->turn.zmEncInfo;
+    const CVPILinkedList* list = game->turn.zmEncInfo.get();
     for (const CVPILinkedList::Node* n = list ? list->head : nullptr; n; n = n->next)
       if (n->key == static_cast<std::int16_t>(encounter)) return static_cast<const ZMEncInfo*>(n->item);
     return nullptr;

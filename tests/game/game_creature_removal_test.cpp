@@ -10,7 +10,7 @@
 #include "framework/text_display.h"
 #include "game/game.h"
 #include "game/qmap.h"
-#include "support/demo_game_test.h"
+#include "support/demo_game_fixture.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ TEST_F(GameCreatureRemovalTest, ACreatureLeavesItsVehicleWithItsShareOfTheHull) 
   ASSERT_NE(StartDemo(DemoMapFile("CLIST: 4\nC: 1 1 5 5; 3 0 0\nC: 2 1 6 6; 3 0 0\nC: 3 1 7 7; 0 0 0\nEND\n")),
             nullptr)
       << AllText();
-  auto* ratDef = ListItemAt<CGCreatureDef>(game->scenario.creatureDefs, 1);
+  auto* ratDef = ListItemAt<CGCreatureDef>(game->scenario.creatureDefs.get(), 1);
   ratDef->boardFlags |= kBoardVehicle;
   ratDef->board[0] = 1;
 

@@ -19,7 +19,7 @@
 #include "game/game.h"
 #include "game/map_buffer.h"
 #include "game/qmap.h"
-#include "support/walker_game_test.h"
+#include "support/walker_game_fixture.h"
 
 namespace fs = std::filesystem;
 

@@ -17,7 +17,8 @@
 #include "game/map_buffer.h"
 #include "game/qmap.h"
 #include "script/script_arg_view.h"
-#include "support/walker_game_test.h"
+#include "script/script_command_table.h"
+#include "support/walker_game_fixture.h"
 
 namespace {
 
@@ -386,10 +387,11 @@ TEST_F(GameTriggersTest, TheDemosMilestoneGreetsOnceAndItsMarketSquareFires) {
   EXPECT_EQ(game->world.partyX, 22);
   EXPECT_EQ(AllText(), "EAST\nCMD: WEST\nCMD:") << "once only";
 
-  // Into the town as the walk through it enters (its entrance is not built yet).
+  // Into the town as the walk through it enters (its entrance is not built yet), past the
+  // sage on the east side: the rat comes from the west.
   ASSERT_EQ(game->MoveToMapPos(2, -1, -1, 1), 1) << AllText();
   display->Clear();
-  Play("{UP}{LEFT}{UP}");
+  Play("{UP}{RIGHT}{UP}");
   EXPECT_FALSE(ShowsText("market square")) << AllText();
   Play("{UP}");
   EXPECT_EQ(game->world.partyY, 17);

@@ -8,7 +8,7 @@
 #include "data/byte_list.h"
 #include "data/pc.h"
 #include "game/game.h"
-#include "support/script_command_test.h"
+#include "support/script_command_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "framework/circle_iterator.h"
 #include "game/game.h"
 #include "script/sline_iterator.h"
-#include "support/script_command_test.h"
+#include "support/script_command_fixture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "framework/debug_output.h"
 #include "game/game.h"
 #include "game/game_ui_control.h"
-#include "support/script_command_test.h"
+#include "support/script_command_fixture.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 // nesting stopped at the runners' bounds; plug-in commands with and without a plug-in.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "framework/text_display.h"
@@ -10,8 +11,8 @@
 #include "rules/enc_table.h"
 #include "script/plugin_api.h"
 #include "script/plugin_manager.h"
-#include "support/plugin_test.h"
-#include "support/script_command_test.h"
+#include "support/plugin_fixture.h"
+#include "support/script_command_fixture.h"
 
 namespace {
 
@@ -153,7 +154,7 @@ class PICMDTest : public PlugInTest {
   void SetUp() override {
     PlugInTest::SetUp();
     CopyFixturePlugIn("demo", "DATA1/plugins/demo.so");
-    game->services.pluginManager = new CPlugInManager;
+    game->services.pluginManager = std::make_unique<CPlugInManager>();
     ASSERT_EQ(game->services.pluginManager->Init(256), 1);
     ASSERT_EQ(game->services.pluginManager->Load("DATA1/plugins/demo.so"), 1);
     SetAPIGame(game.get());

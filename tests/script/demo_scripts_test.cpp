@@ -13,7 +13,7 @@
 #include "game/game_ui_control.h"
 #include "platform/headless.h"
 #include "platform/wave_out.h"
-#include "support/demo_game_test.h"
+#include "support/demo_game_fixture.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ TEST_F(DemoScriptsTest, TheSageGreetsByNameUnderHerPortraitAndAnswers) {
                  "  - The Deep Cellar lies north of the road: in by the stair, or by the old well.\n"));
   EXPECT_EQ(Flag(11), 1);
   // Farewell puts the portrait away: the map again.
-  EXPECT_EQ(game->displays.control->mode, 2);
+  EXPECT_EQ(game->displays.control->mode, kUIModeOverhead);
   EXPECT_EQ(game->services.picture, nullptr);
   EXPECT_EQ(game->context.scriptType, kScriptTypeNone);
 }
@@ -77,10 +77,10 @@ TEST_F(DemoScriptsTest, HerPortraitIsUpWhileSheTalks) {
   plat::ScriptCheck([&] { mode = game->displays.control->mode; });
   ScriptKeys("{RETURN}");
   EXPECT_EQ(game->RunScriptByID(kSageConversation, kScriptTypeConv), 1);
-  EXPECT_EQ(mode, 5);
+  EXPECT_EQ(mode, kUIModeImage);
   EXPECT_TRUE(Printed().ends_with("'Farewell, traveller.'\nQUEST LOG\n  - Find Maren's silver ring, lost in the Deep Cellar."))
       << Printed();
-  EXPECT_EQ(game->displays.control->mode, 2);
+  EXPECT_EQ(game->displays.control->mode, kUIModeOverhead);
 }
 
 TEST_F(DemoScriptsTest, TheQuestLogListsTheCellarOnlyOnceToldOfIt) {

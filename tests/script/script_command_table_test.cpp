@@ -14,17 +14,9 @@
 
 namespace {
 
-// Exactly one conversion of the kind the text is handed with (and no stray "%").
-bool TakesOne(const char* format, char conversion) {
-  if (!format) return false;
-  const std::string text = format;
-  int conversions = 0;
-  for (std::size_t at = text.find('%'); at != std::string::npos; at = text.find('%', at + 2)) {
-    if (at + 1 >= text.size() || text[at + 1] != conversion) return false;
-    ++conversions;
-  }
-  return conversions == 1;
-}
+// The factories refuse a reason with the wrong conversions at compile time; a row written as a
+// plain record is held to the same here.
+bool TakesOne(const char* format, char conversion) { return ScriptFormatTakesOne(format, conversion); }
 
 // A row's declaration as it must stand for the dispatcher to read it safely.
 void ExpectWellDeclared(const ScriptCommandEntry& row, const char* word) {

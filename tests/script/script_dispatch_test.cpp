@@ -14,8 +14,9 @@
 #include "data/script_line.h"
 #include "framework/text_display.h"
 #include "game/game.h"
-#include "support/demo_game_test.h"
-#include "support/script_test.h"
+#include "script/script_state.h"
+#include "support/demo_game_fixture.h"
+#include "support/script_fixture.h"
 
 namespace {
 
@@ -236,6 +237,27 @@ TEST_F(ScriptDispatchTest, AScriptASingleLineAndTheGamesRowsMeetTheSameRows) {
   EXPECT_EQ(message->args.count, 1);
   EXPECT_EQ(message->args.fixed[0].kind, ScriptArgKind::kText);
   EXPECT_NE(message->handler.engine, nullptr);
+}
+
+int FailAndGoOn(CGame&, CScriptEngine&, const ScriptArgView& args) {
+  args.Fail("Called command failed");
+  return 1;
+}
+
+// A row may name its lines by another word; an error exit ends the run even where the
+// handler goes on to return 1.
+TEST_F(ScriptDispatchTest, TheRowsWordAndTheErrorExitHold) {
+  ASSERT_EQ(game->scriptCommands.Install({kScript, kScriptNeedsGame, Args(kArgU16).NamedAs("Command"), FailAndGoOn}), 1);
+  CScriptLine line;
+  line.SetCommandID(kScript);
+  EXPECT_EQ(game->RunScriptCommand(&game->engine, &line, 0), 0);
+  EXPECT_EQ(Printed(), "SCRIPT ERROR (Command): Argument underrun\nSCRIPT ERROR: Line 0");
+  display->Clear();
+  ASSERT_EQ(line.InitArgs(1), 1);
+  line.SetArgCopy(0, "10");
+  EXPECT_EQ(game->RunScriptCommand(&game->engine, &line, 0), 0);
+  EXPECT_EQ(Printed(), "SCRIPT ERROR (Command): Called command failed\nSCRIPT ERROR: Line 0");
+  EXPECT_EQ(game->engine.resultState, kScriptError);
 }
 
 // Slots and needs where play holds them: the demo's overworld with its creatures.

@@ -14,7 +14,7 @@
 #include "data/script_file.h"
 #include "data/script_line.h"
 #include "script/script_state.h"
-#include "support/script_test.h"
+#include "support/script_fixture.h"
 
 namespace {
 
@@ -149,7 +149,7 @@ TEST_F(ScriptRunnersTest, RunsByNumberSetTheTypeForTheRunOnly) {
   EXPECT_EQ(seenType, kScriptTypeConv);
   EXPECT_EQ(Printed(), "");
 
-  CVPIList* script = game->LoadScript(12);
+  CScript* script = game->LoadScript(12);
   ASSERT_NE(script, nullptr);
   EXPECT_EQ(game->RunLoadedScript(script, kScriptTypePower, 0), 1);
   EXPECT_EQ(seenType, kScriptTypePower);

@@ -7,7 +7,7 @@
 #include "game/game_settings.h"
 #include "script/script_command_table.h"
 #include "script/script_engine.h"
-#include "support/script_test.h"
+#include "support/script_fixture.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ TEST_F(TurnScriptTest, SettingAndClearingFreeTheOldScript) {
   WriteScript(3, "10 Message three\n");
   WriteScript(4, "10 Message four\n");
   EXPECT_EQ(game->SetTurnScript(0), 1);  // nothing set yet
-  EXPECT_EQ(game->services.turnEngine, nullptr);
+  EXPECT_EQ(game->services.turnEngine.get(), nullptr);
 
   ASSERT_EQ(game->SetTurnScript(3), 1);
   EXPECT_EQ(Turn(), "three");
@@ -72,19 +72,19 @@ TEST_F(TurnScriptTest, SettingAndClearingFreeTheOldScript) {
 
   // Cleared: the engine is kept and reset, or deleted when the scenario asks for it.
   ASSERT_EQ(game->SetTurnScript(0), 1);
-  EXPECT_NE(game->services.turnEngine, nullptr);
-  EXPECT_EQ(game->services.turnScript, nullptr);
+  EXPECT_NE(game->services.turnEngine.get(), nullptr);
+  EXPECT_EQ(game->services.turnScript.get(), nullptr);
   EXPECT_EQ(Turn(), "");
   ASSERT_EQ(game->SetTurnScript(3), 1);
   game->settings.flags |= kGameFlagTurnScriptDelete;
   ASSERT_EQ(game->SetTurnScript(0), 1);
-  EXPECT_EQ(game->services.turnEngine, nullptr);
-  EXPECT_EQ(game->services.turnScript, nullptr);
+  EXPECT_EQ(game->services.turnEngine.get(), nullptr);
+  EXPECT_EQ(game->services.turnScript.get(), nullptr);
   ASSERT_EQ(game->SetTurnScript(4), 1);  // a new engine after a deleted one
   EXPECT_EQ(Turn(), "four");
 
   EXPECT_EQ(game->SetTurnScript(77), 0);  // no such script: the turn script stays
-  EXPECT_NE(game->services.turnScript, nullptr);
+  EXPECT_NE(game->services.turnScript.get(), nullptr);
 }
 
 TEST_F(TurnScriptTest, AFailedCommandFailsTheTurn) {
