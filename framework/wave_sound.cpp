@@ -6,6 +6,7 @@
 
 #include "framework/file_handle.h"
 #include "framework/file_utils.h"
+#include "framework/shell.h"
 #include "platform/system.h"
 
 namespace {
@@ -139,6 +140,8 @@ int CWaveSound::WaitFinished(int timeoutMs, int stepMs) {
       ReleaseHeader();
       return 1;
     }
+    // A program that is quitting waits for nothing.
+    if (AIsQuitting()) return 0;
     plat::SleepBlocking(static_cast<unsigned>(stepMs));
   }
   return 0;

@@ -11,7 +11,9 @@
 #include "data/pc.h"
 #include "data/vehicle.h"
 #include "data/word_list.h"
+#include "display/image_display.h"
 #include "display/map_display.h"
+#include "framework/cell_array.h"
 #include "framework/console.h"
 #include "framework/not_built_yet.h"
 #include "framework/text_display.h"
@@ -33,6 +35,7 @@ void CGameTurnState::SetSoloPC(CGPC* pc) {
   currentPC = pc;
 }
 
+// The picture's array frees the cells it loaded itself.
 CGameServices::CGameServices() = default;
 CGameServices::~CGameServices() = default;
 
@@ -40,6 +43,8 @@ CGame::~CGame() {
   DropAPIGame(this);
   // A view map still shown holds the overhead display's overlay, which is not its own.
   if (displays.viewMap) displays.viewMap->DetachOL();
+  // Nor may the image display keep the picture a script left up: the game frees it.
+  if (displays.image && services.picture) displays.image->SetImage(nullptr);
   // The rest goes with the members, the last declared first.
 }
 

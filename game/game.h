@@ -42,12 +42,14 @@ class CTileInfo;
 class CTileSet;
 class CVMDisplay;
 class CVPList;
+struct CFXDefinition;
 struct CGContainerSpec;
 struct CGContainerUse;
 struct CEffectModifier;
 struct CCreatureTurnState;
 struct CLocationMove;
 struct CGameUIControl;
+struct CTileFXParams;
 
 class CGame {
  public:
@@ -255,9 +257,14 @@ class CGame {
   CGEffect* GetTileEffect(std::uint16_t tile);  // through the tile's group
   CGEffect* GetTerrainEffectAt(int x, int y);
   int GetTerrainEffectIDAt(int x, int y);  // 0 for none
-  // Map effects (game/game_fx.cpp): only their sounds until the displays draw them.
+  // Map effects (game/game_fx.cpp): only their sounds until the displays draw them. params
+  // and definition may be nullptr (the defaults).
   int ShowFX(int type, int soundId, int x, int y);
   int ShowPartyFX(int type, int soundId);
+  int TileOLFX(int x, int y, std::uint16_t tileId, int cycles, std::uint16_t soundId, const CTileFXParams* params);
+  int TileOLFXMulti(std::uint16_t tileId, int cycles, std::uint16_t soundId, const CTileFXParams* params);
+  int FXCircleIterator(int x, int y, int range, int includeCentre, std::uint16_t tileId, std::uint16_t soundId);
+  int FXCircleIteratorEx(int x, int y, int range, int includeCentre, const CFXDefinition* definition);
 
   // Steps of play that later modules own (game.cpp: markers).
   int SaveGame();

@@ -10,6 +10,7 @@
 #include "game/script_object.h"
 #include "script/script_engine.h"
 
+class CBArray;
 class CGCreature;
 class CPlugInManager;
 class CScriptCache;
@@ -66,9 +67,9 @@ struct CScriptCallContext {
 void FreeScriptCache(CScriptCache* cache);
 void FreeTCRevList(CTCRevList* list);
 
-// Members free last first, so they stand here in the reverse of their free order: the turn
-// script's engine, the plug-in manager, the three save names, the undo list, the turn script
-// and the script cache. An engine goes before the scripts it may hold.
+// Members free last first, so they stand here in the reverse of their free order: the picture,
+// the turn script's engine, the plug-in manager, the three save names, the undo list, the turn
+// script and the script cache. An engine goes before the scripts it may hold.
 struct CGameServices {
   // Out of line, where the plug-in manager has its full type (game.cpp).
   CGameServices();
@@ -94,4 +95,6 @@ struct CGameServices {
   // The turn script, or its engine, let go of: freed at once, or kept while a run is on.
   void DropTurnScript();
   void DropTurnEngine();
+  std::unique_ptr<CBArray> picture;               // what the Image command shows; made on first use
+  CScriptHandles scriptHandles;  // references ScriptVal wrote into Def lines; owns nothing
 };

@@ -117,11 +117,11 @@ TEST_F(TurnScriptTest, ACommandThatReplacesTheTurnScriptStopsTheOldOneThere) {
 }
 
 TEST_F(TurnScriptTest, AFailedCommandFailsTheTurn) {
-  WriteScript(3, "10 Sound 1\n");
+  WriteScript(3, "10 Sound 1 -BOGUS\n");
   ASSERT_EQ(game->SetTurnScript(3), 1);
   EXPECT_EQ(game->CheckRunTurnScript(), 0);
   EXPECT_EQ(Printed(),
-            "SCRIPT ERROR: Line 0\n"
+            "SCRIPT ERROR (Sound): Invalid option: -BOGUS\nSCRIPT ERROR: Line 0\n"
             "ERROR (CheckRunTurnScript): RunTurnScript failed");
   EXPECT_EQ(game->context.autoRedraw, 1);
 }
