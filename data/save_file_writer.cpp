@@ -8,16 +8,21 @@
 CSaveFileWriter::~CSaveFileWriter() { Discard(); }
 
 int CSaveFileWriter::Begin(const char* path) {
-  Discard();
-  if (!path || !*path) return 0;
-  target_ = plat::ResolvePath(path);
-  temporary_ = target_ + ".tmp";
+  if (!Open(path)) return 0;
+  // Made by us, a regular file of our own: the writer that opens it by its path writes there.
+  file_.reset();
   return 1;
 }
 
 int CSaveFileWriter::Open(const char* path) {
-  if (!Begin(path)) return 0;
-  file_.reset(OpenFileChecked(temporary_.c_str(), "wb"));
+  Discard();
+  if (!path || !*path) return 0;
+  target_ = plat::ResolvePath(path);
+  temporary_ = target_ + ".tmp";
+  // What is found under the temporary name is a leftover, or a link planted there: removed
+  // (a link itself, never its target), and the file made anew, never through a link.
+  if (plat::GetFileAttributes(temporary_.c_str(), nullptr)) plat::DeleteFile(temporary_.c_str());
+  file_.reset(plat::OpenRegularFile(temporary_.c_str(), "wbx"));
   if (!file_) temporary_.clear();
   return file_ ? 1 : 0;
 }

@@ -11,6 +11,7 @@
 
 class CGCreature;
 class CPlugInManager;
+class CSaveBuild;
 class CScriptCache;
 class CTCRevList;
 
@@ -83,4 +84,7 @@ struct CGameServices {
   std::unique_ptr<char[]> defaultSaveName;
   std::unique_ptr<CPlugInManager> pluginManager;  // made by the first PLUGIN setting
   std::unique_ptr<CScriptEngine> turnEngine;      // attached to the turn script
+  // The new version of the current save while one is built (a save, a new game): the game's
+  // save files are written into it, and it becomes the current save in one step.
+  std::unique_ptr<CSaveBuild> saveBuild;
 };
