@@ -7,11 +7,25 @@
 
 CSaveFileWriter::~CSaveFileWriter() { Discard(); }
 
+namespace {
+
+// What is found under the temporary name is a leftover, or a link planted there: removed (a
+// link itself, never its target), so that the file is made anew.
+void ClearTemporary(const std::string& temporary) {
+  if (plat::GetFileAttributes(temporary.c_str(), nullptr)) plat::DeleteFile(temporary.c_str());
+}
+
+}  // namespace
+
 int CSaveFileWriter::Begin(const char* path) {
-  if (!Open(path)) return 0;
-  // Made by us, a regular file of our own: the writer that opens it by its path writes there.
-  file_.reset();
-  return 1;
+  Discard();
+  if (!path || !*path) return 0;
+  target_ = plat::ResolvePath(path);
+  temporary_ = target_ + ".tmp";
+  ClearTemporary(temporary_);
+  // A regular file of our own, never a link: the writer that opens it by its path writes there.
+  if (!plat::CreateNewFile(temporary_.c_str())) temporary_.clear();
+  return temporary_.empty() ? 0 : 1;
 }
 
 int CSaveFileWriter::Open(const char* path) {
@@ -19,9 +33,7 @@ int CSaveFileWriter::Open(const char* path) {
   if (!path || !*path) return 0;
   target_ = plat::ResolvePath(path);
   temporary_ = target_ + ".tmp";
-  // What is found under the temporary name is a leftover, or a link planted there: removed
-  // (a link itself, never its target), and the file made anew, never through a link.
-  if (plat::GetFileAttributes(temporary_.c_str(), nullptr)) plat::DeleteFile(temporary_.c_str());
+  ClearTemporary(temporary_);
   file_.reset(plat::OpenRegularFile(temporary_.c_str(), "wbx"));
   if (!file_) temporary_.clear();
   return file_ ? 1 : 0;

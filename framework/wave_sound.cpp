@@ -3,7 +3,9 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "framework/file_errors.h"
 #include "framework/file_handle.h"
 #include "framework/file_utils.h"
 #include "platform/system.h"
@@ -77,9 +79,14 @@ int CWaveSound::Load(const char* path, const char** why) {
   Destroy();
   const char* refusal = nullptr;
   if (!why) why = &refusal;
-  *why = "cannot be opened";
   FileHandle f(OpenFileChecked(path, "rb"));
-  if (!f) return 0;
+  if (!f) {
+    // Valid until the next load; sounds load on the UI thread only.
+    static thread_local std::string reason;
+    reason = OpenFailedAsMissing() ? "no such file" : OpenFailureReason();
+    *why = reason.c_str();
+    return 0;
+  }
   long length = -1;
   if (std::fseek(f.get(), 0, SEEK_END) == 0) length = std::ftell(f.get());
   *why = "cannot be read";

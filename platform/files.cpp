@@ -294,6 +294,21 @@ int MakeDirectory(const char* path) {
   return 1;
 }
 
+int CreateNewFile(const char* path) {
+  if (!path) {
+    SetLastError(EINVAL);
+    return 0;
+  }
+  if (HitFault(FaultSite::kFileCreate)) {
+    SetLastError(EIO);
+    return 0;
+  }
+  const int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return Fail();
+  ::close(fd);
+  return 1;
+}
+
 int RemoveDirectory(const char* path) {
   if (!path) {
     SetLastError(EINVAL);

@@ -108,7 +108,7 @@ TEST_F(SoundSetTest, ABadWaveDropsOnlyItsOwnSound) {
   EXPECT_NE(GetSoundByID(set, 5), nullptr);
   EXPECT_EQ(GetSoundByID(set, 20), GetSoundByID(set, 5));
   for (int id : {4, 8, 9}) EXPECT_EQ(GetSoundByID(set, static_cast<std::uint16_t>(id)), nullptr) << id;
-  EXPECT_NE(Flat(AllText()).find("ERROR (LoadCreateSoundSet): Could not load sound file DATA1/4.wav: cannot be opened"), std::string::npos) << AllText();
+  EXPECT_NE(Flat(AllText()).find("ERROR (LoadCreateSoundSet): Could not load sound file DATA1/4.wav: no such file"), std::string::npos) << AllText();
   EXPECT_NE(Flat(AllText()).find("ERROR (LoadCreateSoundSet): Could not load sound file DATA1/8.wav: not a RIFF WAVE file"), std::string::npos);
   EXPECT_NE(Flat(AllText()).find("ERROR (LoadCreateSoundSet): Could not load sound file DATA1/9.wav: not 8 or 16 bits a sample"), std::string::npos);
   EXPECT_EQ(PlaySoundByID(set, 20, kSoundPlayWait), 1);

@@ -43,7 +43,7 @@ TEST_F(WaveSoundTest, BrokenFilesAreRefused) {
                {"sound/data_size_lies.wav", "the data chunk runs past the end of the file"},
                {"sound/riff_size_lies.wav", "the RIFF size runs past the end of the file"},
                {"sound/twelve_bits.wav", "not 8 or 16 bits a sample"},
-               {"sound/missing.wav", "cannot be opened"}};
+               {"sound/missing.wav", "no such file"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fixture);
     CWaveSound sound;

@@ -16,6 +16,7 @@
 #include "data/creature_def.h"
 #include "data/pc.h"
 #include "data/word_list.h"
+#include "data/save_manifest.h"
 #include "data/save_swap.h"
 #include "framework/combined_file.h"
 #include "framework/console.h"
@@ -236,14 +237,14 @@ TEST_F(SavesTest, OnlyTheInventoryOrderThePlayerSetIsSavedAndItStaysTheirs) {
   const auto saved = [] { return ReadTextFile("save/Default1/save.dat").find("INVORDER:") != std::string::npos; };
   const auto defaults = order();
   ASSERT_FALSE(defaults.empty()) << "DefaultsLast.dat's order";
-  ASSERT_EQ(game->SaveGameDat(), 1);
+  ASSERT_EQ(game->SaveGame(), 1);
   EXPECT_FALSE(saved());
 
   Play("{F2}ISY");
   ASSERT_TRUE(custom()) << AllText();
   const auto chosen = order();
   ASSERT_NE(chosen, defaults);
-  ASSERT_EQ(game->SaveGameDat(), 1);
+  ASSERT_EQ(game->SaveGame(), 1);
   EXPECT_TRUE(saved());
   ASSERT_EQ(game->RestartFromSave(nullptr), 1) << AllText();
   EXPECT_EQ(order(), chosen);
@@ -252,7 +253,7 @@ TEST_F(SavesTest, OnlyTheInventoryOrderThePlayerSetIsSavedAndItStaysTheirs) {
   Play("{F2}IDY");
   EXPECT_FALSE(custom()) << AllText();
   EXPECT_EQ(order(), defaults);
-  ASSERT_EQ(game->SaveGameDat(), 1);
+  ASSERT_EQ(game->SaveGame(), 1);
   EXPECT_FALSE(saved());
   ASSERT_EQ(game->RestartFromSave(nullptr), 1) << AllText();
   EXPECT_EQ(order(), defaults);
@@ -395,6 +396,7 @@ TEST_F(SavesTest, TheVersionWarningsCancelKeepsTheCurrentSave) {
   std::string pc = ReadTextFile("old/pc.dat");
   pc.replace(pc.find("POS: 1 20 30"), 12, "POS: 1 25 30");
   WriteTextFile("old/pc.dat", pc);
+  ASSERT_EQ(WriteSaveManifest("old", "Test"), 1);
   ASSERT_EQ(CFCombineDirFiles("old", "save/old.cf"), 1);
   const SaveContents current = Contents("save/Default1");
   ui->ToMainMenu();
@@ -425,6 +427,7 @@ TEST_F(SavesTest, AnOldSaveIsConvertedAndLoadedFromTheAdvancedOptions) {
   WriteTextFile("save/harrow09/version.dat", "BRAXOLINDE1997 DATA V1\n\nMAIN: HM-0.9\n");
   WriteTextFile("save/harrow09/trigsave1.dat",
                 "BRAXOLINDE1997 DATA V1\n\nTRIGGERS: 3\nT: 0 1 0\n\nPOSITIONS: 64 64\nP: 13 30 1\n");
+  ASSERT_EQ(WriteSaveManifest("save/harrow09", "Test"), 1);
   ui->ToMainMenu();
   Play("A1harrow09{RETURN}YY");
   ASSERT_NE(game, nullptr) << AllText();
@@ -439,6 +442,7 @@ TEST_F(SavesTest, AnOldSaveIsConvertedAndLoadedFromTheAdvancedOptions) {
   // Without a directory the current save itself is converted.
   WriteTextFile("save/Default1/version.dat", "BRAXOLINDE1997 DATA V1\n\nMAIN: HM-0.9\n");
   WriteTextFile("save/Default1/trigsave1.dat", "BRAXOLINDE1997 DATA V1\n\nTRIGGERS: 3\nT: 0 1 0\n");
+  ASSERT_EQ(WriteSaveManifest("save/Default1", "Test"), 1);
   ScriptKeys("YN");
   EXPECT_EQ(game->ConvertAndLoadOldSave(nullptr), 2) << AllText();
   EXPECT_EQ(ReadTextFile("save/Default1/version.dat"), "BRAXOLINDE1997 DATA V1\n\nMAIN: HM-1.0\n");
@@ -487,7 +491,9 @@ TEST_F(SavesTest, ASaveThatDoesNotLoadAfterTheResetPutsTheCurrentSaveBack) {
   SetScenario("CFSAVE:", "CFSAVE: 0");
   Play("1{RIGHT}{F3}broken{RETURN}");
   ASSERT_TRUE(fs::is_directory("save/broken")) << AllText();
+  // Whole by its manifest, but without a character to play.
   fs::remove("save/broken/pc.dat");
+  ASSERT_EQ(WriteSaveManifest("save/broken", "Test"), 1);
   ASSERT_EQ(game->SaveGame(), 1);
   const SaveContents current = Contents("save/Default1");
   // Put back at once, not only at the next start.
@@ -696,6 +702,7 @@ TEST_F(SaveFailuresTest, ANewGameOrAConversionThatFailsKeepsTheCurrentSave) {
   EXPECT_GT(tried, 3);
   WriteTextFile("baseline/Default1/version.dat", "BRAXOLINDE1997 DATA V1\n\nMAIN: HM-0.9\n");
   WriteTextFile("baseline/Default1/trigsave1.dat", "BRAXOLINDE1997 DATA V1\n\nTRIGGERS: 3\nT: 0 1 0\n");
+  ASSERT_EQ(WriteSaveManifest("baseline/Default1", "Test"), 1);
   tried = 0;
   for (plat::FaultSite kind : {plat::FaultSite::kFileWrite, plat::FaultSite::kFileRename, plat::FaultSite::kFileCopy})
     tried += EveryFault(kind, "save/Default1", [this] {
