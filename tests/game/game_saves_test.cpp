@@ -14,6 +14,8 @@
 
 #include "data/creature.h"
 #include "data/creature_def.h"
+#include "data/inventory.h"
+#include "data/item.h"
 #include "data/pc.h"
 #include "data/word_list.h"
 #include "data/save_manifest.h"
@@ -683,6 +685,150 @@ TEST_F(SaveFailuresTest, ACrashAtAnyRenameLeavesOneWholeSave) {
       EXPECT_TRUE(found == before || found == after) << "a whole save, not a mix";
       EXPECT_TRUE(NoLeftovers());
       EXPECT_TRUE(Reload()) << "the current save loads\n" << AllText();
+    }
+  }
+}
+
+// A kill after any file-system step of any save path leaves every save it replaces whole:
+// the one before or the new one, never a mix, and the next start loads it.
+TEST_F(SaveFailuresTest, AKillAfterAnyFileStepOfAnySavePathLeavesWholeSaves) {
+  struct Operation {
+    const char* name;
+    std::vector<std::string> saves;  // what the operation replaces
+    std::function<void()> prepare;   // before the steps are counted
+    std::function<void()> run;
+  } operations[] = {
+      {"F3 new", {"save/fresh.cf", "save/Default1"}, [] {},
+       [this] {
+         ScriptKeys("{BACK}{BACK}{BACK}{BACK}fresh{RETURN}");
+         game->SaveNamedGame();
+       }},
+      {"F3 over an existing name", {"save/hero.cf", "save/Default1"}, [this] { Play("{RIGHT}{RIGHT}"); },
+       [this] {
+         ScriptKeys("{RETURN}Y");
+         game->SaveNamedGame();
+       }},
+      {"new game over the current save", {"save/Default1"}, [this] {
+         ui->FreeGame();
+         ui->ToMainMenu();
+       },
+       [this] { Play("1"); }},
+      {"the automatic save on leaving a map", {"save/Default1"}, [this] { Play("{RIGHT}"); },
+       [this] { game->LeaveMap(1); }},
+      {"loading a named save", {"save/Default1"}, [] {},
+       [this] {
+         ScriptKeys("{RETURN}");
+         game->PromptLoadNamedGame();
+       }},
+      {"a conversion", {"save/Default1"},
+       [this] {
+         WriteTextFile("save/Default1/version.dat", "BRAXOLINDE1997 DATA V1\n\nMAIN: HM-0.9\n");
+         WriteTextFile("save/Default1/trigsave1.dat", "BRAXOLINDE1997 DATA V1\n\nTRIGGERS: 3\nT: 0 1 0\n");
+         ASSERT_EQ(WriteSaveManifest("save/Default1", "Test"), 1);
+       },
+       [this] {
+         ScriptKeys("YY");
+         game->ConvertAndLoadOldSave(nullptr);
+       }},
+  };
+  for (const Operation& operation : operations) {
+    SCOPED_TRACE(operation.name);
+    // Done whole once: how many steps it makes, and what it leaves.
+    ResetFiles();
+    ASSERT_TRUE(Reload());
+    // The same draws every time: the wind and the creatures' moves go into the save.
+    SeedRandomWith(7);
+    operation.prepare();
+    std::vector<SaveContents> before, after;
+    for (const std::string& save : operation.saves) before.push_back(Contents(save));
+    plat::ResetFaults();
+    SeedRandomWith(7);
+    operation.run();
+    const int steps = plat::FaultPasses(plat::FaultSite::kFileStep);
+    for (const std::string& save : operation.saves) after.push_back(Contents(save));
+    ASSERT_GT(steps, 3);
+    ASSERT_NE(after[0], before[0]);
+    for (int n = 0; n < steps; ++n) {
+      SCOPED_TRACE("killed after step " + std::to_string(n));
+      ResetFiles();
+      ASSERT_TRUE(Reload());
+      SeedRandomWith(7);
+      operation.prepare();
+      EXPECT_EXIT(
+          {
+            plat::ArmFault(plat::FaultSite::kFileStep, n + 1, plat::FaultAction::kStop);
+            SeedRandomWith(7);
+            operation.run();
+            std::_Exit(0);
+          },
+          ::testing::ExitedWithCode(plat::kFaultStopStatus), "");
+      // The next start.
+      ui->FreeGame();
+      ui->ToMainMenu();
+      ASSERT_EQ(RecoverSaves("Test"), 1);
+      for (std::size_t i = 0; i < operation.saves.size(); ++i) {
+        const SaveContents found = Contents(operation.saves[i]);
+        std::string mixed;
+        for (const auto& [file, text] : found)
+          if (!before[i].count(file) || before[i].at(file) != text) mixed += " " + file;
+        mixed += " /";
+        for (const auto& [file, text] : found)
+          if (!after[i].count(file) || after[i].at(file) != text) mixed += " " + file;
+        EXPECT_TRUE(found == before[i] || found == after[i])
+            << operation.saves[i] << ": a whole save, not a mix; new and old:" << mixed;
+      }
+      EXPECT_TRUE(NoLeftovers());
+      EXPECT_TRUE(Reload()) << "the current save loads\n" << AllText();
+    }
+  }
+}
+
+// The torch picked up and saved with F3: whatever step a kill comes after, the next start
+// finds the torch once, in the pack or on the road (beside the two the character starts
+// with), in the current save and in the named one.
+TEST_F(SavesTest, ANewGameTorchAndF3KilledAtAnyStepNeverDoubleTheTorch) {
+  constexpr int kTorch = 6;
+  const auto torches = [this] {
+    int count = game->turn.currentPC->inventory->GetInvQuantity(kTorch);
+    for (int pos = 1; pos <= game->world.items->GetCount(); ++pos)
+      if (const CGItem* item = game->world.items->At(pos); item && item->defId == kTorch) count += item->quantity;
+    return count;
+  };
+  const auto start = [this] {
+    fs::remove_all("save");
+    ui->FreeGame();
+    ui->ToMainMenu();
+    Play("1{RIGHT}G");
+  };
+  start();
+  ASSERT_NE(game, nullptr) << AllText();
+  ASSERT_TRUE(ShowsLine("CMD: GET 1 Torch")) << AllText();
+  const int total = torches();
+  plat::ResetFaults();
+  Play("{F3}torch{RETURN}");
+  const int steps = plat::FaultPasses(plat::FaultSite::kFileStep);
+  ASSERT_TRUE(fs::exists("save/torch.cf")) << AllText();
+  ASSERT_GT(steps, 5);
+  for (int n = 0; n < steps; ++n) {
+    SCOPED_TRACE("killed after step " + std::to_string(n));
+    start();
+    EXPECT_EXIT(
+        {
+          plat::ArmFault(plat::FaultSite::kFileStep, n + 1, plat::FaultAction::kStop);
+          Play("{F3}torch{RETURN}");
+          std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(plat::kFaultStopStatus), "");
+    ui->FreeGame();
+    ui->ToMainMenu();
+    ASSERT_EQ(RecoverSaves("Test"), 1);
+    ASSERT_TRUE(Reload()) << AllText();
+    EXPECT_EQ(torches(), total) << "the current save";
+    if (fs::exists("save/torch.cf")) {
+      ScriptKeys("torch{RETURN}");
+      ASSERT_EQ(game->PromptLoadNamedGame(), 1) << AllText();
+      game = ui->GetGame();
+      EXPECT_EQ(torches(), total) << "the named save";
     }
   }
 }
