@@ -5,6 +5,7 @@
 // the save the player had.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -687,6 +688,55 @@ TEST_F(SaveFailuresTest, ACrashAtAnyRenameLeavesOneWholeSave) {
       EXPECT_TRUE(Reload()) << "the current save loads\n" << AllText();
     }
   }
+}
+
+// A directory save and a combined save of one name are one save: the overwrite question
+// comes whichever form stands, the save leaves one form only, and a load takes the newer.
+TEST_F(SavesTest, ADirectoryAndACombinedSaveOfOneNameAreOneSave) {
+  Play("1");
+  ASSERT_NE(game, nullptr) << AllText();
+  const auto make = [this](bool dir, bool cf) {
+    fs::remove_all("save/old");
+    fs::remove("save/old.cf");
+    if (dir) fs::copy("save/Default1", "save/old", fs::copy_options::recursive);
+    if (cf) ASSERT_EQ(CFCombineDirFiles("save/Default1", "save/old.cf"), 1);
+  };
+  struct Row {
+    bool dir, cf;
+    int cfSave;
+    bool asks;
+  } rows[] = {{false, false, 1, false}, {true, false, 1, true}, {false, true, 1, true},
+              {false, false, 0, false}, {false, true, 0, true}, {true, true, 1, true}, {true, true, 0, true}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.dir ? "dir " : "") + (r.cf ? "cf " : "") + "CFSAVE " + std::to_string(r.cfSave));
+    make(r.dir, r.cf);
+    game->settings.cfSave = static_cast<std::uint8_t>(r.cfSave);
+    game->SetSaveName("old");
+    display->Clear();
+    ScriptKeys(r.asks ? "{RETURN}Y" : "{RETURN}");
+    EXPECT_EQ(game->SaveNamedGame(), 1) << AllText();
+    EXPECT_EQ(ShowsText("Save exists, overwrite?"), r.asks) << AllText();
+    EXPECT_EQ(fs::is_directory("save/old"), r.cfSave == 0);
+    EXPECT_EQ(fs::is_regular_file("save/old.cf"), r.cfSave == 1);
+    EXPECT_TRUE(NoLeftovers());
+  }
+  // Both forms left by a save cut short: the newer one loads.
+  Play("{RIGHT}");
+  ASSERT_EQ(game->SaveGame(), 1);
+  make(true, false);
+  Play("{RIGHT}");
+  ASSERT_EQ(game->SaveGame(), 1);
+  ASSERT_EQ(CFCombineDirFiles("save/Default1", "save/old.cf"), 1);
+  const auto loaded = [this] {
+    ScriptKeys("{RETURN}");
+    game->SetLoadName("old");
+    EXPECT_EQ(game->PromptLoadNamedGame(), 1) << AllText();
+    return X();
+  };
+  fs::last_write_time("save/old.cf", fs::last_write_time("save/old/manifest.dat") + std::chrono::seconds(5));
+  EXPECT_EQ(loaded(), 22);
+  fs::last_write_time("save/old/manifest.dat", fs::last_write_time("save/old.cf") + std::chrono::seconds(5));
+  EXPECT_EQ(loaded(), 21);
 }
 
 // A kill after any file-system step of any save path leaves every save it replaces whole:
