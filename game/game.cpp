@@ -9,6 +9,7 @@
 #include "data/map.h"
 #include "data/map_data.h"
 #include "data/pc.h"
+#include "data/save_swap.h"
 #include "data/vehicle.h"
 #include "data/word_list.h"
 #include "display/image_display.h"

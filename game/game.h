@@ -268,6 +268,7 @@ class CGame {
 
   // Steps of play that later modules own (game.cpp: markers).
   int SaveGame();
+  int WriteSaveFiles();  // every file of SaveGame, into the save being built
   int SaveCreaturePCData();
   int RetreatZoomMap(int forced);
   int IsPartyMemberAt(int x, int y);
@@ -344,9 +345,11 @@ class CGame {
   int RedrawAfterCommand();
 
   // New games, saves and loads (game_new_game.cpp, game_saves.cpp, game_save_dat.cpp,
-  // game_loads.cpp). The current save "save\Default%d" is replaced only as a whole: a new
-  // one waits beside the old (data/save_swap.h) until a load has taken it up.
-  int PrepNewGame();
+  // game_loads.cpp). The current save "save\Default%d" is replaced only as a whole: the new
+  // one is built beside the old and made current in one step (data/save_swap.h); the old one
+  // waits beside it until a load has taken the new one up.
+  int PrepNewGame();  // begins the new current save beside the old (services.saveBuild)
+  int InstallNewGame(const char* routine);  // makes it current, the old one kept until the load
   int NewGameDChar();
   int NewGameCreate();  // 1 done, 2 cancelled, 0 failed
   int CheckSaveVersion(const char* directory);  // nullptr: the current save; 1 go on, 2 cancelled
@@ -361,6 +364,9 @@ class CGame {
   int AskSaveOnQuit();
   int SaveGameDat();
   int LoadGameDat();  // 0 when the current save has no save.dat
+  // Where the save file name is written: in the new version of the current save while one is
+  // built, else in the current save.
+  std::string SaveFilePath(const char* name) const;
   int SetSaveAllowed(int flag);
   int SetLoadName(const char* name);
   int SetSaveName(const char* name);

@@ -13,6 +13,7 @@
 class CBArray;
 class CGCreature;
 class CPlugInManager;
+class CSaveBuild;
 class CScriptCache;
 class CTCRevList;
 
@@ -97,4 +98,7 @@ struct CGameServices {
   void DropTurnEngine();
   std::unique_ptr<CBArray> picture;               // what the Image command shows; made on first use
   CScriptHandles scriptHandles;  // references ScriptVal wrote into Def lines; owns nothing
+  // The new version of the current save while one is built (a save, a new game): the game's
+  // save files are written into it, and it becomes the current save in one step.
+  std::unique_ptr<CSaveBuild> saveBuild;
 };

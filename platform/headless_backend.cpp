@@ -455,6 +455,11 @@ int LoadScriptFile(const char* path, std::string* error) {
   while (std::getline(lines, line)) {
     ++lineNo;
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    // A NUL would cut the line short for whatever reads it as a C string ("key F<NUL>OO").
+    if (line.find('\0') != std::string::npos) {
+      message = LineError(lineNo, "a NUL byte in the line");
+      return 0;
+    }
     if (!ParseLine(line, lineNo, &steps, &message)) return 0;
   }
   // Only a whole file is taken: a bad line leaves the script as it was.
