@@ -275,8 +275,12 @@ TEST_F(CheatActionsTest, ATeleportToAMapThatDoesNotLoadLeavesThePartyWhereItWas)
 TEST_F(CheatActionsTest, ResetSavesReloadsAndLeavesWithoutThePrompt) {
   ASSERT_NE(StartCheats(), nullptr) << AllText();
   EXPECT_NE(Cheat("REN").find("reset the game? NO\nCMD:"), std::string::npos);
+  game->turn.cheatMode = 1;  // not saved: the game read back from its save plays without it
   const std::string shown = Cheat("REY");
-  EXPECT_NE(shown.find("reset the game? YES\n"), std::string::npos) << shown;
+  EXPECT_EQ(game->turn.cheatMode, 0);
+  // The game's own turn prompt, and not the menu's after it.
+  EXPECT_NE(shown.find("reset the game? YES\nCMD:"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("CMD:"), shown.rfind("CMD:")) << shown;
   EXPECT_EQ(shown.find("ERROR"), std::string::npos) << shown;
   ASSERT_NE(game->world.map, nullptr);
   EXPECT_EQ(game->world.map->mapId, 1);
