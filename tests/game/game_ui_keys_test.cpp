@@ -11,6 +11,7 @@
 
 #include "display/map_display.h"
 #include "display/vm_display.h"
+#include "framework/cell_array.h"
 #include "framework/debug_output.h"
 #include "framework/shell.h"
 #include "framework/text_display.h"
@@ -385,11 +386,18 @@ TEST_F(GameUIKeysTest, PictureKeysQuitOrOpenTheCheatMenu) {
 TEST_F(GameUIKeysTest, FirstPersonPaintRedrawsItsImageWhenTheMapIsShown) {
   MakeGame();
   ui->fpEngine = std::make_unique<CVMDisplay>();
+  ASSERT_EQ(ui->fpEngine->Init(0, 0, 1), 1);
+  ui->fpEngine->GetImage()->Fill(0x40);
+  int w = 0, h = 0;
+  std::uint32_t* surface = plat::GetSurface(AGetMainWindow(), &w, &h);
+  ASSERT_NE(surface, nullptr);
+  surface[0] = 0;
   EXPECT_EQ(ui->FirstPersonKey(plat::kMsgPaint, 0), 1);
-  EXPECT_EQ(AllText(), Marker("CVMDisplay::Display"));
-  display->Clear();
+  EXPECT_EQ(surface[0], 0x00404040u);
+  surface[0] = 0;
   ui->mapDisplayShown = 0;
   EXPECT_EQ(ui->FirstPersonKey(plat::kMsgPaint, 0), 1);
+  EXPECT_EQ(surface[0], 0u);
   EXPECT_EQ(AllText(), "");
 }
 
