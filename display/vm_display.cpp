@@ -155,6 +155,24 @@ int CVMDisplay::GetSize(int* w, int* h) const {
   return 1;
 }
 
+int CVMDisplay::GetBorder(std::uint8_t* mode, std::uint16_t* id) const {
+  if (mode) *mode = borderMode_;
+  if (id) *id = borderId_;
+  return 1;
+}
+
+int CVMDisplay::GetROffset(int* x, int* y) const {
+  if (x) *x = roffsetX_;
+  if (y) *y = roffsetY_;
+  return 1;
+}
+
+int CVMDisplay::GetSide(int* x, int* y) const {
+  if (x) *x = sideX_;
+  if (y) *y = sideY_;
+  return 1;
+}
+
 std::uint16_t CVMDisplay::GetGridTile(int lane, int row) const {
   if (!tileGrid_ || lane < 0 || lane >= lanes_ || row < 0 || row >= rows_) return 0;
   return tileGrid_[GridIndex(lane, row)];

@@ -91,6 +91,9 @@ class CVMDisplay {
   int GetSize(int* w, int* h) const;
   int GetPos(int* x, int* y, int* facing) const;
   int GetRows() const { return rows_; }
+  int GetBorder(std::uint8_t* mode, std::uint16_t* id) const;
+  int GetROffset(int* x, int* y) const;
+  int GetSide(int* x, int* y) const;
   // The tile IDs CreateSTMap found at a lane and row (0 outside the grids).
   std::uint16_t GetGridTile(int lane, int row) const;
   std::uint16_t GetGridOLTile(int lane, int row) const;
