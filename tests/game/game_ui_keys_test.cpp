@@ -104,8 +104,8 @@ constexpr int kAnyResult = -2;  // a step whose outcome the map decides
 const std::string kPass = "PASS\nCMD:";
 const std::string kAttackHere = "ATTACK--HERECMD:";  // Space names no square: the prompt follows at once
 const std::string kLookHere = "LOOK -- HERE -- NOTHING!\nCMD:";
-// The overlay is not drawn yet: the command shows nothing more and ends with its prompt.
-const std::string kObjectStateShown = "DBG (CGame::ShowGObjectState): Not available in this build\nCMD:";
+// The game of these cases has no overhead view to mark: the command ends with its prompt.
+const std::string kObjectStateShown = "CMD:";
 const std::string kNotMetOverlay = "SHOW OBJECT STATE - NOT MET\n" + kObjectStateShown;
 
 struct KeyCase {
