@@ -155,6 +155,13 @@ int CVMDisplay::GetSize(int* w, int* h) const {
   return 1;
 }
 
+int CVMDisplay::GetScreenPos(int* x, int* y, int* scale) const {
+  if (x) *x = screenX_;
+  if (y) *y = screenY_;
+  if (scale) *scale = scale_;
+  return 1;
+}
+
 int CVMDisplay::GetBorder(std::uint8_t* mode, std::uint16_t* id) const {
   if (mode) *mode = borderMode_;
   if (id) *id = borderId_;

@@ -89,6 +89,7 @@ class CVMDisplay {
   CVTileSet* GetTileSet() const { return tileSet_; }
   CBArray* GetImage() const { return image_.get(); }
   int GetSize(int* w, int* h) const;
+  int GetScreenPos(int* x, int* y, int* scale) const;
   int GetPos(int* x, int* y, int* facing) const;
   int GetRows() const { return rows_; }
   int GetBorder(std::uint8_t* mode, std::uint16_t* id) const;
