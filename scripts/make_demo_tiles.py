@@ -1114,8 +1114,10 @@ def wall_face():
 
 def side_wall():
     """The left wall of the corridor: from the view's edge back to the far side of the cell."""
+    # The rectangle between the wall's slopes is a box; only the two triangles are filled.
     e = [colour(SIDE), "LINE 0 127 64 96", "LINE 0 0 64 32", "LINE 64 32 64 96", "LINE 0 0 0 127",
-         "VFILL 0 0 64 32", "CSCALE 0.5 0.5", colour(MORTAR)]
+         "BOX 0 32 64 96", "VFILL 0 0 64 32", "TYPE 1", "VFILL 0 127 64 96", "TYPE 0", "CSCALE 0.5 0.5",
+         colour(MORTAR)]
     e += ["LINE 0 %d 64 %d" % (y, 32 + y // 2) for y in range(16, 128, 16)]
     e += ["CEND", colour(EDGE), "LINE 0 0 64 32", "LINE 0 127 64 96"]
     return e
