@@ -22,6 +22,7 @@ constexpr std::uint8_t kDefaultPost[kTypeCount + 1] = {
 
 }  // namespace
 
+CStandardFX::CStandardFX() = default;
 CStandardFX::~CStandardFX() { RestoreAnimate(); }
 
 int CStandardFX::Init(CMDisplay* display) {

@@ -18,7 +18,7 @@ constexpr std::uint8_t kFXPostTile = 4;        // the tile's pixels over the eff
 
 class CStandardFX {
  public:
-  CStandardFX() = default;
+  CStandardFX();
   // The display gets its animation flag back when the caller has not restored it.
   ~CStandardFX();
   CStandardFX(const CStandardFX&) = delete;

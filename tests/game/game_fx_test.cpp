@@ -4,10 +4,12 @@
 // overlay's colours, and what the cell, tile and ring effects do on a first-person map.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/creature.h"
@@ -283,6 +285,63 @@ TEST_F(GameFXTest, TheCreatureStateOverlayColoursTheRatByItsState) {
   EXPECT_EQ(AllText(), "IT IS TOO DARK!\n");
 }
 
+// Range 2 around (22, 32) with a town wall at (23, 32): ring 1 is marked whole, the wall's cell
+// too; of ring 2 the cells the wall hides from the centre are not. The view as it was after.
+TEST_F(GameFXTest, TheRingEffectMarksWhatTheCentreSees) {
+  std::uint16_t* cells = game->world.cells;
+  ASSERT_NE(cells, nullptr);
+  constexpr std::uint16_t kTownWall = 16;
+  cells[32 * game->world.width + 23] = kTownWall;
+  ASSERT_EQ(game->RedrawAll(), 1);
+  Watch(22, 32);
+  std::vector<std::pair<int, int>> marked;
+  onPause = [&](std::size_t) {
+    const auto* tiles = reinterpret_cast<const std::uint16_t*>([&] {
+      std::uint8_t* data = nullptr;
+      d->GetScreenTileMap()->GetDataOut(&data);
+      return data;
+    }());
+    int w = 0, h = 0;
+    d->GetViewSize(&w, &h);
+    for (int row = 0; row < h; ++row)
+      for (int col = 0; col < w; ++col)
+        if (tiles[row * w + col] == kSparks) {
+          int x = 0, y = 0;
+          d->ScreenToMap(&x, &y, col, row);
+          marked.emplace_back(x - 22, y - 32);
+        }
+  };
+  EXPECT_EQ(game->FXCircleIterator(22, 32, 2, 0, kSparks, 0), 1);
+  const auto has = [&](int dx, int dy) {
+    return std::find(marked.begin(), marked.end(), std::make_pair(dx, dy)) != marked.end();
+  };
+  EXPECT_TRUE(has(1, 0)) << "the wall's own cell, on ring 1";
+  EXPECT_TRUE(has(-1, -1) && has(0, 1) && has(-2, 0) && has(0, -2)) << "seen";
+  EXPECT_FALSE(has(2, 0)) << "behind the wall";
+  EXPECT_FALSE(has(0, 0)) << "the centre is not asked for";
+  EXPECT_LT(marked.size(), 20u);
+  EXPECT_GE(marked.size(), 17u);
+  EXPECT_EQ(Cell(watchCol, watchRow), before);
+  // With the centre; and a standard effect drawn straight over the cells.
+  marked.clear();
+  EXPECT_EQ(game->FXCircleIterator(22, 32, 1, 1, kSparks, 0), 1);
+  EXPECT_EQ(marked.size(), 9u);
+  onPause = nullptr;
+  pauses.clear();
+  CFXDefinition def;
+  def.fxClass = 1;
+  def.type = 3;
+  def.G = def.B = 0;
+  EXPECT_EQ(game->FXCircleIteratorEx(22, 32, 1, 1, &def), 1);
+  ASSERT_EQ(pauses.size(), 1u);
+  EXPECT_EQ(At(pauses[0].cell, 8, 8), kRed);  // the centre, drawn red with the tile over it
+  EXPECT_EQ(pauses[0].animate, 0);
+  EXPECT_EQ(d->GetAnimate(), 1);
+  EXPECT_EQ(Cell(watchCol, watchRow), before);
+  EXPECT_EQ(game->FXCircleIteratorEx(22, 32, 1, 1, nullptr), 0);
+  EXPECT_EQ(AllText(), "ERROR (FXCircleIterator): FX definition param missing\n");
+}
+
 // On the cellar's first level: the view flashes with a sound only; the cell, tile and ring
 // effects would draw on the hidden overhead display and only play their sound.
 TEST_F(GameFXTest, OnAFirstPersonMapOnlyTheViewFlashes) {
@@ -323,8 +382,9 @@ TEST_F(GameFXTest, OnAFirstPersonMapOnlyTheViewFlashes) {
   EXPECT_EQ(game->ShowViewFX(1, kHitSound), 1);
   EXPECT_EQ(game->TileOLFX(3, 7, kSparks, 1, kHitSound, nullptr), 1);
   EXPECT_EQ(game->TileOLFXMulti(kSparks, 1, kHitSound, nullptr), 1);
-  // RINGS-LATER
-  EXPECT_EQ(plat::GetSoundLog().size(), 4u);
+  EXPECT_EQ(game->FXCircleIterator(3, 7, 2, 1, kSparks, kHitSound), 1);
+  EXPECT_EQ(game->FXCircleIteratorEx(3, 7, 2, 1, &def), 1);
+  EXPECT_EQ(plat::GetSoundLog().size(), 6u);
   for (std::uint32_t px : seen) EXPECT_EQ(px, wall);
   EXPECT_EQ(AllText(), "");
 }
