@@ -1,9 +1,12 @@
 // Printing on a text display drawn into a headless window: 10,000 word-wrapped lines, and one
-// line that scrolls the view beside one that does not, measured in the same run. A line that
-// scrolls puts its redraw off until the window is drawn into, read or shown; the painted
-// variant reads the surface after every line, so each line pays for its redraw.
+// line that scrolls the view beside one that does not and a memmove of the display's pixels,
+// measured in the same run; one row of text drawn beside a memcpy of its pixels. A display
+// puts its drawing off until the window is drawn into, read or shown; the painted variants
+// read the surface after every line, so each line pays for its drawing.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "framework/shell.h"
 #include "framework/text_display.h"
 #include "platform/backend.h"
+#include "platform/drawing.h"
 #include "platform/window.h"
 
 namespace {
@@ -98,8 +102,8 @@ BENCHMARK(BM_PrintScrolling)->Unit(benchmark::kMicrosecond);
 void BM_PrintScrollingPainted(benchmark::State& state) { PrintScrolling(state, true); }
 BENCHMARK(BM_PrintScrollingPainted)->Unit(benchmark::kMicrosecond);
 
-// The same lines printed above the last row: the cursor goes back to the top row before it
-// reaches the last one, so no line break scrolls.
+// The same lines printed above the last row, each painted: the cursor goes back to the top row
+// before it reaches the last one, so no line break scrolls.
 void BM_PrintNoScroll(benchmark::State& state) {
   StartWindow();
   {
@@ -109,6 +113,7 @@ void BM_PrintNoScroll(benchmark::State& state) {
     for (auto _ : state) {
       if (display->GetCursorRow() == kRows - 2) display->SetRow(0);
       display->Print(lines[next].c_str(), 1);
+      benchmark::DoNotOptimize(plat::GetSurface(AGetMainWindow(), nullptr, nullptr));
       next = (next + 1) % lines.size();
     }
   }
@@ -116,6 +121,54 @@ void BM_PrintNoScroll(benchmark::State& state) {
   plat::ShutdownBackend();
 }
 BENCHMARK(BM_PrintNoScroll)->Unit(benchmark::kMicrosecond);
+
+// The pixel bytes of the display and of one of its rows, in the default font.
+std::size_t ConsoleRowBytes() {
+  StartWindow();
+  int w = 0, h = 0;
+  MakeDisplay()->GetCellSize(&w, &h);
+  plat::ShutdownBackend();
+  return static_cast<std::size_t>(kColumns) * w * h * 4;
+}
+
+// What a scroll must do at least: move the display's pixels up by a row.
+void BM_MemcpyConsoleBytes(benchmark::State& state) {
+  const std::size_t row = ConsoleRowBytes(), bytes = row * kRows;
+  std::vector<std::uint8_t> pixels(bytes + row, 7);
+  for (auto _ : state) {
+    std::memmove(pixels.data(), pixels.data() + row, bytes);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
+}
+BENCHMARK(BM_MemcpyConsoleBytes)->Unit(benchmark::kMicrosecond);
+
+// A full row of the display's text drawn by the platform, white on black.
+void BM_TextOutLine(benchmark::State& state) {
+  StartWindow();
+  std::string line;
+  for (const std::string& l : MessageLines()) line += l + ' ';
+  line.resize(kColumns);
+  plat::DcHandle dc = plat::GetDC(AGetMainWindow());
+  plat::SelectFont(dc, plat::GetStockFont(plat::kSystemFixedFont));
+  plat::SetTextColor(dc, plat::Color{255, 255, 255});
+  for (auto _ : state) benchmark::DoNotOptimize(plat::TextOut(dc, 0, 16, line.data(), kColumns));
+  plat::ReleaseDC(AGetMainWindow(), dc);
+  state.SetItemsProcessed(state.iterations() * kColumns);
+  plat::ShutdownBackend();
+}
+BENCHMARK(BM_TextOutLine)->Unit(benchmark::kMicrosecond);
+
+void BM_MemcpyConsoleRowBytes(benchmark::State& state) {
+  const std::size_t bytes = ConsoleRowBytes();
+  std::vector<std::uint8_t> src(bytes, 7), dst(bytes);
+  for (auto _ : state) {
+    std::memcpy(dst.data(), src.data(), bytes);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
+}
+BENCHMARK(BM_MemcpyConsoleRowBytes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

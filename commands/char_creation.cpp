@@ -121,8 +121,8 @@ int CGame::CreateCharacter(CGPC** out) {
   CTextDisplay* fullScreen = displays.fullScreenText ? displays.fullScreenText : mainDisplay;
   // No mode takes the keys while the forms wait for them.
   CGameUIControl* control = displays.control;
-  const std::uint8_t mode = control ? control->mode : 0;
-  if (control) control->mode = 0;
+  const std::uint8_t mode = control ? control->mode : std::uint8_t{kUIModeNone};
+  if (control) control->mode = kUIModeNone;
   SwitchTextDisplay(fullScreen);
   // The main display keeps its own paging when it stands in for the full-screen one.
   if (fullScreen && fullScreen != mainDisplay) fullScreen->SetAutoPause(1);

@@ -2,6 +2,7 @@
 // complex spells, and the inventory order with its custom-order flag.
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "data/cspell.h"
 #include "data/pc.h"
@@ -27,7 +28,7 @@ int AskSpellIndex(const char* prompt, const CGCSpellList* spells, const CWArray*
 }  // namespace
 
 int CGame::ReorderKnownSpellList() {
-  const CGCSpellList* spells = scenario.cspells;
+  const CGCSpellList* spells = scenario.cspells.get();
   if (!spells) {
     PrintMessage("Complex spells are not defined");
     return ShowCommandPrompt();
@@ -89,24 +90,25 @@ int CGame::InventoryOptions() {
       PrintPrompt("Are you sure you wish to delete your custom inventory order? ");
       if (!AskYesNo()) return 1;
       // The player's order stays aside until the default is in: a failed read keeps it.
-      std::unique_ptr<CWList> custom(turn.invOrder);
-      turn.invOrder = nullptr;
+      std::unique_ptr<CWList> custom = std::move(turn.invOrder);
       if (!LoadGameDefaultsLastFile("INVORDER:")) {
-        delete turn.invOrder;
-        turn.invOrder = custom.release();
+        turn.invOrder = std::move(custom);
         PrintMessage("ERROR (InventoryOptions): Could not load inventory order list");
         ShowCommandPrompt();
         return 0;
       }
       // As a load does: items the default leaves out would vanish from the lists.
-      if (turn.invOrder) CheckInvOrderList(turn.invOrder, scenario.itemDefs);
+      if (turn.invOrder) CheckInvOrderList(turn.invOrder.get(), scenario.itemDefs.get());
       turn.invOrderFlags &= static_cast<std::uint8_t>(~kInvOrderCustom);
       break;
     }
     case 'R': {
       PrintMessage("Reorder");
-      const int reordered = ReorderInventory(turn.currentPC ? turn.currentPC->inventory : nullptr, &turn.invOrder,
-                                             scenario.itemDefs);
+      // The order stays the turn's; a list the reorder makes because there was none becomes it.
+      CWList* order = turn.invOrder.get();
+      const int reordered =
+          ReorderInventory(turn.currentPC ? turn.currentPC->inventory : nullptr, &order, scenario.itemDefs.get());
+      if (order != turn.invOrder.get()) turn.invOrder.reset(order);
       if (reordered == 0) {
         ShowCommandPrompt();
         return 0;
@@ -121,13 +123,12 @@ int CGame::InventoryOptions() {
           "versions).  Any existing custom order will be lost.");
       PrintPrompt("Are you sure you wish to proceed? ");
       if (!AskYesNo()) return 1;
-      CWList* order = CreateInvOrderList(scenario.itemDefs);
+      std::unique_ptr<CWList> order(CreateInvOrderList(scenario.itemDefs.get()));
       if (!order) {
         ShowCommandPrompt();
         return 0;
       }
-      delete turn.invOrder;
-      turn.invOrder = order;
+      turn.invOrder = std::move(order);
       turn.invOrderFlags |= kInvOrderCustom;
       break;
     }

@@ -17,21 +17,17 @@ int CSaveFileWriter::Begin(const char* path) {
 
 int CSaveFileWriter::Open(const char* path) {
   if (!Begin(path)) return 0;
-  file_ = OpenFileChecked(temporary_.c_str(), "wb");
+  file_.reset(OpenFileChecked(temporary_.c_str(), "wb"));
   if (!file_) temporary_.clear();
   return file_ ? 1 : 0;
 }
 
-int CSaveFileWriter::Good() const { return file_ && !std::ferror(file_) ? 1 : 0; }
+int CSaveFileWriter::Good() const { return file_ && !std::ferror(file_.get()) ? 1 : 0; }
 
 int CSaveFileWriter::Commit() {
   if (temporary_.empty()) return 0;
   bool whole = true;
-  if (file_) {
-    whole = std::fflush(file_) == 0 && !std::ferror(file_);
-    whole = std::fclose(file_) == 0 && whole;
-    file_ = nullptr;
-  }
+  if (file_) whole = std::fflush(file_.get()) == 0 && CloseWrittenFile(file_);
   if (!whole || !plat::ReplaceFile(temporary_.c_str(), target_.c_str())) {
     Discard();
     return 0;
@@ -41,10 +37,7 @@ int CSaveFileWriter::Commit() {
 }
 
 void CSaveFileWriter::Discard() {
-  if (file_) {
-    std::fclose(file_);
-    file_ = nullptr;
-  }
+  file_.reset();
   if (!temporary_.empty()) plat::DeleteFile(temporary_.c_str());
   temporary_.clear();
 }

@@ -73,6 +73,9 @@ class CMDisplay {
   // Focus on the map's start position (0 when that is outside the map; the map is still
   // taken). Frees the overlay layer and clears blank.
   int SetMap(CMap* map);
+  // Forgets the map and frees the overlay layer: its holder is about to free or keep the map
+  // elsewhere. Nothing is drawn until the next SetMap.
+  void DropMap();
   int SetFocus(int x, int y);          // refused outside the map
   int SetFocusRel(float fx, float fy);  // a fraction of the map's width and height
   int MoveFocus(int dx, int dy);       // wraps each coordinate once across the map
@@ -157,8 +160,7 @@ class CMDisplay {
   std::int32_t frameW_, frameH_, bytesPerPixel_;
   std::int32_t animCounter_;
   CMap* map_;          // borrowed
-  CBArray* mapCells_;  // the map's
-  const std::uint16_t* cells_;
+  const std::uint16_t* cells_;  // the map's cells as the last CreateSTMap read them
   std::int32_t mapW_, mapH_;
   std::int32_t screenX_, screenY_;
   std::int32_t scale_;

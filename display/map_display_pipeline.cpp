@@ -20,10 +20,8 @@ std::uint16_t CMDisplay::MapTileAt(int x, int y) const {
 
 int CMDisplay::CreateSTMap() {
   if (!map_ || !tiles_) return 0;
-  // Scripts may give the map new cells between redraws.
-  std::uint8_t* data = nullptr;
-  mapCells_->GetDataOut(&data);
-  cells_ = reinterpret_cast<const std::uint16_t*>(data);
+  // Scripts may give the map new cells between redraws: they are read through the map.
+  cells_ = map_->Tiles();
   if (!cells_) return 0;
   if (blank_) {
     std::memset(tiles_, 0, sizeof(std::uint16_t) * static_cast<std::size_t>(viewW_) * viewH_);

@@ -2,6 +2,7 @@
 #include "display/vframe_records.h"
 
 #include <cstring>
+#include <memory>
 #include <new>
 
 #include "framework/cell_array.h"
@@ -30,27 +31,22 @@ void* CopyAs(const void* record) {
   return new (std::nothrow) T(*static_cast<const T*>(record));
 }
 
+// The frame takes the copy; a failed copy goes with its owner here.
 void* CopyImage(const void* record) {
-  auto* copy = new (std::nothrow) CBArray;
-  if (copy && !copy->CopyFrom(static_cast<const CBArray*>(record))) {
-    delete copy;
-    return nullptr;
-  }
-  return copy;
+  std::unique_ptr<CBArray> copy(new (std::nothrow) CBArray);
+  if (!copy || !copy->CopyFrom(static_cast<const CBArray*>(record))) return nullptr;
+  return copy.release();
 }
 
 void* CopyPixels(const void* record) {
   const auto* from = static_cast<const CVFPixels*>(record);
-  auto* copy = new (std::nothrow) CVFPixels;
+  std::unique_ptr<CVFPixels> copy(new (std::nothrow) CVFPixels);
   if (!copy) return nullptr;
   if (from->count > 0) {
-    if (!copy->Init(from->count, sizeof(std::int16_t))) {
-      delete copy;
-      return nullptr;
-    }
+    if (!copy->Init(from->count, sizeof(std::int16_t))) return nullptr;
     std::memcpy(copy->data, from->data, static_cast<std::size_t>(from->count) * sizeof(std::int16_t));
   }
-  return copy;
+  return copy.release();
 }
 
 struct VFKindRow {

@@ -28,6 +28,9 @@ class CBArray {
   int Attach(void* data);
   int Detach();
   int GetDataOut(std::uint8_t** data) const;
+  std::int32_t Width() const { return width_; }
+  std::int32_t Height() const { return height_; }
+  std::uint8_t* Data() const { return data_; }
   int Fill(std::uint8_t byte);
   int FillPattern(const void* pattern, int length);
   int SetCell(const void* value, int x, int y);

@@ -7,7 +7,7 @@
 
 class CCircleIterator {
  public:
-  // The rings from start to maximum radius, from the first position of the start ring. 1.
+  // The rings from start to maximum radius, from the first position of the start ring.
   int Init(int startRadius, int maximumRadius);
   void SetCenter(int x, int y);
   int GetRadius() const { return radius_; }
@@ -21,8 +21,8 @@ class CCircleIterator {
 
   // Signed bytes, as the walk's arithmetic has always been done.
   std::int8_t radius_ = 0;
-  std::int8_t arc_ = 0;    // the quarter-arc's running value
-  std::int8_t step_ = 0;   // along the quarter, from -radius up to radius
+  std::int8_t arc_ = 0;   // the quarter-arc's running value
+  std::int8_t step_ = 0;  // along the quarter, from -radius up to radius
   std::uint8_t side_ = 0;  // quarter 0 to 3
   std::int16_t centreX_ = 0;
   std::int16_t centreY_ = 0;

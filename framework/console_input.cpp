@@ -1,9 +1,8 @@
 // The console layer's key, line and number inputs, all into the shared input buffer.
-#include <climits>
-#include <cstdlib>
 #include <cstring>
 
 #include "framework/console.h"
+#include "framework/number_reader.h"
 #include "framework/shared_buffers.h"
 #include "framework/text_input.h"
 
@@ -60,10 +59,7 @@ int EditPrefilled(char** result, const char* prefill, bool fullEditor, bool inse
 int ReadNumber(long long* out) {
   const char* line = InputLine(0);
   if (line[0] == '\0') return 0;
-  long long n = std::strtoll(line, nullptr, 10);
-  if (n > INT_MAX) n = INT_MAX;
-  if (n < INT_MIN) n = INT_MIN;
-  *out = n;
+  *out = LeadingNumber(line).Clamped();
   return 1;
 }
 

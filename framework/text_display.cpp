@@ -39,8 +39,9 @@ int WrapRow(int row, int ringRows) {
 CTextDisplay::CTextDisplay() = default;
 
 CTextDisplay::~CTextDisplay() {
-  PaintPutOff();
+  PaintNow();
   plat::CancelDeferredPaint(window, this);
+  plat::UnwatchRegion(window, this);
   UnregisterTextDisplay(this);
   DestroyCaret();
   if (font != nullptr) plat::DeleteFont(font);
@@ -52,7 +53,8 @@ CTextDisplay::~CTextDisplay() {
 // Set-up and geometry
 
 int CTextDisplay::SetWindow(plat::WindowHandle w, int x, int y) {
-  PaintPutOff();
+  PaintNow();
+  if (w != window) plat::UnwatchRegion(window, this);
   window = w;
   originX = static_cast<std::int16_t>(x);
   originY = static_cast<std::int16_t>(y);
@@ -64,7 +66,7 @@ int CTextDisplay::SetWindow(plat::WindowHandle w, int x, int y) {
 
 int CTextDisplay::SetTextSize(int c, int r) {
   if (c < 0 || r < 0 || c > kMaxRingBytes || r > kMaxRingBytes) return 0;
-  PaintPutOff();
+  PaintNow();
   if (c != 0) columns = maxColumns = static_cast<std::int16_t>(c);
   if (r != 0) rows = maxRows = static_cast<std::int16_t>(r);
   ForgetShown();
@@ -77,7 +79,7 @@ int CTextDisplay::InitBuffer(int newRingRows) {
     return 0;
   }
   if (newRingRows <= 0 || newRingRows * columns > kMaxRingBytes) return 0;
-  PaintPutOff();
+  SettleRedraw();
   const int bytes = newRingRows * columns;
   char* fresh = new (std::nothrow) char[bytes];
   if (fresh == nullptr) return 0;
@@ -114,7 +116,7 @@ int CTextDisplay::ApplyDefaultFont(int scale, int* presetOut) {
 
 int CTextDisplay::ApplyFont(const CFontSpec* spec, int scale, int* presetOut) {
   if (spec == nullptr) return 0;
-  PaintPutOff();
+  PaintNow();
   plat::DcHandle dc = plat::GetDC(window);
   if (dc == nullptr) return 0;
   if (scale <= 0) scale = 1;
@@ -142,7 +144,8 @@ int CTextDisplay::ApplyFont(const CFontSpec* spec, int scale, int* presetOut) {
       stockFont = 0;
     }
     if (use == nullptr) {
-      uniformCells = 0;
+      cellExact = 0;
+      ForgetShown();
       plat::ReleaseDC(window, dc);
       return 0;
     }
@@ -157,8 +160,8 @@ int CTextDisplay::ApplyFont(const CFontSpec* spec, int scale, int* presetOut) {
       if (plat::GetCharWidth(dc, ' ', ' ', &blank) && blank != 0) charW = static_cast<std::int16_t>(blank);
     }
     int widths[256];
-    uniformCells = plat::GetCharWidth(dc, 0, 255, widths) &&
-                   std::all_of(std::begin(widths), std::end(widths), [this](int w) { return w == charW; });
+    cellExact = tm.glyphsInCells && plat::GetCharWidth(dc, 0, 255, widths) &&
+                std::all_of(std::begin(widths), std::end(widths), [this](int w) { return w == charW; });
     plat::SelectFont(dc, old);
 
     if ((current.flags & kFontAnyPitch) || tm.fixedPitch) break;
@@ -196,7 +199,7 @@ int CTextDisplay::Resize(int c, int r) {
   if (c <= 0) c = columns;
   if (r <= 0) r = rows;
   if (c <= 0 || r <= 0) return 0;
-  PaintPutOff();
+  PaintNow();
   const int newRingRows = std::max(static_cast<int>(ringRows), r);
   if (c * newRingRows > kMaxRingBytes) return 0;
 
@@ -256,7 +259,7 @@ int CTextDisplay::Resize(int c, int r) {
 }
 
 int CTextDisplay::SetOrigin(int x, int y) {
-  PaintPutOff();
+  PaintNow();
   caretX = static_cast<std::int16_t>(caretX + (x - originX));
   caretY = static_cast<std::int16_t>(caretY + (y - originY));
   originX = static_cast<std::int16_t>(x);
@@ -318,12 +321,16 @@ void CTextDisplay::MoveCaretToCursor() {
 
 int CTextDisplay::WriteText(const char* text, int newline, int n) {
   if (ring == nullptr || columns <= 0) return 0;
-  const bool putOff = newline && cursorRow == rows - 1 && scrollOffset == 0 && CanPutOffRedraw();
-  if (!putOff) PaintPutOff();
+  // The view scrolls: every row moves up one.
+  const bool scrolls = newline && cursorRow == rows - 1;
+  const bool putOff = scrolls && scrollOffset == 0 && !(attribOn && attribs != nullptr) && CanPutOff();
+  if (!putOff) SettleRedraw();
   bool fullRedraw = false;
   if (scrollOffset != 0) {
     ResetScroll();
     fullRedraw = true;
+  } else if (scrolls && linesScrolled < rows) {
+    ++linesScrolled;
   }
   if (text == nullptr || n < 0) n = 0;
   n = std::min(n, std::max(0, columns - cursorCol));
@@ -331,11 +338,11 @@ int CTextDisplay::WriteText(const char* text, int newline, int n) {
   if (n > 0 && text) std::memcpy(cell, text, static_cast<size_t>(n));
 
   int result = 1;
-  if (newline && cursorRow == rows - 1) {
+  if (scrolls) {
     fullRedraw = true;
   } else if (!fullRedraw && n > 0) {
     HideCaret();
-    result = DrawText(caretX, caretY, cell, n);
+    result = DrawText(cursorRow, cursorCol, cell, n);
     ShowCaret();
   }
 
@@ -359,94 +366,15 @@ int CTextDisplay::WriteText(const char* text, int newline, int n) {
   MoveCaretToCursor();
 
   if (putOff) {
-    // Deferring again puts this display's paint behind any other put off since.
-    redrawPutOff = 1;
-    if (linesPutOff < rows) ++linesPutOff;
-    plat::DeferPaint(window, &CTextDisplay::PaintPutOffFor, this);
+    redrawDue = 1;
+    if (!paintDue) {
+      paintDue = 1;
+      plat::DeferPaint(window, &CTextDisplay::PaintFor, this);
+    }
     return result;
   }
   if (fullRedraw && !Redraw()) return 0;
   return result;
-}
-
-// A put-off redraw ends with the same pixels as the redraws it stands for only where each
-// redraw covers the same cells (one advance for every character) in the same colours (no
-// reverse-video marks, whose redraw leaves the colours swapped). It must also be able to
-// draw now, so the write reports a failure as the redraw would.
-bool CTextDisplay::CanPutOffRedraw() const {
-  if (!uniformCells || (attribOn && attribs != nullptr) || !plat::IsWindow(window)) return false;
-  return font != nullptr || plat::GetStockFont(stockFont) != nullptr;
-}
-
-// Paints that others put off before this one's last line break come first, as they would
-// have been drawn first.
-void CTextDisplay::PaintPutOff() {
-  if (!redrawPutOff) return;
-  plat::RunDeferredPaints(window);
-  if (redrawPutOff) Redraw();  // the window is gone: nothing ran it
-}
-
-void CTextDisplay::PaintPutOffFor(void* owner) {
-  auto* display = static_cast<CTextDisplay*>(owner);
-  if (display->redrawPutOff && !display->ScrollPutOffLines()) display->Redraw();
-}
-
-// The put-off redraw done by moving what is shown: the rows move up by the lines put off, and
-// only rows that do not already show their text are drawn. Each row kept is this display's
-// own drawing of a whole row, in the font and colours of now, which nobody has drawn over,
-// so it holds the pixels a redraw would give it. False when that cannot be known.
-bool CTextDisplay::ScrollPutOffLines() {
-  const int lines = linesPutOff;
-  if (ring == nullptr || lines >= rows || shownWhole.size() != static_cast<std::size_t>(rows)) return false;
-  if (plat::GetDrawCount(window) != drawCountSeen || !AreaInSurface()) return false;
-  plat::DcHandle dc = plat::GetDC(window);
-  if (dc == nullptr) return false;
-  redrawPutOff = 0;
-  linesPutOff = 0;
-  plat::CancelDeferredPaint(window, this);
-  plat::ScrollRect(dc, originX, originY, columns * charW, rows * charH, -lines * charH);
-  plat::ReleaseDC(window, dc);
-  drawCountSeen = plat::GetDrawCount(window);
-  const std::size_t kept = static_cast<std::size_t>(rows - lines);
-  std::memmove(shownText.data(), shownText.data() + static_cast<std::size_t>(lines) * columns, kept * columns);
-  std::memmove(shownWhole.data(), shownWhole.data() + lines, kept);
-  std::fill(shownWhole.begin() + static_cast<std::ptrdiff_t>(kept), shownWhole.end(), 0);
-
-  HideCaret();
-  const int first = FirstVisibleRingRow();
-  for (int i = 0; i < rows; ++i) {
-    const char* text = ring + WrapRow(first + i, ringRows) * columns;
-    if (shownWhole[i] && std::memcmp(text, &shownText[static_cast<std::size_t>(i) * columns], columns) == 0) continue;
-    DrawVisibleRow(i);
-  }
-  ShowCaret();
-  return true;
-}
-
-// Rows moved inside the surface keep every pixel; clipped ones would not.
-bool CTextDisplay::AreaInSurface() const {
-  int w = 0, h = 0;
-  if (!plat::GetClientSize(window, &w, &h)) return false;
-  return originX >= 0 && originY >= 0 && originX + columns * charW <= w && originY + rows * charH <= h;
-}
-
-void CTextDisplay::ForgetShown() {
-  const std::size_t cells = static_cast<std::size_t>(std::max<int>(rows, 0)) * std::max<int>(columns, 0);
-  if (shownText.size() != cells) shownText.assign(cells, ' ');
-  shownWhole.assign(static_cast<std::size_t>(std::max<int>(rows, 0)), 0);
-}
-
-void CTextDisplay::NoteShown(int x, int y, const char* text, int n, int drawn) {
-  if (shownWhole.size() != static_cast<std::size_t>(rows)) ForgetShown();
-  const int offset = y - originY;
-  if (charH <= 0 || offset < 0 || offset % charH != 0 || offset / charH >= rows) {
-    ForgetShown();
-    return;
-  }
-  const int row = offset / charH;
-  const bool whole = drawn && x == originX && n == columns;
-  shownWhole[row] = whole ? 1 : 0;
-  if (whole) std::memcpy(&shownText[static_cast<std::size_t>(row) * columns], text, columns);
 }
 
 int CTextDisplay::WriteClipped(const char* text, int newline, int n) {
@@ -552,7 +480,7 @@ int CTextDisplay::PrintError(const char* format, ...) {
 
 int CTextDisplay::EraseBack(int n) {
   if (ring == nullptr) return 0;
-  PaintPutOff();
+  SettleRedraw();
   bool fullRedraw = false;
   if (scrollOffset != 0) {
     ResetScroll();
@@ -572,7 +500,7 @@ int CTextDisplay::EraseBack(int n) {
 
 int CTextDisplay::MoveBack(int n, int keepText) {
   if (ring == nullptr) return 0;
-  PaintPutOff();
+  SettleRedraw();
   bool fullRedraw = false;
   if (scrollOffset != 0) {
     ResetScroll();
@@ -607,7 +535,7 @@ int CTextDisplay::BlankAhead(int n) { return StoreAhead(nullptr, n); }
 // newline puts the cursor.
 int CTextDisplay::StoreAhead(const char* text, int n) {
   if (ring == nullptr || columns <= 0) return 0;
-  PaintPutOff();
+  SettleRedraw();
   int row = ringRow;
   int col = cursorCol;
   for (int i = 0; i < n; ++i) {
@@ -623,7 +551,7 @@ int CTextDisplay::StoreAhead(const char* text, int n) {
 
 int CTextDisplay::RedrawAhead(int n) {
   if (ring == nullptr) return 0;
-  PaintPutOff();
+  SettleRedraw();
   int result = 1;
   HideCaret();
   int left = n;
@@ -670,78 +598,7 @@ int CTextDisplay::FirstVisibleRingRow() const {
   return first;
 }
 
-// Clear, Scroll and ScrollToTop end here without painting a put-off redraw first: this one
-// covers the same pixels.
-int CTextDisplay::Redraw() {
-  if (redrawPutOff) {
-    redrawPutOff = 0;
-    linesPutOff = 0;
-    plat::CancelDeferredPaint(window, this);
-  }
-  if (ring == nullptr) return 0;
-  int result = 1;
-  HideCaret();
-  for (int i = 0; i < rows; ++i)
-    if (!DrawVisibleRow(i)) result = 0;
-  ShowCaret();
-  return result;
-}
-
-int CTextDisplay::Blank() {
-  if (columns <= 0) return 0;
-  PaintPutOff();
-  const std::string blanks(columns, ' ');
-  int result = 1;
-  HideCaret();
-  for (int i = 0; i < rows; ++i)
-    if (!DrawText(originX, originY + i * charH, blanks.data(), columns)) result = 0;
-  ShowCaret();
-  return result;
-}
-
-int CTextDisplay::DrawVisibleRow(int visibleRow) {
-  const int ringIndex = WrapRow(FirstVisibleRingRow() + visibleRow, ringRows);
-  return attribOn && attribs != nullptr ? DrawRowAttributed(visibleRow, ringIndex) : DrawRow(visibleRow, ringIndex);
-}
-
-int CTextDisplay::DrawRow(int visibleRow, int ringIndex) {
-  return DrawText(originX, originY + visibleRow * charH, ring + ringIndex * columns, columns);
-}
-
-// The colours stay as the last mark left them: marks come in pairs.
-int CTextDisplay::DrawRowAttributed(int visibleRow, int ringIndex) {
-  const char* text = ring + ringIndex * columns;
-  const std::uint8_t* marks = attribs + ringIndex * columns;
-  const int y = originY + visibleRow * charH;
-  int result = 1;
-  int start = 0;
-  for (int col = 0; col < columns; ++col) {
-    if (marks[col] == 0) continue;
-    if (col > start && !DrawText(originX + start * charW, y, text + start, col - start)) result = 0;
-    SwapColors(marks[col]);
-    start = col;
-  }
-  if (!DrawText(originX + start * charW, y, text + start, columns - start)) result = 0;
-  return result;
-}
-
-int CTextDisplay::DrawText(int x, int y, const char* text, int n) {
-  // Paints others put off land now, so they count as drawing done before this.
-  plat::RunDeferredPaints(window);
-  if (plat::GetDrawCount(window) != drawCountSeen) ForgetShown();
-  plat::DcHandle dc = plat::GetDC(window);
-  if (dc == nullptr) return 0;
-  plat::FontHandle use = font != nullptr ? font : plat::GetStockFont(stockFont);
-  plat::FontHandle old = use != nullptr ? plat::SelectFont(dc, use) : nullptr;
-  plat::SetBkColor(dc, GetBackColor());
-  plat::SetTextColor(dc, GetTextColor());
-  const int result = use != nullptr && plat::TextOut(dc, x, y, text, n);
-  if (use != nullptr) plat::SelectFont(dc, old);
-  plat::ReleaseDC(window, dc);
-  NoteShown(x, y, text, n, result);
-  drawCountSeen = plat::GetDrawCount(window);
-  return result;
-}
+int CTextDisplay::RingRowOfVisible(int visibleRow) const { return WrapRow(FirstVisibleRingRow() + visibleRow, ringRows); }
 
 // ---------------------------------------------------------------------------------------
 // Cursor
@@ -767,7 +624,7 @@ int CTextDisplay::SetMarginFraction(float f) {
 
 int CTextDisplay::SetRow(int r) {
   if (r < 0 || r >= rows || r >= ringRows) return 0;
-  PaintPutOff();
+  SettleRedraw();
   cursorRow = static_cast<std::int16_t>(r);
   ringRow = bottomRow = static_cast<std::int16_t>(r);
   linesUsed = static_cast<std::int16_t>(r + 1);
@@ -782,7 +639,7 @@ int CTextDisplay::SetRowFraction(float f, int n) {
 int CTextDisplay::SetRingRow(int r) {
   if (r < 0 || r >= ringRows) return 0;
   if (r == ringRow) return 1;
-  PaintPutOff();
+  SettleRedraw();
   const int old = ringRow;
   cursorRow = static_cast<std::int16_t>(std::min(r, rows - 1));
   highWater = std::max(highWater, linesUsed);
@@ -847,7 +704,7 @@ int CTextDisplay::ScrollToTop() {
 }
 
 int CTextDisplay::ResetScroll() {
-  PaintPutOff();
+  SettleRedraw();
   // The caret was hidden when the view left the live rows.
   if (scrollOffset != 0) ShowCaret();
   scrollOffset = 0;
@@ -867,7 +724,7 @@ int CTextDisplay::InitAttributes() {
 
 int CTextDisplay::MarkAttribute(int value) {
   if (attribs == nullptr) return 0;
-  PaintPutOff();
+  SettleRedraw();
   attribOn = 1;
   SwapColors(value);
   if (cursorCol < columns) attribs[ringRow * columns + cursorCol] = static_cast<std::uint8_t>(value);
@@ -877,8 +734,6 @@ int CTextDisplay::MarkAttribute(int value) {
 void CTextDisplay::SwapColors(int value) {
   if (value != 1) return;
   for (int i = 0; i < 3; ++i) std::swap(textRGB[i], backRGB[i]);
-  // What was drawn before is in the other colours.
-  ForgetShown();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -920,7 +775,7 @@ int CTextDisplay::CheckAutoPause(int newline) {
   ++pauseCount;
   if (pauseCount != linesPerPage) return 1;
   // The page is complete on screen before the pause waits on it.
-  PaintPutOff();
+  PaintNow();
   if (pauseCallback == nullptr) {
     // Paging is off while the error line goes out, so it neither counts nor recurses.
     autoPause = 0;
@@ -944,7 +799,7 @@ std::string CTextDisplay::GetRowText(int index) const {
 
 std::string CTextDisplay::GetVisibleRowText(int i) const {
   if (ring == nullptr || i < 0 || i >= rows) return {};
-  return GetRowText(WrapRow(FirstVisibleRingRow() + i, ringRows));
+  return GetRowText(RingRowOfVisible(i));
 }
 
 int CTextDisplay::GetAttribute(int index, int col) const {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/text_cells.h"
 #include "platform/drawing.h"
 #include "platform/messages.h"
 
@@ -126,10 +127,14 @@ class CTextDisplay {
   // Row i of the visible area, as Redraw shows it.
   std::string GetVisibleRowText(int i) const;
   int GetAttribute(int ringRow, int col) const;  // 0 without the buffer or out of range
+  // Test access: with 1 every write and redraw draws at once, as the reference the paints
+  // put off are checked against.
+  void SetImmediatePaint(int flag);
 
  private:
   int FirstVisibleRingRow() const;
-  int DrawText(int x, int y, const char* text, int n);
+  int RingRowOfVisible(int visibleRow) const;
+  int DrawText(int visibleRow, int col, const char* text, int n);
   int DrawRow(int visibleRow, int ringRowIndex);
   int DrawRowAttributed(int visibleRow, int ringRowIndex);
   int DrawVisibleRow(int visibleRow);
@@ -137,13 +142,16 @@ class CTextDisplay {
   void MoveCaretToCursor();
   int PrintWrapped(const char* text, int newline, int n, bool wrapAtBlank);
   int PrintError(const char* format, ...) __attribute__((format(printf, 2, 3)));
-  bool CanPutOffRedraw() const;
-  void PaintPutOff();
-  static void PaintPutOffFor(void* owner);  // the platform's call-back for the put-off paint
-  bool ScrollPutOffLines();
+
+  // Painting (text_display_paint.cpp).
+  bool CanPutOff() const;
+  void SettleRedraw();
+  void PaintNow();
+  static void PaintFor(void* owner);  // the platform's call-back for the put-off paint
+  void PaintCells();
+  bool MoveRowsUp(int lines);
   bool AreaInSurface() const;
   void ForgetShown();
-  void NoteShown(int x, int y, const char* text, int n, int drawn);
 
   plat::WindowHandle window = nullptr;
   std::uint8_t stockFont = 0;
@@ -174,18 +182,19 @@ class CTextDisplay {
   std::uint8_t autoPause = 0;
   std::uint8_t linesPerPage = 0;
   std::uint8_t pauseCount = 0;
-  // A line break on the last row puts its redraw off until something else draws into the
-  // window, reads it or shows it, or this display does anything but such a line break: a
-  // burst of lines costs one redraw, and the pixels come out as if each had been drawn.
-  std::uint8_t redrawPutOff = 0;
-  // Every character advances one cell, so a redraw covers the same pixels whatever the text
-  // holds and the last of several redraws hides the others entirely.
-  std::uint8_t uniformCells = 0;
-  std::int16_t linesPutOff = 0;  // line breaks since the redraw was put off, at most rows
-  // What this display's own drawing has left in each visible row: the text of a whole row
-  // drawn in the current font and colours, or nothing known (part of the row drawn, or
-  // someone else has drawn into the window since drawCountSeen).
-  std::vector<char> shownText;            // rows x columns
-  std::vector<std::uint8_t> shownWhole;   // per visible row
-  std::uint64_t drawCountSeen = 0;
+  // Drawing is put off until something else draws over this display's area, the window is
+  // read or shown, or this display changes where it draws: then only the cells whose
+  // character or colours changed are drawn, and the last of several draws into a cell is the
+  // only one that costs. That needs a font whose every character advances one cell and draws
+  // inside it (cellExact), so that the pixels come out as if each draw had been done at
+  // once; with any other font each draw is done at once.
+  std::uint8_t cellExact = 0;
+  std::uint8_t immediatePaint = 0;
+  std::uint8_t paintDue = 0;    // cells are wanted and the platform is to call PaintFor
+  // A line break on the last row stands for a redraw of every row, drawn from the ring when
+  // anything else happens: a burst of lines costs one redraw. Not with reverse video, whose
+  // redraw changes the colours as it goes.
+  std::uint8_t redrawDue = 0;
+  std::int16_t linesScrolled = 0;  // line breaks on the last row since the last paint, at most rows
+  CTextCells cells;
 };

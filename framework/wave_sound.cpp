@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "framework/file_handle.h"
 #include "framework/file_utils.h"
+#include "framework/shell.h"
 #include "platform/system.h"
 
 namespace {
@@ -42,17 +44,15 @@ CWaveSound::~CWaveSound() { Destroy(); }
 
 int CWaveSound::Load(const char* path) {
   Destroy();
-  std::FILE* f = OpenFileChecked(path, "rb");
+  FileHandle f(OpenFileChecked(path, "rb"));
   if (!f) return 0;
   long length = -1;
-  if (std::fseek(f, 0, SEEK_END) == 0) length = std::ftell(f);
-  if (length < static_cast<long>(kWaveHeaderSize) || length > INT_MAX || std::fseek(f, 0, SEEK_SET) != 0) {
-    std::fclose(f);
+  if (std::fseek(f.get(), 0, SEEK_END) == 0) length = std::ftell(f.get());
+  if (length < static_cast<long>(kWaveHeaderSize) || length > INT_MAX || std::fseek(f.get(), 0, SEEK_SET) != 0)
     return 0;
-  }
   auto bytes = std::make_unique<std::uint8_t[]>(static_cast<std::size_t>(length));
-  std::size_t got = std::fread(bytes.get(), 1, static_cast<std::size_t>(length), f);
-  std::fclose(f);
+  std::size_t got = std::fread(bytes.get(), 1, static_cast<std::size_t>(length), f.get());
+  f.reset();
   plat::WaveFormat fileFormat;
   std::uint32_t samples = 0;
   if (got != static_cast<std::size_t>(length) || !ReadWaveHeader(bytes.get(), got, &fileFormat, &samples)) return 0;
@@ -140,6 +140,8 @@ int CWaveSound::WaitFinished(int timeoutMs, int stepMs) {
       ReleaseHeader();
       return 1;
     }
+    // A program that is quitting waits for nothing.
+    if (AIsQuitting()) return 0;
     plat::SleepBlocking(static_cast<unsigned>(stepMs));
   }
   return 0;

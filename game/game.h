@@ -41,12 +41,13 @@ class CTextDisplay;
 class CTileInfo;
 class CTileSet;
 class CVMDisplay;
-class CVPIList;
 class CVPList;
 struct CFXDefinition;
 struct CGContainerSpec;
 struct CGContainerUse;
 struct CEffectModifier;
+struct CCreatureTurnState;
+struct CLocationMove;
 struct CGameUIControl;
 struct CTileFXParams;
 
@@ -87,7 +88,7 @@ class CGame {
   int StartMap();
   int CreateQMap();
   int LoadMapGameData();
-  int RestoreBufferedMap(void* record);
+  int RestoreBufferedMap(CGMapBuffer* record);
   int CheckGroupBuffer();
   int CheckTCRevList();
   int ItemListCheckSecurity();
@@ -333,9 +334,9 @@ class CGame {
 
   // Scripts: the runners (script/script_runners.cpp), the turn script
   // (script/turn_script.cpp) and the command dispatch (script/script_dispatch.cpp).
-  CVPIList* LoadScript(std::uint16_t script);
-  int RunScript(CVPIList* script);
-  int RunLoadedScript(CVPIList* script, std::uint8_t type, int freeScript);
+  CScript* LoadScript(std::uint16_t script);
+  int RunScript(CScript* script);
+  int RunLoadedScript(CScript* script, std::uint8_t type, int freeScript);
   int RunScriptByID(std::uint16_t script, std::uint8_t type);
   int RunScriptByName(const char* fileName, int missingAllowed);
   int RunScriptFP(ScriptPathForm form, const char* name, std::uint8_t type, int missingAllowed);
@@ -539,8 +540,7 @@ class CGame {
   int ApplyTreasureTableEx(int depth, int tableId, CGTreasureTableEx* table, int kind, int* moneySum,
                            int* nothingFound, const CGContainerSpec* container);
 
-  // Commands the keys reach (game/game_commands_pending.cpp until their modules are built;
-  // the fighting and spell commands: commands/game_attack_commands.cpp,
+  // Commands the keys reach (the fighting and spell commands: commands/game_attack_commands.cpp,
   // game_simple_spells.cpp, game_complex_spells.cpp, game_magic_commands.cpp; the world
   // commands: commands/game_board_command.cpp, game_vehicle_commands.cpp,
   // game_location_commands.cpp, game_talk_commands.cpp, game_move_npc_command.cpp and
@@ -575,10 +575,16 @@ class CGame {
   int Yell();
   int PartyCommand();
   int PartyAllowed() const { return settings.party > 0 ? 1 : 0; }
+  // The cheat switches and menu (tools/cheat_mode.cpp, cheat_menu.cpp and the action
+  // families of tools/cheat_actions.h): nothing without CHEAT.
   int ToggleCheatMode();
   int CheatMenu();
   int ScriptConsoleKey();
   int AdjustAnimationFrame(int delta);
+  int CheatCreatureAction(int type);  // a CheatCreatureType; 0 without a creature there
+  int CheatBalance(CGCreature* creature, CGCreature* other);
+  int CheatRunScript();
+  int CheatBenchmarks();
   int LeaveViewMap();
 
   // The party (commands/game_party_*.cpp): the active member, the party made, split and
@@ -628,6 +634,21 @@ class CGame {
 
  private:
   int MoveByLocation(CGLocation* location, int linkType);  // the steps after the map is left
+  // Its steps: the target, what the arrival keeps of the location, the map left for the
+  // target, the position the new map gives, the party settled there, the arrival.
+  void AimLocationMove(const CGLocation& location, CLocationMove* move);
+  void KeepForArrival(const CGLocation& location, CLocationMove* move);
+  int LeaveByLocation(CGLocation* location, CLocationMove* move);
+  void PlaceAfterLoading(CLocationMove* move);
+  void SettleArrival(CLocationMove* move);
+  int FinishArrival(const CLocationMove& move);
+  // The steps of a split party's turn (game_party_turns.cpp): the turn passed on, the next
+  // member chosen and made active, the world's turn after a round, the wait of a member.
+  int PassSplitTurn(CVPListOf<CGPC>* party, bool* endOfRound);
+  CGPC* ChooseNextMember(CVPListOf<CGPC>* party, int* slot, bool* endOfRound);
+  int SwitchToMember(CGPC* next, int slot);
+  int EndSplitRound();
+  bool SplitMemberWaits();
   int ReturnToMapLeft(std::uint16_t mapId, int x, int y, std::uint8_t facing, const CExitMap* stack);
   int TakeVehicleAboard(CGVehicle* vehicle);
   void LeaveVehicleAboard();
@@ -635,17 +656,21 @@ class CGame {
   std::uint8_t locationDepth_ = 0;  // uses of locations in progress (arrivals can fire others)
 
  public:
-  // The field groups: each record's header says what it holds and who owns what.
-  CScriptEngine engine;  // the engine of directly started scripts; first here, so freed last
+  // The field groups: each record's header says what it holds and who owns what, and in
+  // which order it frees it. The groups free last first: the zoom fight, the party and the
+  // turns' records, the map with its objects and the maps kept in memory, the services, the
+  // scenario's tables (after every object that points to a definition), the command rows
+  // and the engine of directly started scripts last.
+  CScriptEngine engine;
   ScriptCommandTable scriptCommands;  // the command rows this game's scripts dispatch through
   std::uint16_t dataSet = 1;  // the scenario's directory "DATA%d"
   CGameSettings settings;
   CScenarioTables scenario;
   CGameDisplays displays;
   CGameSound sound;
+  CGameServices services;
   CGameMapState world;
   CGameTurnState turn;
-  CGameServices services;
   CScriptCallContext context;
   CGameTargetState targeting;
 
@@ -726,6 +751,26 @@ class CGame {
   bool CreatureStillListed(const CCreatureList* list, int slot, const CGCreature* creature) const;
   // CheckEnemyAt's rules for a cell of the map (wrapped already).
   CGCreature* JudgeEnemyAt(CGCreature* searcher, int x, int y, int* isParty);
+  // The steps of a creature's turn (rules/game_creature_turn.cpp): the turn of each AI state,
+  // made of the steps the states share.
+  int StayTurn(CCreatureTurnState& t);
+  int WanderTurn(CCreatureTurnState& t);
+  int FollowTurn(CCreatureTurnState& t);
+  int MerchantTurn(CCreatureTurnState& t);
+  int AttackTurn(CCreatureTurnState& t);
+  int HostileTurn(CCreatureTurnState& t);
+  int CorneredTurn(CCreatureTurnState& t);
+  int RetreatTurn(CCreatureTurnState& t);
+  bool ChooseCreatureTarget(CCreatureTurnState& t, bool seekEnemy);
+  void FindCreatureWay(CCreatureTurnState& t);
+  int FightTurn(CCreatureTurnState& t);
+  int CreatureAttack(CCreatureTurnState& t);
+  int CreaturePower(CCreatureTurnState& t);
+  int CreatureZoomAttack(CCreatureTurnState& t);
+  int CreatureBlow(CCreatureTurnState& t, bool ranged);
+  int TargetStruckBack(CCreatureTurnState& t);
+  int CreatureStep(CCreatureTurnState& t);
+  int PeacefulStep(CCreatureTurnState& t);
   // The step types 0-3 of a creature's turn: 2 moved, 1 not.
   int NPCMoveSimple(CGCreature* creature, int type, int dx, int dy, int adx, int ady);
   int NPCMoveAxes(CGCreature* creature, int dx, int dy, int adx, int ady, int stopOnTerrain);

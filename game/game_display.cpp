@@ -75,7 +75,7 @@ int CGame::TextPause() {
 }
 
 int CGame::SetMapUIMode() {
-  if (displays.control) displays.control->mode = displays.displayType == kDisplayFirstPerson ? 3 : 2;
+  if (displays.control) displays.control->mode = displays.displayType == kDisplayFirstPerson ? kUIModeFirstPerson : kUIModeOverhead;
   return 1;
 }
 
@@ -169,7 +169,7 @@ int CGame::DisplayMoveTile(int x1, int y1, int x2, int y2) {
 
 int CGame::PlaySound(std::uint16_t id, int mode) {
   if (!sound.soundOn) return 1;
-  return PlaySoundByID(scenario.soundSet, id, mode);
+  return PlaySoundByID(scenario.soundSet.get(), id, mode);
 }
 
 int CGame::SetStepSound() {

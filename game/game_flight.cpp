@@ -17,7 +17,7 @@ namespace {
 
 constexpr unsigned kFlightStepMs = 250;
 constexpr unsigned kScanStepMs = 100;
-constexpr int kKeyLand = 'L';
+constexpr int kKeyLand = plat::LetterKey('L');
 
 // Where a vehicle may come down: its launch terrain, else what it moves over.
 int LandingCapability(const CGVehicle* vehicle) {
@@ -148,9 +148,9 @@ int CGame::LandingScan(CGVehicle* vehicle) {
       input->StartKeyPoll();
       continue;
     }
-    if (++y >= world.height) {
+    if (++y >= world.Height()) {
       y = 0;
-      if (++x >= world.width) x = 0;
+      if (++x >= world.Width()) x = 0;
     }
     if (!moveTo()) {
       result = 0;

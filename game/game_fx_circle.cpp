@@ -37,7 +37,7 @@ int ForEachRingPosition(CGame& game, int x, int y, int range, Mark mark) {
       PrintMessage("ERROR (%s): Error in iterator", kRoutine);
       return 0;
     }
-    if (px < 0 || py < 0 || px >= game.world.width || py >= game.world.height) continue;
+    if (px < 0 || py < 0 || px >= game.world.Width() || py >= game.world.Height()) continue;
     if (rings.GetRadius() >= 2) {
       int sight = 1;
       game.CheckLOS(&sight, x, y, px, py);

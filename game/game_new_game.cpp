@@ -53,7 +53,7 @@ void ApplyCreationPoints(CGame& game, CGPC* pc) {
   def->saves[0] = Add16(def->saves[0], s.ccSaveMod + a[kAgi]);
   def->saves[1] = Add16(def->saves[1], s.ccSaveMod + a[kSta]);
   def->saves[2] = Add16(def->saves[2], s.ccSaveMod + a[kWis]);
-  if (pc->inventory && pc->inventory->InitList(game.scenario.itemDefs, game.scenario.vehicleDefs)) {
+  if (pc->inventory && pc->inventory->InitList(game.scenario.itemDefs.get(), game.scenario.vehicleDefs.get())) {
     pc->weightCapacity = s.ccWeightMult * (a[kSta] + a[kStr]) * 1000;
     pc->weight = static_cast<std::int32_t>(pc->inventory->GetInventoryWeight());
   } else {
@@ -74,7 +74,7 @@ int CGame::PrepNewGame() {
     PrintMessage("ERROR (PrepNewGame): Could not create %s", ShownPath(staged.c_str()).c_str());
     return 0;
   }
-  if (scenario.saveVersion && !SaveVersionFileDir(staged.c_str(), scenario.saveVersion)) {
+  if (scenario.saveVersion && !SaveVersionFileDir(staged.c_str(), scenario.saveVersion.get())) {
     DeleteSave(staged.c_str());
     return 0;
   }

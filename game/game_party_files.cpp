@@ -33,11 +33,6 @@ void MemberPath(char* out, int size, int dataSet, int slot) {
   MakeSaveSlotFilePath(out, size, dataSet, name);
 }
 
-// Frees a list that was being loaded, with every member it holds.
-struct PartyListDeleter {
-  void operator()(CPartyList* list) const { DeletePartyList(list); }
-};
-
 }  // namespace
 
 int CGame::SaveParty(CPartyList* party) {
@@ -84,7 +79,7 @@ CPartyList* CGame::LoadParty() {
     PrintMessage("ERROR (LoadParty): Failed to get list");
     return nullptr;
   }
-  std::unique_ptr<CPartyList, PartyListDeleter> list(new (std::nothrow) CPartyList);
+  OwnedBy<CPartyList, DeletePartyList> list(new (std::nothrow) CPartyList);
   if (!list || !list->Init(static_cast<int>(slots.value))) {
     PrintMessage("ERROR (LoadParty): Failed to create party object");
     return nullptr;
@@ -121,13 +116,13 @@ CPartyList* CGame::LoadParty() {
         return fail();
       }
       // The loaded character is the game's current one until the list takes it.
-      CGPC* member = turn.currentPC;
+      std::unique_ptr<CGPC> loaded = std::move(turn.soloPC);
       turn.currentPC = nullptr;
       if (slot < 1 || slot > list->GetCount() || list->At(slot)) {
         PrintMessage("ERROR (LoadParty PC): Failed to add to party character %d", slot);
-        delete member;
         return fail();
       }
+      CGPC* member = loaded.release();
       list->SetAt(slot, member);
       if (member->creature->hp < 1) member->creature->state = 1;
       if (!first) first = member;

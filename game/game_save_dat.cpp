@@ -116,7 +116,7 @@ int CGame::SaveGameDat() {
                  turn.pendingTerrainSteps, turn.terrainEffectRate);
   // Only an order the player set: the scenario's default is read again at every load.
   const bool customOrder = turn.invOrder && (turn.invOrderFlags & kInvOrderCustom);
-  if (customOrder && !WriteSizedWordArraySW(f, turn.invOrder, "INVORDER: "))
+  if (customOrder && !WriteSizedWordArraySW(f, turn.invOrder.get(), "INVORDER: "))
     PrintMessage("ERROR (SaveGameDat): Failed to write user inventory order");
   if (!writer.Commit()) {
     PrintMessage("ERROR (SaveGameDat): Could not write file: %s", path.c_str());
@@ -136,11 +136,10 @@ int CGame::LoadGameDat() {
     if (std::strcmp(token, "INVORDER:") == 0) {
       if (turn.invOrder) {
         PrintMessage("WARNING (LoadGameDat): Inventory order already defined; deleting existing list");
-        delete turn.invOrder;
-        turn.invOrder = nullptr;
+        turn.invOrder.reset();
       }
       // The order's reader takes the values from the file itself.
-      turn.invOrder = LoadInvOrder(reader.GetFile(), scenario.itemDefs);
+      turn.invOrder.reset(LoadInvOrder(reader.GetFile(), scenario.itemDefs.get()));
       if (turn.invOrder) {
         turn.invOrderFlags |= kInvOrderCustom;
       } else {

@@ -37,7 +37,7 @@ std::string NamedSavePath(const std::string& path, int combined) {
 
 int CGame::SaveGame() {
   DebugMessage("Saving map %d", world.map ? world.map->mapId : 0);
-  if (scenario.saveVersion && !SaveVersionFileSlot(dataSet, scenario.saveVersion)) return 0;
+  if (scenario.saveVersion && !SaveVersionFileSlot(dataSet, scenario.saveVersion.get())) return 0;
   CGPC* pc = turn.currentPC;
   if (pc && pc->creature) {
     pc->map = world.map ? world.map->mapId : pc->map;
@@ -47,12 +47,12 @@ int CGame::SaveGame() {
   }
   if (!SaveGameDat()) return 0;
   if (turn.party) {
-    if (!SaveParty(turn.party)) return 0;
+    if (!SaveParty(turn.party.get())) return 0;
   } else {
     if (!pc || !SavePCSaveSlot(pc, dataSet)) return 0;
     if (settings.party && !DeletePartyFiles()) return 0;
   }
-  if (world.mapModified && !SaveMap(world.map, dataSet)) return 0;
+  if (world.mapModified && !SaveMap(world.map.get(), dataSet)) return 0;
   if (!SaveMapState()) return 0;
   const std::uint16_t mapId = world.map ? world.map->mapId : 0;
   if (world.triggers && world.mapData) {
@@ -60,7 +60,7 @@ int CGame::SaveGame() {
     if (!SaveTriggerList(dataSet, world.mapData->triggerList, world.triggers.get(), &cells)) return 0;
   }
   if (!SaveQMapStackOrder()) return 0;
-  return SaveZMEncList(dataSet, mapId, turn.zmEncInfo);
+  return SaveZMEncList(dataSet, mapId, turn.zmEncInfo.get());
 }
 
 int CGame::AskSaveOnQuit() {
@@ -102,7 +102,7 @@ int CGame::SaveNamedGame() {
     PrintMessage("NOT WHEN DANGER NEARBY!");
     return done(2);
   }
-  std::string name = services.saveName ? services.saveName : "";
+  std::string name = services.saveName ? services.saveName.get() : "";
   char path[kSavePathSize];
   if (!PromptSaveName(path, sizeof path, 0, &name)) return done(2);
   SetSaveName(name.c_str());
@@ -131,4 +131,4 @@ int CGame::SetLoadName(const char* name) { return name ? UpdateAllocString(&serv
 
 int CGame::SetSaveName(const char* name) { return name ? UpdateAllocString(&services.saveName, name) : 0; }
 
-const char* CGame::GetSaveName() { return services.saveName; }
+const char* CGame::GetSaveName() { return services.saveName.get(); }

@@ -30,7 +30,7 @@ class CKeptSound {
   // set lacks or one that cannot start.
   int Start(CGame& game, std::uint16_t id) {
     if (!id || !game.sound.soundOn) return 1;
-    sound_ = GetSoundByID(game.scenario.soundSet, id);
+    sound_ = GetSoundByID(game.scenario.soundSet.get(), id);
     if (!sound_ || !PlaySoundMode(sound_, kSoundPlayKept)) {
       sound_ = nullptr;
       return 0;

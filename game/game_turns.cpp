@@ -231,7 +231,7 @@ int CGame::CheckPCDead() {
 
 int CGame::CheckPCVehicle() {
   CGPC* pc = turn.currentPC;
-  CGVehicle* vehicle = pc && pc->vehicle ? pc->vehicle : turn.zmVehicle;
+  CGVehicle* vehicle = pc && pc->vehicle ? pc->vehicle : turn.zmVehicle.get();
   if (!vehicle || !vehicle->def || vehicle->def->hp == 0 || vehicle->hp > 0) return 1;
   PrintMessage("Your %s has been destroyed!", vehicle->GetName() ? vehicle->GetName() : "");
   if (turn.inZoomMap) {

@@ -39,7 +39,7 @@ CGameUI::~CGameUI() {
 
 void CGameUI::SetConfigPath(const char* path) { configPath = path; }
 
-int CGameUI::GetMode() const { return control ? control->mode : 0; }
+int CGameUI::GetMode() const { return control ? control->mode : std::uint8_t{kUIModeNone}; }
 
 int CGameUI::Start() {
   const int configRead = ReadConfig(configPath);

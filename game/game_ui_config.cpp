@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/console.h"
+#include "framework/file_handle.h"
 #include "framework/file_utils.h"
 #include "framework/font_spec.h"
 #include "framework/keyword_rules.h"
@@ -44,8 +45,6 @@ constexpr int kMaxRingChars = 32767;
 constexpr int kTallestPresetHeight = 15;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string DataSetPath(int dataSet, const char* name) { return DataSetDir(dataSet) + "\\" + name; }
 
 // Up to n numbers (or single-precision numbers) of the line, as "%d %d" reads them; the count.
 int Numbers(CLineCursor& values, FileNumber* out, int n) {
@@ -396,7 +395,7 @@ int CGameUIConfigLine::Include() const {
 }
 
 int CGameUI::ReadConfig(const char* path) {
-  triedConfigPath = path ? path : DataSetPath(dataSet, "main.cfg");
+  triedConfigPath = path ? path : DataSetFile(dataSet, "main.cfg");
   return ReadConfigFile(triedConfigPath.c_str(), 0);
 }
 
@@ -419,7 +418,7 @@ void CGameUI::ResetConfig() {
 
 // Each line: the keyword up to the first colon, the colon, at least one blank, the value.
 int CGameUI::ReadConfigFile(const char* path, int depth) {
-  std::FILE* file = OpenFileChecked(path, "r");
+  FileHandle file(OpenFileChecked(path, "r"));
   if (!file) return 0;
   int result = 1;
   bool inComment = false;
@@ -429,7 +428,7 @@ int CGameUI::ReadConfigFile(const char* path, int depth) {
   while (more && result) {
     line.clear();
     bool gotLine = false;
-    while (std::fgets(chunk, sizeof chunk, file)) {
+    while (std::fgets(chunk, sizeof chunk, file.get())) {
       gotLine = true;
       line += chunk;
       if (!line.empty() && line.back() == '\n') break;
@@ -454,7 +453,6 @@ int CGameUI::ReadConfigFile(const char* path, int depth) {
     while (valueAt < line.size() && IsBlank(line[valueAt])) ++valueAt;
     result = ApplyConfigLine(keyword.c_str(), line.c_str() + valueAt, depth);
   }
-  std::fclose(file);
   return result;
 }
 

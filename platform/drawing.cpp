@@ -59,11 +59,12 @@ Color SetBkColor(DcHandle dc, Color color) {
 int FillRect(DcHandle dc, int x, int y, int width, int height, Color color) {
   Window* window = DcWindow(dc);
   if (window == nullptr) return 0;
-  FlushDeferredPaints(window);
-  ++window->drawCount;
   int x0 = std::max(x, 0), y0 = std::max(y, 0);
   int x1 = static_cast<int>(std::min<long long>(static_cast<long long>(x) + width, window->width));
   int y1 = static_cast<int>(std::min<long long>(static_cast<long long>(y) + height, window->height));
+  if (x0 >= x1 || y0 >= y1) return 1;
+  FlushDeferredPaintsOver(window, x0, y0, x1, y1);
+  NoteDrawn(*window, x0, y0, x1, y1);
   std::uint32_t pixel = PixelOfColor(color);
   for (int row = y0; row < y1; ++row) {
     std::uint32_t* line = window->surface.data() + static_cast<std::size_t>(row) * window->width;
@@ -173,8 +174,6 @@ int StretchBits(DcHandle dc, int dstX, int dstY, int dstWidth, int dstHeight, in
     State().lastError = EINVAL;
     return kGdiError;
   }
-  FlushDeferredPaints(window);
-  ++window->drawCount;
   const bool bottomUp = bmpHeight > 0;
   const long long rows = bottomUp ? bmpHeight : -static_cast<long long>(bmpHeight);
   // Rows of the source rectangle that lie in the bitmap.
@@ -187,6 +186,10 @@ int StretchBits(DcHandle dc, int dstX, int dstY, int dstWidth, int dstHeight, in
   const int dx0 = std::max(0, -dstX), dx1 = static_cast<int>(std::min<long long>(dstWidth, static_cast<long long>(window->width) - dstX));
   const int dy0 = std::max(0, -dstY), dy1 = static_cast<int>(std::min<long long>(dstHeight, static_cast<long long>(window->height) - dstY));
   if (dx0 >= dx1 || dy0 >= dy1) return result;
+  const long long left = static_cast<long long>(dstX) + dx0, top = static_cast<long long>(dstY) + dy0;
+  const long long right = static_cast<long long>(dstX) + dx1, bottom = static_cast<long long>(dstY) + dy1;
+  FlushDeferredPaintsOver(window, left, top, right, bottom);
+  NoteDrawn(*window, left, top, right, bottom);
 
   // Source columns grow with the destination column, so all lie in the bitmap when the first
   // and the last do.

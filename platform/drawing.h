@@ -48,6 +48,9 @@ struct TextMetrics {
   int aveCharWidth = 0;
   int maxCharWidth = 0;  // widest character
   int fixedPitch = 0;    // 1 when every character has the same advance
+  // 1 when every character 0..255 draws inside its own cell (its advance, the text's height):
+  // what a cell shows then depends on its character and colours alone.
+  int glyphsInCells = 0;
 };
 int GetTextMetrics(DcHandle dc, TextMetrics* out);  // 0 without a font
 // Advances of the characters first..last into widths (last - first + 1 entries); 1/0.
@@ -63,9 +66,15 @@ int FillRect(DcHandle dc, int x, int y, int width, int height, Color color);
 // dy < 0, down when dy > 0. The rows it uncovers keep what they held. 1/0.
 int ScrollRect(DcHandle dc, int x, int y, int width, int height, int dy);
 
-// Drawing operations into the window so far (0 for a window that is not there). Whoever
-// notes the count after its own drawing can tell later whether anyone has drawn since.
-std::uint64_t GetDrawCount(WindowHandle window);
+// A region an owner keeps drawn (a text display's area). Every drawing call into the window
+// that touches it adds the part it touched to the region's dirty rectangle, until the owner
+// takes that: the owner then knows which of its pixels are no longer what it drew. Watching
+// again moves the region and empties its dirty rectangle.
+void WatchRegion(WindowHandle window, void* owner, int x, int y, int width, int height);
+void UnwatchRegion(WindowHandle window, void* owner);
+// The bounding rectangle of what was drawn over the owner's region since it last took it
+// (and an empty one from then on); 0 when nothing was, or the region is not watched.
+int TakeDirtyRect(WindowHandle window, void* owner, int* x, int* y, int* width, int* height);
 
 constexpr int kGdiError = -1;
 // Copies the source rectangle of a 32-bit bitmap (bmpHeight > 0: bottom-up rows; < 0:

@@ -1,4 +1,4 @@
-// Moving pixels within a window's surface, and the count of drawing operations into it.
+// Moving pixels within a window's surface.
 #include <algorithm>
 #include <cstring>
 
@@ -10,13 +10,13 @@ namespace plat {
 int ScrollRect(DcHandle dc, int x, int y, int width, int height, int dy) {
   Window* window = DcWindow(dc);
   if (window == nullptr || width < 0 || height < 0) return 0;
-  FlushDeferredPaints(window);
-  ++window->drawCount;
   const long long x0 = std::max(x, 0), y0 = std::max(y, 0);
   const long long x1 = std::min<long long>(static_cast<long long>(x) + width, window->width);
   const long long y1 = std::min<long long>(static_cast<long long>(y) + height, window->height);
   const long long kept = (y1 - y0) - std::llabs(static_cast<long long>(dy));
   if (x0 >= x1 || kept <= 0 || dy == 0) return 1;
+  FlushDeferredPaintsOver(window, x0, y0, x1, y1);
+  NoteDrawn(*window, x0, y0, x1, y1);
   const std::size_t stride = static_cast<std::size_t>(window->width);
   const std::size_t bytes = static_cast<std::size_t>(x1 - x0) * sizeof(std::uint32_t);
   std::uint32_t* at = window->surface.data() + x0;
@@ -28,11 +28,6 @@ int ScrollRect(DcHandle dc, int x, int y, int width, int height, int dy) {
     for (long long row = y1 - 1; row >= y1 - kept; --row) std::memcpy(at + row * stride, at + (row - dy) * stride, bytes);
   }
   return 1;
-}
-
-std::uint64_t GetDrawCount(WindowHandle handle) {
-  const Window* window = LiveWindow(handle);
-  return window != nullptr ? window->drawCount : 0;
 }
 
 }  // namespace plat

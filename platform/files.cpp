@@ -14,6 +14,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/faults.h"
 #include "platform/paths.h"
 #include "platform/system.h"
 
@@ -153,7 +154,7 @@ int CopyResolvedFile(const char* from, const char* to) {
     SetLastError(EINVAL);
     return 0;
   }
-  if (TakeFileFault(FileFault::kCopy)) {
+  if (HitFault(FaultSite::kFileCopy)) {
     SetLastError(EIO);
     return 0;
   }
@@ -270,7 +271,7 @@ std::FILE* OpenRegularFile(const char* path, const char* mode) {
     code = errno;
   const bool writes = mode[0] != 'r' || update;
   std::FILE* file = nullptr;
-  if (code == 0) file = writes && TakeFileFault(FileFault::kWrite) ? FailingWriteStream(fd, mode) : ::fdopen(fd, mode);
+  if (code == 0) file = writes && HitFault(FaultSite::kFileWrite) ? FailingWriteStream(fd, mode) : ::fdopen(fd, mode);
   if (!file) {
     SetLastError(code ? code : errno);
     ::close(fd);
@@ -284,6 +285,10 @@ int MakeDirectory(const char* path) {
     SetLastError(EINVAL);
     return 0;
   }
+  if (HitFault(FaultSite::kDirCreate)) {
+    SetLastError(EIO);
+    return 0;
+  }
   std::string p = ResolvePath(path);
   if (::mkdir(p.c_str(), 0777) != 0) return Fail();
   return 1;
@@ -292,6 +297,10 @@ int MakeDirectory(const char* path) {
 int RemoveDirectory(const char* path) {
   if (!path) {
     SetLastError(EINVAL);
+    return 0;
+  }
+  if (HitFault(FaultSite::kDirRemove)) {
+    SetLastError(EIO);
     return 0;
   }
   std::string p = ResolvePath(path);
@@ -304,6 +313,10 @@ int DeleteFile(const char* path) {
     SetLastError(EINVAL);
     return 0;
   }
+  if (HitFault(FaultSite::kFileDelete)) {
+    SetLastError(EIO);
+    return 0;
+  }
   std::string p = ResolvePath(path);
   if (::unlink(p.c_str()) != 0) return Fail();
   return 1;
@@ -314,7 +327,7 @@ int RenameNoReplace(const char* oldPath, const char* newPath) {
     SetLastError(EINVAL);
     return 0;
   }
-  if (TakeFileFault(FileFault::kRename)) {
+  if (HitFault(FaultSite::kFileRename)) {
     SetLastError(EIO);
     return 0;
   }
@@ -330,7 +343,7 @@ int RenameNoReplace(const char* oldPath, const char* newPath) {
     }
     if (::rename(from.c_str(), to.c_str()) != 0) return Fail();
   }
-  TakeFileFault(FileFault::kCrashAfterRename);
+  HitFault(FaultSite::kRenameDone);
   return 1;
 }
 
@@ -339,14 +352,14 @@ int ReplaceFile(const char* oldPath, const char* newPath) {
     SetLastError(EINVAL);
     return 0;
   }
-  if (TakeFileFault(FileFault::kRename)) {
+  if (HitFault(FaultSite::kFileRename)) {
     SetLastError(EIO);
     return 0;
   }
   std::string from = ResolvePath(oldPath);
   std::string to = ResolvePath(newPath);
   if (::rename(from.c_str(), to.c_str()) != 0) return Fail();
-  TakeFileFault(FileFault::kCrashAfterRename);
+  HitFault(FaultSite::kRenameDone);
   return 1;
 }
 

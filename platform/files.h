@@ -60,25 +60,4 @@ int GetFileAttributes(const char* path, std::uint32_t* attributes);
 int IsDirectory(const char* path);  // 1 for a real directory (a link to one is not)
 int IsSymlink(const char* path);
 
-// Test seam: failures injected into the file layer, so that tests can show what a failed or
-// interrupted save, load or conversion leaves behind (tests may run as root, where a
-// read-only directory does not fail). Only the UI thread touches it.
-enum class FileFault {
-  kWrite,             // a file opened for writing takes no bytes (its writes fail, as on a full disk)
-  kRename,            // a rename fails
-  kCopy,              // a file copy fails
-  kUnpack,            // a member of a combined file fails to unpack
-  kCrashAfterRename,  // the process ends at once after a rename, as in a power cut
-};
-constexpr int kFileFaultCrashStatus = 86;  // the exit status of a simulated crash
-// The nth operation of the kind from now on fails (n from 1); n 0 clears the kind.
-void InjectFileFault(FileFault kind, int n);
-void ClearFileFaults();
-// 1 when the fault injected for the kind has happened.
-int FileFaultFired(FileFault kind);
-// Operations of the kind since the last ClearFileFaults (renames for kCrashAfterRename).
-int CountFileOps(FileFault kind);
-// Counts one operation of the kind: 1 when it is the one to fail.
-int TakeFileFault(FileFault kind);
-
 }  // namespace plat

@@ -1,5 +1,5 @@
-// Font files found through fontconfig and loaded by FreeType: face choice, sizing,
-// metrics and the per-font glyph cache.
+// Font files found through fontconfig and loaded by FreeType: face choice, sizing, metrics,
+// and the glyphs of each face and size, shared by every font made for them.
 #include "platform/detail/font_face.h"
 
 #include <fontconfig/fontconfig.h>
@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <string>
+#include <tuple>
 
 namespace plat {
 
@@ -17,6 +19,10 @@ namespace {
 
 constexpr int kDefaultHeight = 16;
 constexpr int kBoldWeight = 700;
+// A glyph cell of more pixels is drawn from its coverage each time rather than kept in colour.
+constexpr int kMaxColouredCellPixels = 4096;
+// Pairs of colours whose cells are kept at once: a console's own, its reverse video, a menu's.
+constexpr std::size_t kColourPairsKept = 4;
 
 FT_Library gLibrary = nullptr;
 FcConfig* gConfig = nullptr;
@@ -36,8 +42,22 @@ struct FontFile {
   int index = 0;
 };
 
+// What fontconfig answered and which faces are open, kept until ReleaseFontLibraries: every
+// text display makes its fonts anew, and matching and rendering are the slow part.
+using MatchKey = std::tuple<std::string, int, int, bool>;  // family, weight, pixel height, family required
+using FaceKey = std::tuple<std::string, int, int>;        // file, face index, height asked
+struct FaceRegistry {
+  std::map<MatchKey, FontFile> matches;  // found files only
+  std::map<FaceKey, std::shared_ptr<FaceSize>> faces;
+};
+
+FaceRegistry& Faces() {
+  static FaceRegistry registry;
+  return registry;
+}
+
 // The best match fontconfig has for a family; with requireFamily, only a font of that family.
-bool MatchFontFile(const char* family, int weight, int pixelHeight, bool requireFamily, FontFile* out) {
+bool AskFontconfig(const char* family, int weight, int pixelHeight, bool requireFamily, FontFile* out) {
   FcConfig* config = Config();
   if (!config) return false;
   FcPattern* pattern = FcPatternCreate();
@@ -72,6 +92,18 @@ bool MatchFontFile(const char* family, int weight, int pixelHeight, bool require
   return found;
 }
 
+bool MatchFontFile(const char* family, int weight, int pixelHeight, bool requireFamily, FontFile* out) {
+  MatchKey key{family ? family : "", weight, pixelHeight, requireFamily};
+  auto& matches = Faces().matches;
+  if (auto it = matches.find(key); it != matches.end()) {
+    *out = it->second;
+    return true;
+  }
+  if (!AskFontconfig(family, weight, pixelHeight, requireFamily, out)) return false;
+  matches.emplace(std::move(key), *out);
+  return true;
+}
+
 bool FileExists(const char* path) { return access(path, R_OK) == 0; }
 
 // The fixed bitmap face behind "Fixedsys" and the stock fixed fonts.
@@ -94,7 +126,7 @@ bool IsFixedBitmapAlias(const char* face) {
 
 // Bitmap faces: the strike nearest to the height over the whole-pixel scale, so that
 // larger heights double pixels instead of picking another design.
-bool SizeBitmapFace(Font& font, int height) {
+bool SizeBitmapFace(FaceSize& font, int height) {
   FT_Face face = font.face;
   if (face->num_fixed_sizes <= 0) return false;
   int scale = std::max(1, (height + kDefaultHeight / 2) / kDefaultHeight);
@@ -116,7 +148,7 @@ bool SizeBitmapFace(Font& font, int height) {
 }
 
 // Outline faces: ascent plus descent equals the height asked, as a cell height.
-bool SizeOutlineFace(Font& font, int height) {
+bool SizeOutlineFace(FaceSize& font, int height) {
   FT_Face face = font.face;
   FT_Size_RequestRec request{};
   request.type = FT_SIZE_REQUEST_TYPE_REAL_DIM;
@@ -131,11 +163,15 @@ bool SizeOutlineFace(Font& font, int height) {
   return true;
 }
 
-// Widest advance, an average width and whether every character present has one advance.
-void MeasureFont(Font& font) {
+// Widest advance, an average width, whether every character present has one advance and
+// whether every glyph keeps to its cell.
+void MeasureFont(FaceSize& font) {
   int widest = 0;
   int common = -1;
   bool fixed = true;
+  bool inCells = true;
+  for (unsigned c = 0; c <= 255; ++c) inCells = inCells && font.GlyphFor(static_cast<unsigned char>(c)).inCell;
+  font.metrics.glyphsInCells = inCells ? 1 : 0;
   for (unsigned c = 32; c <= 255; ++c) {
     if (c >= 127 && c < 160) continue;  // control codes: no glyphs in most faces
     if (c != 32 && FT_Get_Char_Index(font.face, c) == 0) continue;
@@ -149,10 +185,10 @@ void MeasureFont(Font& font) {
   font.metrics.fixedPitch = fixed ? 1 : 0;
 }
 
-std::unique_ptr<Font> OpenFont(const FontFile& file, int height) {
+std::shared_ptr<FaceSize> OpenFace(const FontFile& file, int height) {
   FT_Library library = Library();
   if (!library) return nullptr;
-  auto font = std::make_unique<Font>();
+  auto font = std::make_shared<FaceSize>();
   if (FT_New_Face(library, file.path.c_str(), file.index, &font->face) != 0) {
     font->face = nullptr;
     return nullptr;
@@ -166,13 +202,34 @@ std::unique_ptr<Font> OpenFont(const FontFile& file, int height) {
   return font;
 }
 
+std::shared_ptr<FaceSize> SharedFace(const FontFile& file, int height) {
+  FaceKey key{file.path, file.index, height};
+  auto& faces = Faces().faces;
+  if (auto it = faces.find(key); it != faces.end()) return it->second;
+  std::shared_ptr<FaceSize> face = OpenFace(file, height);
+  if (face) faces.emplace(std::move(key), face);
+  return face;
+}
+
 }  // namespace
 
-Font::~Font() {
+std::uint32_t BlendPixel(std::uint32_t back, std::uint32_t text, unsigned coverage) {
+  if (coverage >= 255) return text;
+  unsigned inverse = 255 - coverage;
+  std::uint32_t out = 0;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    unsigned d = (back >> shift) & 0xFF;
+    unsigned t = (text >> shift) & 0xFF;
+    out |= ((t * coverage + d * inverse + 127) / 255) << shift;
+  }
+  return out;
+}
+
+FaceSize::~FaceSize() {
   if (face) FT_Done_Face(face);
 }
 
-int Font::LoadGlyph(unsigned codePoint, Glyph* out) {
+int FaceSize::LoadGlyph(unsigned codePoint, Glyph* out) {
   FT_UInt index = FT_Get_Char_Index(face, codePoint);
   FT_Int32 flags = FT_LOAD_RENDER | (FT_IS_SCALABLE(face) ? FT_LOAD_TARGET_LIGHT : FT_LOAD_DEFAULT);
   // A missing character draws as the face's missing-glyph box (index 0).
@@ -217,23 +274,75 @@ int Font::LoadGlyph(unsigned codePoint, Glyph* out) {
       }
     }
   }
+  const int top = metrics.ascent - out->top;  // from the text's top row
+  out->inCell = out->advance >= 0 &&
+                (out->width == 0 || out->rows == 0 ||
+                 (out->left >= 0 && out->left + out->width <= out->advance && top >= 0 && top + out->rows <= metrics.height));
   return 1;
 }
 
-const Glyph& Font::GlyphFor(unsigned char c) {
+const Glyph& FaceSize::LoadSlot(unsigned char c) {
   std::unique_ptr<Glyph>& slot = glyphs_[c];
-  if (!slot) {
-    slot = std::make_unique<Glyph>();
-    LoadGlyph(c, slot.get());
-  }
+  slot = std::make_unique<Glyph>();
+  // A glyph that fails to load draws nothing and still takes a cell.
+  if (!LoadGlyph(c, slot.get())) slot->inCell = slot->advance >= 0;
   return *slot;
 }
 
-int Font::Advance(unsigned codePoint) {
+int FaceSize::Advance(unsigned codePoint) {
   if (codePoint <= 255) return GlyphFor(static_cast<unsigned char>(codePoint)).advance;
   Glyph glyph;
   LoadGlyph(codePoint, &glyph);
   return glyph.advance;
+}
+
+FaceSize::Colours& FaceSize::ColoursFor(std::uint32_t fore, std::uint32_t back) {
+  ++uses_;
+  for (auto& pair : colours_) {
+    if (pair->fore == fore && pair->back == back) {
+      pair->lastUse = uses_;
+      return *pair;
+    }
+  }
+  if (colours_.size() >= kColourPairsKept) {
+    auto oldest = std::min_element(colours_.begin(), colours_.end(),
+                                   [](const auto& a, const auto& b) { return a->lastUse < b->lastUse; });
+    colours_.erase(oldest);
+  }
+  colours_.push_back(std::make_unique<Colours>());
+  Colours& pair = *colours_.back();
+  pair.fore = fore;
+  pair.back = back;
+  pair.lastUse = uses_;
+  return pair;
+}
+
+bool FaceSize::ColouredCells(const unsigned char* text, int n, std::uint32_t fore, std::uint32_t back,
+                             const std::uint32_t** out) {
+  Colours& pair = ColoursFor(fore, back);
+  for (int i = 0; i < n; ++i) {
+    const std::uint32_t* cell = pair.cells[text[i]].get();
+    if (cell == nullptr && (cell = MakeCell(pair, text[i])) == nullptr) return false;
+    out[i] = cell;
+  }
+  return true;
+}
+
+const std::uint32_t* FaceSize::MakeCell(Colours& pair, unsigned char c) {
+  const Glyph& glyph = GlyphFor(c);
+  const long pixels = static_cast<long>(glyph.advance) * metrics.height;
+  if (!glyph.inCell || pixels > kMaxColouredCellPixels) return nullptr;
+  std::unique_ptr<std::uint32_t[]>& cell = pair.cells[c];
+  cell = std::make_unique<std::uint32_t[]>(static_cast<std::size_t>(std::max(pixels, 1L)));
+  std::fill(cell.get(), cell.get() + pixels, pair.back);
+  const int top = metrics.ascent - glyph.top;
+  for (int r = 0; r < glyph.rows; ++r) {
+    const std::uint8_t* src = &glyph.coverage[static_cast<std::size_t>(r) * glyph.width];
+    std::uint32_t* dst = cell.get() + static_cast<std::size_t>(top + r) * glyph.advance + glyph.left;
+    for (int col = 0; col < glyph.width; ++col)
+      if (src[col]) dst[col] = BlendPixel(pair.back, pair.fore, src[col]);
+  }
+  return cell.get();
 }
 
 std::unique_ptr<Font> LoadFont(int height, int weight, const char* face) {
@@ -246,7 +355,11 @@ std::unique_ptr<Font> LoadFont(int height, int weight, const char* face) {
   } else if (!MatchFontFile(face, weight, height, false, &file)) {
     return nullptr;
   }
-  return OpenFont(file, height);
+  std::shared_ptr<FaceSize> size = SharedFace(file, height);
+  if (!size) return nullptr;
+  auto font = std::make_unique<Font>();
+  font->size = std::move(size);
+  return font;
 }
 
 std::unique_ptr<Font> LoadStockFont(int index) {
@@ -266,6 +379,8 @@ std::unique_ptr<Font> LoadStockFont(int index) {
 }
 
 void ReleaseFontLibraries() {
+  Faces().faces.clear();
+  Faces().matches.clear();
   if (gLibrary) FT_Done_FreeType(gLibrary);
   gLibrary = nullptr;
   if (gConfig) {

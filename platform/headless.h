@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/messages.h"
+
 namespace plat {
 
 enum KeyModifier : int { kModNone = 0, kModShift = 1, kModCtrl = 2 };
@@ -64,5 +66,10 @@ constexpr long long kHeadlessStartTimeMs = 946730096789LL;
 
 // Screen size reported by the headless backend (default 1280 x 1024).
 void SetHeadlessScreenSize(int width, int height);
+
+// Test access: called after each TextOut that drew into a window, with where the text's top
+// left went and how many characters it had; an empty function stops it.
+using TextOutObserver = std::function<void(WindowHandle window, int x, int y, int n)>;
+void SetTextOutObserver(TextOutObserver observer);
 
 }  // namespace plat

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/detail/platform_state.h"
+#include "platform/file_handle.h"
 #include "platform/files.h"
 #include "platform/keys.h"
 #include "platform/system.h"
@@ -94,11 +95,11 @@ void FailStep(const char* what, const std::string& path) {
 }
 
 bool WriteDump(const std::string& path) {
-  std::FILE* out = OpenRegularFile(path.c_str(), "wb");
+  FileHandle out(OpenRegularFile(path.c_str(), "wb"));
   if (out == nullptr) return false;
   const std::string text = DumpTextDisplays();
-  bool ok = std::fwrite(text.data(), 1, text.size(), out) == text.size();
-  if (std::fclose(out) != 0) ok = false;
+  bool ok = std::fwrite(text.data(), 1, text.size(), out.get()) == text.size();
+  if (!CloseWrittenFile(out)) ok = false;
   if (!ok) SetLastError(errno != 0 ? errno : EIO);
   return ok;
 }
@@ -451,7 +452,7 @@ int LoadScriptFile(const char* path, std::string* error) {
   std::string ignored;
   std::string& message = error != nullptr ? *error : ignored;
   // A directory or fifo is refused here, not read as an empty script or waited on.
-  std::FILE* in = OpenRegularFile(path != nullptr ? path : "", "rb");
+  FileHandle in(OpenRegularFile(path != nullptr ? path : "", "rb"));
   if (in == nullptr) {
     message = "cannot read the script file: " + LastErrorText();
     return 0;
@@ -459,9 +460,9 @@ int LoadScriptFile(const char* path, std::string* error) {
   std::string text;
   char chunk[4096];
   std::size_t n = 0;
-  while ((n = std::fread(chunk, 1, sizeof chunk, in)) > 0) text.append(chunk, n);
-  const bool failed = std::ferror(in) != 0;
-  std::fclose(in);
+  while ((n = std::fread(chunk, 1, sizeof chunk, in.get())) > 0) text.append(chunk, n);
+  const bool failed = std::ferror(in.get()) != 0;
+  in.reset();
   if (failed) {
     message = "cannot read the script file: " + std::string(std::strerror(EIO));
     return 0;
@@ -493,6 +494,8 @@ void EndScriptedRun(int status) {
   std::fflush(stderr);
   std::_Exit(status);
 }
+
+void SetTextOutObserver(TextOutObserver observer) { State().textOutObserver = std::move(observer); }
 
 void SetHeadlessScreenSize(int width, int height) {
   Headless().screenWidth = width;

@@ -9,6 +9,7 @@
 #include <new>
 #include <string>
 
+#include "platform/file_handle.h"
 #include "platform/files.h"
 #include "platform/system.h"
 
@@ -56,28 +57,37 @@ int CloseText(void* cookie) {
 std::FILE* OpenTextStream(const char* path) {
   if (path == nullptr) return nullptr;
   // The open leaves its own reason in the last-error value.
-  std::FILE* raw = OpenRegularFile(path, "rb");
+  FileHandle raw(OpenRegularFile(path, "rb"));
   if (!raw) return nullptr;
   auto* cookie = new (std::nothrow) TextCookie;
   if (!cookie) {
-    std::fclose(raw);
     SetLastError(ENOMEM);
     return nullptr;
   }
   char chunk[4096];
   std::size_t n = 0;
   bool pendingCr = false;
-  while ((n = std::fread(chunk, 1, sizeof chunk, raw)) > 0) {
-    for (std::size_t i = 0; i < n; ++i) {
-      // A CR is held back until the next byte shows whether it ends a line.
-      if (pendingCr && chunk[i] != '\n') cookie->text += '\r';
-      pendingCr = chunk[i] == '\r';
-      if (!pendingCr) cookie->text += chunk[i];
+  while ((n = std::fread(chunk, 1, sizeof chunk, raw.get())) > 0) {
+    // A CR is held back until the next byte shows whether it ends a line; what lies between
+    // CRs goes in whole.
+    if (pendingCr && chunk[0] != '\n') cookie->text += '\r';
+    pendingCr = false;
+    for (std::size_t i = 0; i < n;) {
+      const auto* cr = static_cast<const char*>(std::memchr(chunk + i, '\r', n - i));
+      const std::size_t end = cr != nullptr ? static_cast<std::size_t>(cr - chunk) : n;
+      cookie->text.append(chunk + i, end - i);
+      if (cr == nullptr) break;
+      if (end + 1 == n) {
+        pendingCr = true;
+        break;
+      }
+      if (chunk[end + 1] != '\n') cookie->text += '\r';
+      i = end + 1;
     }
   }
   if (pendingCr) cookie->text += '\r';
-  const bool failed = std::ferror(raw) != 0;
-  std::fclose(raw);
+  const bool failed = std::ferror(raw.get()) != 0;
+  raw.reset();
   if (failed) {
     delete cookie;
     SetLastError(EIO);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 
 #include "platform/caret.h"
 #include "platform/detail/platform_state.h"
@@ -151,8 +152,24 @@ void ValidateWindow(WindowHandle handle) {
 void DeferPaint(WindowHandle handle, DeferredPaint paint, void* owner) {
   Window* window = LiveWindow(handle);
   if (window == nullptr || paint == nullptr) return;
-  std::erase_if(window->deferredPaints, [&](const PendingPaint& p) { return p.owner == owner; });
-  window->deferredPaints.push_back(PendingPaint{paint, owner});
+  // Asked again while it is the only one: nothing to reorder.
+  if (window->deferredPaints.size() == 1 && window->deferredPaints.front().owner == owner &&
+      window->deferredPaints.front().paint == paint)
+    return;
+  auto own = [owner](const PendingPaint& p) { return p.owner == owner; };
+  std::erase_if(window->deferredPaints, own);
+  PendingPaint pending{paint, owner};
+  for (const WatchedRegion& r : window->watched) {
+    if (r.owner != owner) continue;
+    pending.x0 = r.x0, pending.y0 = r.y0, pending.x1 = r.x1, pending.y1 = r.y1;
+  }
+  // What others put off where this one may draw was asked for before it, so it lands first.
+  // The owner's own paint is in the owner: asked for again below, it loses nothing.
+  if (!window->runningPaints) {
+    FlushDeferredPaintsOver(window, pending.x0, pending.y0, pending.x1, pending.y1);
+    if (window->destroyed) return;
+  }
+  window->deferredPaints.push_back(pending);
 }
 
 void CancelDeferredPaint(WindowHandle handle, void* owner) {
@@ -163,13 +180,21 @@ void CancelDeferredPaint(WindowHandle handle, void* owner) {
 void RunDeferredPaints(WindowHandle handle) { FlushDeferredPaints(LiveWindow(handle)); }
 
 void RunDeferredPaints(Window& window) {
+  RunDeferredPaintsOver(window, INT64_MIN, INT64_MIN, INT64_MAX, INT64_MAX);
+}
+
+void RunDeferredPaintsOver(Window& window, long long x0, long long y0, long long x1, long long y1) {
   // The paints draw through the same calls that flush: those must not start the next one
   // while this one is half drawn.
   if (window.runningPaints || window.destroyed) return;
   window.runningPaints = true;
-  while (!window.deferredPaints.empty()) {
-    const PendingPaint next = window.deferredPaints.front();
-    window.deferredPaints.erase(window.deferredPaints.begin());
+  for (std::size_t i = 0; i < window.deferredPaints.size();) {
+    const PendingPaint next = window.deferredPaints[i];
+    if (!next.Meets(x0, y0, x1, y1)) {
+      ++i;
+      continue;
+    }
+    window.deferredPaints.erase(window.deferredPaints.begin() + static_cast<std::ptrdiff_t>(i));
     next.paint(next.owner);
   }
   window.runningPaints = false;

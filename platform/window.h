@@ -30,11 +30,13 @@ int GetScreenSize(int* width, int* height);
 void InvalidateWindow(WindowHandle window);  // a paint message is due
 void ValidateWindow(WindowHandle window);    // no paint is due
 
-// Deferred painting: drawing an owner has put off (a redraw that a later one would cover)
-// runs before anything else draws into the window, reads its surface or shows it, and
-// before the window is destroyed, in the order the owners last deferred. Deferring again
-// moves the owner to the back; an owner cancels its paint before it goes away. The paint
-// itself may draw: it does not set off the others.
+// Deferred painting: drawing an owner has put off (what a later paint of its own would cover)
+// runs before anything else draws where it may draw (its watched region, drawing.h; anywhere
+// for an owner without one), before the window's surface is read or shown, and before the
+// window is destroyed. Deferring first runs the paints other owners put off where this one
+// may draw, so paints land in the order they were asked for wherever they meet; an owner
+// cancels its paint before it goes away. The paint itself may draw: it does not set off the
+// others.
 using DeferredPaint = void (*)(void* owner);
 void DeferPaint(WindowHandle window, DeferredPaint paint, void* owner);  // ignored for a dead window
 void CancelDeferredPaint(WindowHandle window, void* owner);

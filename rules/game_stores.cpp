@@ -35,7 +35,7 @@ float CGame::GetPriceFactor(int percentage) {
 }
 
 int CGame::DoStore(std::uint16_t id, CGCreature* merchant, int mode) {
-  const CVPTList* list = scenario.stores;
+  const CStoreList* list = scenario.stores.get();
   if (!list) {
     PrintMessage("ERROR (DoStore): Missing store definitions");
     return 0;

@@ -12,6 +12,7 @@
 #include "script/script_arg_view.h"
 #include "script/script_command_groups.h"
 #include "script/script_engine.h"
+#include "script/script_number.h"
 #include "script/script_state.h"
 
 namespace {
@@ -40,10 +41,22 @@ const Rows& DeclaredRows() {
 }  // namespace
 
 const ScriptWordEntry* ScriptWordTable::Find(const char* word) const {
-  if (!word) return nullptr;
-  for (std::uint8_t i = 0; i < count; ++i)
-    if (std::strcmp(words[i].word, word) == 0) return &words[i];
+  if (!word || (initial && !word[0])) return nullptr;
+  for (std::uint8_t i = 0; i < count; ++i) {
+    if (initial ? words[i].word[0] == word[0] : std::strcmp(words[i].word, word) == 0) return &words[i];
+  }
   return nullptr;
+}
+
+int ScriptWordTable::ValueOf(const char* text, std::int32_t* value) const {
+  if (negatable && text && text[0] == '!') ++text;
+  if (const ScriptWordEntry* word = Find(text)) {
+    *value = word->value;
+    return 1;
+  }
+  if (invalid) return 0;
+  *value = numbers ? ScriptInt(text) : kScriptNoWord;
+  return 1;
 }
 
 const ScriptCommandEntry* GetScriptCommandRow(std::uint16_t id) {

@@ -16,9 +16,13 @@
 //   // CRandom weight tag weight tag ...: two pairs at least, more for the handler to walk.
 //   {16, kScriptNeedsNothing, Args(kArgS16, kArgTagText, kArgS16, kArgTagText).More(), CRandom},
 //   // CreatureDamage id amount [options]: a creature of the map (0: the current one), refused
-//   // with the reason when there is none; an amount the handler parses.
-//   {68, kScriptNeedsMap, Args(SlotOf(ScriptObjectKind::kCreature, "Could not get creature %d"), kArgAmount)
+//   // with the reason when there is none; an amount of the forms it takes, read for the handler
+//   // (a refused one arrives as kNone).
+//   {68, kScriptNeedsMap, Args(SlotOf(ScriptObjectKind::kCreature, "Could not get creature %d"),
+//                              AmountOf(kAmountDeath | kAmountPercent | kAmountNumber | kAmountDice))
 //        .Options(&kDamageOptions), CreatureDamage},
+//   // DamageSelectedTarget dice [options]: dice only, a text that is none refused with the reason.
+//   {93, kScriptNeedsMap, Args(AmountOf(kAmountDice, "Invalid amount argument \"%s\"")).Options(&kDsOptions), ...},
 //   // A command whose module is not built yet: any arguments, the marker.
 //   NotBuilt(23),
 //
@@ -29,7 +33,7 @@
 //     ScriptOptionWalk walk = args.Options();            // "Invalid option: %s" is the walk's
 //     while (walk.Next()) ...
 //     if (walk.Failed()) return 0;
-//     if (!DamageOf(args.Text(1), &amount)) return args.Fail("Invalid amount %s", args.Text(1));
+//     const std::int32_t damage = ResolveScriptAmount(args.Amount(1), maxHP);
 //     return 1;                                           // Fail is the error exit: 0
 //   }
 //
@@ -42,6 +46,13 @@
 //   constexpr ScriptWordTable kWaitTypes = WordTable(kWaitWords, nullptr);  // another word: kScriptNoWord
 //   constexpr ScriptWordEntry kStringWords[] = {{"-PROMPT", 1}, {"-ITAG", 2, 1}};  // -ITAG takes one value
 //   constexpr ScriptWordTable kStringOptions = WordTable(kStringWords, "Invalid option: %s");
+//   constexpr ScriptWordTable kDirections = WordTable(kDirWords, "Invalid direction %s").ByInitial();
+//   constexpr ScriptWordTable kConditions = WordTable(kCondWords, "Invalid condition: %s").Negatable();
+//
+// A reason that does not take exactly its one value ("%d" for numbers and IDs, "%s" for words)
+// does not compile. What a row cannot declare (a condition whose place depends on the count,
+// a value behind an option, an "a-b" range, a value list up to the next option) the handler
+// reads through the view's Lookup, Range and option walk, whose lines are the rows' own.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -50,6 +61,7 @@
 #include <vector>
 
 #include "game/script_object.h"
+#include "script/script_amount.h"
 
 class CGame;
 class CScriptEngine;
@@ -62,6 +74,7 @@ enum ScriptNeeds : std::uint8_t {
   kScriptNeedsGame = 1,
   kScriptNeedsMap = 1 | 2,  // the current map and its object lists
   kScriptNeedsPC = 1 | 4,   // the active character
+  kScriptNeedsMapPC = 1 | 2 | 4,
 };
 
 enum class ScriptArgKind : std::uint8_t {
@@ -78,15 +91,20 @@ enum class ScriptArgKind : std::uint8_t {
   kOneOf,    // a word of the argument's table, compared exactly and with case
   kSlot,     // an object ID of the current map's list of a kind; 0: the script's current one
   kRange,    // "a-b" instance IDs (a single number is a range of one), parsed by the command
-  kAmount,   // n, n%, dice or MAX, parsed by the command
+  kAmount,   // DEATH, MAX, n, n% or dice, of the forms the row names (script/script_amount.h)
 };
 
 // A word of a table and what it stands for; follows: how many values the word takes, for
-// options in a walk.
+// options in a walk; list: more values may follow, up to the next argument that begins with
+// "-"; as: the name its lines give it where that is not the word ("-DEFARGS" fails as "-DEF").
+// A word with more than its word and value is written with designators:
+//   {.word = "-POS", .value = kPos, .list = 1}
 struct ScriptWordEntry {
   const char* word;
   std::int32_t value;
   std::uint8_t follows = 0;
+  std::uint8_t list = 0;
+  const char* as = nullptr;
 };
 
 // What a word that is not in a table, and not a number where the table takes numbers, gives
@@ -97,16 +115,57 @@ struct ScriptWordTable {
   const ScriptWordEntry* words;
   std::uint8_t count;
   // A word not in the table: the reason's line ("Invalid option: %s", with the word) and the
-  // error exit; nullptr: the word is read as a number when numbers is set, else kScriptNoWord.
+  // error exit; nullptr: the word is read as a number when numbers is set, else kScriptNoWord
+  // (an option walk hands every such argument back as kScriptNoWord, for the handler to read).
   const char* invalid;
   std::uint8_t numbers;
-  // The entry of the word, nullptr when it is none of them.
+  std::uint8_t initial = 0;    // only the first letter counts: "NORTH" is "N"
+  std::uint8_t negatable = 0;  // a "!" before the word inverts its test; the word is looked up without it
+
+  // The entry of the word, nullptr when it is none of them ("!" is not dropped here).
   const ScriptWordEntry* Find(const char* word) const;
+  // The value a text stands for by the rules above, a leading "!" dropped where the table is
+  // negatable; 0 when the table refuses the text (the caller prints the invalid line).
+  int ValueOf(const char* text, std::int32_t* value) const;
+
+  constexpr ScriptWordTable ByInitial() const {
+    ScriptWordTable table = *this;
+    table.initial = 1;
+    return table;
+  }
+  constexpr ScriptWordTable Negatable() const {
+    ScriptWordTable table = *this;
+    table.negatable = 1;
+    return table;
+  }
 };
 
+namespace script_rows {
+// Called only while a row or table is built at compile time with a reason that does not take
+// exactly the one value its line hands it: such a row does not compile.
+void ReasonMustTakeOneValue();
+void OneOfNeedsItsTable();
+}  // namespace script_rows
+
+// Exactly one conversion of the given kind ("%%" aside): the reasons' texts are formats, and
+// a mismatch would read a value that is not there.
+constexpr bool ScriptFormatTakesOne(const char* format, char conversion) {
+  if (!format) return false;
+  int conversions = 0;
+  for (const char* at = format; *at; ++at) {
+    if (*at != '%') continue;
+    ++at;
+    if (*at == '%') continue;
+    if (*at != conversion) return false;
+    ++conversions;
+  }
+  return conversions == 1;
+}
+
 template <std::size_t N>
-constexpr ScriptWordTable WordTable(const ScriptWordEntry (&words)[N], const char* invalid, bool numbers = false) {
+consteval ScriptWordTable WordTable(const ScriptWordEntry (&words)[N], const char* invalid, bool numbers = false) {
   static_assert(N > 0 && N < 256, "a table of 1 to 255 words");
+  if (invalid && !ScriptFormatTakesOne(invalid, 's')) script_rows::ReasonMustTakeOneValue();
   return {words, static_cast<std::uint8_t>(N), invalid, static_cast<std::uint8_t>(numbers)};
 }
 
@@ -118,9 +177,11 @@ struct ScriptArg {
   std::int32_t min = 0;
   std::int32_t max = 0;
   const ScriptWordTable* words = nullptr;
+  std::uint8_t forms = 0;  // kAmount: the ScriptAmountForm bits it takes
   // The reason of the error line: a number out of range ("%d": the value at its width), a
-  // slot without its object ("%d": the ID). nullptr for a slot: an ID without an object is
-  // passed on as nullptr.
+  // slot without its object ("%d": the ID), an amount of no form it takes ("%s": the text).
+  // nullptr for a slot: an ID without an object is passed on as nullptr; for an amount: a
+  // refused one is passed on as kNone.
   const char* reason = nullptr;
 };
 
@@ -133,22 +194,32 @@ inline constexpr ScriptArg kArgText{ScriptArgKind::kText};
 inline constexpr ScriptArg kArgTag{ScriptArgKind::kTag};
 inline constexpr ScriptArg kArgTagText{ScriptArgKind::kTagText};
 inline constexpr ScriptArg kArgRange{ScriptArgKind::kRange};
-inline constexpr ScriptArg kArgAmount{ScriptArgKind::kAmount};
 
 // A number that must lie in min .. max (at its width); else the reason with the value.
-constexpr ScriptArg InRange(ScriptArg number, std::int32_t min, std::int32_t max, const char* reason) {
+consteval ScriptArg InRange(ScriptArg number, std::int32_t min, std::int32_t max, const char* reason) {
+  if (reason && !ScriptFormatTakesOne(reason, 'd')) script_rows::ReasonMustTakeOneValue();
   number.ranged = 1;
   number.min = min;
   number.max = max;
   number.reason = reason;
   return number;
 }
-constexpr ScriptArg OneOf(const ScriptWordTable* words) {
+consteval ScriptArg OneOf(const ScriptWordTable* words) {
+  if (!words) script_rows::OneOfNeedsItsTable();
   ScriptArg arg{ScriptArgKind::kOneOf};
   arg.words = words;
   return arg;
 }
-constexpr ScriptArg SlotOf(ScriptObjectKind kind, const char* missing = nullptr) {
+// An amount of the given forms (ScriptAmountForm bits); refused with the reason when given.
+consteval ScriptArg AmountOf(unsigned forms, const char* refused = nullptr) {
+  if (refused && !ScriptFormatTakesOne(refused, 's')) script_rows::ReasonMustTakeOneValue();
+  ScriptArg arg{ScriptArgKind::kAmount};
+  arg.forms = static_cast<std::uint8_t>(forms);
+  arg.reason = refused;
+  return arg;
+}
+consteval ScriptArg SlotOf(ScriptObjectKind kind, const char* missing = nullptr) {
+  if (missing && !ScriptFormatTakesOne(missing, 'd')) script_rows::ReasonMustTakeOneValue();
   ScriptArg arg{ScriptArgKind::kSlot, kind};
   arg.reason = missing;
   return arg;
@@ -169,6 +240,8 @@ struct ScriptArgList {
   const ScriptWordTable* options = nullptr;  // the tail is options of this table
   // The word the underrun line names in place of the command's own (DBG says Message).
   const char* underrunAs = nullptr;
+  // The word every line of the command names in place of its own (RunCommands says Command).
+  const char* namedAs = nullptr;
 
   constexpr int Required() const { return count - optional; }
   constexpr ScriptArgList Optional(int n) const {
@@ -191,6 +264,11 @@ struct ScriptArgList {
     list.underrunAs = word;
     return list;
   }
+  constexpr ScriptArgList NamedAs(const char* word) const {
+    ScriptArgList list = *this;
+    list.namedAs = word;
+    return list;
+  }
 };
 
 template <class... A>
@@ -201,7 +279,9 @@ constexpr ScriptArgList Args(A... args) {
   for (std::size_t i = 1; i < sizeof...(A) + 1; ++i) {
     list.fixed[i - 1] = each[i];
     const ScriptArgKind kind = each[i].kind;
-    if (each[i].ranged || kind == ScriptArgKind::kOneOf || kind == ScriptArgKind::kSlot) list.checked = 1;
+    if (each[i].ranged || kind == ScriptArgKind::kOneOf || kind == ScriptArgKind::kSlot ||
+        kind == ScriptArgKind::kAmount)
+      list.checked = 1;
   }
   list.count = static_cast<std::uint8_t>(sizeof...(A));
   list.declared = 1;

@@ -5,9 +5,9 @@
 #include "data/script_line.h"
 #include "framework/console.h"
 #include "game/game.h"
+#include "script/script_amount.h"
 #include "script/script_arg_view.h"
 #include "script/script_engine.h"
-#include "script/script_number.h"
 #include "script/script_state.h"
 
 namespace {
@@ -24,57 +24,45 @@ int InvalidCommand(CScriptEngine& engine, std::uint16_t id) {
   return 0;
 }
 
+bool NeedsMet(const CGame& game, std::uint8_t needs) {
+  constexpr std::uint8_t kMap = kScriptNeedsMap & ~kScriptNeedsGame;
+  constexpr std::uint8_t kPC = kScriptNeedsPC & ~kScriptNeedsGame;
+  return (!(needs & kMap) || game.world.map) && (!(needs & kPC) || game.turn.currentPC);
+}
+
 int RunHandler(CGame& game, CScriptEngine& engine, CScriptLine& line) {
   const ScriptCommandEntry* row = game.scriptCommands.Get(line.GetCommandID());
   if (!row || !row->handler.game) return InvalidCommand(engine, line.GetCommandID());
-  return RunScriptCommandRow(&game, engine, line, *row);
+  return RunScriptCommandRow(&game, engine, line, *row, NeedsMet(game, row->needs));
 }
 
-// A line run where what its command needs is missing (a plug-in's call before the first map,
-// say) is refused rather than let at what is not there.
+// A line run where what its command needs is missing (a console or plug-in line before the
+// first map, say) is refused rather than let at what is not there.
 int CheckNeeds(const CGame* game, const ScriptArgView& args) {
-  constexpr std::uint8_t kMap = kScriptNeedsMap & ~kScriptNeedsGame;
-  constexpr std::uint8_t kPC = kScriptNeedsPC & ~kScriptNeedsGame;
-  const std::uint8_t needs = args.Row().needs;
-  if (!game) return args.Fail("No game");
-  if ((needs & kMap) && !game->world.map) return args.Fail("Map undefined");
-  if ((needs & kPC) && !game->turn.currentPC) return args.Fail("PC undefined");
+  if (!game || !NeedsMet(*game, args.Row().needs)) return args.Fail("No game in play");
   return 1;
-}
-
-std::int32_t NumberAtWidth(ScriptArgKind kind, const char* text) {
-  switch (kind) {
-    case ScriptArgKind::kU8:
-      return ScriptByte(text);
-    case ScriptArgKind::kS16:
-      return ScriptShort(text);
-    case ScriptArgKind::kU16:
-    case ScriptArgKind::kTag:
-      return ScriptWord(text);
-    default:
-      return ScriptInt(text);
-  }
 }
 
 int CheckArg(CGame* game, ScriptArgView& args, int i) {
   const ScriptArg& arg = args.Row().args.fixed[i];
   if (arg.ranged) {
-    const std::int32_t value = NumberAtWidth(arg.kind, args.Arg(i));
+    const std::int32_t value = ScriptNumberAtWidth(args.Arg(i), arg.kind);
     if (value < arg.min || value > arg.max) return args.Fail(arg.reason ? arg.reason : "Value out of range (%d)", value);
   }
-  if (arg.kind == ScriptArgKind::kOneOf && arg.words) {
-    if (const ScriptWordEntry* word = arg.words->Find(args.Arg(i))) {
-      args.SetOneOf(i, word->value);
-    } else if (arg.words->invalid) {
-      return args.Fail(arg.words->invalid, args.Text(i));
-    } else {
-      args.SetOneOf(i, arg.words->numbers ? args.S32(i) : kScriptNoWord);
-    }
+  if (arg.kind == ScriptArgKind::kOneOf) {
+    std::int32_t value = 0;
+    if (!args.Lookup(i, *arg.words, &value)) return 0;
+    args.SetOneOf(i, value);
   }
   if (arg.kind == ScriptArgKind::kSlot) {
     void* object = game ? GetScriptSlotObject(*game, arg.slot, args.U16(i)) : nullptr;
     if (!object && arg.reason) return args.Fail(arg.reason, args.U16(i));
     args.SetSlot(i, object);
+  }
+  if (arg.kind == ScriptArgKind::kAmount) {
+    ScriptAmount amount;
+    if (!ParseScriptAmount(args.Arg(i), arg.forms, &amount) && arg.reason) return args.Fail(arg.reason, args.Text(i));
+    args.SetAmount(i, amount);
   }
   return 1;
 }

@@ -62,8 +62,8 @@ def mix(*parts):
 
 # Keyed by the sound IDs the engine plays: 1 a refused command, 2 a step, 3 a blocked step,
 # 4 and 5 the party's miss and hit, 6 and 7 a creature's, 8 a power evaded or a creature
-# fleeing off the map, 9 a corrected entry, 10 and 11 the ranged miss and hit, 30 to 33
-# space travel.
+# fleeing off the map, 9 a corrected entry, 10 and 11 the ranged miss and hit, 12 the gulls
+# of the dock (a script's), 30 to 33 space travel.
 SOUNDS = {
     1: ("invalid", tone(180, 150, 0.15, 0.4, "square")),
     2: ("step", noise(0.05, 0.9, 11, smooth=0.9) + silence(0.08) + noise(0.05, 0.8, 12, smooth=0.9)),
@@ -79,6 +79,9 @@ SOUNDS = {
     # The ranged attack: an arrow whistling past, and one striking home.
     10: ("ranged miss", mix(tone(1800, 900, 0.25, 0.25), noise(0.25, 0.3, 101, smooth=0.6, swell=True))),
     11: ("ranged hit", tone(1800, 1200, 0.12, 0.25) + mix(noise(0.05, 0.8, 111, smooth=0.4), tone(180, 90, 0.1, 0.5))),
+    # Gulls crying over the dock: three falling, wavering calls.
+    12: ("gulls", tone(1500, 1100, 0.18, 0.3) + silence(0.05) + tone(1700, 1200, 0.2, 0.3) + silence(0.08) +
+         tone(1400, 1000, 0.25, 0.25)),
     # Space travel: the hum of a craft in orbit (played in a loop), the launch, the hyperwarp
     # drive winding up, and the warp itself.
     30: ("orbit", mix(tone(60, 60, 1.0, 0.35), tone(90, 90, 1.0, 0.15))),

@@ -725,6 +725,49 @@ def ladder():
     return img
 
 
+def spark():
+    """The Spark spell's ring: blue-white star bursts crackling over the grass."""
+    img = grass(29)
+    for cx, cy, r in ((9, 10, 4), (22, 8, 3), (16, 20, 5), (7, 25, 2), (26, 24, 3)):
+        for d in range(-r, r + 1):
+            img.put(cx + d, cy, (150, 200, 255))
+            img.put(cx, cy + d, (150, 200, 255))
+        for d in range(-(r // 2), r // 2 + 1):
+            img.put(cx + d, cy + d, (90, 140, 255))
+            img.put(cx + d, cy - d, (90, 140, 255))
+        img.put(cx, cy, WHITE)
+    return img
+
+
+def sage_portrait(size=160):
+    """Maren the Sage's portrait for her conversation (sage.til): a white-haired old woman in
+    a violet robe, before the shelves of her books."""
+    img = Image(size, (50, 34, 22))
+    noise = Noise(53)
+    for shelf in range(8, size, 36):  # shelves of books behind her
+        img.box(0, shelf + 28, size - 1, shelf + 31, WOOD_DARK)
+        x = 2
+        while x < size - 4:
+            w = 3 + noise.next(5)
+            colour = ((120, 40, 35), (40, 70, 110), (60, 95, 50), (140, 110, 50), PAPER)[noise.next(5)]
+            img.box(x, shelf + 4 + noise.next(6), x + w - 1, shelf + 27, colour)
+            x += w + 1
+    cx = size // 2
+    img.triangle(cx, 70, 62, size - 1, ROBE_DARK)  # shoulders and robe
+    img.triangle(cx, 86, 44, size - 1, ROBE)
+    img.ellipse(cx, 52, 30, 36, (225, 225, 225))  # white hair about the face
+    img.ellipse(cx, 58, 21, 27, SKIN)
+    img.box(cx - 13, 50, cx - 7, 53, BLACK)  # eyes under heavy lids
+    img.box(cx + 7, 50, cx + 13, 53, BLACK)
+    img.line(cx - 15, 46, cx - 6, 47, (200, 200, 200))
+    img.line(cx + 6, 47, cx + 15, 46, (200, 200, 200))
+    img.line(cx, 55, cx - 2, 64, (200, 150, 120))  # nose
+    img.line(cx - 8, 72, cx + 8, 72, (160, 90, 80))  # a thin smile
+    img.line(22, 60, 22, size - 1, (200, 190, 160))  # her pale staff
+    img.disc(22, 58, 5, (220, 210, 180))
+    return array_file(size, size, 4, img.to_bytes())
+
+
 def space_image(width=288, height=192):
     """The orbit screen's picture: stars around a planet with a pale moon, as an array file."""
     px = [[(4, 6, 18)] * width for _ in range(height)]
@@ -824,6 +867,8 @@ TILES = [
     ([lambda: road("NE")], "UNBLOCKED", "LAND", "Road bend north-east", 29, 0, "Road"),
     ([battlement], "BLOCKED", "BLOCKED", "Battlement", 30),
     ([landing_strip], "UNBLOCKED", "LAND", "Landing strip", 31),
+    # What the Spark spell's ring of light shows on each cell (script-spell-21.dat).
+    ([spark], "UNBLOCKED", "LAND", "Spark", 60),
 ]
 
 
@@ -1396,6 +1441,8 @@ def main():
     write_map(out, "cellar2", cellar(CELLAR2))
     with open(os.path.join(out, "space.til"), "wb") as f:
         f.write(space_image())
+    with open(os.path.join(out, "sage.til"), "wb") as f:
+        f.write(sage_portrait())
     with open(os.path.join(out, "MAPSET.dat"), "w", newline="\n") as f:
         f.write(MAPSET)
     if preview:

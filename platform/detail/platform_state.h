@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <new>
 #include <string>
@@ -40,6 +41,19 @@ struct CacheLineAllocator {
 struct PendingPaint {
   DeferredPaint paint = nullptr;
   void* owner = nullptr;
+  // Where it may draw: the owner's watched region, or everywhere.
+  long long x0 = INT64_MIN, y0 = INT64_MIN, x1 = INT64_MAX, y1 = INT64_MAX;
+  bool Meets(long long ax0, long long ay0, long long ax1, long long ay1) const {
+    return x0 < ax1 && ax0 < x1 && y0 < ay1 && ay0 < y1;
+  }
+};
+
+// WatchRegion's regions: corners are x0, y0 inclusive and x1, y1 exclusive.
+struct WatchedRegion {
+  void* owner = nullptr;
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool dirty = false;
+  int dx0 = 0, dy0 = 0, dx1 = 0, dy1 = 0;  // the dirty rectangle while dirty
 };
 
 struct Window {
@@ -53,14 +67,26 @@ struct Window {
   bool paintDue = false;
   std::vector<PendingPaint> deferredPaints;  // DeferPaint's list, oldest first
   bool runningPaints = false;
-  std::uint64_t drawCount = 0;  // drawing operations into the surface so far
+  std::vector<WatchedRegion> watched;
   void* backendData = nullptr;  // owned by the backend
 };
 
-// What draws into a window, reads or shows its surface calls this first.
+// Every drawing call tells what it drew into (clipped to the surface) before it draws.
+void NoteDrawn(Window& window, long long x0, long long y0, long long x1, long long y1);
+
+// What reads or shows a window's surface calls this first.
 void RunDeferredPaints(Window& window);
 inline void FlushDeferredPaints(Window* window) {
   if (window != nullptr && !window->deferredPaints.empty()) RunDeferredPaints(*window);
+}
+// What draws into x0 .. x1 - 1, y0 .. y1 - 1 calls this first: the paints put off for regions
+// it touches land before it (paints elsewhere may land before or after it alike).
+void RunDeferredPaintsOver(Window& window, long long x0, long long y0, long long x1, long long y1);
+inline void FlushDeferredPaintsOver(Window* window, long long x0, long long y0, long long x1, long long y1) {
+  if (window == nullptr) return;
+  // Drawn for every cell of a map: most of the time nothing waits where it draws.
+  for (const PendingPaint& p : window->deferredPaints)
+    if (p.Meets(x0, y0, x1, y1)) return RunDeferredPaintsOver(*window, x0, y0, x1, y1);
 }
 
 struct DeviceContext {
@@ -132,6 +158,8 @@ struct PlatformState {
   // deadline, so the clock stops there and the listeners see that moment. Deadlines that are
   // not in the future are ignored. Both lists are cleared by ShutdownBackend.
   std::vector<std::uint64_t (*)()> deadlineSources;
+  // Test access (SetTextOutObserver): told of every TextOut that drew.
+  std::function<void(WindowHandle window, int x, int y, int n)> textOutObserver;
 };
 
 PlatformState& State();

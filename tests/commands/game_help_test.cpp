@@ -8,17 +8,13 @@
 #include "framework/console.h"
 #include "framework/text_display.h"
 #include "game/game.h"
-#include "platform/files.h"
-#include "support/console_test.h"
+#include "platform/faults.h"
+#include "support/console_fixture.h"
 
 namespace {
 
 class HelpTest : public ConsoleTest {
  protected:
-  void TearDown() override {
-    plat::ClearFileFaults();
-    ConsoleTest::TearDown();
-  }
   static std::string Golden() { return ReadTextFile(FixturePath("help/help.txt")); }
   CGame game;
 };
@@ -95,11 +91,11 @@ TEST_F(HelpTest, TheExportReplacesOnlyAnEarlierExport) {
     const bool stood = std::filesystem::exists(c.file);  // outside the game directory: not ours
     if (!c.before.empty()) WriteTextFile(c.file, c.before);
     std::filesystem::create_directory("dir");
-    if (c.faulty) plat::InjectFileFault(plat::FileFault::kWrite, 1);
+    if (c.faulty) plat::ArmFault(plat::FaultSite::kFileWrite, 1);
     display->Clear();
     ScriptKeys(c.keys);
     EXPECT_EQ(game.SaveHelpToFile(), 1);
-    plat::ClearFileFaults();
+    plat::ResetFaults();
     const std::string said = AllText();
     const std::string asked =
         "- Empty to exit\n- File without path means root game directory\nPlease enter the filename:\n";

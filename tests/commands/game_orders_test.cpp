@@ -4,15 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "data/cspell.h"
 #include "data/pc.h"
 #include "data/word_list.h"
 #include "framework/text_display.h"
 #include "game/game.h"
 #include "rules/inventory_order.h"
-#include "support/demo_game_test.h"
+#include "support/demo_game_fixture.h"
 
 namespace {
 
@@ -31,14 +34,12 @@ class OrdersTest : public DemoGameTest {
     return items ? std::vector<int>(items, items + count) : std::vector<int>{};
   }
   std::vector<int> Order() const {
-    const CWList* order = game->turn.invOrder;
+    const CWList* order = game->turn.invOrder.get();
     return order ? Values(order->items, order->count) : std::vector<int>{};
   }
   std::vector<int> DefinitionOrder() const {
-    CWList* made = CreateInvOrderList(game->scenario.itemDefs);
-    const std::vector<int> ids = Values(made->items, made->count);
-    delete made;
-    return ids;
+    const std::unique_ptr<CWList> made(CreateInvOrderList(game->scenario.itemDefs.get()));
+    return Values(made->items, made->count);
   }
   bool Custom() const { return game->turn.invOrderFlags & kInvOrderCustom; }
   // The menu answered with keys: its result, and what it printed after "Which? ".
@@ -80,11 +81,10 @@ TEST_F(OrdersTest, KnownSpellsAreListedAsAffordableAndMoved) {
   display->Clear();
   EXPECT_EQ(game->ReorderKnownSpellList(), 1);
   EXPECT_EQ(AllText(), "No list of known spells\nCMD:");
-  CGCSpellList* spells = game->scenario.cspells;
-  game->scenario.cspells = nullptr;
+  std::unique_ptr<CGCSpellList> spells = std::move(game->scenario.cspells);
   display->Clear();
   EXPECT_EQ(game->ReorderKnownSpellList(), 1);
-  game->scenario.cspells = spells;
+  game->scenario.cspells = std::move(spells);
   EXPECT_EQ(AllText(), "Complex spells are not defined\nCMD:");
 }
 
@@ -124,20 +124,21 @@ TEST_F(OrdersTest, RestoringTheDefaultKeepsTheCustomOrderUntilTheDefaultIsIn) {
   const std::vector<int> defaults = Order();
   std::string said;
   ASSERT_EQ(Options("SY", &said), 1);
-  const CWList* custom = game->turn.invOrder;
+  const CWList* custom = game->turn.invOrder.get();
 
   EXPECT_EQ(Options("DN", &said), 1);
   EXPECT_EQ(said, "Restore default order\nAre you sure you wish to delete your custom inventory order? NO\n");
   EXPECT_TRUE(Custom());
 
   // Without item definitions no order can be read.
-  auto* defs = game->scenario.itemDefs;
+  auto defs = std::move(game->scenario.itemDefs);
   CVPListOf<CGItemDef> none;
-  game->scenario.itemDefs = &none;
+  game->scenario.itemDefs.reset(&none);
   EXPECT_EQ(Options("DY", &said), 0);
-  game->scenario.itemDefs = defs;
+  (void)game->scenario.itemDefs.release();  // the test's
+  game->scenario.itemDefs = std::move(defs);
   EXPECT_TRUE(said.ends_with("ERROR (InventoryOptions): Could not load inventory order list\nCMD:")) << said;
-  EXPECT_EQ(game->turn.invOrder, custom);
+  EXPECT_EQ(game->turn.invOrder.get(), custom);
   EXPECT_EQ(Order(), DefinitionOrder());
   EXPECT_TRUE(Custom());
 
@@ -148,7 +149,7 @@ TEST_F(OrdersTest, RestoringTheDefaultKeepsTheCustomOrderUntilTheDefaultIsIn) {
   std::filesystem::remove("DATA1/DefaultsLast.dat");
   std::filesystem::rename("DefaultsLast.dat", "DATA1/DefaultsLast.dat");
   EXPECT_TRUE(said.ends_with("ERROR (InventoryOptions): Could not load inventory order list\nCMD:")) << said;
-  EXPECT_EQ(game->turn.invOrder, custom);
+  EXPECT_EQ(game->turn.invOrder.get(), custom);
   EXPECT_TRUE(Custom());
 
   EXPECT_EQ(Options("DY", &said), 1);
@@ -179,8 +180,7 @@ TEST_F(OrdersTest, AReorderThatChangesTheOrderMakesItCustom) {
     SCOPED_TRACE(c.name);
     game->turn.invOrderFlags = 0;
     if (c.emptyList) {
-      delete game->turn.invOrder;
-      game->turn.invOrder = new CWList;
+      game->turn.invOrder = std::make_unique<CWList>();
     }
     std::string said;
     EXPECT_EQ(Options(c.keys, &said), c.result);
@@ -189,8 +189,7 @@ TEST_F(OrdersTest, AReorderThatChangesTheOrderMakesItCustom) {
     EXPECT_TRUE(said.ends_with("CMD:")) << said;
     if (c.emptyList) {
       EXPECT_TRUE(ShowsLine("ERROR (ReorderInventory): Invalid order list size 0")) << said;
-      delete game->turn.invOrder;  // the demo's order back
-      game->turn.invOrder = nullptr;
+      game->turn.invOrder.reset();  // the demo's order back
       ASSERT_EQ(game->LoadGameDefaultsLastFile("INVORDER:"), 1);
     }
   }

@@ -16,7 +16,7 @@
 #include "data/pc.h"
 #include "framework/text_display.h"
 #include "game/game.h"
-#include "support/party_game_test.h"
+#include "support/party_game_fixture.h"
 
 namespace {
 
@@ -152,8 +152,7 @@ TEST_F(GamePartyTradeTest, NothingForAWrongSlotItemOrCount) {
   };
   for (const auto& c : cases) EXPECT_EQ(Take(c.slot, c.keys), c.text + " ") << c.keys;  // the line break
   EXPECT_EQ(Units(Member(4), kGold), 50);
-  DeletePartyList(game->turn.party);
-  game->turn.party = nullptr;
+  game->turn.party.reset();
   game->turn.currentPC = nullptr;
   display->Clear();
   EXPECT_EQ(game->PartyTakeInv(4), 0);

@@ -165,7 +165,7 @@ TEST_F(SimpleSpellsTest, TeleportsAndExitMoveThePartyOrHaveNoEffect) {
 
 TEST_F(SimpleSpellsTest, ARandomTeleportWithNowhereToGoFailsAndSpendsNothing) {
   // Every cell of the map blocks the walker.
-  for (int i = 0; i < game->world.width * game->world.height; ++i) game->world.cells[i] = kDeepWater;
+  for (int i = 0; i < game->world.Width() * game->world.Height(); ++i) game->world.Cells()[i] = kDeepWater;
   Spell(kTeleportRandom);
   const Ending e = Cast("");
   EXPECT_EQ(e.result, 0);

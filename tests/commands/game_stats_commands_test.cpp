@@ -9,7 +9,7 @@
 #include "framework/text_display.h"
 #include "game/game.h"
 #include "game/game_ui_control.h"
-#include "support/walker_game_test.h"
+#include "support/walker_game_fixture.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ TEST_F(GameStatsCommandsTest, ClassicSummaryLaysOutItsBlocks) {
   EXPECT_EQ(rows[12], "SPELLS:");
   EXPECT_EQ(rows[13], "ITEMS: Gold Coins-100 Rations-120 Torch-2 Scroll of Light-1");
   // After the key the map is back, with no prompt and no time.
-  EXPECT_EQ(game->displays.control->mode, 2);
+  EXPECT_EQ(game->displays.control->mode, kUIModeOverhead);
   EXPECT_EQ(game->turn.running, 1);
 }
 

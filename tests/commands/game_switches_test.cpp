@@ -5,7 +5,7 @@
 #include "framework/text_display.h"
 #include "game/game.h"
 #include "platform/wave_out.h"
-#include "support/demo_game_test.h"
+#include "support/demo_game_fixture.h"
 
 namespace {
 

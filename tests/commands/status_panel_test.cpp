@@ -24,8 +24,8 @@
 #include "framework/text_display_registry.h"
 #include "game/game.h"
 #include "platform/window.h"
-#include "support/console_test.h"
-#include "support/demo_game_test.h"
+#include "support/console_fixture.h"
+#include "support/demo_game_fixture.h"
 #include "support/item_defs.h"
 
 namespace {
@@ -49,7 +49,7 @@ struct Panel {
     defs.Add(kGems, "Gems", kItemCurrency);
     defs.AddVehicle(1, "Boat")->hp = 20;
     pc = new CGPC;
-    game.turn.currentPC = pc;
+    game.turn.SetSoloPC(pc);
     EXPECT_EQ(pc->Init(), 1);
     EXPECT_EQ(pc->inventory->items.Init(16), 1);
     pc->inventory->itemDefs = &defs.items;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "data/map_data.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "data/trigger_list_loader.h"
 #include "data/trigger_save.h"
 #include "framework/text_display.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 #include "support/trigger_grid.h"
 
 namespace fs = std::filesystem;

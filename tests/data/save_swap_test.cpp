@@ -5,8 +5,9 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/faults.h"
 #include "platform/files.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace fs = std::filesystem;
 
@@ -16,12 +17,7 @@ class SaveSwapTest : public ConsoleTest {
  protected:
   void SetUp() override {
     ConsoleTest::SetUp();
-    plat::ClearFileFaults();
     MakeSave("save/s", "old");
-  }
-  void TearDown() override {
-    plat::ClearFileFaults();
-    ConsoleTest::TearDown();
   }
   static void MakeSave(const std::string& dir, const std::string& text) {
     WriteTextFile(dir + "/pc.dat", text);
@@ -91,7 +87,7 @@ TEST_F(SaveSwapTest, AFailedRenameLeavesTheOldVersionInPlace) {
   for (int n : {1, 2}) {
     SCOPED_TRACE(n);
     MakeSave("save/s-new", "new");
-    plat::InjectFileFault(plat::FileFault::kRename, n);
+    plat::ArmFault(plat::FaultSite::kFileRename, n);
     EXPECT_EQ(SwapInSave("save/s-new", "save/s", "Test"), 0);
     EXPECT_EQ(Version("save/s"), "old");
     EXPECT_TRUE(OnlyTheSave());
@@ -109,11 +105,11 @@ TEST_F(SaveSwapTest, ACrashAfterAnyRenameLeavesOneWholeVersion) {
     MakeSave("save/s-new", "new");
     EXPECT_EXIT(
         {
-          plat::InjectFileFault(plat::FileFault::kCrashAfterRename, n);
+          plat::ArmFault(plat::FaultSite::kRenameDone, n, plat::FaultAction::kStop);
           if (SwapInSave("save/s-new", "save/s", "Test")) CommitSave("save/s", "Test");
           std::_Exit(0);
         },
-        ::testing::ExitedWithCode(plat::kFileFaultCrashStatus), "");
+        ::testing::ExitedWithCode(plat::kFaultStopStatus), "");
     ASSERT_EQ(RestoreSave("save/s", "Test"), 1);
     EXPECT_EQ(Version("save/s"), n < 3 ? "old" : "new");
     EXPECT_TRUE(OnlyTheSave());

@@ -9,7 +9,7 @@
 #include "data/script_line.h"
 #include "data/tile_words.h"
 #include "framework/text_display.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 #include "support/trigger_grid.h"
 
 namespace {
@@ -38,7 +38,7 @@ std::vector<int> Ids(const CGTriggerList* triggers) {
 }
 
 // The first argument of each line of a script.
-std::vector<std::string> FirstArgs(const CVPIList* script) {
+std::vector<std::string> FirstArgs(const CScript* script) {
   std::vector<std::string> args;
   for (int slot = 0; script && slot < script->GetCount(); ++slot) {
     const auto* line = static_cast<const CScriptLine*>(script->GetAt(slot));

@@ -15,7 +15,7 @@
 #include "display/vm_display.h"
 #include "display/vtile_set.h"
 #include "framework/cell_array.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 #include "support/golden_image.h"
 
 namespace {

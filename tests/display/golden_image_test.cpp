@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "framework/cell_array.h"
-#include "support/headless_test.h"
+#include "support/headless_fixture.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "framework/cell_buffer_set.h"
 #include "framework/shell.h"
 #include "platform/window.h"
-#include "support/headless_test.h"
+#include "support/headless_fixture.h"
 
 namespace small_view {
 

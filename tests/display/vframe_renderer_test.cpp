@@ -16,7 +16,7 @@
 #include "display/vframe_set_loader.h"
 #include "framework/cell_array.h"
 #include "framework/pixel.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "framework/cell_array.h"
 #include "framework/pixel.h"
 #include "framework/text_display.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 

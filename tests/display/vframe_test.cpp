@@ -8,7 +8,7 @@
 
 #include "display/vframe_set.h"
 #include "framework/cell_array.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "framework/shell.h"
 #include "framework/text_display.h"
 #include "platform/window.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 #include "support/golden_image.h"
 
 namespace {

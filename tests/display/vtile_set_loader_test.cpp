@@ -12,7 +12,7 @@
 #include "display/vtile.h"
 #include "display/vtile_set.h"
 #include "framework/text_display.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "display/vtile_set.h"
 #include "display/vtile_set_loader.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "framework/file_utils.h"
 #include "framework/pixel.h"
 #include "framework/shared_buffers.h"
-#include "support/console_test.h"
-#include "support/headless_test.h"
+#include "support/console_fixture.h"
+#include "support/headless_fixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "framework/wave_sound.h"
 #include "platform/system.h"
 #include "platform/wave_out.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 #include "wave_test_files.h"
 
 namespace {
@@ -33,7 +33,7 @@ TEST_F(SoundSetTest, LoadsRangesAndAliases) {
               "ALIAS: 20 4\n"
               "ALIAS: 21 4\n"
               "MUSIC: 9\n");
-  CVPIList* set = LoadDatasetSoundSet(1);
+  CSoundSet* set = LoadDatasetSoundSet(1);
   ASSERT_NE(set, nullptr);
   for (int id : {3, 4, 5, 7}) {
     SCOPED_TRACE(id);
@@ -100,7 +100,7 @@ TEST_F(SoundSetTest, FailedLoadsGiveNoSet) {
 
 TEST_F(SoundSetTest, RemovingASoundTakesItsAliasesAndStopsIt) {
   MakeDataSet({3, 4}, "SS: 6\nS: 3 4\nALIAS: 20 3\nALIAS: 21 4\n");
-  CVPIList* set = LoadCreateSoundSet("DATA1", "SSET.dat");
+  CSoundSet* set = LoadCreateSoundSet("DATA1", "SSET.dat");
   ASSERT_NE(set, nullptr);
   ASSERT_EQ(PlaySoundByID(set, 3, kSoundPlayLoop), 1);
   ASSERT_EQ(PlaySoundByID(set, 3, kSoundPlayOnce), 1);
@@ -125,7 +125,7 @@ namespace {
 
 TEST_F(SoundSetTest, DemoSoundSetLoads) {
   std::string dir = std::string(KELVO_SOURCE_DIR) + "/scenarios/DATA1";
-  CVPIList* set = LoadCreateSoundSet(dir.c_str(), "SSET.dat");
+  CSoundSet* set = LoadCreateSoundSet(dir.c_str(), "SSET.dat");
   ASSERT_NE(set, nullptr);
   for (int id = 1; id <= 5; ++id) EXPECT_NE(GetSoundByID(set, static_cast<std::uint16_t>(id)), nullptr) << id;
   EXPECT_EQ(PlaySoundByID(set, 5, kSoundPlayWait), 1);

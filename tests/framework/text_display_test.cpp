@@ -14,8 +14,10 @@
 #include "framework/text_display_registry.h"
 #include "platform/backend.h"
 #include "platform/caret.h"
+#include "platform/drawing.h"
+#include "platform/headless.h"
 #include "platform/window.h"
-#include "support/headless_test.h"
+#include "support/headless_fixture.h"
 
 namespace {
 
@@ -490,9 +492,9 @@ TEST_F(TextDisplayTest, PrintedCharacterShowsInItsCell) {
 }
 
 // Print sequences: the surface after each sequence, and at each page pause, must be what it is
-// when every line that scrolls redraws the view at once; where the sequence ends on a redrawn
-// view, also what a full redraw of the same ring gives. Reverse video on, with no marks, draws
-// the same pixels and keeps a display on those immediate redraws: that is the reference.
+// when every write and every line that scrolls draws at once (the reference); where the
+// sequence ends on a redrawn view, also what a full redraw of the same ring gives. Reverse
+// video on, with no marks, draws the same pixels and redraws rows as they scroll.
 
 using Pixels = std::vector<std::uint32_t>;
 
@@ -644,11 +646,11 @@ class TextDisplayPaintTest : public TextDisplayTest {
     std::vector<Pixels> pauses;
   };
 
-  enum class Paint { kAsPutOff, kAfterEveryStep, kAtOnce };
+  enum class Paint { kAsPutOff, kReverseVideoOn, kAfterEveryStep, kAtOnce };
 
   // A mark of 0 turns reverse video on without changing a pixel; a mark already at the
   // cursor is left alone.
-  static void KeepRedrawingAtOnce(CTextDisplay* d, CTextDisplay* other) {
+  static void KeepReverseVideoOn(CTextDisplay* d, CTextDisplay* other) {
     for (CTextDisplay* display : {d, other}) {
       display->InitAttributes();
       std::int16_t ringRow = 0, col = 0;
@@ -674,14 +676,18 @@ class TextDisplayPaintTest : public TextDisplayTest {
     other->SetTextSize(16, 2);
     EXPECT_EQ(other->InitBuffer(2), 1);
     EXPECT_EQ(other->ApplyDefaultFont(1, nullptr), 1);
-    if (paint == Paint::kAtOnce) KeepRedrawingAtOnce(d, other);
+    if (paint == Paint::kAtOnce) {
+      d->SetImmediatePaint(1);
+      other->SetImmediatePaint(1);
+    }
+    if (paint == Paint::kReverseVideoOn) KeepReverseVideoOn(d, other);
 
     g_pauseShots.clear();
     for (const Step& step : c.steps) {
       step(d, other);
       if (paint == Paint::kAfterEveryStep) Snapshot(window);
       // A new ring comes without the attribute buffer.
-      if (paint == Paint::kAtOnce) KeepRedrawingAtOnce(d, other);
+      if (paint == Paint::kReverseVideoOn) KeepReverseVideoOn(d, other);
     }
     Painted out;
     out.end = Snapshot(window);
@@ -699,8 +705,10 @@ TEST_F(TextDisplayPaintTest, SurfaceIsWhatRedrawingAtOnceGives) {
     ASSERT_FALSE(atOnce.end.empty());
     EXPECT_NE(std::count(atOnce.end.begin(), atOnce.end.end(), 0u), static_cast<long>(atOnce.end.size()))
         << "something was drawn";
-    for (Paint paint : {Paint::kAsPutOff, Paint::kAfterEveryStep}) {
-      SCOPED_TRACE(paint == Paint::kAsPutOff ? "painted as put off" : "painted after every step");
+    for (Paint paint : {Paint::kAsPutOff, Paint::kReverseVideoOn, Paint::kAfterEveryStep}) {
+      SCOPED_TRACE(paint == Paint::kAsPutOff         ? "painted as put off"
+                   : paint == Paint::kReverseVideoOn ? "painted as put off, reverse video on"
+                                                     : "painted after every step");
       const Painted painted = Run(c, paint);
       EXPECT_EQ(FirstDifference(painted.end, atOnce.end, 320), "same");
       if (c.endsRedrawn) {
@@ -711,6 +719,67 @@ TEST_F(TextDisplayPaintTest, SurfaceIsWhatRedrawingAtOnceGives) {
         EXPECT_EQ(FirstDifference(painted.pauses[i], atOnce.pauses[i], 320), "same") << "at page pause " << i;
     }
   }
+}
+
+// The rows of a display that TextOut drew into while a step ran, each once.
+std::vector<int> RowsPainted(CTextDisplay* d, const std::function<void()>& step) {
+  int w = 0, h = 0;
+  d->GetCellSize(&w, &h);
+  std::vector<int> rows;
+  plat::GetSurface(d->GetWindow(), nullptr, nullptr);  // what was put off before lands first
+  plat::SetTextOutObserver([&](plat::WindowHandle, int, int y, int) {
+    const int row = (y - d->GetOriginY()) / h;
+    if (std::find(rows.begin(), rows.end(), row) == rows.end()) rows.push_back(row);
+  });
+  step();
+  plat::GetSurface(d->GetWindow(), nullptr, nullptr);  // what was put off lands
+  plat::SetTextOutObserver(nullptr);
+  std::sort(rows.begin(), rows.end());
+  return rows;
+}
+
+// A display draws only what changed on screen: not a row that already shows its text, and
+// after someone else drew over it, exactly the rows that were drawn over.
+TEST_F(TextDisplayTest, RowsArePaintedOnlyWhenWhatTheyShowChanged) {
+  CTextDisplay* d = Make(20, 6, 12);
+  d->InitAttributes();
+  PrintRows(d, 0, 3);
+  d->Print("prompt> ");
+  int w = 0, h = 0;
+  d->GetCellSize(&w, &h);
+  EXPECT_EQ(RowsPainted(d, [&] { d->Redraw(); }).size(), 6u) << "cells never drawn are drawn";
+  EXPECT_EQ(RowsPainted(d, [&] { d->Redraw(); }), std::vector<int>{}) << "a redraw of what is shown";
+  EXPECT_EQ(RowsPainted(d, [&] { d->Print("typed"); }), std::vector<int>{4});
+  EXPECT_EQ(RowsPainted(d, [&] {
+              d->Print("     ");  // blanks, and erased again: the row ends as it was
+              d->EraseBack(5);
+            }),
+            std::vector<int>{});
+  const auto reverseTwoCells = [&] {
+    d->SetColumn(2);
+    d->MarkAttribute(1);
+    d->SetColumn(4);
+    d->MarkAttribute(1);
+    d->Redraw();
+  };
+  EXPECT_EQ(RowsPainted(d, reverseTwoCells), std::vector<int>{4});
+  EXPECT_EQ(RowsPainted(d, [&] { d->Redraw(); }), std::vector<int>{}) << "the marks give the same colours again";
+
+  // Over half of row 1 and the top of row 2, beside the display too.
+  plat::DcHandle dc = plat::GetDC(window_);
+  plat::FillRect(dc, 2 * w, h + h / 2, 30 * w, h, plat::Color{9, 9, 9});
+  plat::ReleaseDC(window_, dc);
+  EXPECT_EQ(RowsPainted(d, [&] { d->Redraw(); }), (std::vector<int>{1, 2}));
+  EXPECT_EQ(RowsPainted(d, [&] { d->Redraw(); }), std::vector<int>{});
+
+  // A line that scrolls the full view moves every row up: each row whose text differs from
+  // the one it showed is drawn again, and only there.
+  CTextDisplay* e = Make(20, 6, 12);
+  e->SetOrigin(0, 10 * h);
+  PrintRows(e, 0, 5);
+  e->Redraw();
+  EXPECT_EQ(RowsPainted(e, [&] { PrintRows(e, 6, 6); }), (std::vector<int>{0, 1, 2, 3, 4}))
+      << "L1 .. L5 and an empty row become L2 .. L6 and an empty row";
 }
 
 TEST_F(TextDisplayTest, LineThatScrollsAGoneWindowFails) {

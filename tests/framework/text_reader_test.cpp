@@ -11,7 +11,7 @@
 
 #include "framework/vp_list.h"
 #include "framework/vpi_list.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 #include "support/temp_file.h"
 
 namespace {

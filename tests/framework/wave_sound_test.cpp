@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "framework/shell.h"
 #include "framework/sound_set.h"
 #include "platform/messages.h"
 #include "platform/system.h"
 #include "platform/wave_out.h"
-#include "support/headless_test.h"
+#include "support/headless_fixture.h"
 #include "wave_test_files.h"
 
 namespace {
@@ -63,6 +64,19 @@ TEST_F(WaveSoundTest, WaitReturnsWhenTheSoundEndsInVirtualTime) {
   EXPECT_EQ(Starts(7), std::vector<std::uint64_t>{start});
   EXPECT_EQ(PlaySoundObj(&sound, kSoundWaitFinished), 1);  // nothing tracked
   EXPECT_EQ(PlaySoundObj(nullptr, kSoundPlayWait), 1);
+}
+
+TEST_F(WaveSoundTest, AWaitEndsWhenTheProgramQuits) {
+  CWaveSound sound;
+  LoadTone(&sound, 2000, 7);
+  ASSERT_EQ(PlaySoundMode(&sound, kSoundPlayKept), 1);
+  AQuit();
+  const std::uint64_t start = plat::NowMs();
+  EXPECT_EQ(sound.WaitFinished(60000, 100), 0);
+  EXPECT_EQ(plat::NowMs(), start);
+  EXPECT_EQ(PlaySoundObj(&sound, kSoundPlayWait), 1) << "a played sound's wait as well";
+  EXPECT_EQ(plat::NowMs(), start);
+  ResetShellState();
 }
 
 TEST_F(WaveSoundTest, LoopPlaysUntilStopped) {

@@ -41,9 +41,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(ui.fsColumns * ui.fsRingRows <= 32767);
   Check(ui.dataSet >= 1);
 
-  // The layout on the data set's frames; 64 x 64 like the view map's.
-  ui.ohFrameSet = std::make_unique<CBArraySet>();
-  if (!ui.ohFrameSet->Init(64, 64, 4, 1, 0)) return 0;
+  // The layout on the data set's frames; 64 x 64 like the view map's. One set serves every
+  // input: making its ID index costs more than the rest of the input; lent, never freed.
+  static CBArraySet* const frames = [] {
+    auto* set = new CBArraySet;
+    if (!set->Init(64, 64, 4, 1, 0)) __builtin_trap();
+    return set;
+  }();
+  ui.ohFrameSet.reset(frames);
+  struct GiveBack {
+    CGameUI& ui;
+    ~GiveBack() { (void)ui.ohFrameSet.release(); }
+  } giveBack{ui};
   ui.ApplyRelWindowSize();
   ui.TileRationScale();
   if (ui.SetPosition()) {

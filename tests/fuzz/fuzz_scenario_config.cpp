@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!WriteFuzzInput("DATA1/scenario1.dat", data, size)) return 0;
   CGame game;
   if (game.ReadConfigFile() != 1) __builtin_trap();
-  for (const char* text : {game.settings.strReady, game.settings.strWear})
+  for (const char* text : {game.settings.strReady.get(), game.settings.strWear.get()})
     if (text && std::strlen(text) > 1023) __builtin_trap();
   return 0;
 }

@@ -5,13 +5,17 @@
 # on this machine (STATE_DIR/corpus/NAME, where new inputs go). An input that makes a target
 # fail is kept in STATE_DIR/findings/NAME/ and named; the target's log is STATE_DIR/logs/NAME.log.
 # STATE_DIR is the fuzz build tree (TARGET_DIR/../..) unless given. Exit 1 when a target failed.
+# Each target works in a directory of its own under /dev/shm (else STATE_DIR), removed at the end.
 dir="$(cd "$1" 2>/dev/null && pwd)"; seconds="${2:-30}"
 here="$(cd "$(dirname "$0")" && pwd)"
 [ -d "$dir" ] || { echo "no fuzz targets in $1"; exit 0; }
 state="${3:-$dir/../..}"
 mkdir -p "$state" && state="$(cd "$state" && pwd)" || exit 1
-# The targets write their input files into the working directory: each gets a scratch one.
-scratch="$(mktemp -d)"
+# The targets write their input files into the working directory: each gets a scratch one, on
+# a memory file system where there is one (a file closed on disk costs more than most inputs).
+base="$state"
+[ -d /dev/shm ] && [ -w /dev/shm ] && base=/dev/shm
+scratch="$(mktemp -d "$base/kelvo-fuzz-XXXXXX")" || exit 1
 trap 'rm -rf "$scratch"' EXIT
 export KELVO_BACKEND=headless
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
@@ -32,9 +36,10 @@ for f in "$dir"/fuzz_*; do
     cd "$scratch/$name" || exit 1
     # Findings of this run only: earlier ones stay, but do not name this run's failure.
     touch "$scratch/$name.start"
-    if "$f" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=0 \
+    if "$f" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=1 \
         -artifact_prefix="$findings/" "$corpus" $seeds > "$log" 2>&1; then
-      echo "fuzz $name: clean"
+      rate="$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")"
+      echo "fuzz $name: clean (${rate:-?} inputs a second)"
     else
       kept="$(find "$findings" -type f -newer "$scratch/$name.start" | sort | tr '\n' ' ' | sed 's/ $//')"
       echo "fuzz $name: FAILED; input kept: ${kept:-none (see the log)}; log: $log"

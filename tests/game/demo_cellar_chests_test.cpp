@@ -20,7 +20,7 @@
 #include "framework/vp_list.h"
 #include "game/game.h"
 #include "game/qmap.h"
-#include "support/demo_game_test.h"
+#include "support/demo_game_fixture.h"
 
 namespace {
 

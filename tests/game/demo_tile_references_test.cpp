@@ -28,7 +28,7 @@
 #include "rules/enc_table.h"
 #include "rules/enc_table_loader.h"
 #include "rules/zm_defs.h"
-#include "support/demo_game_test.h"
+#include "support/demo_game_fixture.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ class DemoTileReferencesTest : public DemoGameTest {
   }
   // The definition an encounter or group entry names, by its tile.
   void CheckCreatureDef(std::uint16_t id, const std::string& where) {
-    const CGCreatureDef* def = ListItemAt<CGCreatureDef>(game->scenario.creatureDefs, id);
+    const CGCreatureDef* def = ListItemAt<CGCreatureDef>(game->scenario.creatureDefs.get(), id);
     if (!def) {
       missing.push_back("creature definition " + std::to_string(id) + ": " + where);
       return;
@@ -88,11 +88,11 @@ std::string Listed(const std::vector<std::string>& lines) {
 }
 
 TEST_F(DemoTileReferencesTest, EveryNamedTileIsInTheTileSet) {
-  CheckDefs<CGCreatureDef>(game->scenario.creatureDefs, "creature");
-  CheckDefs<CGLocationDef>(game->scenario.locationDefs, "location");
-  CheckDefs<CGVehicleDef>(game->scenario.vehicleDefs, "vehicle");
-  CheckDefs<CGItemDef>(game->scenario.itemDefs, "item");
-  for (auto* list : {game->scenario.classes, game->scenario.races})
+  CheckDefs<CGCreatureDef>(game->scenario.creatureDefs.get(), "creature");
+  CheckDefs<CGLocationDef>(game->scenario.locationDefs.get(), "location");
+  CheckDefs<CGVehicleDef>(game->scenario.vehicleDefs.get(), "vehicle");
+  CheckDefs<CGItemDef>(game->scenario.itemDefs.get(), "item");
+  for (auto* list : {game->scenario.classes.get(), game->scenario.races.get()})
     for (int slot = 0; list && slot < list->GetCount(); ++slot)
       if (const CGClassDef* def = list->GetAt(slot))
         Check(def->tile, std::string("class \"") + (def->name ? def->name : "") + "\" (classes.dat)");
@@ -137,7 +137,7 @@ TEST_F(DemoTileReferencesTest, EveryNamedTileIsInTheTileSet) {
   }
   std::set<int> groups;
   for (int id = 1; id <= game->scenario.creatureDefs->GetCount(); ++id)
-    if (const CGCreatureDef* def = ListItemAt<CGCreatureDef>(game->scenario.creatureDefs, id); def && def->egroup)
+    if (const CGCreatureDef* def = ListItemAt<CGCreatureDef>(game->scenario.creatureDefs.get(), id); def && def->egroup)
       groups.insert(def->egroup);
   for (int number : FileNumbers("egroup"))
     for (int group : groups)
@@ -163,10 +163,10 @@ TEST_F(DemoTileReferencesTest, EveryNamedTileIsInTheTileSet) {
 
 // The check itself finds a tile the set lacks, and says where it is named.
 TEST_F(DemoTileReferencesTest, AMissingTileIsNamedWithWhereItIsNamed) {
-  CGCreatureDef* wolf = ListItemAt<CGCreatureDef>(game->scenario.creatureDefs, 6);
+  CGCreatureDef* wolf = ListItemAt<CGCreatureDef>(game->scenario.creatureDefs.get(), 6);
   ASSERT_NE(wolf, nullptr);
   wolf->tile = 77;
-  CheckDefs<CGCreatureDef>(game->scenario.creatureDefs, "creature");
+  CheckDefs<CGCreatureDef>(game->scenario.creatureDefs.get(), "creature");
   EXPECT_EQ(Listed(missing), "  tile 77: creature 6 \"Grey Wolf\" (objdefs.dat)\n");
 }
 

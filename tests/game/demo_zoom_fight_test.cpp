@@ -20,7 +20,7 @@
 #include "game/qmap.h"
 #include "rules/enc_table.h"
 #include "rules/zm_enc_info.h"
-#include "support/walker_game_test.h"
+#include "support/walker_game_fixture.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ class DemoZoomFightTest : public WalkerGameTest {
     return nullptr;
   }
   const ZMEncInfo* Stored(std::uint16_t encounter) const {
-    const CVPILinkedList* list = game->turn.zmEncInfo;
+    const CVPILinkedList* list = game->turn.zmEncInfo.get();
     for (const CVPILinkedList::Node* n = list ? list->head : nullptr; n; n = n->next)
       if (n->key == static_cast<std::int16_t>(encounter)) return static_cast<const ZMEncInfo*>(n->item);
     return nullptr;
@@ -150,7 +150,7 @@ TEST_F(DemoZoomFightTest, ARatsAttackInTheCellarIsFoughtInARoomBuiltAroundThePar
   ASSERT_NE(game->world.map, nullptr);
   EXPECT_EQ(game->world.map->displayMode, kMapDisplayFirstPerson);
   EXPECT_EQ(game->displays.displayType, kDisplayFirstPerson);
-  EXPECT_EQ(game->world.width * 100 + game->world.height, 1109) << "the table's room of 11 x 9";
+  EXPECT_EQ(game->world.Width() * 100 + game->world.Height(), 1109) << "the table's room of 11 x 9";
   EXPECT_EQ(game->world.facing, 0) << "facing the group across the room";
   int x = 0, y = 0, facing = 0;
   ui->fpEngine->GetPos(&x, &y, &facing);

@@ -11,7 +11,7 @@
 #include "framework/debug_output.h"
 #include "framework/vp_list.h"
 #include "game/game.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 
@@ -179,8 +179,8 @@ TEST_F(GameConfigTest, TextsCommentsAndLineEnds) {
   const CGameSettings& s = game.settings;
   EXPECT_EQ(s.cheatsEnabled, 0);
   EXPECT_EQ(s.party, 0);
-  EXPECT_STREQ(s.strReady, "Ready  now");
-  EXPECT_STREQ(s.strWear, "Put on");
+  EXPECT_STREQ(s.strReady.get(), "Ready  now");
+  EXPECT_STREQ(s.strWear.get(), "Put on");
   EXPECT_EQ(s.winMode, kWinKill);
   EXPECT_EQ(s.winValue, 9);
   EXPECT_EQ(s.fxDelay, 12);
@@ -193,9 +193,9 @@ TEST_F(GameConfigTest, OverlongKeysAndValuesAreCut) {
   ASSERT_EQ(ReadConfig(longKey + ": 5\n" + "STRWEAR: " + longValue + "\n" + "STRREADY: \"" + longValue +
                        "\"\nSTARTMAP: 6\n"),
             1);
-  ASSERT_NE(game.settings.strWear, nullptr);
-  EXPECT_EQ(std::strlen(game.settings.strWear), 1023u);
-  EXPECT_EQ(std::strlen(game.settings.strReady), 1023u);
+  ASSERT_NE(game.settings.strWear.get(), nullptr);
+  EXPECT_EQ(std::strlen(game.settings.strWear.get()), 1023u);
+  EXPECT_EQ(std::strlen(game.settings.strReady.get()), 1023u);
   EXPECT_EQ(game.settings.startMap, 6);
 }
 
@@ -203,7 +203,7 @@ TEST_F(GameConfigTest, ASecondReadKeepsWhatItDoesNotName) {
   ASSERT_EQ(ReadConfig("STARTMAP: 3\nSTRREADY: \"Arm\"\nVERBOSITY: 3\n"), 1);
   ASSERT_EQ(ReadConfig("VERBOSITY: 1\nVERBOSITY: 4\n"), 1);
   EXPECT_EQ(game.settings.startMap, 3);
-  EXPECT_STREQ(game.settings.strReady, "Arm");
+  EXPECT_STREQ(game.settings.strReady.get(), "Arm");
   EXPECT_EQ(game.settings.messageLevel, 4);
 }
 
@@ -215,7 +215,7 @@ TEST_F(GameConfigTest, PlugInsNeedTheManager) {
                        "PLUGIN: /usr/lib/abs.so\n"
                        "PLUGIN: DATA1\\demo.dll\n"),
             1);
-  EXPECT_EQ(game.services.pluginManager, nullptr);
+  EXPECT_EQ(game.services.pluginManager.get(), nullptr);
   EXPECT_EQ(AllText(),
             "ERROR (ReadConfigFile PLUGIN): Invalid path ../outside.dll\n"
             "ERROR (ReadConfigFile PLUGIN): Invalid path /usr/lib/abs.so\n"
@@ -224,10 +224,10 @@ TEST_F(GameConfigTest, PlugInsNeedTheManager) {
 
 TEST_F(GameConfigTest, VersionFileKeepsTheLastSaveWord) {
   EXPECT_EQ(game.ReadVersionFile(), 1);
-  EXPECT_EQ(game.scenario.saveVersion, nullptr);
+  EXPECT_EQ(game.scenario.saveVersion.get(), nullptr);
   WriteTextFile("DATA1/version.dat", "# versions\nSAVE: A-1\nOTHER: x\nSAVE: B-2 tail\nSAVE:\n");
   EXPECT_EQ(game.ReadVersionFile(), 1);
-  EXPECT_STREQ(game.scenario.saveVersion, "B-2");
+  EXPECT_STREQ(game.scenario.saveVersion.get(), "B-2");
   EXPECT_EQ(AllText(), "ERROR (ReadVersionFile): DATA1/version.dat, line 5: SAVE: without a version\n");
 }
 
@@ -238,13 +238,12 @@ TEST_F(GameConfigTest, DefaultsLastFile) {
   EXPECT_EQ(AllText(), "");
   // A game that has its own order keeps it: the line is not read.
   WriteTextFile("DATA1/DefaultsLast.dat", "OTHER: 1\nINVORDER: 2 5 4\n");
-  game.turn.invOrder = new CWList;
-  CWList* const own = game.turn.invOrder;
+  game.turn.invOrder.reset(new CWList);
+  CWList* const own = game.turn.invOrder.get();
   EXPECT_EQ(game.LoadGameDefaultsLastFile("INVORDER:"), 1);
-  EXPECT_EQ(game.turn.invOrder, own);
+  EXPECT_EQ(game.turn.invOrder.get(), own);
   EXPECT_EQ(AllText(), "");
-  delete game.turn.invOrder;
-  game.turn.invOrder = nullptr;
+  game.turn.invOrder.reset();
   // Without item definitions there is no order to size: the load says so and fails.
   EXPECT_EQ(game.LoadGameDefaultsLastFile(nullptr), 0);
   EXPECT_EQ(AllText(),

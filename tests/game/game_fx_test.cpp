@@ -30,7 +30,7 @@
 #include "platform/messages.h"
 #include "platform/wave_out.h"
 #include "platform/window.h"
-#include "support/demo_game_test.h"
+#include "support/demo_game_fixture.h"
 
 namespace {
 
@@ -202,7 +202,7 @@ TEST_F(GameFXTest, ATileAnimationRunsToTheEndOfItsSoundButNotPastNinetyNineCycle
   fast.delay = 0;
   EXPECT_EQ(game->TileOLFX(22, 32, kSparks, 1, kLongSound, &fast), 1);
   EXPECT_EQ(TimedPauses(), 99 * 3);
-  CWaveSound* sound = GetSoundByID(game->scenario.soundSet, kLongSound);
+  CWaveSound* sound = GetSoundByID(game->scenario.soundSet.get(), kLongSound);
   ASSERT_NE(sound, nullptr);
   EXPECT_EQ(sound->HasTrackedPlay(), 0);
   EXPECT_EQ(Cell(watchCol, watchRow), before);
@@ -288,10 +288,10 @@ TEST_F(GameFXTest, TheCreatureStateOverlayColoursTheRatByItsState) {
 // Range 2 around (22, 32) with a town wall at (23, 32): ring 1 is marked whole, the wall's cell
 // too; of ring 2 the cells the wall hides from the centre are not. The view as it was after.
 TEST_F(GameFXTest, TheRingEffectMarksWhatTheCentreSees) {
-  std::uint16_t* cells = game->world.cells;
+  std::uint16_t* cells = game->world.Cells();
   ASSERT_NE(cells, nullptr);
   constexpr std::uint16_t kTownWall = 16;
-  cells[32 * game->world.width + 23] = kTownWall;
+  cells[32 * game->world.Width() + 23] = kTownWall;
   ASSERT_EQ(game->RedrawAll(), 1);
   Watch(22, 32);
   std::vector<std::pair<int, int>> marked;

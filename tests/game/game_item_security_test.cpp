@@ -10,7 +10,7 @@
 #include "framework/random.h"
 #include "game/qmap.h"
 #include "game_items_fixture.h"
-#include "support/demo_game_test.h"
+#include "support/demo_game_fixture.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "data/trigger.h"
 #include "game/game.h"
 #include "game/qmap.h"
-#include "support/walker_game_test.h"
+#include "support/walker_game_fixture.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ class GamePassabilityTest : public WalkerGameTest {
     WriteTestMapSet(borders);
     return StartWalker(DemoMapFile(""));
   }
-  void SetCell(int x, int y, std::uint16_t tile) { game->world.cells[y * game->world.width + x] = tile; }
+  void SetCell(int x, int y, std::uint16_t tile) { game->world.Cells()[y * game->world.Width() + x] = tile; }
 };
 
 TEST_F(GamePassabilityTest, TerrainAgainstCapability) {
@@ -55,11 +55,10 @@ TEST_F(GamePassabilityTest, TerrainAgainstCapability) {
   for (const Case& c : cases)
     EXPECT_EQ(game->IsTerrainBlocked(c.terrain, c.capability), c.blocked) << c.why;
   // Without Terrain.dat a capability of 1000 or more is a plain terrain number.
-  auto* groups = game->scenario.terrainGroups;
-  game->scenario.terrainGroups = nullptr;
+  auto groups = std::move(game->scenario.terrainGroups);
   EXPECT_EQ(game->IsTerrainBlocked(1000, 1000), 0);
   EXPECT_EQ(game->IsTerrainBlocked(5, 1000), 1);
-  game->scenario.terrainGroups = groups;
+  game->scenario.terrainGroups = std::move(groups);
 }
 
 TEST_F(GamePassabilityTest, BaseTiles) {

@@ -25,11 +25,12 @@
 #include "framework/text_input.h"
 #include "game/game.h"
 #include "game/game_ui_control.h"
+#include "platform/faults.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/messages.h"
 #include "rules/inventory_order.h"
-#include "support/demo_game_test.h"
+#include "support/demo_game_fixture.h"
 
 namespace fs = std::filesystem;
 
@@ -66,13 +67,12 @@ class SavesTest : public DemoGameTest {
   void SetUp() override {
     DemoGameTest::SetUp();
     fs::remove_all("save");  // no game has been played here
-    plat::ClearFileFaults();
     ui->input.reset(input);  // borrowed, let go of before the object dies
     ASetMessageHandler(ui.get());
     ui->ToMainMenu();
   }
   void TearDown() override {
-    plat::ClearFileFaults();
+    plat::ResetFaults();  // before the game goes, which may still touch files
     ASetMessageHandler(nullptr);
     ui->FreeGame();
     (void)ui->input.release();
@@ -188,8 +188,7 @@ TEST_F(SavesTest, SaveDatKeepsTheGamesOwnValuesAndItsInventoryOrder) {
   t.terrainStepCount = 1;
   t.pendingTerrainSteps = 2;
   t.terrainEffectRate = 3;
-  delete t.invOrder;
-  t.invOrder = CreateInvOrderList(game->scenario.itemDefs);
+  t.invOrder.reset(CreateInvOrderList(game->scenario.itemDefs.get()));
   ASSERT_NE(t.invOrder, nullptr);
   std::swap(t.invOrder->items[0], t.invOrder->items[1]);
   t.invOrderFlags = kInvOrderCustom;
@@ -230,7 +229,7 @@ TEST_F(SavesTest, OnlyTheInventoryOrderThePlayerSetIsSavedAndItStaysTheirs) {
   Play("1");
   ASSERT_NE(game, nullptr) << AllText();
   const auto order = [this] {
-    const CWList* o = game->turn.invOrder;
+    const CWList* o = game->turn.invOrder.get();
     return o ? std::vector<std::uint16_t>(o->items, o->items + o->count) : std::vector<std::uint16_t>{};
   };
   const auto custom = [this] { return (game->turn.invOrderFlags & kInvOrderCustom) != 0; };
@@ -320,7 +319,7 @@ TEST_F(SavesTest, ANameTypedAtALoadIsOfferedByTheNextSaveAndLoad) {
   ASSERT_NE(game, nullptr) << AllText();
   ASSERT_EQ(game->GetSaveName(), nullptr);
   Play("{F4}b{RETURN}");
-  EXPECT_STREQ(game->services.loadName, "b") << AllText();
+  EXPECT_STREQ(game->services.loadName.get(), "b") << AllText();
   EXPECT_STREQ(game->GetSaveName(), "b");
   // At the main menu the name typed is the one the new game offers.
   ui->FreeGame();
@@ -330,6 +329,20 @@ TEST_F(SavesTest, ANameTypedAtALoadIsOfferedByTheNextSaveAndLoad) {
   ASSERT_NE(game, nullptr) << AllText();
   EXPECT_STREQ(ui->GetLoadName(), "b");
   EXPECT_STREQ(game->GetSaveName(), "b");
+}
+
+// F4 offers the name saved last; a name typed replaces it, and one with no save is named back.
+TEST_F(SavesTest, ALoadNameTypedOverTheOfferedOneThatHasNoSaveIsNamed) {
+  Play("1");
+  ASSERT_NE(game, nullptr) << AllText();
+  Play("{F3}hero{RETURN}");
+  ASSERT_TRUE(fs::exists("save/hero.cf")) << AllText();
+  display->Clear();
+  Play("{F4}ghost{RETURN}");
+  EXPECT_TRUE(ShowsLine("Please enter save name: ghost")) << AllText();
+  EXPECT_TRUE(ShowsLine("No save named ghost"));
+  EXPECT_TRUE(ShowsLine("Invalid save, cancelled"));
+  EXPECT_STREQ(game->GetSaveName(), "hero");
 }
 
 TEST_F(SavesTest, RefusedNamesCancelAndNothingIsWrittenOutsideSave) {
@@ -514,14 +527,14 @@ class SaveFailuresTest : public SavesTest {
     fs::copy("save", "baseline", fs::copy_options::recursive);
   }
   void ResetFiles() {
-    plat::ClearFileFaults();
+    plat::ResetFaults();
     fs::remove_all("save");
     fs::copy("baseline", "save", fs::copy_options::recursive);
   }
   // op after each n-th fault of kind, on the baseline, until it runs without reaching one.
   // op gives whether it did what it was asked; the save it replaces must then be what a run
   // without faults leaves, and else what it was. Gives the faults tried.
-  int EveryFault(plat::FileFault kind, const std::string& save, const std::function<bool()>& op) {
+  int EveryFault(plat::FaultSite kind, const std::string& save, const std::function<bool()>& op) {
     ResetFiles();
     EXPECT_TRUE(Reload());
     const SaveContents before = Contents(save);
@@ -537,11 +550,11 @@ class SaveFailuresTest : public SavesTest {
         ADD_FAILURE() << "the baseline does not load\n" << AllText();
         return n;
       }
-      plat::InjectFileFault(kind, n);
+      plat::ArmFault(kind, n);
       SeedRandomWith(1);
       const bool done = op();
-      const bool fired = plat::FileFaultFired(kind);
-      plat::ClearFileFaults();
+      const bool fired = plat::FaultFired(kind);
+      plat::ResetFaults();
       if (!fired) break;
       SCOPED_TRACE("failure " + std::to_string(n) + (done ? ", done" : ", not done"));
       EXPECT_TRUE(Contents(save) == (done ? after : before));
@@ -583,23 +596,24 @@ class SaveFailuresTest : public SavesTest {
 
 TEST_F(SaveFailuresTest, ANamedSaveThatFailsKeepsTheOneBefore) {
   int tried = 0;
-  for (plat::FileFault kind : {plat::FileFault::kWrite, plat::FileFault::kRename})
+  for (plat::FaultSite kind : {plat::FaultSite::kFileWrite, plat::FaultSite::kFileRename})
     tried += EveryFault(kind, "save/hero.cf", [this] { return SaveOverHero(); });
   EXPECT_GT(tried, 10);
   // The directory form copies the current save.
   ASSERT_TRUE(HeroAsADirectory());
-  for (plat::FileFault kind : {plat::FileFault::kCopy, plat::FileFault::kRename})
+  for (plat::FaultSite kind : {plat::FaultSite::kFileCopy, plat::FaultSite::kFileRename})
     EXPECT_GT(EveryFault(kind, "save/hero", [this] { return SaveOverHero(); }), 2);
 }
 
 TEST_F(SaveFailuresTest, ALoadThatFailsKeepsTheCurrentSaveAndTheGame) {
   int tried = 0;
-  for (plat::FileFault kind : {plat::FileFault::kUnpack, plat::FileFault::kWrite, plat::FileFault::kRename})
+  for (plat::FaultSite kind :
+       {plat::FaultSite::kCombinedUnpack, plat::FaultSite::kFileWrite, plat::FaultSite::kFileRename})
     tried += EveryFault(kind, "save/Default1", [this] { return LoadHero(); });
   EXPECT_GT(tried, 5);
   // The directory form is copied in.
   ASSERT_TRUE(HeroAsADirectory());
-  for (plat::FileFault kind : {plat::FileFault::kCopy, plat::FileFault::kRename})
+  for (plat::FaultSite kind : {plat::FaultSite::kFileCopy, plat::FaultSite::kFileRename})
     EXPECT_GT(EveryFault(kind, "save/Default1", [this] { return LoadHero(); }), 2);
 }
 
@@ -635,11 +649,11 @@ TEST_F(SaveFailuresTest, ACrashAtAnyRenameLeavesOneWholeSave) {
     ResetFiles();
     ASSERT_TRUE(Reload());
     const SaveContents before = Contents(operation.save);
-    plat::ClearFileFaults();
+    plat::ResetFaults();
     // The same draws every time: the creatures' moves go into the save.
     SeedRandomWith(7);
     operation.run();
-    const int renames = plat::CountFileOps(plat::FileFault::kCrashAfterRename);
+    const int renames = plat::FaultPasses(plat::FaultSite::kRenameDone);
     const SaveContents after = Contents(operation.save);
     ASSERT_GT(renames, 1);
     ASSERT_NE(after, before);
@@ -649,12 +663,12 @@ TEST_F(SaveFailuresTest, ACrashAtAnyRenameLeavesOneWholeSave) {
       ASSERT_TRUE(Reload());
       EXPECT_EXIT(
           {
-            plat::InjectFileFault(plat::FileFault::kCrashAfterRename, n);
+            plat::ArmFault(plat::FaultSite::kRenameDone, n, plat::FaultAction::kStop);
             SeedRandomWith(7);
             operation.run();
             std::_Exit(0);
           },
-          ::testing::ExitedWithCode(plat::kFileFaultCrashStatus), "");
+          ::testing::ExitedWithCode(plat::kFaultStopStatus), "");
       // The next start: back at the main menu, and a look at the named save.
       ui->FreeGame();
       ui->ToMainMenu();
@@ -677,13 +691,13 @@ TEST_F(SaveFailuresTest, ANewGameOrAConversionThatFailsKeepsTheCurrentSave) {
     return game->NewGameDChar() == 1 && ui->StartGame();
   };
   int tried = 0;
-  for (plat::FileFault kind : {plat::FileFault::kWrite, plat::FileFault::kRename})
+  for (plat::FaultSite kind : {plat::FaultSite::kFileWrite, plat::FaultSite::kFileRename})
     tried += EveryFault(kind, "save/Default1", newGame);
   EXPECT_GT(tried, 3);
   WriteTextFile("baseline/Default1/version.dat", "BRAXOLINDE1997 DATA V1\n\nMAIN: HM-0.9\n");
   WriteTextFile("baseline/Default1/trigsave1.dat", "BRAXOLINDE1997 DATA V1\n\nTRIGGERS: 3\nT: 0 1 0\n");
   tried = 0;
-  for (plat::FileFault kind : {plat::FileFault::kWrite, plat::FileFault::kRename, plat::FileFault::kCopy})
+  for (plat::FaultSite kind : {plat::FaultSite::kFileWrite, plat::FaultSite::kFileRename, plat::FaultSite::kFileCopy})
     tried += EveryFault(kind, "save/Default1", [this] {
       ScriptKeys("YY");
       return game->ConvertAndLoadOldSave(nullptr) == 1;

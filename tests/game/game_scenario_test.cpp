@@ -15,7 +15,7 @@
 #include "framework/vp_list.h"
 #include "framework/vpi_list.h"
 #include "game/game.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 
@@ -59,10 +59,10 @@ TEST_F(GameScenarioTest, DemoLoadsSilentlyAndUnloadsEverything) {
   EXPECT_NE(t.genders, nullptr);
   EXPECT_NE(t.cspells, nullptr);
   ASSERT_NE(t.soundSet, nullptr);
-  EXPECT_STREQ(t.saveVersion, "HM-1.0");
+  EXPECT_STREQ(t.saveVersion.get(), "HM-1.0");
   EXPECT_EQ(game.settings.winMode, kWinFlag);
   EXPECT_EQ(game.settings.winValue, 12);
-  EXPECT_STREQ(game.settings.strReady, "1: Short Sword  2: Wooden Shield  3: Arrows  4: Short Bow");
+  EXPECT_STREQ(game.settings.strReady.get(), "1: Short Sword  2: Wooden Shield  3: Arrows  4: Short Bow");
   EXPECT_EQ(game.settings.zoomEnemies[1], 4);
   EXPECT_EQ(AllText(), "");
 
@@ -72,7 +72,7 @@ TEST_F(GameScenarioTest, DemoLoadsSilentlyAndUnloadsEverything) {
   EXPECT_EQ(t.classes, nullptr);
   EXPECT_EQ(t.soundSet, nullptr);
   EXPECT_EQ(t.saveVersion, nullptr);
-  EXPECT_EQ(game.settings.strReady, nullptr);
+  EXPECT_EQ(game.settings.strReady.get(), nullptr);
   // A reset loads it all again into the same object; the destructor frees it.
   ASSERT_EQ(game.LoadScenarioData(), 1);
   EXPECT_NE(t.effects, nullptr);
@@ -108,10 +108,10 @@ TEST_F(GameScenarioTest, MissingFilesLeaveTheirTablesEmpty) {
   std::filesystem::remove("DATA1/version.dat");
   CGame game;
   ASSERT_EQ(game.LoadScenarioData(), 1);
-  EXPECT_EQ(game.scenario.effects, nullptr);
-  EXPECT_EQ(game.scenario.saveVersion, nullptr);
+  EXPECT_EQ(game.scenario.effects.get(), nullptr);
+  EXPECT_EQ(game.scenario.saveVersion.get(), nullptr);
   EXPECT_EQ(game.settings.startMap, 1);
-  EXPECT_NE(game.scenario.classes, nullptr);
+  EXPECT_NE(game.scenario.classes.get(), nullptr);
 }
 
 // A file that is there but does not load names itself and, where a line is at fault, the
@@ -178,10 +178,10 @@ TEST_F(GameScenarioTest, FifoDirectoryAndOversizeFilesAreRefusedWithoutBlocking)
   {
     CGame game;
     ASSERT_EQ(game.LoadScenarioData(), 1);
-    EXPECT_EQ(game.scenario.effects, nullptr);
-    EXPECT_EQ(game.scenario.classes, nullptr);
-    EXPECT_EQ(game.scenario.creatureDefs, nullptr);
-    EXPECT_EQ(game.scenario.soundSet, nullptr);
+    EXPECT_EQ(game.scenario.effects.get(), nullptr);
+    EXPECT_EQ(game.scenario.classes.get(), nullptr);
+    EXPECT_EQ(game.scenario.creatureDefs.get(), nullptr);
+    EXPECT_EQ(game.scenario.soundSet.get(), nullptr);
   }
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
   for (const char* message : {"ERROR (LoadEffectTable): Could not read DATA1/effects.dat: Not a regular file",

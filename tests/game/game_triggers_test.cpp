@@ -17,7 +17,8 @@
 #include "game/map_buffer.h"
 #include "game/qmap.h"
 #include "script/script_arg_view.h"
-#include "support/walker_game_test.h"
+#include "script/script_command_table.h"
+#include "support/walker_game_fixture.h"
 
 namespace {
 

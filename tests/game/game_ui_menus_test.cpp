@@ -15,7 +15,7 @@
 #include "platform/headless.h"
 #include "platform/messages.h"
 #include "platform/window.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ class GameUIMenusTest : public ConsoleTest {
     ConsoleTest::SetUp();
     ResetDebugOutput();
     ui.control = std::make_unique<CGameUIControl>();
-    ui.control->mode = 2;
+    ui.control->mode = kUIModeOverhead;
     ui.game = std::make_unique<CGame>();
     ui.textDisplay.reset(display);  // borrowed from the fixture
   }
@@ -80,6 +80,42 @@ TEST_F(GameUIMenusTest, OptionsMenuKeys) {
   }
 }
 
+TEST_F(GameUIMenusTest, OptionsMenuItemsShowTheCommandPromptOnceAtMost) {
+  struct Case {
+    const char* keys;
+    const char* echo;  // the item's own line
+    int prompts;       // "CMD:" lines after it: the save and load items show their own, W none
+  };
+  const Case cases[] = {
+      {"A", "Toggle Animation", 1},
+      {"L{RETURN}", "Load Game", 1},
+      {"MN", "Main Menu", 1},
+      {"QN", "Quit", 1},
+      {"RN", "Restart", 1},
+      {"S{RETURN}", "Save Game", 1},
+      {"V{RETURN}", "Set Verbosity (current 2)", 1},
+      {"X", "", 1},
+      {"{F2}D", "Toggle DBG", 1},
+      {"{F2}W", "Toggle Draw Mode", 0},
+      {"{F2}X", "", 1},
+      {"{F2}B{RETURN}", "*** Bug Fix Options ***", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    display->Clear();
+    ScriptKeys(c.keys);
+    ui.OptionsMenu();
+    if (*c.echo) {
+      EXPECT_TRUE(ShowsText(c.echo)) << AllText();
+    }
+    const std::string text = AllText();
+    int prompts = 0;
+    for (std::size_t at = text.find("CMD:"); at != std::string::npos; at = text.find("CMD:", at + 1)) ++prompts;
+    EXPECT_EQ(prompts, c.prompts) << text;
+    ResetDebugOutput();
+  }
+}
+
 TEST_F(GameUIMenusTest, AnimationAndVerbosityChangeTheGame) {
   ScriptKeys("A");
   ui.OptionsMenu();
@@ -113,7 +149,7 @@ TEST_F(GameUIMenusTest, MainMenuAndQuitFromOptionsAskFirst) {
   ScriptKeys("MY");
   ui.OptionsMenu();
   EXPECT_EQ(ui.game, nullptr) << "the game is freed";
-  EXPECT_EQ(ui.GetMode(), 1);
+  EXPECT_EQ(ui.GetMode(), kUIModeMainMenu);
   EXPECT_FALSE(AIsQuitting());
 
   ui.game = std::make_unique<CGame>();
@@ -147,7 +183,17 @@ TEST_F(GameUIMenusTest, EndMenuSavesAndRepeatsThenLeavesForTheMainMenu) {
   EXPECT_FALSE(ShowsText("(DEBUG EXIT)"));
   EXPECT_TRUE(ShowsLine("> Main Menu"));
   EXPECT_EQ(ui.game, nullptr);
-  EXPECT_EQ(ui.GetMode(), 1);
+  EXPECT_EQ(ui.GetMode(), kUIModeMainMenu);
+  EXPECT_FALSE(AIsQuitting());
+}
+
+// With CHEAT in the configuration F12 leaves the end menu for the game.
+TEST_F(GameUIMenusTest, EndMenuDebugExitWithCheats) {
+  ui.game->settings.cheatsEnabled = 1;
+  ScriptKeys("{F12}");
+  ui.EndMenu();
+  EXPECT_TRUE(ShowsLine("> (DEBUG EXIT)")) << AllText();
+  EXPECT_NE(ui.game, nullptr);
   EXPECT_FALSE(AIsQuitting());
 }
 
@@ -164,7 +210,7 @@ TEST_F(GameUIMenusTest, QuitAndSaveStopsWhenTheSaveFails) {
 
 TEST_F(GameUIMenusTest, TimerTicksCountToTheMaximumInclusive) {
   ui.timerCountMax = 5;
-  ui.control->mode = 1;
+  ui.control->mode = kUIModeMainMenu;
   std::string seen;
   for (int i = 0; i < 8; ++i) {
     seen += std::to_string(ui.GetAnimationCounter());
@@ -175,7 +221,7 @@ TEST_F(GameUIMenusTest, TimerTicksCountToTheMaximumInclusive) {
 }
 
 TEST_F(GameUIMenusTest, KeysAndCloseDuringATimedPauseAreDropped) {
-  ui.control->mode = 1;
+  ui.control->mode = kUIModeMainMenu;
   ASetMessageHandler(&ui);
   ScriptKeys("Q");
   plat::ScriptClose();

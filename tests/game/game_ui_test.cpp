@@ -15,8 +15,8 @@
 #include "platform/backend.h"
 #include "platform/headless.h"
 #include "platform/keys.h"
-#include "support/console_test.h"
-#include "support/headless_test.h"
+#include "support/console_fixture.h"
+#include "support/headless_fixture.h"
 
 namespace {
 
@@ -249,6 +249,21 @@ TEST_F(GameUITest, SpecialOptionsRunTheToolsAndTheDebugMenu) {
   EXPECT_NE(Section(*toggled, "main").find("DBG ON"), std::string::npos) << *toggled;
   EXPECT_NE(Section(*back, "fullscreen").find("Kelvo Engine"), std::string::npos) << *back;
   EXPECT_EQ(IsDebugOutputOn(), 1);
+}
+
+TEST_F(GameUITest, TheMainMenusUnlistedKeys) {
+  std::string* menu = Snapshot();
+  ScriptKeys("X");
+  std::string* ignored = Snapshot();
+  ScriptKeys("{F11}");
+  std::string* test = Snapshot();
+  ScriptKeys(" {F1}");
+  std::string* again = Snapshot();
+  QuitWithYes();
+  EXPECT_EQ(Run(), 1);
+  EXPECT_EQ(*ignored, *menu) << "an unknown key is not even echoed";
+  EXPECT_NE(Section(*test, "fullscreen").find("CHOICE: Test Routine\n"), std::string::npos) << *test;
+  EXPECT_EQ(*again, *menu) << "F1 shows the menu anew";
 }
 
 TEST_F(GameUITest, QuitAsksAndNoKeepsTheMenu) {

@@ -26,7 +26,7 @@
 #include "game/qmap.h"
 #include "platform/headless.h"
 #include "platform/wave_out.h"
-#include "support/walker_game_test.h"
+#include "support/walker_game_fixture.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ class VehiclesTest : public WalkerGameTest {
     ASSERT_NE(StartWalker(DemoMapFile("")), nullptr) << AllText();
     CGInventory* inventory = Wren()->inventory;
     inventory->items.Init(game->scenario.itemDefs->GetCount());
-    inventory->InitList(game->scenario.itemDefs, game->scenario.vehicleDefs);
+    inventory->InitList(game->scenario.itemDefs.get(), game->scenario.vehicleDefs.get());
     display->Clear();
   }
   int MapId() const { return game->world.map ? game->world.map->mapId : 0; }
@@ -261,7 +261,7 @@ TEST_F(VehiclesTest, ASpacecraftOrbitsHyperwarpsOnItsFuelAndLandsByTheScan) {
   EXPECT_EQ(game->world.partyX, 0);
   EXPECT_EQ(game->world.partyY, 2);
   EXPECT_GT(Self()->hp, 0);
-  EXPECT_EQ(game->displays.control->mode, 2) << "back on the map";
+  EXPECT_EQ(game->displays.control->mode, kUIModeOverhead) << "back on the map";
   EXPECT_EQ(game->turn.running, 1);
   std::set<int> sounds;
   for (const plat::PlayedSound& s : plat::GetSoundLog()) sounds.insert(s.soundId);
@@ -290,9 +290,10 @@ TEST_F(VehiclesTest, ALandingScanThatStopsOverWaterCrashes) {
 // reason for it.
 TEST_F(VehiclesTest, ACrashedLandingSaysWhereAndTheDeathIsToldOnce) {
   auto* party = new CPartyList;
+  game->turn.party.reset(party);
   ASSERT_EQ(party->Init(4), 1);
-  party->SetAt(1, Wren());
-  game->turn.party = party;
+  ASSERT_EQ(game->turn.soloPC.get(), Wren());
+  party->SetAt(1, game->turn.soloPC.release());
   CGVehicle* skyship = Aboard(kSkyship);
   plat::ScriptAdvance(350);  // at (0, 3), deep water
   ScriptKeys("L");
@@ -325,7 +326,7 @@ TEST_F(VehiclesTest, SpaceEndsTheGameForACraftThatExplodesOrHitsASun) {
     ASSERT_EQ(game->GiveInvItem(kFuel, 1), 1);
     game->scenario.vehicleDefs->At(kSkyship)->items[1] = c.armour;
     game->turn.running = 1;
-    game->displays.control->mode = 2;
+    game->displays.control->mode = kUIModeOverhead;
     game->displays.control->endMenuRequest = 0;
     CGVehicle* skyship = Aboard(kSkyship);
     ScriptKeys(c.keys);
@@ -335,7 +336,7 @@ TEST_F(VehiclesTest, SpaceEndsTheGameForACraftThatExplodesOrHitsASun) {
     EXPECT_EQ(game->turn.running, 0);
     EXPECT_EQ(game->displays.control->endMenuRequest, 1);
     EXPECT_EQ(game->displays.control->endMenuSaveAllowed, 0);
-    EXPECT_EQ(game->displays.control->mode, 0);
+    EXPECT_EQ(game->displays.control->mode, kUIModeNone);
     ASSERT_EQ(game->ExitVehicle(), 1);
     delete skyship;
   }

@@ -4,10 +4,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/window.h"
-#include "support/headless_test.h"
+#include "support/headless_fixture.h"
 
 namespace {
 
@@ -252,28 +253,72 @@ TEST_F(DrawingTest, ScrollRectMovesRowsWithinItsRectangle) {
   EXPECT_EQ(plat::ScrollRect(dc, 0, 0, 3, 3, 1), 0) << "a released DC";
 }
 
-TEST_F(DrawingTest, DrawCountGrowsWithEveryDrawingCallAndNothingElse) {
-  plat::WindowHandle window = MakeWindow(8, 8);
-  plat::WindowHandle other = MakeWindow(8, 8);
+// What each drawing call touched of a watched region, clipped to it, gathered into one
+// rectangle per owner until the owner takes it.
+TEST_F(DrawingTest, DrawingOverAWatchedRegionMakesItsDirtyRectangle) {
+  plat::WindowHandle window = MakeWindow(32, 32);
+  plat::WindowHandle other = MakeWindow(32, 32);
   plat::DcHandle dc = plat::GetDC(window);
   const std::uint32_t pixel = 0x00FFFFFFu;
-  std::uint64_t count = plat::GetDrawCount(window);
-  plat::FillRect(dc, 0, 0, 2, 2, plat::Color{});
-  EXPECT_EQ(plat::GetDrawCount(window), ++count);
-  plat::StretchBits(dc, 0, 0, 1, 1, 0, 0, 1, 1, &pixel, 1, 1);
-  EXPECT_EQ(plat::GetDrawCount(window), ++count);
-  plat::SelectFont(dc, plat::GetStockFont(plat::kSystemFixedFont));
-  plat::TextOut(dc, 0, 0, "ab", 2);
-  EXPECT_EQ(plat::GetDrawCount(window), ++count);
-  plat::ScrollRect(dc, 0, 0, 8, 8, -1);
-  EXPECT_EQ(plat::GetDrawCount(window), ++count);
-  plat::GetSurface(window, nullptr, nullptr);
-  plat::SetTextColor(dc, plat::Color{1, 2, 3});
-  EXPECT_EQ(plat::GetDrawCount(window), count) << "reading and DC state do not count";
-  EXPECT_EQ(plat::GetDrawCount(other), 0u);
+  int a = 0, b = 0;  // two owners
+  plat::WatchRegion(window, &a, 8, 8, 16, 8);
+  plat::WatchRegion(window, &b, 0, 24, 32, 8);
+  struct Rect {
+    int x, y, w, h;
+    bool operator==(const Rect&) const = default;
+  };
+  auto take = [&](void* owner) {
+    Rect r{-1, -1, -1, -1};
+    if (!plat::TakeDirtyRect(window, owner, &r.x, &r.y, &r.w, &r.h)) return Rect{0, 0, 0, 0};
+    return r;
+  };
+  EXPECT_EQ(take(&a), (Rect{0, 0, 0, 0})) << "nothing drawn yet";
+
+  struct Case {
+    const char* name;
+    std::function<void()> draw;
+    Rect a, b;
+  };
+  const Case cases[] = {
+      {"FillRect overlapping a's left edge", [&] { plat::FillRect(dc, 4, 10, 6, 2, plat::Color{}); }, {8, 10, 2, 2}, {}},
+      {"StretchBits outside both", [&] { plat::StretchBits(dc, 0, 0, 2, 2, 0, 0, 1, 1, &pixel, 1, 1); }, {}, {}},
+      // Cells of 8 x 16: the text covers 20 .. 44 across, 14 .. 30 down.
+      {"TextOut over both",
+       [&] {
+         plat::SelectFont(dc, plat::GetStockFont(plat::kSystemFixedFont));
+         plat::TextOut(dc, 20, 14, "abc", 3);
+       },
+       {20, 14, 4, 2},
+       {20, 24, 12, 6}},
+      {"ScrollRect of the whole window", [&] { plat::ScrollRect(dc, 0, 0, 32, 32, -1); }, {8, 8, 16, 8}, {0, 24, 32, 8}},
+      {"reading and DC state", [&] {
+         plat::GetSurface(window, nullptr, nullptr);
+         plat::SetTextColor(dc, plat::Color{1, 2, 3});
+       }, {}, {}},
+      {"drawing into another window", [&] {
+         plat::DcHandle otherDc = plat::GetDC(other);
+         plat::FillRect(otherDc, 0, 0, 32, 32, plat::Color{});
+         plat::ReleaseDC(other, otherDc);
+       }, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.draw();
+    EXPECT_EQ(take(&a), c.a);
+    EXPECT_EQ(take(&b), c.b);
+  }
+
+  // Two draws make their bounding rectangle; watching again empties it.
+  plat::FillRect(dc, 8, 8, 1, 1, plat::Color{});
+  plat::FillRect(dc, 20, 12, 2, 2, plat::Color{});
+  EXPECT_EQ(take(&a), (Rect{8, 8, 14, 6}));
+  plat::FillRect(dc, 8, 8, 1, 1, plat::Color{});
+  plat::WatchRegion(window, &a, 0, 0, 4, 4);
+  EXPECT_EQ(take(&a), (Rect{0, 0, 0, 0}));
+  plat::UnwatchRegion(window, &b);
+  plat::FillRect(dc, 0, 0, 32, 32, plat::Color{});
+  EXPECT_EQ(take(&b), (Rect{0, 0, 0, 0})) << "no longer watched";
   plat::ReleaseDC(window, dc);
-  plat::DestroyWindow(window);
-  EXPECT_EQ(plat::GetDrawCount(window), 0u);
 }
 
 }  // namespace

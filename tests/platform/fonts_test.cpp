@@ -1,3 +1,5 @@
+#include <ft2build.h>
+#include FT_FREETYPE_H
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,7 @@
 
 #include "platform/drawing.h"
 #include "platform/window.h"
-#include "support/headless_test.h"
+#include "support/headless_fixture.h"
 
 namespace {
 
@@ -203,6 +205,86 @@ TEST_F(FontsTest, BitmapFaceIsExactAndDoubledPixelForPixel) {
       ASSERT_EQ(Pixel(16 + col, row), smallPixel) << col << "," << row;
     }
   }
+}
+
+// The demo's face (the fixed bitmap face behind "Fixedsys"), drawn from its cached glyph rows,
+// against FreeType's own rendering of each glyph: two strikes, and one doubled pixel for pixel.
+// Each colour pair has cells of its own; going back to the first pair after more than the
+// cache keeps draws it the same again.
+TEST_F(FontsTest, GlyphRowsAreFreeTypesRenderingPixelForPixel) {
+  const char* path = "/usr/share/fonts/opentype/terminus/terminus-normal.otb";
+  FT_Library library = nullptr;
+  ASSERT_EQ(FT_Init_FreeType(&library), 0);
+  FT_Face face = nullptr;
+  ASSERT_EQ(FT_New_Face(library, path, 0, &face), 0) << path;
+  ASSERT_EQ(FT_Select_Charmap(face, FT_ENCODING_UNICODE), 0);
+  std::string text;
+  for (int c = 32; c < 256; ++c)
+    if (c < 127 || c >= 160) text += static_cast<char>(c);
+  const int n = static_cast<int>(text.size());
+
+  struct Case {
+    int height;  // asked of CreateFont
+    int strike;  // the face's bitmap size that serves it
+    int scale;
+  };
+  for (const Case& c : {Case{16, 16, 1}, Case{20, 20, 1}, Case{30, 16, 2}}) {
+    SCOPED_TRACE(c.height);
+    int strike = -1;
+    for (int i = 0; i < face->num_fixed_sizes; ++i)
+      if (face->available_sizes[i].height == c.strike) strike = i;
+    ASSERT_GE(strike, 0);
+    ASSERT_EQ(FT_Select_Size(face, strike), 0);
+    plat::FontHandle font = plat::CreateFont(c.height, 0, "Fixedsys");
+    ASSERT_NE(font, nullptr);
+    const plat::TextMetrics m = Metrics(font);
+    const int ascent = std::clamp(static_cast<int>(face->size->metrics.ascender >> 6), 0, c.strike) * c.scale;
+    ASSERT_EQ(m.height, c.strike * c.scale);
+    ASSERT_EQ(m.ascent, ascent);
+    EXPECT_EQ(m.glyphsInCells, 1);
+
+    // What FreeType renders, each bit a scale x scale block at the glyph's place in its cell.
+    const int advance = m.maxCharWidth, width = advance * n, height = m.height;
+    std::vector<bool> lit(static_cast<std::size_t>(width) * height, false);
+    for (int i = 0; i < n; ++i) {
+      ASSERT_EQ(FT_Load_Char(face, static_cast<unsigned char>(text[i]), FT_LOAD_RENDER), 0);
+      const FT_GlyphSlot g = face->glyph;
+      ASSERT_EQ(g->bitmap.pixel_mode, FT_PIXEL_MODE_MONO);
+      ASSERT_EQ(static_cast<int>((g->advance.x + 32) >> 6) * c.scale, advance);
+      for (unsigned r = 0; r < g->bitmap.rows; ++r)
+        for (unsigned b = 0; b < g->bitmap.width; ++b) {
+          if (!(g->bitmap.buffer[r * g->bitmap.pitch + b / 8] & (0x80 >> (b % 8)))) continue;
+          for (int dy = 0; dy < c.scale; ++dy)
+            for (int dx = 0; dx < c.scale; ++dx) {
+              const int x = i * advance + (g->bitmap_left + static_cast<int>(b)) * c.scale + dx;
+              const int y = ascent - g->bitmap_top * c.scale + static_cast<int>(r) * c.scale + dy;
+              ASSERT_TRUE(x >= i * advance && x < (i + 1) * advance && y >= 0 && y < height) << text[i];
+              lit[static_cast<std::size_t>(y) * width + x] = true;
+            }
+        }
+    }
+
+    plat::WindowHandle window = MakeWindow(width, height);
+    plat::DcHandle dc = plat::GetDC(window);
+    plat::SelectFont(dc, font);
+    const plat::Color colours[][2] = {{kRed, kBlue}, {kBlue, kRed}, {{0, 255, 0}, {}}, {{1, 2, 3}, {4, 5, 6}},
+                                      {{9, 9, 9}, {250, 250, 250}}, {kRed, kBlue}};
+    for (const auto& pair : colours) {
+      plat::SetTextColor(dc, pair[0]);
+      plat::SetBkColor(dc, pair[1]);
+      ASSERT_EQ(plat::TextOut(dc, 0, 0, text.data(), n), 1);
+      const std::uint32_t* surface = plat::GetSurface(window, nullptr, nullptr);
+      const std::uint32_t fore = (pair[0].r << 16) | (pair[0].g << 8) | pair[0].b;
+      const std::uint32_t back = (pair[1].r << 16) | (pair[1].g << 8) | pair[1].b;
+      for (int i = 0; i < width * height; ++i)
+        ASSERT_EQ(surface[i], lit[static_cast<std::size_t>(i)] ? fore : back)
+            << "x " << i % width << ", y " << i / width << ": " << text[static_cast<std::size_t>(i % width / advance)];
+    }
+    plat::ReleaseDC(window, dc);
+    plat::DeleteFont(font);
+  }
+  FT_Done_Face(face);
+  FT_Done_FreeType(library);
 }
 
 TEST_F(FontsTest, TextRunsCellAfterCellAndLatin1BytesHaveTheirOwnGlyphs) {

@@ -11,7 +11,7 @@
 #include "platform/drawing.h"
 #include "platform/headless.h"
 #include "platform/system.h"
-#include "support/headless_test.h"
+#include "support/headless_fixture.h"
 
 namespace {
 
@@ -145,17 +145,45 @@ TEST_F(WindowTest, DeferredPaintsRunBeforeTheWindowIsDrawnIntoReadOrDestroyed) {
     std::string log;
     Painter a{"A", 0x0000AAu, window, &log}, b{"B", 0x0000BBu, window, &log}, c{"C", 0x0000CCu, window, &log};
     plat::DeferPaint(window, PaintPixel, &a);
-    plat::DeferPaint(window, PaintPixel, &b);
+    plat::DeferPaint(window, PaintPixel, &a);  // again: still one paint
+    EXPECT_EQ(log, "");
+    plat::DeferPaint(window, PaintPixel, &b);  // what a put off lands first
+    EXPECT_EQ(log, "A");
     plat::DeferPaint(window, PaintPixel, &c);
-    plat::DeferPaint(window, PaintPixel, &a);  // again: behind the others
     plat::CancelDeferredPaint(window, &c);
+    plat::DeferPaint(window, PaintPixel, &a);
+    EXPECT_EQ(log, "AB") << "a cancelled paint does not run";
     t.call(window);
-    EXPECT_EQ(log, "BA");
+    EXPECT_EQ(log, "ABA");
     // A destroyed window keeps its last frame for a test to read.
     EXPECT_EQ(plat::GetSurface(window, nullptr, nullptr)[0], t.drawsOverThePixel ? 0x000001u : 0x0000AAu);
     plat::RunDeferredPaints(window);
-    EXPECT_EQ(log, "BA") << "each paint runs once";
+    EXPECT_EQ(log, "ABA") << "each paint runs once";
   }
+}
+
+// Paints put off for watched regions wait for drawing that touches their own region.
+TEST_F(WindowTest, DeferredPaintsOfRegionsWaitForDrawingOverThem) {
+  plat::WindowHandle window = MakeWindow(4, 4);
+  std::string log;
+  Painter a{"A", 0x0000AAu, window, &log}, b{"B", 0x0000BBu, window, &log}, c{"C", 0x0000CCu, window, &log};
+  plat::WatchRegion(window, &a, 0, 0, 2, 4);
+  plat::WatchRegion(window, &b, 2, 0, 2, 4);
+  plat::WatchRegion(window, &c, 1, 0, 2, 4);  // over both
+  plat::DeferPaint(window, PaintPixel, &a);
+  plat::DeferPaint(window, PaintPixel, &b);
+  EXPECT_EQ(log, "") << "apart, neither waits for the other";
+  plat::DcHandle dc = plat::GetDC(window);
+  plat::FillRect(dc, 3, 3, 1, 1, {});
+  EXPECT_EQ(log, "B");
+  plat::DeferPaint(window, PaintPixel, &b);
+  plat::DeferPaint(window, PaintPixel, &c);
+  EXPECT_EQ(log, "BAB") << "a region over both";
+  plat::FillRect(dc, 0, 0, 1, 1, {});
+  EXPECT_EQ(log, "BAB");
+  plat::GetSurface(window, nullptr, nullptr);
+  EXPECT_EQ(log, "BABC");
+  plat::ReleaseDC(window, dc);
 }
 
 // A paint that draws does not set off the paints behind it before it is done.

@@ -18,8 +18,8 @@ namespace {
 
 class GameStoresTest : public TradeTest {
  protected:
-  CGStore* Tobin() const { return GetBuySellStore(game->scenario.stores, 1); }
-  CGRepairStore* Hale() const { return GetRepairStore(game->scenario.stores, 2); }
+  CGStore* Tobin() const { return GetBuySellStore(game->scenario.stores.get(), 1); }
+  CGRepairStore* Hale() const { return GetRepairStore(game->scenario.stores.get(), 2); }
   int Run(int store, int mode, const std::string& keys, CGCreature* merchant = nullptr) {
     display->Clear();
     ScriptKeys(keys);
@@ -98,11 +98,10 @@ TEST_F(GameStoresTest, StoresThatDoNotExistOrRefuseThePC) {
   EXPECT_EQ(Run(9, 1, ""), 0);
   EXPECT_EQ(AllText(), "ERROR (DoStore): Store 9 undefined\n");
   EXPECT_EQ(Run(0, 1, ""), 0);
-  CVPTList* stores = game->scenario.stores;
-  game->scenario.stores = nullptr;
+  auto stores = std::move(game->scenario.stores);
   EXPECT_EQ(Run(1, 1, ""), 0);
   EXPECT_EQ(AllText(), "ERROR (DoStore): Missing store definitions\n");
-  game->scenario.stores = stores;
+  game->scenario.stores = std::move(stores);
 
   Tobin()->requiredRace = 2;
   Tobin()->raceRefusal = "'Humans only, sorry.'";

@@ -18,8 +18,8 @@
 #include "script/plugin_api.h"
 #include "script/plugin_manager.h"
 #include "script/script_state.h"
-#include "support/demo_game_test.h"
-#include "support/plugin_test.h"
+#include "support/demo_game_fixture.h"
+#include "support/plugin_fixture.h"
 
 namespace {
 

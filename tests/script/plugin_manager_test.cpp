@@ -12,7 +12,7 @@
 #include "framework/text_display.h"
 #include "game/game.h"
 #include "script/plugin_manager.h"
-#include "support/plugin_test.h"
+#include "support/plugin_fixture.h"
 
 namespace {
 
@@ -122,7 +122,7 @@ TEST_F(PlugInManagerTest, OnlyTheDataSetsOwnLibrariesRunAndOnlyWhenAllowed) {
     const std::vector<std::string> before = LoadedObjects();
     ASSERT_EQ(ReadConfig("PLUGIN: " + name + "\nPLUGINCMD: ping\n"), 1);
     EXPECT_EQ(Printed(), invalid + name) << name;
-    EXPECT_EQ(game->services.pluginManager, nullptr) << name;
+    EXPECT_EQ(game->services.pluginManager.get(), nullptr) << name;
     EXPECT_EQ(LoadedObjects(), before) << name;
   }
 }
@@ -134,10 +134,10 @@ TEST_F(PlugInManagerTest, ASecondReadingRunsMainAgainWithoutAskingAgain) {
   ScriptKeys("y");
   game = std::make_unique<CGame>();
   ASSERT_EQ(game->ReadConfigFile(), 1);
-  CPlugInManager* manager = game->services.pluginManager;
+  CPlugInManager* manager = game->services.pluginManager.get();
   ASSERT_NE(manager, nullptr);
   ASSERT_EQ(game->ReadConfigFile(), 1);
-  EXPECT_EQ(game->services.pluginManager, manager);
+  EXPECT_EQ(game->services.pluginManager.get(), manager);
   EXPECT_EQ(manager->GetUsedCount(), 1);
   EXPECT_EQ(Printed(), "Allow plug-in DATA1/plugins/demo.so to run? YES\n1\n2");
   // A later game reads its own configuration: main again, and no question.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -13,17 +14,9 @@
 
 namespace {
 
-// Exactly one conversion of the kind the text is handed with (and no stray "%").
-bool TakesOne(const char* format, char conversion) {
-  if (!format) return false;
-  const std::string text = format;
-  int conversions = 0;
-  for (std::size_t at = text.find('%'); at != std::string::npos; at = text.find('%', at + 2)) {
-    if (at + 1 >= text.size() || text[at + 1] != conversion) return false;
-    ++conversions;
-  }
-  return conversions == 1;
-}
+// The factories refuse a reason with the wrong conversions at compile time; a row written as a
+// plain record is held to the same here.
+bool TakesOne(const char* format, char conversion) { return ScriptFormatTakesOne(format, conversion); }
 
 // A row's declaration as it must stand for the dispatcher to read it safely.
 void ExpectWellDeclared(const ScriptCommandEntry& row, const char* word) {
@@ -37,10 +30,18 @@ void ExpectWellDeclared(const ScriptCommandEntry& row, const char* word) {
   if (args.options) {
     EXPECT_TRUE(args.more) << word;
   }
+  int amounts = 0;  // the view keeps one
   for (int i = 0; i < args.count; ++i) {
     const ScriptArg& arg = args.fixed[i];
     SCOPED_TRACE(std::string(word) + " argument " + std::to_string(i));
     EXPECT_NE(arg.kind, ScriptArgKind::kNone);
+    if (arg.kind == ScriptArgKind::kAmount) {
+      ++amounts;
+      EXPECT_NE(arg.forms, 0) << "an amount of some form";
+      if (arg.reason) {
+        EXPECT_TRUE(TakesOne(arg.reason, 's')) << arg.reason;
+      }
+    }
     if (arg.ranged) {
       EXPECT_TRUE(arg.reason == nullptr || TakesOne(arg.reason, 'd')) << arg.reason;
     }
@@ -60,6 +61,7 @@ void ExpectWellDeclared(const ScriptCommandEntry& row, const char* word) {
       }
     }
   }
+  EXPECT_LE(amounts, 1) << word;
   for (int i = args.count; i < kScriptArgMax; ++i) EXPECT_EQ(args.fixed[i].kind, ScriptArgKind::kNone) << word;
   if (args.options && args.options->invalid) {
     EXPECT_TRUE(TakesOne(args.options->invalid, 's')) << word;
@@ -96,6 +98,18 @@ TEST(ScriptCommandTableTest, EveryCommandHasOneRowThatDeclaresItsArguments) {
   for (std::uint16_t id : {0, 99, 186, 187, 188, 65535}) EXPECT_EQ(GetScriptCommandRow(id), nullptr) << id;
   EXPECT_STREQ(GetScriptCommandWord(6), "Message") << "the word, not its alias";
   EXPECT_STREQ(GetScriptCommandWord(23), "CMessage");
+}
+
+TEST(ScriptCommandTableTest, TheMessageFlagIteratorAndCallCommandsAreBuilt) {
+  const std::uint16_t built[] = {23,  24,  25,  26,  27,  85,  91,  115, 125, 126, 156, 157, 158, 71,
+                                 72,  73,  74,  75,  76,  77,  78,  98,  119, 120, 100, 101, 102, 103,
+                                 104, 105, 106, 107, 149, 150, 151, 152, 153, 154, 179, 180, 181, 183};
+  EXPECT_EQ(std::size(built), 42u);
+  for (std::uint16_t id : built) {
+    const ScriptCommandEntry* row = GetScriptCommandRow(id);
+    ASSERT_NE(row, nullptr) << id;
+    EXPECT_NE(row->handler.game, ScriptCommandNotBuilt) << GetScriptCommandWord(id);
+  }
 }
 
 int Stand(CGame&, CScriptEngine&, const ScriptArgView&) { return 1; }

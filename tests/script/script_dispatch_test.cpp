@@ -14,8 +14,9 @@
 #include "data/script_line.h"
 #include "framework/text_display.h"
 #include "game/game.h"
-#include "support/demo_game_test.h"
-#include "support/script_test.h"
+#include "script/script_state.h"
+#include "support/demo_game_fixture.h"
+#include "support/script_fixture.h"
 
 namespace {
 
@@ -67,6 +68,14 @@ int Record(CGame& game, CScriptEngine&, const ScriptArgView& args) {
                                                   : static_cast<void*>(args.Slot<CGItem>(i)),
                          game);
         break;
+      case ScriptArgKind::kAmount: {
+        const ScriptAmount& amount = args.Amount(i);
+        seen += amount.kind == ScriptAmountKind::kNone ? "refused" : "amount";
+        seen += ":" + std::to_string(amount.number);
+        if (amount.kind == ScriptAmountKind::kDice)
+          seen += "d" + std::to_string(amount.sides) + "+" + std::to_string(amount.add);
+        break;
+      }
       default: seen += args.Text(i); break;
     }
   }
@@ -103,8 +112,16 @@ const RowCase kRowCases[] = {
     {"NumbersAreCutToTheirWidth", Args(kArgU8, kArgU16, kArgS16, kArgS32, kArgU16, kArgS32),
      {"300", "-1", "40000", "12abc", "65536", "abc"}, "", "44 65535 -25536 12 0 0"},
     {"ATagIsALineId", Args(kArgTag, kArgTagText), {"70000", "N20"}, "", "4464 N20"},
-    {"TextsAndWordsArriveAsTheyAre", Args(kArgWord, kArgText, kArgRange, kArgAmount),
-     {"PC", "50% off", "3-7", "2d6+1"}, "", "PC 50% off 3-7 2d6+1"},
+    {"TextsAndWordsArriveAsTheyAre", Args(kArgWord, kArgText, kArgRange), {"PC", "50% off", "3-7"}, "",
+     "PC 50% off 3-7"},
+    // Amounts: read as the forms the row names; a refused one is passed on unless a reason
+    // refuses it, and an optional one may be missing.
+    {"AnAmountOfItsForms", Args(kArgWord, AmountOf(kAmountDice)), {"PC", "2d6+1"}, "", "PC amount:2d6+1"},
+    {"ARefusedAmountPassedOn", Args(AmountOf(kAmountNumber | kAmountDice)), {"3d"}, "", "refused:3"},
+    {"ARefusedAmountWithAReason", Args(AmountOf(kAmountDice, "Invalid amount argument \"%s\"")), {"6"},
+     "SCRIPT ERROR (Script): Invalid amount argument \"6\"\nSCRIPT ERROR: Line 0", nullptr},
+    {"AnOptionalAmountMissing", Args(kArgU16, AmountOf(kAmountDice, "Invalid amount %s")).Optional(1), {"2"},
+     "", "2 -"},
     // Missing: the underrun line, and the handler never runs.
     {"AMissingArgumentIsAnUnderrun", Args(kArgU16, kArgTag), {"5"}, UNDERRUN, nullptr},
     {"NoArgumentsAtAll", Args(kArgWord), {}, UNDERRUN, nullptr},
@@ -139,9 +156,9 @@ const RowCase kRowCases[] = {
     {"ASlotThatMustHaveItsObject", Args(SlotOf(ScriptObjectKind::kCreature, "Could not get creature %d")), {"3"},
      "SCRIPT ERROR (Script): Could not get creature 3\nSCRIPT ERROR: Line 0", nullptr},
     // What play must hold; the count comes first.
-    {"AMapNeededAndNone", Args(kArgU16), {"1"}, "SCRIPT ERROR (Script): Map undefined\nSCRIPT ERROR: Line 0",
+    {"AMapNeededAndNone", Args(kArgU16), {"1"}, "SCRIPT ERROR (Script): No game in play\nSCRIPT ERROR: Line 0",
      nullptr, kScriptNeedsMap},
-    {"ACharacterNeededAndNone", Args(), {}, "SCRIPT ERROR (Script): PC undefined\nSCRIPT ERROR: Line 0", nullptr,
+    {"ACharacterNeededAndNone", Args(), {}, "SCRIPT ERROR (Script): No game in play\nSCRIPT ERROR: Line 0", nullptr,
      kScriptNeedsPC},
     {"TheUnderrunBeforeTheNeed", Args(kArgU16), {}, UNDERRUN, nullptr, kScriptNeedsMap},
     // Options walked left to right with their values.
@@ -236,6 +253,27 @@ TEST_F(ScriptDispatchTest, AScriptASingleLineAndTheGamesRowsMeetTheSameRows) {
   EXPECT_EQ(message->args.count, 1);
   EXPECT_EQ(message->args.fixed[0].kind, ScriptArgKind::kText);
   EXPECT_NE(message->handler.engine, nullptr);
+}
+
+int FailAndGoOn(CGame&, CScriptEngine&, const ScriptArgView& args) {
+  args.Fail("Called command failed");
+  return 1;
+}
+
+// A row may name its lines by another word; an error exit ends the run even where the
+// handler goes on to return 1.
+TEST_F(ScriptDispatchTest, TheRowsWordAndTheErrorExitHold) {
+  ASSERT_EQ(game->scriptCommands.Install({kScript, kScriptNeedsGame, Args(kArgU16).NamedAs("Command"), FailAndGoOn}), 1);
+  CScriptLine line;
+  line.SetCommandID(kScript);
+  EXPECT_EQ(game->RunScriptCommand(&game->engine, &line, 0), 0);
+  EXPECT_EQ(Printed(), "SCRIPT ERROR (Command): Argument underrun\nSCRIPT ERROR: Line 0");
+  display->Clear();
+  ASSERT_EQ(line.InitArgs(1), 1);
+  line.SetArgCopy(0, "10");
+  EXPECT_EQ(game->RunScriptCommand(&game->engine, &line, 0), 0);
+  EXPECT_EQ(Printed(), "SCRIPT ERROR (Command): Called command failed\nSCRIPT ERROR: Line 0");
+  EXPECT_EQ(game->engine.resultState, kScriptError);
 }
 
 // Slots and needs where play holds them: the demo's overworld with its creatures.

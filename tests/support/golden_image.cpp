@@ -7,7 +7,7 @@
 
 #include "framework/cell_array.h"
 #include "platform/window.h"
-#include "support/headless_test.h"
+#include "support/headless_fixture.h"
 
 namespace {
 
