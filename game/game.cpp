@@ -104,9 +104,3 @@ int CGame::SetImageDisplay(CImageDisplay* display) {
   return 1;
 }
 
-// Until the map effects are built there is no overlay to draw: the command shows nothing and
-// goes on, as it would over a view with no creature in it.
-int CGame::ShowGObjectState(int) {
-  return NothingThereYet("CGame::ShowGObjectState");
-}
-

@@ -257,14 +257,21 @@ class CGame {
   CGEffect* GetTileEffect(std::uint16_t tile);  // through the tile's group
   CGEffect* GetTerrainEffectAt(int x, int y);
   int GetTerrainEffectIDAt(int x, int y);  // 0 for none
-  // Map effects (game/game_fx.cpp): only their sounds until the displays draw them. params
-  // and definition may be nullptr (the defaults).
+  // Map effects (game/game_fx.cpp, game_tile_fx.cpp, game_fx_circle.cpp): each shows for the
+  // length of its sound or the effect delay and gives the display back as it was. On a
+  // first-person map only the view flashes; the cell, tile and ring effects play their sound.
+  // params and definition may be nullptr (the defaults).
   int ShowFX(int type, int soundId, int x, int y);
   int ShowPartyFX(int type, int soundId);
+  int ShowCellFX(int style, std::uint16_t soundId, int x, int y, int postMode, int r, int g, int b);
+  int ShowViewFX(int style, std::uint16_t soundId);
   int TileOLFX(int x, int y, std::uint16_t tileId, int cycles, std::uint16_t soundId, const CTileFXParams* params);
   int TileOLFXMulti(std::uint16_t tileId, int cycles, std::uint16_t soundId, const CTileFXParams* params);
   int FXCircleIterator(int x, int y, int range, int includeCentre, std::uint16_t tileId, std::uint16_t soundId);
   int FXCircleIteratorEx(int x, int y, int range, int includeCentre, const CFXDefinition* definition);
+  // How long an effect shows: its sound to the end when one is given and sound is on, else
+  // the effect delay. 1.
+  int WaitForEffect(std::uint16_t soundId);
 
   // Steps of play that later modules own (game.cpp: markers).
   int SaveGame();

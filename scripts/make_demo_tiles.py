@@ -1028,6 +1028,44 @@ def tower_top(t):
     return w, h, cells
 
 
+# The Deep Cellar's two levels, seen in first person: their cells are the vector tiles of
+# VTSET.dat. W stone wall, . floor, D door; the objects (the stairs, the chest, the strongbox,
+# the rat) stand in map3.dat and map4.dat.
+CELLAR_CELLS = {"W": 19, ".": 22, "D": 18}
+
+# Level one: the stairs from the overworld arrive at (3,8), facing north; a door ahead leads to
+# the room of the strongbox, the corridor to the east to the steps down (8,7), and the one to
+# the west round to the oak chest.
+CELLAR1 = [
+    "WWWWWWWWWW",
+    "W........W",
+    "W.WWWWWW.W",
+    "W.W....W.W",
+    "W.W.WW.W.W",
+    "W.WDWW...W",
+    "W.W.WWWWWW",
+    "W........W",
+    "WWW.WWWWWW",
+    "WWWWWWWWWW",
+]
+
+# Level two, dark: the stairs up at (3,6) facing north, a corridor to a loop where a rat waits.
+CELLAR2 = [
+    "WWWWWWWWWW",
+    "W........W",
+    "W.WW.WWW.W",
+    "W.W....W.W",
+    "W...WW...W",
+    "WWW.WWWWWW",
+    "WWW.WWWWWW",
+    "WWWWWWWWWW",
+]
+
+
+def cellar(rows):
+    return len(rows[0]), len(rows), [[CELLAR_CELLS[c] for c in row] for row in rows]
+
+
 def write_map(out, name, size_and_cells):
     w, h, cells = size_and_cells
     data = bytearray()
@@ -1061,6 +1099,16 @@ B: ALL ; FILL 6 ; EXIT
 
 M: 11 field ; 10 10 0
 B: ALL ; FILL 1 ; EXIT
+
+# The Deep Cellar, seen in first person: the steps at (42,15) of the overworld lead down to its
+# first level, whose steps at the east end lead down to the second; stone beyond its walls.
+M: 3 cellar1 ; 3 8 0
+FP
+B: ALL ; FILL 19
+
+M: 4 cellar2 ; 3 6 0
+FP
+B: ALL ; FILL 19
 """
 
 
@@ -1111,8 +1159,10 @@ def wall_face():
 
 def side_wall():
     """The left wall of the corridor: from the view's edge back to the far side of the cell."""
+    # The rectangle between the wall's slopes is a box; only the two triangles are filled.
     e = [colour(SIDE), "LINE 0 127 64 96", "LINE 0 0 64 32", "LINE 64 32 64 96", "LINE 0 0 0 127",
-         "VFILL 0 0 64 32", "CSCALE 0.5 0.5", colour(MORTAR)]
+         "BOX 0 32 64 96", "VFILL 0 0 64 32", "TYPE 1", "VFILL 0 127 64 96", "TYPE 0", "CSCALE 0.5 0.5",
+         colour(MORTAR)]
     e += ["LINE 0 %d 64 %d" % (y, 32 + y // 2) for y in range(16, 128, 16)]
     e += ["CEND", colour(EDGE), "LINE 0 0 64 32", "LINE 0 127 64 96"]
     return e
@@ -1245,6 +1295,12 @@ def rat_image():
     return array_file(RAT_W, RAT_H, 4, out)
 
 
+def view_border():
+    """The frame around the view: stone at its edges, which is all there is to see in the dark."""
+    return [colour(MORTAR), "BOX 0 0 255 3", "BOX 0 124 255 127", "BOX 0 0 3 127", "BOX 252 0 255 127",
+            colour(EDGE), "LINE 4 4 251 4", "LINE 4 123 251 123", "LINE 4 4 4 123", "LINE 251 4 251 123"]
+
+
 def rat_view():
     # The image is written top row first, so its eye (cells 14-15, 19-20 from the top) lands at
     # rows 11-12 of the array; the stand-in colour of the tail becomes pink.
@@ -1285,6 +1341,7 @@ CELLAR_FRAMES = [
     (19, "strongbox", strongbox_view()),
     (20, "rat", rat_view()),
     (21, "rat turned", rat_view_turned()),
+    (22, "view border", view_border()),
 ]
 
 # Position keys (the rows of a tile): 0 ahead, 1 and 2 the walls to the left and right, 3 and 4
@@ -1301,6 +1358,9 @@ def door_rows(face, close_up):
 # Doors: close up when right ahead, the doorway when standing in it, else by position key.
 DOOR_CONDITIONS = ["C: 7 POS 0 DIS 1", "C: 8 POS 0 DIS 0"]
 
+# Stairs: standing on them, the party sees the floor around it, not the steps over the view.
+ON_THE_STAIRS = ["C: 3 POS 0 DIS 0"]
+
 # (tile ID, rows, frames per row, view, terrain, group, name, {row: frames}, conditions);
 # the IDs are the cellar maps' cell tiles (those of the overhead set) and the objects' VTILE:
 # IDs of objdefs.dat.
@@ -1309,8 +1369,8 @@ CELLAR_TILES = [
     (22, 7, 1, "UNBLOCKED", "LAND", 0, "Floor", {0: [8], 1: [9], 2: [10]}, None),
     (18, 9, 1, "BLOCKED", "LAND", 0, "Door", door_rows(11, 12), DOOR_CONDITIONS),
     (26, 9, 1, "BLOCKED", "BLOCKED", 5, "Locked door", door_rows(14, 15), DOOR_CONDITIONS),
-    (30, 3, 1, "UNBLOCKED", "LAND", 0, "Stairs up", {0: [16], 1: [9], 2: [10]}, None),
-    (31, 3, 1, "UNBLOCKED", "LAND", 0, "Stairs down", {0: [17], 1: [9], 2: [10]}, None),
+    (30, 4, 1, "UNBLOCKED", "LAND", 0, "Stairs up", {0: [16], 1: [9], 2: [10], 3: [8]}, ON_THE_STAIRS),
+    (31, 4, 1, "UNBLOCKED", "LAND", 0, "Stairs down", {0: [17], 1: [9], 2: [10], 3: [8]}, ON_THE_STAIRS),
     (40, 1, 2, "UNBLOCKED", "LAND", 0, "Giant Rat", {0: [20, 21]}, None),
     (87, 1, 1, "UNBLOCKED", "LAND", 0, "Oak Chest", {0: [18]}, None),
     (92, 1, 1, "UNBLOCKED", "LAND", 0, "Strongbox", {0: [19]}, None),
@@ -1377,6 +1437,8 @@ def main():
     write_map(out, "clearing", clearing(ids))
     write_map(out, "field", field(ids))
     write_map(out, "towertop", tower_top(ids))
+    write_map(out, "cellar1", cellar(CELLAR1))
+    write_map(out, "cellar2", cellar(CELLAR2))
     with open(os.path.join(out, "space.til"), "wb") as f:
         f.write(space_image())
     with open(os.path.join(out, "sage.til"), "wb") as f:

@@ -699,7 +699,9 @@ TEST_F(SavesTest, ADirectoryAndACombinedSaveOfOneNameAreOneSave) {
     fs::remove_all("save/old");
     fs::remove("save/old.cf");
     if (dir) fs::copy("save/Default1", "save/old", fs::copy_options::recursive);
-    if (cf) ASSERT_EQ(CFCombineDirFiles("save/Default1", "save/old.cf"), 1);
+    if (cf) {
+      ASSERT_EQ(CFCombineDirFiles("save/Default1", "save/old.cf"), 1);
+    }
   };
   struct Row {
     bool dir, cf;

@@ -16,6 +16,7 @@
 #include "data/pc_file.h"
 #include "data/trigger.h"
 #include "display/map_display.h"
+#include "display/vm_display.h"
 #include "framework/random.h"
 #include "game/qmap.h"
 #include "tools/cheat_actions.h"
@@ -300,6 +301,25 @@ TEST_F(CheatActionsTest, TheAnimationFrameStepsInCheatModeOnly) {
   EXPECT_EQ(game->AdjustAnimationFrame(-1), 1);
   EXPECT_EQ(game->AdjustAnimationFrame(-1), 1);
   EXPECT_EQ(AllText(), "ADJUST ANIMATION FRAME: 0\nCMD: ADJUST ANIMATION FRAME: 23\nCMD:");
+}
+
+// On the cellar's first-person level the step moves the view's own frame and leaves the
+// overhead counter alone.
+TEST_F(CheatActionsTest, TheAnimationFrameStepsTheFirstPersonViewOnItsMaps) {
+  ASSERT_NE(StartCheats(), nullptr) << AllText();
+  ASSERT_EQ(game->GotoMap(3), 1) << AllText();
+  ASSERT_EQ(game->displays.displayType, kDisplayFirstPerson);
+  CVMDisplay* fp = ui->fpEngine.get();
+  ASSERT_NE(fp, nullptr);
+  fp->SetAnimFrame(0);
+  const int overhead = ui->ohDisplay->GetAnimCounter();
+  game->turn.cheatMode = 1;
+  display->Clear();
+  EXPECT_EQ(game->AdjustAnimationFrame(-1), 1);
+  EXPECT_EQ(game->AdjustAnimationFrame(2), 1);
+  EXPECT_EQ(AllText(), "ADJUST ANIMATION FRAME: 23\nCMD: ADJUST ANIMATION FRAME: 1\nCMD:");
+  EXPECT_EQ(fp->GetAnimFrame(), 1);
+  EXPECT_EQ(ui->ohDisplay->GetAnimCounter(), overhead);
 }
 
 }  // namespace
