@@ -241,8 +241,9 @@ TEST_F(GameUITest, SpecialOptionsRunTheToolsAndTheDebugMenu) {
                            "C: Bitmap Conversion Tool", "D: Image Viewer", "E: Data File Strip Tool",
                            "F: Combine File Tool", "Z: Benchmarks", "CHOICE:"})
     EXPECT_NE(menu.find(line), std::string::npos) << line << "\n" << menu;
-  // A tool this build lacks shows the player nothing (its marker speaks only as debug output).
-  EXPECT_EQ(Flat(Section(*tool, "main")).find("Not available in this build"), std::string::npos) << *tool;
+  // The sound-set player runs on the main display; this data set has no sounds to play.
+  EXPECT_NE(Flat(Section(*tool, "main")).find("*** Sound Test *** Could not create sound set"), std::string::npos)
+      << *tool;
   const std::string options = Section(*debug, "main");
   EXPECT_NE(options.find("*** Options Menu ***"), std::string::npos) << options;
   EXPECT_NE(options.find("D: Toggle Debug Messages"), std::string::npos);

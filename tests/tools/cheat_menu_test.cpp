@@ -110,7 +110,7 @@ TEST_F(CheatMenuTest, EveryCodeEchoesItsWordsAndRunsOnce) {
       {"X", "EXIT", "ERROR: Command failed\n", true, true},
       {"ZW", "ZOOM WIN", "", false, false},
       {"1{RETURN}", nullptr, "*** Benchmarks ***\n", false, true},
-      {"2", nullptr, "ERROR: Command failed\n", true, true},
+      {"2{RETURN}", nullptr, "*** CMDisplay Benchmarks ***\n", false, true},
       {"3", nullptr, "ERROR: Command failed\n", true, true},
       {"4{RETURN}", nullptr, "*** Utility Benchmarks ***\n", false, true},
       {"5{RETURN}", "Load Map", "ID?\n\nCMD:", false, true},
