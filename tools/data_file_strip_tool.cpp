@@ -3,6 +3,7 @@
 #include "tools/data_file_strip_tool.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -225,6 +226,12 @@ bool StripPath(const CStripValues& v, const std::string& dir, const std::string&
   return plat::JoinContainedPath(joined.c_str(), file.c_str(), out) == 1;
 }
 
+// A directory, or a link to one.
+bool IsDirectoryFollowed(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_directory(plat::ResolvePath(path.c_str()), error);
+}
+
 // Whether source and destination are one directory, however either is spelled.
 bool SameDirectory(const std::string& a, const std::string& b) {
   std::string realA, realB;
@@ -239,7 +246,7 @@ void RunStrip(const CStripValues& v) {
     PrintMessage("ERROR (UIDataFileStripTool): Source does not exist: %s", shownSource.c_str());
     return;
   }
-  if (!StripPath(v, v.destination, "", &destination) || !plat::IsDirectory(destination.c_str())) {
+  if (!StripPath(v, v.destination, "", &destination) || !IsDirectoryFollowed(destination)) {
     PrintMessage("ERROR (UIDataFileStripTool): Destination does not exist: %s", (v.prefix + v.destination).c_str());
     return;
   }
