@@ -7,17 +7,34 @@
 
 CSaveFileWriter::~CSaveFileWriter() { Discard(); }
 
+namespace {
+
+// What is found under the temporary name is a leftover, or a link planted there: removed (a
+// link itself, never its target), so that the file is made anew.
+void ClearTemporary(const std::string& temporary) {
+  if (plat::GetFileAttributes(temporary.c_str(), nullptr)) plat::DeleteFile(temporary.c_str());
+}
+
+}  // namespace
+
 int CSaveFileWriter::Begin(const char* path) {
   Discard();
   if (!path || !*path) return 0;
   target_ = plat::ResolvePath(path);
   temporary_ = target_ + ".tmp";
-  return 1;
+  ClearTemporary(temporary_);
+  // A regular file of our own, never a link: the writer that opens it by its path writes there.
+  if (!plat::CreateNewFile(temporary_.c_str())) temporary_.clear();
+  return temporary_.empty() ? 0 : 1;
 }
 
 int CSaveFileWriter::Open(const char* path) {
-  if (!Begin(path)) return 0;
-  file_.reset(OpenFileChecked(temporary_.c_str(), "wb"));
+  Discard();
+  if (!path || !*path) return 0;
+  target_ = plat::ResolvePath(path);
+  temporary_ = target_ + ".tmp";
+  ClearTemporary(temporary_);
+  file_.reset(plat::OpenRegularFile(temporary_.c_str(), "wbx"));
   if (!file_) temporary_.clear();
   return file_ ? 1 : 0;
 }

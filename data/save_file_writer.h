@@ -14,9 +14,10 @@ class CSaveFileWriter {
   CSaveFileWriter(const CSaveFileWriter&) = delete;
   CSaveFileWriter& operator=(const CSaveFileWriter&) = delete;
 
-  // Creates the temporary for path (a game path, "\" or "/") and opens it. 1/0.
+  // Creates the temporary for path (a game path, "\" or "/") and opens it: a file made anew,
+  // never one found there or a link's target. 1/0.
   int Open(const char* path);
-  // Names the temporary for path without opening it, for writers that write a file by its
+  // Creates the temporary for path, empty and closed, for writers that write a file by its
   // path (TemporaryPath). 1/0.
   int Begin(const char* path);
   std::FILE* File() const { return file_.get(); }

@@ -157,6 +157,16 @@ int CMDisplay::SetMap(CMap* map) {
   return SetFocus(map->startX, map->startY);
 }
 
+void CMDisplay::DropMap() {
+  map_ = nullptr;
+  cells_ = nullptr;
+  mapW_ = 0;
+  mapH_ = 0;
+  overlay_.reset();
+  borrowedOL_ = nullptr;
+  olCells_ = nullptr;
+}
+
 int CMDisplay::SetFocus(int x, int y) {
   if (!map_ || !InMap(x, y)) return 0;
   focusX_ = x;

@@ -27,11 +27,6 @@ int CMDisplay::CreateSTMap() {
     std::memset(tiles_, 0, sizeof(std::uint16_t) * static_cast<std::size_t>(viewW_) * viewH_);
     return 1;
   }
-  static constexpr int kSides[3][3] = {
-      {kSideNW, kSideN, kSideNE},
-      {kSideW, kSideInside, kSideE},
-      {kSideSW, kSideS, kSideSE},
-  };
   // View columns [inFrom, inTo) show map columns inside the map.
   const int firstX = focusX_ - centreX_;
   const int inFrom = std::clamp(-firstX, 0, static_cast<int>(viewW_));
@@ -43,8 +38,7 @@ int CMDisplay::CreateSTMap() {
     auto borders = [&](int from, int to) {
       for (int col = from; col < to; ++col) {
         const int mapX = firstX + col;
-        const int colSide = mapX < 0 ? -1 : (mapX >= mapW_ ? 1 : 0);
-        const int side = kSides[rowSide + 1][colSide + 1];
+        const int side = MapSideOf(mapX, mapY, mapW_, mapH_);
         out[col] = GetBorderTile(mapX, mapY, map_->borders[side - 1], side);
       }
     };

@@ -102,7 +102,10 @@ int CFCombineDirFiles(const char* srcDir, const char* cfPath) {
   while (const char* name = scan.NextFile()) {
     if (!scan.IsPlainFile()) continue;
     if (!out) {
-      out.reset(OpenFileChecked(cfPath, "wb"));
+      // Made anew, never written through a link or into a file found there.
+      const std::string resolved = plat::ResolvePath(cfPath);
+      if (plat::GetFileAttributes(resolved.c_str(), nullptr)) plat::DeleteFile(resolved.c_str());
+      out.reset(plat::OpenRegularFile(resolved.c_str(), "wbx"));
       if (!out) {
         PrintMessage("ERROR (CFCombineDirFiles): Could not open file: %s", ShownPath(cfPath).c_str());
         return 0;
@@ -166,10 +169,11 @@ int CFUncombineDirFiles(const char* cfPath, const char* dstDir) {
     }
     bool existed = false;
     target = targets->PathOf(text, &existed);
-    // A link already in dstDir would carry the write elsewhere.
-    FileHandle out((existed && plat::IsSymlink(target.c_str())) || plat::HitFault(plat::FaultSite::kCombinedUnpack)
-                       ? nullptr
-                       : plat::OpenRegularFile(target.c_str(), "wb"));
+    // A file of that name is replaced: removed first (a link itself, never its target), so
+    // the member is written into a file of its own, never through a link.
+    if (existed && !plat::IsDirectory(target.c_str())) plat::DeleteFile(target.c_str());
+    FileHandle out(plat::HitFault(plat::FaultSite::kCombinedUnpack) ? nullptr
+                                                                     : plat::OpenRegularFile(target.c_str(), "wbx"));
     if (!out) {
       PrintMessage("ERROR (CFUncombineDirFiles): Could not open file: %s", ShownPath(target.c_str()).c_str());
       return 0;

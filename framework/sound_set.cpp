@@ -97,10 +97,11 @@ CSoundSet* LoadCreateSoundSet(const char* dir, const char* fileName) {
             PrintMessage("ERROR (LoadCreateSoundSet): More sounds than the set size %d", set->capacity);
             failed = true;
           } else if (!LoadSoundByID(set, static_cast<std::uint16_t>(id), dir)) {
-            // Without any sound device no sound can open: the machine's state, not the data's.
+            // One bad wave costs its own sound only. Without any sound device no sound can
+            // open: the machine's state, not the data's; the set is not made, quietly.
             quiet = plat::WaveOutGetNumDevs() == 0;
+            failed = quiet;
             if (!quiet) PrintMessage("ERROR (LoadCreateSoundSet): %s", GetLastErrorText());
-            failed = true;
           }
         }
       }
@@ -138,8 +139,9 @@ int LoadSoundByID(CSoundSet* set, std::uint16_t id, const char* dir) {
   auto* sound = new CWaveSound;
   sound->soundId = id;
   const std::string shown = ShownPath(path.c_str());
-  if (!sound->Load(path.c_str()))
-    SetLastErrorText("Could not load sound file %s", shown.c_str());
+  const char* why = nullptr;
+  if (!sound->Load(path.c_str(), &why))
+    SetLastErrorText("Could not load sound file %s: %s", shown.c_str(), why);
   else if (!sound->Open())
     SetLastErrorText("Could not open sound file %s on the sound device", shown.c_str());
   else if (!AddToSet(set, id, sound))

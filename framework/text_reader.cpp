@@ -1,6 +1,7 @@
 // CTextReader: the keyword grammar over one file and one level of include.
 #include "framework/text_reader.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <string>
@@ -194,7 +195,8 @@ int CTextReader::InitVPListChecked(CVPList* list) {
 
 int CTextReader::Include(const char* path) {
   if (outer_) {
-    PrintMessage("ERROR (Include): Cannot include from an include");
+    PrintMessage("ERROR (Include): Cannot include %s from the included file %s", ShownPath(path).c_str(),
+                 ShownPath(includePath_.c_str()).c_str());
     return 0;
   }
   FileHandle included(OpenFileChecked(path, "r"));
@@ -212,13 +214,16 @@ int CTextReader::Include(const char* path) {
 
 int CTextReader::Include(const char* base, const char* name) {
   if (outer_) {
-    PrintMessage("ERROR (Include): Cannot include from an include");
+    PrintMessage("ERROR (Include): Cannot include %s from the included file %s", name ? name : "",
+                 ShownPath(includePath_.c_str()).c_str());
     return 0;
   }
   std::string path;
   if (!name || !plat::JoinContainedPath(base ? base : "", name, &path)) {
-    const std::string shown = std::string(base ? base : "") + "/" + (name ? name : "");
-    PrintMessage("ERROR (Include): Could not open file %s", ShownPath(shown.c_str()).c_str());
+    // Refused as written, before anything on the disk is looked at.
+    std::string shown = std::string(base ? base : "") + "/" + (name ? name : "");
+    std::replace(shown.begin(), shown.end(), '\\', '/');
+    PrintMessage("ERROR (Include): Invalid path %s", shown.c_str());
     return 0;
   }
   return Include(path.c_str());

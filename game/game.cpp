@@ -9,9 +9,12 @@
 #include "data/map.h"
 #include "data/map_data.h"
 #include "data/pc.h"
+#include "data/save_swap.h"
 #include "data/vehicle.h"
 #include "data/word_list.h"
+#include "display/image_display.h"
 #include "display/map_display.h"
+#include "framework/cell_array.h"
 #include "framework/console.h"
 #include "framework/not_built_yet.h"
 #include "framework/text_display.h"
@@ -33,6 +36,7 @@ void CGameTurnState::SetSoloPC(CGPC* pc) {
   currentPC = pc;
 }
 
+// The picture's array frees the cells it loaded itself.
 CGameServices::CGameServices() = default;
 CGameServices::~CGameServices() = default;
 
@@ -40,6 +44,8 @@ CGame::~CGame() {
   DropAPIGame(this);
   // A view map still shown holds the overhead display's overlay, which is not its own.
   if (displays.viewMap) displays.viewMap->DetachOL();
+  // Nor may the image display keep the picture a script left up: the game frees it.
+  if (displays.image && services.picture) displays.image->SetImage(nullptr);
   // The rest goes with the members, the last declared first.
 }
 
@@ -96,11 +102,5 @@ int CGame::SetVMAltGeometry(CBArraySet* altFrameSet, int x, int y, int columns, 
 int CGame::SetImageDisplay(CImageDisplay* display) {
   displays.image = display;
   return 1;
-}
-
-// Until the map effects are built there is no overlay to draw: the command shows nothing and
-// goes on, as it would over a view with no creature in it.
-int CGame::ShowGObjectState(int) {
-  return NothingThereYet("CGame::ShowGObjectState");
 }
 

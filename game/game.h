@@ -42,12 +42,14 @@ class CTileInfo;
 class CTileSet;
 class CVMDisplay;
 class CVPList;
+struct CFXDefinition;
 struct CGContainerSpec;
 struct CGContainerUse;
 struct CEffectModifier;
 struct CCreatureTurnState;
 struct CLocationMove;
 struct CGameUIControl;
+struct CTileFXParams;
 
 class CGame {
  public:
@@ -255,12 +257,25 @@ class CGame {
   CGEffect* GetTileEffect(std::uint16_t tile);  // through the tile's group
   CGEffect* GetTerrainEffectAt(int x, int y);
   int GetTerrainEffectIDAt(int x, int y);  // 0 for none
-  // Map effects (game/game_fx.cpp): only their sounds until the displays draw them.
+  // Map effects (game/game_fx.cpp, game_tile_fx.cpp, game_fx_circle.cpp): each shows for the
+  // length of its sound or the effect delay and gives the display back as it was. On a
+  // first-person map only the view flashes; the cell, tile and ring effects play their sound.
+  // params and definition may be nullptr (the defaults).
   int ShowFX(int type, int soundId, int x, int y);
   int ShowPartyFX(int type, int soundId);
+  int ShowCellFX(int style, std::uint16_t soundId, int x, int y, int postMode, int r, int g, int b);
+  int ShowViewFX(int style, std::uint16_t soundId);
+  int TileOLFX(int x, int y, std::uint16_t tileId, int cycles, std::uint16_t soundId, const CTileFXParams* params);
+  int TileOLFXMulti(std::uint16_t tileId, int cycles, std::uint16_t soundId, const CTileFXParams* params);
+  int FXCircleIterator(int x, int y, int range, int includeCentre, std::uint16_t tileId, std::uint16_t soundId);
+  int FXCircleIteratorEx(int x, int y, int range, int includeCentre, const CFXDefinition* definition);
+  // How long an effect shows: its sound to the end when one is given and sound is on, else
+  // the effect delay. 1.
+  int WaitForEffect(std::uint16_t soundId);
 
   // Steps of play that later modules own (game.cpp: markers).
   int SaveGame();
+  int WriteSaveFiles();  // every file of SaveGame, into the save being built
   int SaveCreaturePCData();
   int RetreatZoomMap(int forced);
   int IsPartyMemberAt(int x, int y);
@@ -337,9 +352,11 @@ class CGame {
   int RedrawAfterCommand();
 
   // New games, saves and loads (game_new_game.cpp, game_saves.cpp, game_save_dat.cpp,
-  // game_loads.cpp). The current save "save\Default%d" is replaced only as a whole: a new
-  // one waits beside the old (data/save_swap.h) until a load has taken it up.
-  int PrepNewGame();
+  // game_loads.cpp). The current save "save\Default%d" is replaced only as a whole: the new
+  // one is built beside the old and made current in one step (data/save_swap.h); the old one
+  // waits beside it until a load has taken the new one up.
+  int PrepNewGame();  // begins the new current save beside the old (services.saveBuild)
+  int InstallNewGame(const char* routine);  // makes it current, the old one kept until the load
   int NewGameDChar();
   int NewGameCreate();  // 1 done, 2 cancelled, 0 failed
   int CheckSaveVersion(const char* directory);  // nullptr: the current save; 1 go on, 2 cancelled
@@ -354,6 +371,9 @@ class CGame {
   int AskSaveOnQuit();
   int SaveGameDat();
   int LoadGameDat();  // 0 when the current save has no save.dat
+  // Where the save file name is written: in the new version of the current save while one is
+  // built, else in the current save.
+  std::string SaveFilePath(const char* name) const;
   int SetSaveAllowed(int flag);
   int SetLoadName(const char* name);
   int SetSaveName(const char* name);

@@ -10,11 +10,14 @@
 #include "data/map_file_paths.h"
 #include "data/pc.h"
 #include "data/save_conversion.h"
+#include "data/save_dirs.h"
+#include "data/save_manifest.h"
 #include "data/save_swap.h"
 #include "data/save_version.h"
 #include "data/buffer_dirs.h"
 #include "data/word_list.h"
 #include "framework/console.h"
+#include "framework/file_errors.h"
 #include "game/game.h"
 #include "game/game_ui_control.h"
 #include "game/map_buffer.h"
@@ -86,8 +89,9 @@ int StopPlay(CGame& g) {
 
 int CGame::LoadCurrentGame() {
   // The current save may be a new one swapped in beside the old: loaded, it stays; else the
-  // old one comes back.
-  if (ReadCurrentSave(*this)) {
+  // old one comes back. A save that does not match its manifest is not read at all.
+  const std::string current = MakeSaveSlotPath(dataSet);
+  if (VerifySave(current.c_str(), ShownPath(current.c_str()).c_str()) && ReadCurrentSave(*this)) {
     CommitCurrentSave(dataSet, "LoadCurrentGame");
     return 1;
   }

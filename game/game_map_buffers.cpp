@@ -8,6 +8,7 @@
 #include "data/map.h"
 #include "data/map_data.h"
 #include "data/map_file_saver.h"
+#include "display/map_display.h"
 #include "framework/cell_array.h"
 #include "framework/console.h"
 #include "framework/debug_output.h"
@@ -39,6 +40,9 @@ int CGame::MemoryBufferMap() {
   record->zmEncInfo = std::move(turn.zmEncInfo);
   record->mapModified = world.mapModified;
   record->overlay.reset(DetachActiveOverlay());
+  // The display lets go of the map too: until the next map is set the game has none, and a
+  // buffered map may be freed (leaving the group, a load) while no other map is shown.
+  if (CMDisplay* shown = ActiveMap()) shown->DropMap();
   // Once the ring of slots is full the add overwrites its oldest slot: the map kept there
   // goes first, with all it owns.
   CMapBufferList& buffers = *world.memoryBuffers;

@@ -39,8 +39,9 @@ int CGame::SaveMapState() {
   if (world.encounters) data->encCount = world.encounters->GetCount();
   data->creatureTurn = turn.interruptedCreature;
   if (turn.currentWind) data->wind = turn.currentWind;
-  if (!SaveMapFileSaveMap(dataSet, world.map->mapId, data, world.creatures.get(), world.vehicles.get(),
-                          world.items.get()))
+  const std::string name = "map" + std::to_string(world.map->mapId) + ".dat";
+  if (!SaveMapFile(SaveFilePath(name.c_str()).c_str(), data, world.creatures.get(), world.vehicles.get(),
+                   world.items.get()))
     return 0;
   return SaveCreaturePCData();
 }

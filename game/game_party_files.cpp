@@ -23,22 +23,15 @@
 
 namespace {
 
-// A member's file in the current save: slot 1 in "pc.dat", slot k in "pc<k>.dat".
-void MemberPath(char* out, int size, int dataSet, int slot) {
-  char name[32];
-  if (slot == 1)
-    std::snprintf(name, sizeof name, "%s", GetPCFileName());
-  else
-    std::snprintf(name, sizeof name, "pc%d.dat", slot);
-  MakeSaveSlotFilePath(out, size, dataSet, name);
-}
+// A member's file: slot 1 in "pc.dat", slot k in "pc<k>.dat".
+std::string MemberFileName(int slot) { return slot == 1 ? GetPCFileName() : "pc" + std::to_string(slot) + ".dat"; }
 
 }  // namespace
 
 int CGame::SaveParty(CPartyList* party) {
   if (!party || party->GetCount() < 1) return 1;
-  char path[64];
-  MakeSaveSlotFilePath(path, sizeof path, dataSet, "party.dat");
+  const std::string file = SaveFilePath("party.dat");
+  const char* path = file.c_str();
   CSaveFileWriter writer;
   if (!writer.Open(path)) {
     PrintMessage("ERROR (SaveParty): Could not open file: %s", path);
@@ -51,10 +44,9 @@ int CGame::SaveParty(CPartyList* party) {
     if (!member) continue;
     std::fprintf(f, "PC: %d\n", slot);
     if (member == turn.currentPC) std::fprintf(f, "ACTIVE\n");
-    char memberPath[64];
-    MemberPath(memberPath, sizeof memberPath, dataSet, slot);
-    if (!SavePC(member, memberPath)) {
-      PrintMessage("ERROR (SaveParty): Save failed for character %d (%s)", slot, memberPath);
+    const std::string memberPath = SaveFilePath(MemberFileName(slot).c_str());
+    if (!SavePC(member, memberPath.c_str())) {
+      PrintMessage("ERROR (SaveParty): Save failed for character %d (%s)", slot, memberPath.c_str());
       return 0;
     }
   }
@@ -110,7 +102,7 @@ CPartyList* CGame::LoadParty() {
       }
       const int slot = n.Clamped();
       char memberPath[64];
-      MemberPath(memberPath, sizeof memberPath, dataSet, slot);
+      MakeSaveSlotFilePath(memberPath, sizeof memberPath, dataSet, MemberFileName(slot).c_str());
       if (!(slot == 1 ? CreatePC() : CreatePCFromFile(memberPath))) {
         PrintMessage("ERROR (LoadParty PC): Failed to load character %d", slot);
         return fail();

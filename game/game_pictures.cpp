@@ -36,14 +36,20 @@ int CGame::ShowPicture(const char* file, CBArray* image) {
   return 1;
 }
 
+namespace {
+
+// The picture's cells came from Load, so the array owns them; it has no public free.
+void FreePictureCells(CBArray* image) {
+  std::uint8_t* pixels = nullptr;
+  image->GetDataOut(&pixels);
+  image->Detach();
+  std::free(pixels);
+}
+
+}  // namespace
+
 int CGame::ClosePicture(CBArray* image) {
-  if (image) {
-    // The picture's cells came from Load, so the array owns them; it has no public free.
-    std::uint8_t* pixels = nullptr;
-    image->GetDataOut(&pixels);
-    image->Detach();
-    std::free(pixels);
-  }
+  if (image) FreePictureCells(image);
   if (displays.image) displays.image->SetImage(nullptr);
   SetMapUIMode();
   return RedrawAll();

@@ -91,7 +91,7 @@ constexpr KeywordRule<CGame> kSaveDatRules[] = {
 }  // namespace
 
 int CGame::SaveGameDat() {
-  const std::string path = SaveDatPath(dataSet);
+  const std::string path = SaveFilePath("save.dat");
   CSaveFileWriter writer;
   if (!writer.Open(path.c_str())) {
     PrintMessage("ERROR (SaveGameDat): Could not open file: %s", path.c_str());

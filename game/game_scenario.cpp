@@ -64,7 +64,7 @@ int CGame::UnloadScenarioData() {
   // too, which a reset reads again.
   (void)std::exchange(scenario, CScenarioTables{});
   // So is the turn script: its engine lets go of it.
-  services.turnScript.reset();
+  services.DropTurnScript();
   if (services.turnEngine) services.turnEngine->Reset();
   return 1;
 }

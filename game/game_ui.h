@@ -222,7 +222,7 @@ class CGameUI : public CMessageHandler {
   int ApplyDisplayFont(CTextDisplay* display, int fontScale);
   friend struct CGameUIConfigLine;
   int ReadConfigFile(const char* path, int depth);
-  int ApplyConfigLine(const char* keyword, const char* value, int depth);
+  int ApplyConfigLine(const char* keyword, const char* value, int depth, const char* file);
   // A configuration error line: printed when a display exists, else kept for Start.
   void ConfigError(const std::string& text);
   void FlushConfigErrors();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/console.h"
+#include "framework/file_errors.h"
 #include "framework/file_handle.h"
 #include "framework/file_utils.h"
 #include "framework/font_spec.h"
@@ -24,6 +25,7 @@ struct CGameUIConfigLine {
   const char* keyword;
   const char* value;
   int depth;
+  const char* file;  // the file the line stands in
 
   // The refusal line; the setting keeps its value and the reading goes on (1).
   int Refuse(const std::string& why) const {
@@ -385,7 +387,11 @@ constexpr KeywordRule<Line> kConfigRules[] = {
 // The included file is read to its end before the rest of this one; a second level, or a
 // file that cannot be read, ends the reading with failure.
 int CGameUIConfigLine::Include() const {
-  if (depth > 0) return 0;
+  if (depth > 0) {
+    ui.ConfigError(std::string("ERROR (ReadConfig): INCLUDE ") + value + " in the included file " + ShownPath(file) +
+                   " refused: one level of INCLUDE only");
+    return 0;
+  }
   std::string path;
   if (!plat::JoinContainedPath(DataSetDir(ui.dataSet).c_str(), value, &path)) {
     ui.ConfigError(std::string("ERROR (ReadConfig): INCLUDE name outside the data set (") + value + ")");
@@ -451,7 +457,7 @@ int CGameUI::ReadConfigFile(const char* path, int depth) {
     std::size_t valueAt = colon + 1;
     if (valueAt >= line.size() || !IsBlank(line[valueAt])) continue;
     while (valueAt < line.size() && IsBlank(line[valueAt])) ++valueAt;
-    result = ApplyConfigLine(keyword.c_str(), line.c_str() + valueAt, depth);
+    result = ApplyConfigLine(keyword.c_str(), line.c_str() + valueAt, depth, path);
   }
   return result;
 }
@@ -470,8 +476,8 @@ void CGameUI::FlushConfigErrors() {
 }
 
 // 1 to read on, 0 to end the reading with failure (a failed INCLUDE).
-int CGameUI::ApplyConfigLine(const char* keyword, const char* value, int depth) {
-  CGameUIConfigLine line{*this, keyword, value, depth};
+int CGameUI::ApplyConfigLine(const char* keyword, const char* value, int depth, const char* file) {
+  CGameUIConfigLine line{*this, keyword, value, depth, file};
   CLineCursor values(value);
   const int result = DispatchKeyword(kConfigRules, keyword, line, values);
   return result == kKeywordUnknown ? 1 : result;

@@ -15,6 +15,7 @@ enum class FaultSite : std::uint8_t {
   kFileDelete,  // a file is not deleted
   kDirCreate,   // a directory is not made
   kDirRemove,   // a directory is not removed
+  kFileCreate,  // an empty file is not made
   kFileStep,    // the n-th file-system step of any of the kinds above
   // Points that are no file-system step of their own.
   kRenameDone,      // right after a rename went through

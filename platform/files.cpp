@@ -245,7 +245,7 @@ std::FILE* OpenRegularFile(const char* path, const char* mode) {
       SetLastError(EINVAL);
       return nullptr;
   }
-  if (std::strchr(mode, 'x')) flags |= O_EXCL;
+  if (std::strchr(mode, 'x')) flags |= O_EXCL | O_NOFOLLOW;
   const bool reads = mode[0] == 'r' || update;
   // Checked before the open as well, so that nothing else (a truncation, a device's own
   // open) happens to what is not a regular file.
@@ -291,6 +291,21 @@ int MakeDirectory(const char* path) {
   }
   std::string p = ResolvePath(path);
   if (::mkdir(p.c_str(), 0777) != 0) return Fail();
+  return 1;
+}
+
+int CreateNewFile(const char* path) {
+  if (!path) {
+    SetLastError(EINVAL);
+    return 0;
+  }
+  if (HitFault(FaultSite::kFileCreate)) {
+    SetLastError(EIO);
+    return 0;
+  }
+  const int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return Fail();
+  ::close(fd);
   return 1;
 }
 
@@ -361,6 +376,102 @@ int ReplaceFile(const char* oldPath, const char* newPath) {
   if (::rename(from.c_str(), to.c_str()) != 0) return Fail();
   HitFault(FaultSite::kRenameDone);
   return 1;
+}
+
+int ExchangePaths(const char* a, const char* b) {
+  if (!a || !b) {
+    SetLastError(EINVAL);
+    return 0;
+  }
+  if (HitFault(FaultSite::kFileRename)) {
+    SetLastError(EIO);
+    return 0;
+  }
+  std::string first = ResolvePath(a);
+  std::string second = ResolvePath(b);
+  if (::renameat2(AT_FDCWD, first.c_str(), AT_FDCWD, second.c_str(), RENAME_EXCHANGE) != 0) {
+    if (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP) {
+      SetLastError(kErrorNoExchange);
+      return 0;
+    }
+    return Fail();
+  }
+  HitFault(FaultSite::kRenameDone);
+  return 1;
+}
+
+int LinkFile(const char* src, const char* dst) {
+  if (!src || !dst) {
+    SetLastError(EINVAL);
+    return 0;
+  }
+  if (HitFault(FaultSite::kFileCopy)) {
+    SetLastError(EIO);
+    return 0;
+  }
+  std::string from = ResolvePath(src);
+  std::string to = ResolvePath(dst);
+  if (::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), 0) != 0) return Fail();
+  return 1;
+}
+
+namespace {
+
+// Empties the directory open as fd and closes it; 1 when everything in it went.
+int EmptyDirectory(int fd) {
+  DIR* d = ::fdopendir(fd);
+  if (!d) {
+    ::close(fd);
+    return 0;
+  }
+  std::vector<std::string> names;
+  while (struct dirent* e = ::readdir(d))
+    if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names.emplace_back(e->d_name);
+  int ok = 1;
+  for (const std::string& name : names) {
+    struct stat st;
+    if (::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISDIR(st.st_mode)) {
+      const int sub = ::openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      if (sub < 0 || !EmptyDirectory(sub) || HitFault(FaultSite::kDirRemove) ||
+          ::unlinkat(fd, name.c_str(), AT_REMOVEDIR) != 0)
+        ok = 0;
+    } else if (HitFault(FaultSite::kFileDelete) || ::unlinkat(fd, name.c_str(), 0) != 0) {
+      ok = 0;
+    }
+  }
+  ::closedir(d);
+  return ok;
+}
+
+}  // namespace
+
+int RemoveTree(const char* path) {
+  if (!path) {
+    SetLastError(EINVAL);
+    return 0;
+  }
+  std::string p = ResolvePath(path);
+  struct stat st;
+  if (::lstat(p.c_str(), &st) != 0) return errno == ENOENT ? 1 : Fail();
+  if (!S_ISDIR(st.st_mode)) {
+    if (HitFault(FaultSite::kFileDelete) || ::unlink(p.c_str()) != 0) return Fail();
+    return 1;
+  }
+  const int fd = ::open(p.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0 || !EmptyDirectory(fd)) return Fail();
+  if (HitFault(FaultSite::kDirRemove) || ::rmdir(p.c_str()) != 0) return Fail();
+  return 1;
+}
+
+int SyncFileSystem(const char* path) {
+  std::string p = ResolvePath(path ? path : ".");
+  const int fd = ::open(p.empty() ? "." : p.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return Fail();
+  const int ok = ::syncfs(fd) == 0;
+  if (!ok) Fail();
+  ::close(fd);
+  return ok ? 1 : 0;
 }
 
 int GetFileAttributes(const char* path, std::uint32_t* attributes) {

@@ -46,6 +46,8 @@ struct HeadlessState {
   int screenHeight = kDefaultScreenHeight;
   std::string clipboard;
   long long startTimeMs = kHeadlessStartTimeMs;  // the local time at virtual moment 0
+  std::function<void(PauseKind, unsigned)> pauseHook;
+  bool inPauseHook = false;
 };
 
 HeadlessState& Headless() {
@@ -209,7 +211,18 @@ void HeadlessPollInput() {}
 
 std::uint64_t HeadlessNow() { return Headless().now; }
 
-void HeadlessSleep(unsigned ms) { MoveClockTo(Headless().now + ms); }
+void CallPauseHook(PauseKind kind, unsigned ms) {
+  HeadlessState& h = Headless();
+  if (!h.pauseHook || h.inPauseHook) return;
+  h.inPauseHook = true;
+  h.pauseHook(kind, ms);
+  h.inPauseHook = false;
+}
+
+void HeadlessSleep(unsigned ms) {
+  CallPauseHook(PauseKind::kBlockingSleep, ms);
+  MoveClockTo(Headless().now + ms);
+}
 
 void HeadlessLocalTime(LocalTime* out) {
   const HeadlessState& h = Headless();
@@ -384,6 +397,12 @@ const BackendOps& HeadlessBackendOps() {
 
 void ResetHeadless() { Headless() = HeadlessState{}; }
 
+void SetPauseHook(std::function<void(PauseKind kind, unsigned ms)> hook) { Headless().pauseHook = std::move(hook); }
+
+void NotifyTimedPause(unsigned ms) {
+  if (State().kind == BackendKind::kHeadless) CallPauseHook(PauseKind::kTimedPause, ms);
+}
+
 void ScriptKey(int virtualKey, int modifiers) { AddStep(KeyStep(virtualKey, modifiers)); }
 
 void ScriptText(std::string_view text) {
@@ -455,6 +474,11 @@ int LoadScriptFile(const char* path, std::string* error) {
   while (std::getline(lines, line)) {
     ++lineNo;
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    // A NUL would cut the line short for whatever reads it as a C string ("key F<NUL>OO").
+    if (line.find('\0') != std::string::npos) {
+      message = LineError(lineNo, "a NUL byte in the line");
+      return 0;
+    }
     if (!ParseLine(line, lineNo, &steps, &message)) return 0;
   }
   // Only a whole file is taken: a bad line leaves the script as it was.

@@ -73,8 +73,9 @@ int SavePixelsPng(const std::uint32_t* pixels, int width, int height, const char
   bool ok = WritePng(file.get(), pixels, width, height, row);
   if (!CloseWrittenFile(file)) ok = false;
   if (!ok) {
-    s.lastError = errno != 0 ? errno : EIO;
-    std::remove(path);
+    const int error = errno != 0 ? errno : EIO;
+    DeleteFile(path);
+    s.lastError = error;
     return 0;
   }
   return 1;

@@ -1,5 +1,7 @@
 #include "rules/power_rules.h"
 
+#include <utility>
+
 #include "data/creature.h"
 #include "data/creature_def.h"
 #include "data/keyword_codes.h"
@@ -43,11 +45,11 @@ int RunPowerScript(CGame& game, CGPower* power, CGCreature* source, CGCreature* 
   // inside a script must not change what that script works on.
   CScriptCallContext& context = game.context;
   CGCreature* keptCreature = context.creature;
-  const CScriptObject keptObject = context.object;
+  CScriptObject keptObject = std::move(context.object);
   context.creature = source;
   context.object.Set(target);
   const int ran = game.RunLoadedScript(power->script, kScriptTypePower, 0);
   context.creature = keptCreature;
-  context.object = keptObject;
+  context.object = std::move(keptObject);
   return ran;
 }

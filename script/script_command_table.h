@@ -74,6 +74,7 @@ enum ScriptNeeds : std::uint8_t {
   kScriptNeedsGame = 1,
   kScriptNeedsMap = 1 | 2,  // the current map and its object lists
   kScriptNeedsPC = 1 | 4,   // the active character
+  kScriptNeedsMapPC = 1 | 2 | 4,
 };
 
 enum class ScriptArgKind : std::uint8_t {

@@ -24,21 +24,22 @@ int InvalidCommand(CScriptEngine& engine, std::uint16_t id) {
   return 0;
 }
 
+bool NeedsMet(const CGame& game, std::uint8_t needs) {
+  constexpr std::uint8_t kMap = kScriptNeedsMap & ~kScriptNeedsGame;
+  constexpr std::uint8_t kPC = kScriptNeedsPC & ~kScriptNeedsGame;
+  return (!(needs & kMap) || game.world.map) && (!(needs & kPC) || game.turn.currentPC);
+}
+
 int RunHandler(CGame& game, CScriptEngine& engine, CScriptLine& line) {
   const ScriptCommandEntry* row = game.scriptCommands.Get(line.GetCommandID());
   if (!row || !row->handler.game) return InvalidCommand(engine, line.GetCommandID());
-  return RunScriptCommandRow(&game, engine, line, *row);
+  return RunScriptCommandRow(&game, engine, line, *row, NeedsMet(game, row->needs));
 }
 
-// A line run where what its command needs is missing (a plug-in's call before the first map,
-// say) is refused rather than let at what is not there.
+// A line run where what its command needs is missing (a console or plug-in line before the
+// first map, say) is refused rather than let at what is not there.
 int CheckNeeds(const CGame* game, const ScriptArgView& args) {
-  constexpr std::uint8_t kMap = kScriptNeedsMap & ~kScriptNeedsGame;
-  constexpr std::uint8_t kPC = kScriptNeedsPC & ~kScriptNeedsGame;
-  const std::uint8_t needs = args.Row().needs;
-  if (!game) return args.Fail("No game");
-  if ((needs & kMap) && !game->world.map) return args.Fail("Map undefined");
-  if ((needs & kPC) && !game->turn.currentPC) return args.Fail("PC undefined");
+  if (!game || !NeedsMet(*game, args.Row().needs)) return args.Fail("No game in play");
   return 1;
 }
 

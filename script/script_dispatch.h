@@ -19,10 +19,12 @@ int CheckScriptCommand(CGame* game, ScriptArgView& args);
 
 // The handler's result, or 0 after the check's line. A game command that took an error exit
 // gives 0 even where its handler went on to return 1. Inline: most lines have nothing to check
-// beyond their count, and a script runs millions of them.
-inline int RunScriptCommandRow(CGame* game, CScriptEngine& engine, CScriptLine& line, const ScriptCommandEntry& row) {
+// beyond their count, and a script runs millions of them. needsMet: the caller, which knows
+// its game, has found there what the row needs in play (the engine's own rows need nothing).
+inline int RunScriptCommandRow(CGame* game, CScriptEngine& engine, CScriptLine& line, const ScriptCommandEntry& row,
+                               bool needsMet = true) {
   ScriptArgView args(engine, line, row);
-  if ((row.needs | row.args.checked) || line.argCount < row.args.Required())
+  if (!needsMet || row.args.checked || line.argCount < row.args.Required())
     if (!CheckScriptCommand(game, args)) return 0;
   if (row.handler.engine) return row.handler.engine(engine, args);
   if (!game) return 0;

@@ -77,7 +77,10 @@ int CGame::RunScript(CScript* script) {
     if (!ExecScriptCommand(*run, line)) {
       // The last state keeps the value of the run before.
       --context.depth;
-      if (depth == 0) engine.Reset();
+      if (depth == 0) {
+        engine.Reset();
+        context.object.EndRun();
+      }
       context.autoRedraw = 1;
       return 0;
     }
@@ -87,7 +90,10 @@ int CGame::RunScript(CScript* script) {
   context.lastState = run->resultState;
   --context.depth;
   // The embedded engine keeps its keywords, reply, state and pending tag until its next reset.
-  if (depth == 0) engine.Attach(nullptr);
+  if (depth == 0) {
+    engine.Attach(nullptr);
+    context.object.EndRun();
+  }
   context.autoRedraw = 1;
   return 1;
 }

@@ -725,6 +725,49 @@ def ladder():
     return img
 
 
+def spark():
+    """The Spark spell's ring: blue-white star bursts crackling over the grass."""
+    img = grass(29)
+    for cx, cy, r in ((9, 10, 4), (22, 8, 3), (16, 20, 5), (7, 25, 2), (26, 24, 3)):
+        for d in range(-r, r + 1):
+            img.put(cx + d, cy, (150, 200, 255))
+            img.put(cx, cy + d, (150, 200, 255))
+        for d in range(-(r // 2), r // 2 + 1):
+            img.put(cx + d, cy + d, (90, 140, 255))
+            img.put(cx + d, cy - d, (90, 140, 255))
+        img.put(cx, cy, WHITE)
+    return img
+
+
+def sage_portrait(size=160):
+    """Maren the Sage's portrait for her conversation (sage.til): a white-haired old woman in
+    a violet robe, before the shelves of her books."""
+    img = Image(size, (50, 34, 22))
+    noise = Noise(53)
+    for shelf in range(8, size, 36):  # shelves of books behind her
+        img.box(0, shelf + 28, size - 1, shelf + 31, WOOD_DARK)
+        x = 2
+        while x < size - 4:
+            w = 3 + noise.next(5)
+            colour = ((120, 40, 35), (40, 70, 110), (60, 95, 50), (140, 110, 50), PAPER)[noise.next(5)]
+            img.box(x, shelf + 4 + noise.next(6), x + w - 1, shelf + 27, colour)
+            x += w + 1
+    cx = size // 2
+    img.triangle(cx, 70, 62, size - 1, ROBE_DARK)  # shoulders and robe
+    img.triangle(cx, 86, 44, size - 1, ROBE)
+    img.ellipse(cx, 52, 30, 36, (225, 225, 225))  # white hair about the face
+    img.ellipse(cx, 58, 21, 27, SKIN)
+    img.box(cx - 13, 50, cx - 7, 53, BLACK)  # eyes under heavy lids
+    img.box(cx + 7, 50, cx + 13, 53, BLACK)
+    img.line(cx - 15, 46, cx - 6, 47, (200, 200, 200))
+    img.line(cx + 6, 47, cx + 15, 46, (200, 200, 200))
+    img.line(cx, 55, cx - 2, 64, (200, 150, 120))  # nose
+    img.line(cx - 8, 72, cx + 8, 72, (160, 90, 80))  # a thin smile
+    img.line(22, 60, 22, size - 1, (200, 190, 160))  # her pale staff
+    img.disc(22, 58, 5, (220, 210, 180))
+    return array_file(size, size, 4, img.to_bytes())
+
+
 def space_image(width=288, height=192):
     """The orbit screen's picture: stars around a planet with a pale moon, as an array file."""
     px = [[(4, 6, 18)] * width for _ in range(height)]
@@ -824,6 +867,8 @@ TILES = [
     ([lambda: road("NE")], "UNBLOCKED", "LAND", "Road bend north-east", 29, 0, "Road"),
     ([battlement], "BLOCKED", "BLOCKED", "Battlement", 30),
     ([landing_strip], "UNBLOCKED", "LAND", "Landing strip", 31),
+    # What the Spark spell's ring of light shows on each cell (script-spell-21.dat).
+    ([spark], "UNBLOCKED", "LAND", "Spark", 60),
 ]
 
 
@@ -983,6 +1028,44 @@ def tower_top(t):
     return w, h, cells
 
 
+# The Deep Cellar's two levels, seen in first person: their cells are the vector tiles of
+# VTSET.dat. W stone wall, . floor, D door; the objects (the stairs, the chest, the strongbox,
+# the rat) stand in map3.dat and map4.dat.
+CELLAR_CELLS = {"W": 19, ".": 22, "D": 18}
+
+# Level one: the stairs from the overworld arrive at (3,8), facing north; a door ahead leads to
+# the room of the strongbox, the corridor to the east to the steps down (8,7), and the one to
+# the west round to the oak chest.
+CELLAR1 = [
+    "WWWWWWWWWW",
+    "W........W",
+    "W.WWWWWW.W",
+    "W.W....W.W",
+    "W.W.WW.W.W",
+    "W.WDWW...W",
+    "W.W.WWWWWW",
+    "W........W",
+    "WWW.WWWWWW",
+    "WWWWWWWWWW",
+]
+
+# Level two, dark: the stairs up at (3,6) facing north, a corridor to a loop where a rat waits.
+CELLAR2 = [
+    "WWWWWWWWWW",
+    "W........W",
+    "W.WW.WWW.W",
+    "W.W....W.W",
+    "W...WW...W",
+    "WWW.WWWWWW",
+    "WWW.WWWWWW",
+    "WWWWWWWWWW",
+]
+
+
+def cellar(rows):
+    return len(rows[0]), len(rows), [[CELLAR_CELLS[c] for c in row] for row in rows]
+
+
 def write_map(out, name, size_and_cells):
     w, h, cells = size_and_cells
     data = bytearray()
@@ -1016,6 +1099,16 @@ B: ALL ; FILL 6 ; EXIT
 
 M: 11 field ; 10 10 0
 B: ALL ; FILL 1 ; EXIT
+
+# The Deep Cellar, seen in first person: the steps at (42,15) of the overworld lead down to its
+# first level, whose steps at the east end lead down to the second; stone beyond its walls.
+M: 3 cellar1 ; 3 8 0
+FP
+B: ALL ; FILL 19
+
+M: 4 cellar2 ; 3 6 0
+FP
+B: ALL ; FILL 19
 """
 
 
@@ -1066,8 +1159,10 @@ def wall_face():
 
 def side_wall():
     """The left wall of the corridor: from the view's edge back to the far side of the cell."""
+    # The rectangle between the wall's slopes is a box; only the two triangles are filled.
     e = [colour(SIDE), "LINE 0 127 64 96", "LINE 0 0 64 32", "LINE 64 32 64 96", "LINE 0 0 0 127",
-         "VFILL 0 0 64 32", "CSCALE 0.5 0.5", colour(MORTAR)]
+         "BOX 0 32 64 96", "VFILL 0 0 64 32", "TYPE 1", "VFILL 0 127 64 96", "TYPE 0", "CSCALE 0.5 0.5",
+         colour(MORTAR)]
     e += ["LINE 0 %d 64 %d" % (y, 32 + y // 2) for y in range(16, 128, 16)]
     e += ["CEND", colour(EDGE), "LINE 0 0 64 32", "LINE 0 127 64 96"]
     return e
@@ -1200,6 +1295,12 @@ def rat_image():
     return array_file(RAT_W, RAT_H, 4, out)
 
 
+def view_border():
+    """The frame around the view: stone at its edges, which is all there is to see in the dark."""
+    return [colour(MORTAR), "BOX 0 0 255 3", "BOX 0 124 255 127", "BOX 0 0 3 127", "BOX 252 0 255 127",
+            colour(EDGE), "LINE 4 4 251 4", "LINE 4 123 251 123", "LINE 4 4 4 123", "LINE 251 4 251 123"]
+
+
 def rat_view():
     # The image is written top row first, so its eye (cells 14-15, 19-20 from the top) lands at
     # rows 11-12 of the array; the stand-in colour of the tail becomes pink.
@@ -1240,6 +1341,7 @@ CELLAR_FRAMES = [
     (19, "strongbox", strongbox_view()),
     (20, "rat", rat_view()),
     (21, "rat turned", rat_view_turned()),
+    (22, "view border", view_border()),
 ]
 
 # Position keys (the rows of a tile): 0 ahead, 1 and 2 the walls to the left and right, 3 and 4
@@ -1256,6 +1358,9 @@ def door_rows(face, close_up):
 # Doors: close up when right ahead, the doorway when standing in it, else by position key.
 DOOR_CONDITIONS = ["C: 7 POS 0 DIS 1", "C: 8 POS 0 DIS 0"]
 
+# Stairs: standing on them, the party sees the floor around it, not the steps over the view.
+ON_THE_STAIRS = ["C: 3 POS 0 DIS 0"]
+
 # (tile ID, rows, frames per row, view, terrain, group, name, {row: frames}, conditions);
 # the IDs are the cellar maps' cell tiles (those of the overhead set) and the objects' VTILE:
 # IDs of objdefs.dat.
@@ -1264,8 +1369,8 @@ CELLAR_TILES = [
     (22, 7, 1, "UNBLOCKED", "LAND", 0, "Floor", {0: [8], 1: [9], 2: [10]}, None),
     (18, 9, 1, "BLOCKED", "LAND", 0, "Door", door_rows(11, 12), DOOR_CONDITIONS),
     (26, 9, 1, "BLOCKED", "BLOCKED", 5, "Locked door", door_rows(14, 15), DOOR_CONDITIONS),
-    (30, 3, 1, "UNBLOCKED", "LAND", 0, "Stairs up", {0: [16], 1: [9], 2: [10]}, None),
-    (31, 3, 1, "UNBLOCKED", "LAND", 0, "Stairs down", {0: [17], 1: [9], 2: [10]}, None),
+    (30, 4, 1, "UNBLOCKED", "LAND", 0, "Stairs up", {0: [16], 1: [9], 2: [10], 3: [8]}, ON_THE_STAIRS),
+    (31, 4, 1, "UNBLOCKED", "LAND", 0, "Stairs down", {0: [17], 1: [9], 2: [10], 3: [8]}, ON_THE_STAIRS),
     (40, 1, 2, "UNBLOCKED", "LAND", 0, "Giant Rat", {0: [20, 21]}, None),
     (87, 1, 1, "UNBLOCKED", "LAND", 0, "Oak Chest", {0: [18]}, None),
     (92, 1, 1, "UNBLOCKED", "LAND", 0, "Strongbox", {0: [19]}, None),
@@ -1332,8 +1437,12 @@ def main():
     write_map(out, "clearing", clearing(ids))
     write_map(out, "field", field(ids))
     write_map(out, "towertop", tower_top(ids))
+    write_map(out, "cellar1", cellar(CELLAR1))
+    write_map(out, "cellar2", cellar(CELLAR2))
     with open(os.path.join(out, "space.til"), "wb") as f:
         f.write(space_image())
+    with open(os.path.join(out, "sage.til"), "wb") as f:
+        f.write(sage_portrait())
     with open(os.path.join(out, "MAPSET.dat"), "w", newline="\n") as f:
         f.write(MAPSET)
     if preview:

@@ -52,7 +52,9 @@ int CGame::CheatBenchmarks() {
     }
     case 3: {
       std::int32_t id = 0;
-      if (!CheatAskNumber("Sound? ", &id) || !CheatAskNumber("Repeat? ", &n)) return 1;
+      if (!CheatAskNumber("Sound? ", &id)) return 1;
+      if (!CheatValueFits(id, 0, UINT16_MAX)) return 0;
+      if (!CheatAskNumber("Repeat? ", &n)) return 1;
       char start[64];
       AFormatTime(start, sizeof start);
       for (std::int32_t i = 0; i < n; ++i) PlaySound(static_cast<std::uint16_t>(id), 1);
@@ -69,6 +71,7 @@ int CGame::CheatBenchmarks() {
         PrintMessage("Invalid tile");
         return 1;
       }
+      if (!CheatValueFits(tile1, 1, UINT16_MAX) || !CheatValueFits(tile2, 1, UINT16_MAX)) return 0;
       char start[64];
       AFormatTime(start, sizeof start);
       int index = 0;

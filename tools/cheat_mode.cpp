@@ -4,8 +4,8 @@
 // CheatsEnabled first and does nothing without it.
 #include "commands/position_line.h"
 #include "display/map_display.h"
+#include "display/vm_display.h"
 #include "framework/console.h"
-#include "framework/not_built_yet.h"
 #include "framework/text_display.h"
 #include "game/game.h"
 #include "tools/consoles.h"
@@ -34,7 +34,11 @@ int CGame::AdjustAnimationFrame(int delta) {
   if (!CheatsEnabled() || !turn.cheatMode || !displays.displayOn) return 1;
   int frame = 0;
   if (displays.displayType == kDisplayFirstPerson) {
-    if (!displays.firstPerson || !NotBuiltYet("CVMDisplay::AdvanceAnimFrame")) return 0;
+    CVMDisplay* fp = displays.firstPerson;
+    if (!fp) return 0;
+    fp->AdvanceAnimFrame(delta);
+    if (!fp->Render() || !fp->Display()) return 0;
+    frame = fp->GetAnimFrame();
   } else {
     CMDisplay* d = displays.overhead;
     if (!d) return 0;

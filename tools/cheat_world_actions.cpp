@@ -61,7 +61,9 @@ int CheatAlterTile(CGame& game, CCheatRun& run) {
   const std::string line = InputLine(0);
   if (line.empty()) return 1;
   std::size_t used = 0;
-  const std::uint16_t tile = LeadingNumber(line.c_str(), &used).U16();
+  const FileNumber typed = LeadingNumber(line.c_str(), &used);
+  if (!CheatValueFits(typed.Clamped(), 0, UINT16_MAX)) return 0;
+  const auto tile = static_cast<std::uint16_t>(typed.value);
   std::string word;
   for (std::size_t i = used; i < line.size(); ++i) {
     if (line[i] == ' ' || line[i] == '\t') {

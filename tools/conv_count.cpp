@@ -52,8 +52,11 @@ int CGConvCountResultList::Init(int size) {
     return 0;
   }
   pairs_.reset(new (std::nothrow) CGConvCountPair[size]);
-  if (!pairs_) {
+  slotOfKey_.reset(pairs_ ? new (std::nothrow) std::int16_t[kConvCountKeys]() : nullptr);
+  used_ = 0;
+  if (!slotOfKey_) {
     PrintMessage("ERROR (CGConvCountResultList::Init): Could not allocate list element size %d", size);
+    pairs_.reset();
     size_ = 0;
     return 0;
   }
@@ -62,33 +65,30 @@ int CGConvCountResultList::Init(int size) {
 }
 
 CGConvCountPair* CGConvCountResultList::FindOrAdd(std::uint16_t key) {
-  if (key == 0) return nullptr;
-  for (int i = 0; i < size_; ++i) {
-    if (pairs_[i].key == key) return &pairs_[i];
-    if (pairs_[i].key == 0) {
-      pairs_[i].key = key;
-      return &pairs_[i];
+  if (key == 0 || !slotOfKey_) return nullptr;
+  if (const int slot = slotOfKey_[key]) return &pairs_[slot - 1];
+  if (used_ == size_) {
+    const int grown = size_ + kConvCountGrowth;
+    CGConvCountPair* pairs = grown <= kConvCountMaxSlots ? new (std::nothrow) CGConvCountPair[grown] : nullptr;
+    if (!pairs) {
+      PrintMessage("ERROR (CGConvCountResultList::FindOrAdd): Could not allocate new realloc list element size %d",
+                   grown);
+      return nullptr;
     }
+    for (int i = 0; i < size_; ++i) pairs[i] = pairs_[i];
+    pairs_.reset(pairs);
+    size_ = static_cast<std::int16_t>(grown);
   }
-  const int grown = size_ + kConvCountGrowth;
-  CGConvCountPair* pairs = grown <= kConvCountMaxSlots ? new (std::nothrow) CGConvCountPair[grown] : nullptr;
-  if (!pairs) {
-    PrintMessage("ERROR (CGConvCountResultList::FindOrAdd): Could not allocate new realloc list element size %d",
-                 grown);
-    return nullptr;
-  }
-  for (int i = 0; i < size_; ++i) pairs[i] = pairs_[i];
-  CGConvCountPair* slot = &pairs[size_];
+  CGConvCountPair* slot = &pairs_[used_];
   slot->key = key;
-  pairs_.reset(pairs);
-  size_ = static_cast<std::int16_t>(grown);
+  ++used_;
+  slotOfKey_[key] = used_;
   return slot;
 }
 
 CGConvCountPair* CGConvCountResultList::Find(std::uint16_t key) const {
-  for (int i = 0; i < size_ && pairs_[i].key; ++i)
-    if (pairs_[i].key == key) return &pairs_[i];
-  return nullptr;
+  const int slot = key && slotOfKey_ ? slotOfKey_[key] : 0;
+  return slot ? &pairs_[slot - 1] : nullptr;
 }
 
 int OutputCGConvCountResultList(const CGConvCountResultList* list, const char* path, int lowest, int highest,

@@ -14,7 +14,8 @@ struct CGConvCountPair {
 };
 
 // Used keys fill the slots from the front, empty slots follow. The slot count is 16-bit: the
-// list never grows past 32767 slots.
+// list never grows past 32767 slots. Beside the slots a table from key to slot answers a
+// look-up at once, so filling a large list is not a search from the front per key.
 class CGConvCountResultList {
  public:
   // size slots (1 .. 32767), all empty; 1, or 0 with its ERROR line.
@@ -27,11 +28,14 @@ class CGConvCountResultList {
 
  private:
   std::unique_ptr<CGConvCountPair[]> pairs_;
+  std::unique_ptr<std::int16_t[]> slotOfKey_;  // per key its slot + 1; 0 not in the list
   std::int16_t size_ = 0;
+  std::int16_t used_ = 0;  // the slots in use, at the front
 };
 
 constexpr int kConvCountMaxSlots = 32767;
 constexpr int kConvCountGrowth = 32;
+constexpr int kConvCountKeys = 65536;  // every u16 key
 
 // The keys lowest .. highest of the list shown ("%d: %d") and, with a path, written to it
 // after "LIST: %d". 1/0.

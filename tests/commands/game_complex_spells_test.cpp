@@ -106,7 +106,7 @@ TEST_F(ComplexSpellsTest, OnlyAffordableSpellsAreOfferedAndPicked) {
 
 TEST_F(ComplexSpellsTest, TheDemosSpellsSpeakTheirWords) {
   Ending e = Cast("2{RETURN}");
-  EXPECT_TRUE(ShowsLine("Blue sparks crackle from your fingertips and scatter into the air.")) << e.said;
+  EXPECT_TRUE(ShowsLine("Blue sparks crackle from your fingertips and leap out in a ring.")) << e.said;
   EXPECT_EQ(Wren()->sp, 3);
   EXPECT_EQ(e.turns, 1u);
   // Mend Wounds asks first; a caster who declines spends nothing.

@@ -52,13 +52,14 @@ TEST_F(GameMoveCommandsTest, ASessionWalksTheRoadIsRefusedAtTheWaterPassesAndLoo
   EXPECT_EQ(game->world.partyX, 10);
   EXPECT_EQ(game->world.partyY, 29);
   EXPECT_EQ(TurnsCounted(), 11) << "a world turn a step";
-  EXPECT_EQ(SoundIds(), std::vector<int>(11, 2)) << "the step sound";
+  // The step sound, and on the dock the gulls' cry.
+  EXPECT_EQ(SoundIds(), (std::vector<int>{2, 2, 2, 2, 2, 2, 2, 12, 2, 2, 2, 2}));
   std::string walk;
   int step = 0;
   for (const char* word : {"WEST", "WEST", "WEST", "WEST", "WEST", "WEST", "WEST", "NORTH", "WEST", "WEST", "WEST"}) {
     walk += std::string(walk.empty() ? "" : " ") + word + "\n";
     // The seventh step lands on the dock, whose trigger stirs the gulls.
-    if (++step == 7) walk += "Gulls rise crying from the dock and settle on the posts again.\n";
+    if (++step == 7) walk += "Gulls rise crying from the dock, wheel over the water and settle again.\n";
     walk += "CMD:";
   }
   EXPECT_EQ(AllText(), walk);

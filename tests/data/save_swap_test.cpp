@@ -41,7 +41,7 @@ class SaveSwapTest : public ConsoleTest {
 
 TEST_F(SaveSwapTest, TheOldVersionWaitsUntilTheNewOneIsTakenUpOrGivenUp) {
   MakeSave("save/s-new", "new");
-  ASSERT_EQ(SwapInSave("save/s-new", "save/s", "Test"), 1);
+  ASSERT_EQ(SwapInSave("save/s-new", "save/s", 1, "Test"), 1);
   EXPECT_EQ(Version("save/s"), "new");
   EXPECT_EQ(Version("save/s.tmp"), "old");
   ASSERT_EQ(RestoreSave("save/s", "Test"), 1);
@@ -49,7 +49,7 @@ TEST_F(SaveSwapTest, TheOldVersionWaitsUntilTheNewOneIsTakenUpOrGivenUp) {
   EXPECT_TRUE(OnlyTheSave());
 
   MakeSave("save/s-new", "new");
-  ASSERT_EQ(SwapInSave("save/s-new", "save/s", "Test"), 1);
+  ASSERT_EQ(SwapInSave("save/s-new", "save/s", 1, "Test"), 1);
   ASSERT_EQ(CommitSave("save/s", "Test"), 1);
   EXPECT_EQ(Version("save/s"), "new");
   EXPECT_TRUE(OnlyTheSave());
@@ -59,9 +59,9 @@ TEST_F(SaveSwapTest, TheOldVersionWaitsUntilTheNewOneIsTakenUpOrGivenUp) {
 // A second swap before the first was taken up replaces only the version not yet taken up.
 TEST_F(SaveSwapTest, ASecondSwapKeepsTheVersionToPutBack) {
   MakeSave("save/s-new", "unpacked");
-  ASSERT_EQ(SwapInSave("save/s-new", "save/s", "Test"), 1);
+  ASSERT_EQ(SwapInSave("save/s-new", "save/s", 1, "Test"), 1);
   MakeSave("save/s-conv", "converted");
-  ASSERT_EQ(SwapInSave("save/s-conv", "save/s", "Test"), 1);
+  ASSERT_EQ(SwapInSave("save/s-conv", "save/s", 1, "Test"), 1);
   EXPECT_EQ(Version("save/s"), "converted");
   EXPECT_EQ(Version("save/s.tmp"), "old");
   ASSERT_EQ(RestoreSave("save/s", "Test"), 1);
@@ -88,15 +88,16 @@ TEST_F(SaveSwapTest, AFailedRenameLeavesTheOldVersionInPlace) {
     SCOPED_TRACE(n);
     MakeSave("save/s-new", "new");
     plat::ArmFault(plat::FaultSite::kFileRename, n);
-    EXPECT_EQ(SwapInSave("save/s-new", "save/s", "Test"), 0);
+    EXPECT_EQ(SwapInSave("save/s-new", "save/s", 1, "Test"), 0);
     EXPECT_EQ(Version("save/s"), "old");
     EXPECT_TRUE(OnlyTheSave());
     EXPECT_TRUE(ShowsText("ERROR (Test): Could not rename ")) << AllText();
   }
 }
 
-// After a crash at any rename, the save is one whole version: the old one until the new one
-// was taken up.
+// After a crash at any rename, the save is one whole version: the new one once the exchange
+// has made it the save, the old one again once it waits to be put back, and the new one for
+// good once the old one has gone.
 TEST_F(SaveSwapTest, ACrashAfterAnyRenameLeavesOneWholeVersion) {
   for (int n = 1; n <= 3; ++n) {
     SCOPED_TRACE(n);
@@ -106,12 +107,12 @@ TEST_F(SaveSwapTest, ACrashAfterAnyRenameLeavesOneWholeVersion) {
     EXPECT_EXIT(
         {
           plat::ArmFault(plat::FaultSite::kRenameDone, n, plat::FaultAction::kStop);
-          if (SwapInSave("save/s-new", "save/s", "Test")) CommitSave("save/s", "Test");
+          if (SwapInSave("save/s-new", "save/s", 1, "Test")) CommitSave("save/s", "Test");
           std::_Exit(0);
         },
         ::testing::ExitedWithCode(plat::kFaultStopStatus), "");
     ASSERT_EQ(RestoreSave("save/s", "Test"), 1);
-    EXPECT_EQ(Version("save/s"), n < 3 ? "old" : "new");
+    EXPECT_EQ(Version("save/s"), n == 2 ? "old" : "new");
     EXPECT_TRUE(OnlyTheSave());
   }
 }

@@ -141,7 +141,7 @@ TEST_F(TriggerListLoaderTest, BadLinesAreReportedAndReadingGoesOn) {
       {"inline script with an unknown command", "T: 1 0 0\nSCRIPT: 2\n10 Mesage x\n20 BREAK\nEND\n",
        "Could not load internal script (trigger 1)"},
       {"missing script file", "T: 1 4 0\n", "Could not load external script 4 (trigger 1)"},
-      {"include that climbs out", "INCLUDE: ../triglist1.dat\n", "ERROR (Include): Could not open file"},
+      {"include that climbs out", "INCLUDE: ../triglist1.dat\n", "ERROR (Include): Invalid path DATA1/../triglist1.dat"},
       {"include that is missing", "INCLUDE: nothere.dat\n", "ERROR (Include): Could not open file"},
   };
   for (const GoOnCase& c : cases) {

@@ -12,6 +12,7 @@
 
 #include "display/vframe_renderer.h"
 #include "display/vframe_set.h"
+#include "display/vm_display.h"
 #include "display/vtile_set.h"
 #include "framework/cell_array.h"
 #include "support/console_fixture.h"
@@ -42,19 +43,11 @@ class DemoCellarFramesTest : public ConsoleTest {
   std::unique_ptr<CVFrameSet, FPSetsFree> frames;
 };
 
-// The frame drawn into a black view at depth d: from ROFFSET (0, 0), each step deeper halves
-// the scale and moves the origin by the side step, which halves too.
+// The frame drawn into a black view at depth d, placed as the first-person display places it
+// with the default settings (ROFFSET 0 0, SIDE 64 32).
 int DrawAtDepth(CVFRenderer* renderer, std::uint16_t id, int depth) {
-  int x = 0, y = 0, stepX = 64, stepY = 32;
-  float scale = 1.0f;
-  for (int d = 0; d < depth; ++d) {
-    scale *= 0.5f;
-    x += stepX;
-    y += stepY;
-    stepX /= 2;
-    stepY /= 2;
-  }
-  return renderer->DrawFrameByID(id, x, y, scale, scale);
+  const VMDepthPlace at = VMPlaceAtDepth(0, 0, 64, 32, depth);
+  return renderer->DrawFrameByID(id, at.x, at.y, at.scale, at.scale);
 }
 
 TEST_F(DemoCellarFramesTest, LoadsSilentlyAndEveryFrameMatchesTheGoldenSheetAtDepthsZeroToThree) {
@@ -63,7 +56,7 @@ TEST_F(DemoCellarFramesTest, LoadsSilentlyAndEveryFrameMatchesTheGoldenSheetAtDe
   for (int slot = 0; slot < frames->capacity; ++slot)
     if (frames->GetAt(slot)) ids.push_back(static_cast<std::uint16_t>(frames->GetIDAt(slot)));
   std::sort(ids.begin(), ids.end());
-  ASSERT_EQ(ids.size(), 21u);
+  ASSERT_EQ(ids.size(), 22u);
 
   TestImage sheet{kViewW * kDepths, kViewH * static_cast<int>(ids.size()), {}};
   sheet.pixels.resize(static_cast<std::size_t>(sheet.width) * sheet.height);

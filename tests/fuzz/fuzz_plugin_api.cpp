@@ -4,15 +4,12 @@
 // character on the start map. Keys that end every wait (Enter, and Y for the yes-or-no
 // questions) are queued before each call.
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "framework/console.h"
 #include "framework/shell.h"
+#include "fuzz/fuzz_demo_game.h"
 #include "game/game.h"
-#include "game/game_ui.h"
-#include "platform/backend.h"
 #include "platform/headless.h"
 #include "platform/keys.h"
 #include "script/plugin_api.h"
@@ -26,28 +23,8 @@ namespace {
 constexpr std::size_t kMaxArgs = 300;  // a few beyond the call-back's limit
 constexpr std::size_t kQueuedKeys = 16;
 
-CGame* StartFuzzGame() {
-  static CGame* const game = []() -> CGame* {
-    std::error_code error;
-    std::filesystem::remove_all("DATA1", error);
-    std::filesystem::copy(KELVO_SOURCE_DIR "/scenarios/DATA1", "DATA1", std::filesystem::copy_options::recursive,
-                          error);
-    std::filesystem::create_directories("save/Default1", error);
-    if (!plat::StartBackend(plat::BackendKind::kHeadless)) return nullptr;
-    plat::SetExitOnStuck(false);
-    // Kept for the whole run, as the shell keeps it until the program ends.
-    static CGameUI* const ui = new CGameUI;
-    if (!ui->Start() || !ui->InitGame()) return nullptr;
-    CGame* made = ui->GetGame();
-    if (!made->CreatePCFromFile("DATA1\\pc.dat") || !made->LoadGameDefaultsLastFile("INVORDER:") || !ui->StartGame())
-      return nullptr;
-    SetTextAutoPause(0);
-    SetAPIGame(made);
-    return made;
-  }();
-  if (!game) __builtin_trap();
-  return game;
-}
+// Once, on the game started for the run.
+void SetUpGame(CGame& game) { SetAPIGame(&game); }
 
 // Enter, Enter, Y over and over, whatever the calls before took: a line entry gets an empty
 // line within three keys (a conversation's input loops until one), a yes-or-no question its Y.
@@ -61,7 +38,7 @@ void QueueKeys() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  CGame* game = StartFuzzGame();
+  CGame* game = StartFuzzDemoGame(SetUpGame);
   std::vector<std::string> parts;
   std::string part;
   for (std::size_t i = 1; i < size && parts.size() <= kMaxArgs; ++i) {

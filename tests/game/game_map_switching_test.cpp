@@ -306,6 +306,30 @@ TEST_F(GameMapSwitchingTest, BorderStartOptions) {
   EXPECT_EQ(OverlayAt(15, 18), 0) << "the sage is gone";
 }
 
+// A switch to a map the map set lacks fails after the memory buffer took the map left: the
+// display no longer shows a map the game does not hold (the buffer may free it), and the
+// map comes back whole from the buffer.
+TEST_F(GameMapSwitchingTest, AFailedSwitchLeavesNoMapOnTheDisplayUntilOneIsSet) {
+  ASSERT_NE(StartGroup("MBUFFER: 1\n"), nullptr) << AllText();
+  ASSERT_EQ(game->SaveGame(), 1) << AllText();
+  EXPECT_EQ(game->MoveToMapPos(9, -1, -1, 1), 0) << AllText();
+  EXPECT_EQ(game->world.map, nullptr);
+  ASSERT_TRUE(Buffered(1));
+  display->Clear();
+  EXPECT_EQ(game->RedrawAll(), 0);
+  EXPECT_TRUE(ShowsLine("ERROR: Could not redraw")) << AllText();
+  ASSERT_EQ(game->MoveToMapPos(1, 5, 5, 1), 1) << AllText();
+  EXPECT_EQ(game->RedrawAll(), 1);
+  EXPECT_NE(OverlayAt(8, 8), 0) << "the rat, back with its map";
+
+  // Failed again, then a load that frees the buffered maps and fails: nothing reads them.
+  EXPECT_EQ(game->MoveToMapPos(9, -1, -1, 1), 0);
+  std::filesystem::remove_all("save/Default1");
+  EXPECT_EQ(game->RestartFromSave(nullptr), 0) << AllText();
+  EXPECT_FALSE(Buffered(1));
+  EXPECT_EQ(game->RedrawAll(), 0);
+}
+
 TEST_F(GameMapSwitchingTest, ThreeHundredSwitchesWrapTheRingOfBuffers) {
   ASSERT_NE(StartGroup("MBUFFER: 1\n"), nullptr) << AllText();
   ASSERT_EQ(game->MoveToMapPos(3, -1, -1, 1), 1) << AllText();

@@ -14,6 +14,7 @@
 #include "framework/text_display.h"
 #include "framework/vp_list.h"
 #include "framework/vpi_list.h"
+#include "framework/sound_set.h"
 #include "game/game.h"
 #include "support/console_fixture.h"
 
@@ -132,8 +133,7 @@ TEST_F(GameScenarioTest, EachCorruptTableFileNamesItselfAndItsLine) {
        {"ERROR (LoadTerrainGroupInfo): No LIST: group count",
         "ERROR (LoadTerrainGroupInfo): Could not load DATA1/TerrainInfo.dat"}},
       {"SSET.dat", "SS: 4\nS: 1\nS: 99\n",
-       {"ERROR (LoadCreateSoundSet): Could not load sound file DATA1/99.wav",
-        "ERROR (LoadCreateSoundSet): Could not load DATA1/SSET.dat, line 3"}},
+       {"ERROR (LoadCreateSoundSet): Could not load sound file DATA1/99.wav: no such file"}},
       {"version.dat", "SAVE:\n", {"ERROR (ReadVersionFile): DATA1/version.dat, line 1: SAVE: without a version"}},
       {"scenario1.dat", "# rules\nSTARTMAP: 2" + std::string(1100, '0') + "\n",
        {"ERROR (ReadConfigFile): DATA1/scenario1.dat, line 2: Line too long, cut"}},
@@ -181,13 +181,13 @@ TEST_F(GameScenarioTest, FifoDirectoryAndOversizeFilesAreRefusedWithoutBlocking)
     EXPECT_EQ(game.scenario.effects.get(), nullptr);
     EXPECT_EQ(game.scenario.classes.get(), nullptr);
     EXPECT_EQ(game.scenario.creatureDefs.get(), nullptr);
-    EXPECT_EQ(game.scenario.soundSet.get(), nullptr);
+    EXPECT_EQ(GetSoundByID(game.scenario.soundSet.get(), 1), nullptr);
   }
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
   for (const char* message : {"ERROR (LoadEffectTable): Could not read DATA1/effects.dat: Not a regular file",
                               "ERROR (LoadCreateClassList): Could not read DATA1/classes.dat: Not a regular file",
                               "ERROR (LoadCreateDefs): Could not read DATA1/objdefs.dat: Larger than 64 MB",
-                              "ERROR (LoadCreateSoundSet): Could not load sound file DATA1/1.wav"})
+                              "ERROR (LoadCreateSoundSet): Could not load sound file DATA1/1.wav: Not a regular file"})
     EXPECT_TRUE(ShowsMessage(message)) << message << "\n" << AllText();
 }
 

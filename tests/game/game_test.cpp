@@ -120,14 +120,14 @@ TEST_F(GameTest, StartReachesTheStartMapOverhead) {
   // The rat and Hale, and the wolves and bandits the encounter table filled the map with.
   EXPECT_EQ(game->world.creatures->CountUsed(), 2 + 3);
   EXPECT_EQ(game->world.encounters->GetCount(), 3);
-  // The first turn begins with the prompt. Both first-person sets load; the first-person
-  // display is a later module's, whose silent marker leaves the engine uncreated. The greeting
-  // is a trigger of the start cell, which fires when a turn ends there; a howl is the table's
-  // script encounter.
+  // The first turn begins with the prompt; the first-person engine is made without a word.
+  // The greeting is a trigger of the start cell, which fires when a turn ends there; a howl is
+  // the table's script encounter.
   std::string text = AllText();
   const std::string howl = "Somewhere out in the dark a wolf howls.\n";
   for (std::size_t at; (at = text.find(howl)) != std::string::npos;) text.erase(at, howl.size());
-  EXPECT_EQ(text, "Initializing game ... ERROR: Could not create FP engine\nDone\nCMD:");
+  EXPECT_EQ(text, "Initializing game ... Done\nCMD:");
+  EXPECT_NE(ui->fpEngine, nullptr);
 }
 
 // The largest settings main.cfg accepts either start and draw the demo or are refused at the
@@ -437,7 +437,10 @@ TEST_F(GameTest, NewCellsOfTheMapAreWhatTheNextStepAndRedrawSee) {
 
 TEST_F(GameTest, AFirstPersonStartMapWithoutItsEngineDoesNotStart) {
   WriteTextFile("DATA1/MAPSET.dat", "M: 1 overworld ; 20 30 2\nFP\n");
+  // Without its vector tiles the scenario has no first-person engine.
+  std::filesystem::remove("DATA1/VTSET.dat");
   ASSERT_EQ(ui->InitGame(), 1) << AllText();
+  ASSERT_EQ(ui->fpEngine, nullptr);
   EXPECT_EQ(ui->StartGame(), 0);
   EXPECT_TRUE(ShowsLine("ERROR: FP map display undefined")) << AllText();
   EXPECT_TRUE(ShowsLine("ERROR: Failed to start game")) << AllText();

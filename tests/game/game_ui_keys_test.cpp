@@ -11,6 +11,7 @@
 
 #include "display/map_display.h"
 #include "display/vm_display.h"
+#include "framework/cell_array.h"
 #include "framework/debug_output.h"
 #include "framework/shell.h"
 #include "framework/text_display.h"
@@ -34,8 +35,6 @@ constexpr const char* kIllegal = "-ILLEGAL COMMAND!\nCMD:";
 
 using plat::FunctionKey;
 using plat::LetterKey;
-
-std::string Marker(const std::string& routine) { return "ERROR (" + routine + "): Not available in this build\n"; }
 
 class GameUIKeysTest : public ConsoleTest {
  protected:
@@ -103,8 +102,8 @@ constexpr int kAnyResult = -2;  // a step whose outcome the map decides
 const std::string kPass = "PASS\nCMD:";
 const std::string kAttackHere = "ATTACK--HERECMD:";  // Space names no square: the prompt follows at once
 const std::string kLookHere = "LOOK -- HERE -- NOTHING!\nCMD:";
-// The overlay is not drawn yet: the command shows nothing more and ends with its prompt.
-const std::string kObjectStateShown = "DBG (CGame::ShowGObjectState): Not available in this build\nCMD:";
+// The game of these cases has no overhead view to mark: the command ends with its prompt.
+const std::string kObjectStateShown = "CMD:";
 const std::string kNotMetOverlay = "SHOW OBJECT STATE - NOT MET\n" + kObjectStateShown;
 
 struct KeyCase {
@@ -422,11 +421,18 @@ TEST_F(GameUIKeysTest, PictureKeysQuitOrOpenTheCheatMenu) {
 TEST_F(GameUIKeysTest, FirstPersonPaintRedrawsItsImageWhenTheMapIsShown) {
   MakeGame();
   ui->fpEngine = std::make_unique<CVMDisplay>();
+  ASSERT_EQ(ui->fpEngine->Init(0, 0, 1), 1);
+  ui->fpEngine->GetImage()->Fill(0x40);
+  int w = 0, h = 0;
+  std::uint32_t* surface = plat::GetSurface(AGetMainWindow(), &w, &h);
+  ASSERT_NE(surface, nullptr);
+  surface[0] = 0;
   EXPECT_EQ(ui->FirstPersonKey(plat::kMsgPaint, 0), 1);
-  EXPECT_EQ(AllText(), Marker("CVMDisplay::Display"));
-  display->Clear();
+  EXPECT_EQ(surface[0], 0x00404040u);
+  surface[0] = 0;
   ui->mapDisplayShown = 0;
   EXPECT_EQ(ui->FirstPersonKey(plat::kMsgPaint, 0), 1);
+  EXPECT_EQ(surface[0], 0u);
   EXPECT_EQ(AllText(), "");
 }
 

@@ -114,7 +114,7 @@ TEST_F(DemoTradeTest, TheGuardGivesTheKeyOnceAndTheSageTalks) {
 
   StandAt(2, 15, 19);
   const std::string talk = Flat(TalkToward(0, -1, "NAME{RETURN}BYE{RETURN}"));
-  EXPECT_EQ(talk.rfind("TALK -- Old Sage The sage marks her page and looks up. 'Yes, traveller?'", 0), 0u) << talk;
+  EXPECT_EQ(talk.rfind("TALK -- Old Sage The sage marks her page and looks up. 'Yes, Tamsin?'", 0), 0u) << talk;
   EXPECT_NE(talk.find("'I am Maren. I keep the old books of Harrowmere.'"), std::string::npos) << talk;
   EXPECT_NE(talk.find("'Farewell, traveller.'"), std::string::npos) << talk;
   EXPECT_EQ(talk.find("The sage looks up from her book."), std::string::npos) << "her text is not the talk";

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -97,6 +98,18 @@ TEST(ScriptCommandTableTest, EveryCommandHasOneRowThatDeclaresItsArguments) {
   for (std::uint16_t id : {0, 99, 186, 187, 188, 65535}) EXPECT_EQ(GetScriptCommandRow(id), nullptr) << id;
   EXPECT_STREQ(GetScriptCommandWord(6), "Message") << "the word, not its alias";
   EXPECT_STREQ(GetScriptCommandWord(23), "CMessage");
+}
+
+TEST(ScriptCommandTableTest, TheMessageFlagIteratorAndCallCommandsAreBuilt) {
+  const std::uint16_t built[] = {23,  24,  25,  26,  27,  85,  91,  115, 125, 126, 156, 157, 158, 71,
+                                 72,  73,  74,  75,  76,  77,  78,  98,  119, 120, 100, 101, 102, 103,
+                                 104, 105, 106, 107, 149, 150, 151, 152, 153, 154, 179, 180, 181, 183};
+  EXPECT_EQ(std::size(built), 42u);
+  for (std::uint16_t id : built) {
+    const ScriptCommandEntry* row = GetScriptCommandRow(id);
+    ASSERT_NE(row, nullptr) << id;
+    EXPECT_NE(row->handler.game, ScriptCommandNotBuilt) << GetScriptCommandWord(id);
+  }
 }
 
 int Stand(CGame&, CScriptEngine&, const ScriptArgView&) { return 1; }

@@ -156,9 +156,9 @@ const RowCase kRowCases[] = {
     {"ASlotThatMustHaveItsObject", Args(SlotOf(ScriptObjectKind::kCreature, "Could not get creature %d")), {"3"},
      "SCRIPT ERROR (Script): Could not get creature 3\nSCRIPT ERROR: Line 0", nullptr},
     // What play must hold; the count comes first.
-    {"AMapNeededAndNone", Args(kArgU16), {"1"}, "SCRIPT ERROR (Script): Map undefined\nSCRIPT ERROR: Line 0",
+    {"AMapNeededAndNone", Args(kArgU16), {"1"}, "SCRIPT ERROR (Script): No game in play\nSCRIPT ERROR: Line 0",
      nullptr, kScriptNeedsMap},
-    {"ACharacterNeededAndNone", Args(), {}, "SCRIPT ERROR (Script): PC undefined\nSCRIPT ERROR: Line 0", nullptr,
+    {"ACharacterNeededAndNone", Args(), {}, "SCRIPT ERROR (Script): No game in play\nSCRIPT ERROR: Line 0", nullptr,
      kScriptNeedsPC},
     {"TheUnderrunBeforeTheNeed", Args(kArgU16), {}, UNDERRUN, nullptr, kScriptNeedsMap},
     // Options walked left to right with their values.

@@ -54,10 +54,16 @@ int RunItself(CGame& game, CScriptEngine& engine, const ScriptArgView& args) {
   return engine.CommandError("SCRIPT ERROR (Command): Called command failed");
 }
 
-class ScriptRunnersTest : public ScriptTest {};
+class ScriptRunnersTest : public ScriptTest {
+ protected:
+  // A row of the test's own in the place of a command's: any arguments, its handler.
+  void StandIn(std::uint16_t id, GameCommandHandler handler) {
+    ASSERT_EQ(game->scriptCommands.Install({id, kScriptNeedsGame, Args().More(), handler}), 1);
+  }
+};
 
 TEST_F(ScriptRunnersTest, TheEighthNestedRunIsRefusedAndEveryRunAroundItFails) {
-  game->scriptCommands.SetHandler(kScriptCommand, RunScriptAgain);
+  StandIn(kScriptCommand, RunScriptAgain);
   WriteScript(91, "10 Script\n20 Message \"never here\"\n");
   EXPECT_EQ(game->RunScriptByID(91, kScriptTypeConv), 0);
   std::string expected = "ERROR (RunScript): Too many script engine instances nested (8)";
@@ -76,19 +82,20 @@ TEST_F(ScriptRunnersTest, AFailedGameCommandEndsTheRunAndKeepsTheLastState) {
   ASSERT_EQ(game->context.lastState, kScriptInc);
 
   struct Case {
-    GameCommandHandler handler;  // nullptr: the marker of the command not built yet
+    GameCommandHandler handler;  // nullptr: the command itself
     const char* printed;
   };
   const Case cases[] = {
       {nullptr,
-       "before\nSCRIPT ERROR: Line 1\nERROR (RunScript): Could not run script"},
+       "before\nSCRIPT ERROR (Sound): Invalid option: -BOGUS\nSCRIPT ERROR: Line 1\nERROR (RunScript): Could not run "
+       "script"},
       {SoundUnderrun,
        "before\nSCRIPT ERROR (Sound): Argument underrun\nSCRIPT ERROR: Line 1\nERROR (RunScript): Could not run script"},
   };
-  WriteScript(91, "10 Message before\n20 Sound\n30 Message after\n");
+  WriteScript(91, "10 Message before\n20 Sound 1 -BOGUS\n30 Message after\n");
   for (const Case& c : cases) {
     game->scriptCommands.Reset();
-    if (c.handler) game->scriptCommands.SetHandler(kSoundCommand, c.handler);
+    if (c.handler) StandIn(kSoundCommand, c.handler);
     display->Clear();
     EXPECT_EQ(game->RunScriptByID(91, kScriptTypeNone), 0);
     EXPECT_EQ(Printed(), c.printed);
@@ -125,7 +132,7 @@ TEST_F(ScriptRunnersTest, IdsWithoutACommandFail) {
 }
 
 TEST_F(ScriptRunnersTest, RunsByNumberSetTheTypeForTheRunOnly) {
-  game->scriptCommands.SetHandler(kSoundCommand, NoteScriptType);
+  StandIn(kSoundCommand, NoteScriptType);
   WriteScript(12, "10 Sound\n");
   EXPECT_EQ(game->RunScriptByID(12, kScriptTypeLook), 1);
   EXPECT_EQ(seenType, kScriptTypeLook);
@@ -203,7 +210,7 @@ TEST_F(ScriptRunnersTest, SingleLinesRunOnTheEngineTheyAreGiven) {
 }
 
 TEST_F(ScriptRunnersTest, SingleLinesNestOnlySoDeep) {
-  game->scriptCommands.SetHandler(kSoundCommand, RunItself);
+  StandIn(kSoundCommand, RunItself);
   CScriptLine line;
   line.SetCommandID(kSoundCommand);
   EXPECT_EQ(game->RunScriptCommand(&game->engine, &line, 0), 0);
@@ -217,14 +224,14 @@ TEST_F(ScriptRunnersTest, SingleLinesNestOnlySoDeep) {
 
 TEST_F(ScriptRunnersTest, TheMapIsRedrawnAfterACommandThatAsksForIt) {
   // No map display: the redraw fails, says so, and the run goes on.
-  game->scriptCommands.SetHandler(kSoundCommand, NeedRedraw);
+  StandIn(kSoundCommand, NeedRedraw);
   WriteScript(90, "10 Sound\n20 Message after\n");
   EXPECT_EQ(game->RunScriptByID(90, kScriptTypeNone), 1);
   EXPECT_EQ(Printed(), "ERROR: Could not redraw\nSCRIPT ERROR (Redraw): failed\nafter");
 
   // With auto-redraw off for the run nothing is drawn; the flag is 1 again afterwards.
   display->Clear();
-  game->scriptCommands.SetHandler(kSoundCommand, NoAutoRedraw);
+  StandIn(kSoundCommand, NoAutoRedraw);
   EXPECT_EQ(game->RunScriptByID(90, kScriptTypeNone), 1);
   EXPECT_EQ(Printed(), "after");
   EXPECT_EQ(game->context.autoRedraw, 1);

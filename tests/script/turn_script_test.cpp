@@ -87,12 +87,41 @@ TEST_F(TurnScriptTest, SettingAndClearingFreeTheOldScript) {
   EXPECT_NE(game->services.turnScript.get(), nullptr);
 }
 
+// A command of the turn script that leaves the map (Teleport, a border) sets the next map's
+// turn script, or clears it, while its own line still runs: the old script stops there, the
+// new one runs on in the same turn, and nothing is read after it was freed.
+std::uint16_t nextTurnScript = 0;
+int LeaveForTheNextMap(CGame& game, CScriptEngine&, const ScriptArgView&) {
+  return game.SetTurnScript(nextTurnScript) ? 1 : 0;
+}
+
+TEST_F(TurnScriptTest, ACommandThatReplacesTheTurnScriptStopsTheOldOneThere) {
+  WriteScript(3, "10 Message before\n20 Teleport 2 1 1\n30 Message after\n");
+  WriteScript(4, "10 Message four\n");
+  game->scriptCommands.SetHandler(28, LeaveForTheNextMap);
+  struct Case {
+    std::uint16_t next;
+    bool deleteFlag;
+  };
+  for (const Case& c : {Case{0, true}, Case{0, false}, Case{4, false}, Case{4, true}}) {
+    SCOPED_TRACE(testing::Message() << c.next << " " << c.deleteFlag);
+    game->settings.flags = c.deleteFlag ? kGameFlagTurnScriptDelete : 0;
+    nextTurnScript = c.next;
+    ASSERT_EQ(game->SetTurnScript(3), 1);
+    EXPECT_EQ(Turn(), c.next ? "before\nfour" : "before");
+    EXPECT_EQ(Turn(), "");
+    EXPECT_EQ(game->services.turnEngine == nullptr, c.next == 0 && c.deleteFlag);
+    EXPECT_TRUE(game->services.retiredTurnScripts.empty());
+    EXPECT_TRUE(game->services.retiredTurnEngines.empty());
+  }
+}
+
 TEST_F(TurnScriptTest, AFailedCommandFailsTheTurn) {
-  WriteScript(3, "10 Sound 1\n");
+  WriteScript(3, "10 Sound 1 -BOGUS\n");
   ASSERT_EQ(game->SetTurnScript(3), 1);
   EXPECT_EQ(game->CheckRunTurnScript(), 0);
   EXPECT_EQ(Printed(),
-            "SCRIPT ERROR: Line 0\n"
+            "SCRIPT ERROR (Sound): Invalid option: -BOGUS\nSCRIPT ERROR: Line 0\n"
             "ERROR (CheckRunTurnScript): RunTurnScript failed");
   EXPECT_EQ(game->context.autoRedraw, 1);
 }

@@ -10,10 +10,13 @@
 #include "data/creature.h"
 #include "data/creature_def.h"
 #include "data/inventory.h"
+#include "data/map.h"
 #include "data/map_data.h"
 #include "data/pc.h"
+#include "data/pc_file.h"
 #include "data/trigger.h"
 #include "display/map_display.h"
+#include "display/vm_display.h"
 #include "framework/random.h"
 #include "game/qmap.h"
 #include "tools/cheat_actions.h"
@@ -47,6 +50,29 @@ TEST_F(CheatActionsTest, ASmallerPartyIsAskedForAndRefusedWhileAMemberStandsBeyo
   EXPECT_EQ(game->settings.party, 3);
   EXPECT_EQ(game->turn.party->GetCount(), 3);
   EXPECT_NE(Cheat("PAM256{RETURN}").find("Invalid value 256\nERROR: Command failed"), std::string::npos);
+}
+
+// The record loaded is the party's alone: neither the game's solo slot nor a freed one
+// keeps it, and Wren stays the active character.
+TEST_F(CheatActionsTest, AMemberAddedFromAFileJoinsThePartyOnly) {
+  ASSERT_NE(StartCheats(), nullptr) << AllText();
+  JoinParty("Ash", 10, 10);
+  ASSERT_EQ(SavePC(Wren(), "bryn.pc"), 1);
+  const std::string added = Cheat("PAAbryn.pc{RETURN}5{RETURN}");
+  EXPECT_NE(added.find("File? bryn.pc\nID (0 for none)? 5\nDone\nCMD:"), std::string::npos) << added;
+  CGPC* member = game->turn.party->At(3);
+  ASSERT_NE(member, nullptr);
+  EXPECT_EQ(member->pcId, 5);
+  EXPECT_EQ(game->turn.soloPC, nullptr);
+  EXPECT_EQ(game->turn.currentPC, Wren());
+  JoinParty("Cole", 10, 10);  // the party is full
+  const std::string full = Cheat("PAAbryn.pc{RETURN}");
+  EXPECT_NE(full.find("Failed to add new char (reached party maximum of 4?)\nERROR: Command failed"),
+            std::string::npos)
+      << full;
+  EXPECT_EQ(game->turn.soloPC, nullptr);
+  EXPECT_EQ(game->turn.currentPC, Wren());
+  EXPECT_NE(Cheat("PAA../bryn.pc{RETURN}").find("Failed to load\nERROR: Command failed"), std::string::npos);
 }
 
 TEST_F(CheatActionsTest, BalanceGivesTheChancesAndAFightThatEnds) {
@@ -106,8 +132,38 @@ TEST_F(CheatActionsTest, TypedValuesOutsideTheirFieldFail) {
   EXPECT_NE(Cheat("SI2{RETURN}-1{RETURN}").find("Invalid value -1\nERROR: Command failed"), std::string::npos);
   EXPECT_NE(Cheat("SL40000{RETURN}").find("Invalid value 40000\nERROR: Command failed"), std::string::npos);
   EXPECT_EQ(game->turn.lightPoints, 0);
+  EXPECT_NE(Cheat("13{RETURN}65537{RETURN}").find("Sound? 65537\nInvalid value 65537\nERROR: Command failed"),
+            std::string::npos);
+  EXPECT_NE(Cheat("14{RETURN}2{RETURN}1{RETURN}65537{RETURN}").find("Invalid value 65537\nERROR: Command failed"),
+            std::string::npos);
   EXPECT_NE(Cheat("SSH30{RETURN}").find("CMD:"), std::string::npos);
   EXPECT_EQ(Wren()->creature->hp, 30);
+}
+
+TEST_F(CheatActionsTest, AlterTileSetsThePartysCellOrABorderAndRefusesWhatDoesNotFit) {
+  WriteTestMapSet("B: N ; FILL 1");
+  ASSERT_NE(StartCheats(), nullptr) << AllText();
+  const CGameMapState& world = game->world;
+  std::uint16_t& cell = world.Cells()[world.partyY * world.Width() + world.partyX];
+  const CMapBorder* north = world.map->borders[kEdgeN];
+  ASSERT_NE(north, nullptr);
+  const struct {
+    const char* keys;
+    const char* shown;  // what follows "Tile ID? "
+    std::uint16_t cell, north;
+  } cases[] = {
+      {"AT4{RETURN}", "4\nCMD:", 4, 1},
+      {"AT8 n{RETURN}", "8 n\nCMD:", 4, 8},
+      {"AT2 Q{RETURN}", "2 Q\nERROR (CheatAlterTile): Unknown position: Q\nERROR: Command failed", 4, 8},
+      {"AT65537{RETURN}", "65537\nInvalid value 65537\nERROR: Command failed", 4, 8},  // never tile 1
+      {"AT-1 N{RETURN}", "-1 N\nInvalid value -1\nERROR: Command failed", 4, 8},
+  };
+  for (const auto& c : cases) {
+    const std::string shown = Cheat(c.keys);
+    EXPECT_NE(shown.find(std::string("Tile ID? ") + c.shown), std::string::npos) << c.keys << "\n" << shown;
+    EXPECT_EQ(cell, c.cell) << c.keys;
+    EXPECT_EQ(north->fillTile, c.north) << c.keys;
+  }
 }
 
 TEST_F(CheatActionsTest, RunScriptKeepsTypedNamesInsideTheGameDirectory) {
@@ -195,11 +251,37 @@ TEST_F(CheatActionsTest, TheTriggerListShowsOnceDoneAndMissingIDs) {
       << shown;
 }
 
+// The overworld goes to the memory buffer as the party leaves it: a map the data set lacks is
+// refused before that, and the party walks on where it stood.
+TEST_F(CheatActionsTest, ATeleportToAMapThatDoesNotLoadLeavesThePartyWhereItWas) {
+  ASSERT_NE(StartCheats(), nullptr) << AllText();
+  const int x = game->world.partyX, y = game->world.partyY;
+  const std::string shown = Cheat("TE999{RETURN}{RETURN}");
+  EXPECT_NE(shown.find("ERROR (LoadCreateMapMS): Could not load"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("ERROR: Command failed\nCMD:"), std::string::npos) << shown;
+  ASSERT_NE(game->world.map, nullptr);
+  EXPECT_EQ(game->world.map->mapId, 1);
+  EXPECT_NE(game->world.creatures, nullptr);
+  EXPECT_EQ(game->world.partyX, x);
+  EXPECT_EQ(game->world.partyY, y);
+  PlayThroughTheGame();
+  display->Clear();
+  Play("{LEFT}");
+  EXPECT_EQ(AllText().find("ERROR"), std::string::npos) << AllText();
+  EXPECT_EQ(game->world.partyX, x - 1);
+  EXPECT_NE(Cheat("TE2{RETURN}{RETURN}").find("Map? 2\nX?\nCMD:"), std::string::npos) << AllText();
+  EXPECT_EQ(game->world.map->mapId, 2);
+}
+
 TEST_F(CheatActionsTest, ResetSavesReloadsAndLeavesWithoutThePrompt) {
   ASSERT_NE(StartCheats(), nullptr) << AllText();
   EXPECT_NE(Cheat("REN").find("reset the game? NO\nCMD:"), std::string::npos);
+  game->turn.cheatMode = 1;  // not saved: the game read back from its save plays without it
   const std::string shown = Cheat("REY");
-  EXPECT_NE(shown.find("reset the game? YES\n"), std::string::npos) << shown;
+  EXPECT_EQ(game->turn.cheatMode, 0);
+  // The game's own turn prompt, and not the menu's after it.
+  EXPECT_NE(shown.find("reset the game? YES\nCMD:"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("CMD:"), shown.rfind("CMD:")) << shown;
   EXPECT_EQ(shown.find("ERROR"), std::string::npos) << shown;
   ASSERT_NE(game->world.map, nullptr);
   EXPECT_EQ(game->world.map->mapId, 1);
@@ -219,6 +301,25 @@ TEST_F(CheatActionsTest, TheAnimationFrameStepsInCheatModeOnly) {
   EXPECT_EQ(game->AdjustAnimationFrame(-1), 1);
   EXPECT_EQ(game->AdjustAnimationFrame(-1), 1);
   EXPECT_EQ(AllText(), "ADJUST ANIMATION FRAME: 0\nCMD: ADJUST ANIMATION FRAME: 23\nCMD:");
+}
+
+// On the cellar's first-person level the step moves the view's own frame and leaves the
+// overhead counter alone.
+TEST_F(CheatActionsTest, TheAnimationFrameStepsTheFirstPersonViewOnItsMaps) {
+  ASSERT_NE(StartCheats(), nullptr) << AllText();
+  ASSERT_EQ(game->GotoMap(3), 1) << AllText();
+  ASSERT_EQ(game->displays.displayType, kDisplayFirstPerson);
+  CVMDisplay* fp = ui->fpEngine.get();
+  ASSERT_NE(fp, nullptr);
+  fp->SetAnimFrame(0);
+  const int overhead = ui->ohDisplay->GetAnimCounter();
+  game->turn.cheatMode = 1;
+  display->Clear();
+  EXPECT_EQ(game->AdjustAnimationFrame(-1), 1);
+  EXPECT_EQ(game->AdjustAnimationFrame(2), 1);
+  EXPECT_EQ(AllText(), "ADJUST ANIMATION FRAME: 23\nCMD: ADJUST ANIMATION FRAME: 1\nCMD:");
+  EXPECT_EQ(fp->GetAnimFrame(), 1);
+  EXPECT_EQ(ui->ohDisplay->GetAnimCounter(), overhead);
 }
 
 }  // namespace

@@ -162,39 +162,35 @@ TEST_F(CheatMenuTest, F1ListsTheCodesThenACodeRunsOnce) {
   EXPECT_STREQ(help[count - 1], "(Return to exit)");
 }
 
-// Without CHEAT every cheat key is silent in every mode, and F12 in the end menu is no exit.
+// Without CHEAT every cheat key is silent in every mode (the end menu's F12: game_ui_menus_test).
 TEST_F(CheatMenuTest, WithoutCheatNoKeyDoesAnything) {
   WriteTextFile("DATA1/scenario1.dat", ReadTextFile(std::string(KELVO_SOURCE_DIR) + "/scenarios/DATA1/scenario1.dat"));
   ASSERT_NE(StartCheats(), nullptr) << AllText();
   ASSERT_EQ(game->CheatsEnabled(), 0);
-  const int x = game->world.partyX;
   PlayThroughTheGame();
-  const struct {
-    int mode;
-    const char* keys;
-  } cases[] = {
-      {kUIModeOverhead, "{TAB}"},    {kUIModeOverhead, "{F12}"},     {kUIModeOverhead, "{MINUS}"},
-      {kUIModeFirstPerson, "{TAB}"}, {kUIModeFirstPerson, "{F12}"}, {kUIModeFirstPerson, "{MINUS}"},
-      {kUIModeImage, "{F12}"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.keys);
-    ui->control->mode = static_cast<std::uint8_t>(c.mode);
-    display->Clear();
-    Play(c.keys);
-    EXPECT_EQ(AllText(), "");
-    EXPECT_EQ(game->turn.cheatMode, 0);
+  const int modes[] = {kUIModeOverhead, kUIModeFirstPerson, kUIModeImage};
+  for (const int mode : modes) {
+    for (const char* keys : {"{TAB}", "{F12}", "{SHIFT}{F12}", "{EQUALS}", "{MINUS}"}) {
+      // The picture mode takes only F12 and Ctrl+Q; the others are its own keys to ignore.
+      if (mode == kUIModeImage && std::string(keys).find("F12") == std::string::npos) continue;
+      SCOPED_TRACE(std::string(keys) + " in mode " + std::to_string(mode));
+      ui->control->mode = static_cast<std::uint8_t>(mode);
+      display->Clear();
+      const bool shift = std::string(keys).rfind("{SHIFT}", 0) == 0;
+      if (shift) input->HandleMessage(plat::kMsgKeyDown, plat::kVkShift);
+      Play(shift ? keys + 7 : keys);
+      if (shift) input->HandleMessage(plat::kMsgKeyUp, plat::kVkShift);
+      EXPECT_EQ(AllText(), "");
+      EXPECT_EQ(game->turn.cheatMode, 0);
+    }
   }
   ui->control->mode = kUIModeOverhead;
   display->Clear();
-  input->HandleMessage(plat::kMsgKeyDown, plat::kVkShift);
-  Play("{F12}");
-  input->HandleMessage(plat::kMsgKeyUp, plat::kVkShift);
-  EXPECT_EQ(AllText(), "");
-  Play("{LEFT}");
-  EXPECT_NE(game->world.partyX, x - 1 + 64) << "no free move";
+  game->turn.cheatMode = 1;  // even with the mode set some other way
   EXPECT_EQ(game->ScriptConsoleKey(), 1);
   EXPECT_EQ(game->AdjustAnimationFrame(1), 1);
+  EXPECT_EQ(game->CheatMenu(), 1);
+  EXPECT_EQ(AllText(), "");
 }
 
 }  // namespace
