@@ -192,6 +192,15 @@ key RETURN
 text 10
 key RETURN
 dump overhead.txt
+key F12
+key 3
+text 1
+key RETURN
+text 1
+key RETURN
+text 10
+key RETURN
+dump firstperson.txt
 key Q
 key Y
 key Y
@@ -199,6 +208,10 @@ EOS
 (work="$work/cheat" && run session.txt && session_ok "the cheat session") || failed=1
 shows cheat/overhead.txt "*** CMDisplay Benchmarks ***|1) CreateSTMap|2) CreateSFMap|3) Display|4) FS buffer|5) FSB display test|Choice: 3|Iterations: 10|Start time: H:"
 shows cheat/overhead.txt "|End time: H:"
+# The cellar's wall face drawn ten times into the first-person image.
+shows cheat/firstperson.txt "*** CMVDisplay Benchmarks ***|1) Render frame|2) Full render|Choice: 1|Frame? 1|Iterations? 10|Start time: H:"
+shows cheat/firstperson.txt "|End time: H:"
+grep -q "ERROR" "$work/cheat/firstperson.txt" && fail "the first-person benchmark shows an error"
 
 [ "$failed" -eq 0 ] && echo "PASS: every developer tool in its session, the stripped demo's start, the display benchmarks"
 exit "$failed"

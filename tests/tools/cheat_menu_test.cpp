@@ -111,7 +111,7 @@ TEST_F(CheatMenuTest, EveryCodeEchoesItsWordsAndRunsOnce) {
       {"ZW", "ZOOM WIN", "", false, false},
       {"1{RETURN}", nullptr, "*** Benchmarks ***\n", false, true},
       {"2{RETURN}", nullptr, "*** CMDisplay Benchmarks ***\n", false, true},
-      {"3", nullptr, "ERROR: Command failed\n", true, true},
+      {"3{RETURN}", nullptr, "*** CMVDisplay Benchmarks ***\n", false, true},
       {"4{RETURN}", nullptr, "*** Utility Benchmarks ***\n", false, true},
       {"5{RETURN}", "Load Map", "ID?\n\nCMD:", false, true},
       {"={RETURN}", "", "*** Script Console ***\n", false, true},
