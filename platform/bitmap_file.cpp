@@ -31,7 +31,14 @@ bool ReadWholeFile(const char* path, std::vector<std::uint8_t>* bytes) {
   if (!file) return false;
   std::uint8_t block[65536];
   std::size_t got = 0;
-  while ((got = std::fread(block, 1, sizeof block, file.get())) > 0) bytes->insert(bytes->end(), block, block + got);
+  while ((got = std::fread(block, 1, sizeof block, file.get())) > 0) {
+    bytes->insert(bytes->end(), block, block + got);
+    // A file that grew past the limit after it was opened is refused all the same.
+    if (static_cast<std::int64_t>(bytes->size()) > kMaxReadFileSize) {
+      SetLastError(EFBIG);
+      return false;
+    }
+  }
   if (std::ferror(file.get())) {
     SetLastError(EIO);
     return false;

@@ -5,6 +5,7 @@
 #include "framework/owned_by.h"
 #include "framework/sound_set.h"
 #include "platform/keys.h"
+#include "tools/cheat_input.h"
 #include "tools/dev_tools.h"
 
 namespace {
@@ -78,7 +79,8 @@ int UISoundTest() {
     if (key == 'I') {
       PrintPrompt("ID? ");
       std::int32_t n = 0;
-      if (InputInt(&n)) id = static_cast<std::uint16_t>(n);
+      // A typed ID past 16 bits would wrap into another sound's.
+      if (InputInt(&n) && CheatValueFits(n, 0, UINT16_MAX)) id = static_cast<std::uint16_t>(n);
     } else if (key == 'L') {
       const int dataSet = AskDataSet();
       if (dataSet == 0) continue;

@@ -98,7 +98,9 @@ TEST_F(StripToolTest, TheDialogueStripsADirectoryAndRefusesTheSameOneSpelledOthe
   WriteTextFile("DFStrip.cfg", "SDIR:   data\nDDIR: out\n");
   ScriptKeys("V{RETURN}Y ");
   for (const char* same : {"data", "DATA", "data\\", "alias"}) ScriptKeys(std::string("D") + same + "{RETURN}{RETURN} ");
-  ScriptKeys("Dout{RETURN}Fa.dat{RETURN}{RETURN}Y Pdata/../{RETURN}{RETURN} {ESCAPE}");
+  // The file form of the same directory, then the file form into out.
+  ScriptKeys("Fa.dat{RETURN}DDATA\\{RETURN}{RETURN} ");
+  ScriptKeys("Dout{RETURN}{RETURN}Y Pdata/../{RETURN}{RETURN} {ESCAPE}");
   EXPECT_EQ(UIDataFileStripTool(), 1);
   EXPECT_TRUE(Says("Values: SDir: data DDir: out (Press command, 'M' for menu, or ESCAPE to exit)")) << Shown();
   EXPECT_TRUE(Says("Source: data Destination: out Proceed? YES Done (2 processed)")) << Shown();
@@ -107,6 +109,9 @@ TEST_F(StripToolTest, TheDialogueStripsADirectoryAndRefusesTheSameOneSpelledOthe
     EXPECT_TRUE(Says(std::string("Destination: ") + same +
                      " ERROR (UIDataFileStripTool): Source and destination may not be the same"))
         << same << "\n" << Shown();
+  EXPECT_TRUE(Says("Source: data\\a.dat Destination: DATA\\ ERROR (UIDataFileStripTool): Source and destination may "
+                   "not be the same"))
+      << Shown();
   // The file form meets the a.dat stripped before: refused, and the earlier one stays.
   EXPECT_TRUE(Says("Source: data\\a.dat Destination: out Proceed? YES ERROR (StripTextFile): Could not open file: "
                    "out/a.dat Failed"))

@@ -50,12 +50,14 @@ TEST_F(SoundTestTool, EachKeyPlaysTheSelectedSoundInItsMode) {
 }
 
 TEST_F(SoundTestTool, AMissingSoundOrSetIsSaidAndTheToolGoesOnOrEnds) {
-  ScriptKeys("I7{RETURN}{RETURN}L2{RETURN}I3{RETURN}{RETURN}L0{RETURN}L9{RETURN}");
+  // An ID past 16 bits is refused, not wrapped to 1: the sound selected before plays again.
+  ScriptKeys("I7{RETURN}{RETURN}L2{RETURN}I3{RETURN}{RETURN}I65537{RETURN}{RETURN}L0{RETURN}L9{RETURN}");
   EXPECT_EQ(UISoundTest(), 0);
-  EXPECT_EQ(Played(), (std::vector<int>{3}));
+  EXPECT_EQ(Played(), (std::vector<int>{3, 3}));
   const std::string shown = AllText();
   EXPECT_NE(shown.find("ID? 7\nPlaying...\nCould not play sound object"), std::string::npos) << shown;
   EXPECT_NE(shown.find("Data ID? 2\nLoading ...\nDone"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("ID? 65537\nInvalid value 65537\nPlaying..."), std::string::npos) << shown;
   EXPECT_NE(shown.find("Data ID? 0\nERROR: Data ID 0 refused: data IDs are 1 to 65535"), std::string::npos) << shown;
   EXPECT_NE(shown.find("Data ID? 9\nLoading ...\nCould not create sound set"), std::string::npos) << shown;
 
