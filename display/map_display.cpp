@@ -267,3 +267,8 @@ int CMDisplay::SetFSBMode(int flag) {
   if (fsbMode_ && !fsb_) return MakeFSBuffer();
   return 1;
 }
+
+void CMDisplay::FreeFSBuffer() {
+  fsb_.reset();
+  fsbPixels_ = nullptr;
+}

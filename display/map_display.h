@@ -134,6 +134,7 @@ class CMDisplay {
   int AdvanceAnimCounter(int n);
   int GetAnimCounter() const { return animCounter_; }
   int SetFSBMode(int flag);  // switching on makes the buffer
+  void FreeFSBuffer();       // made again when the mode is next switched on
   int GetFSBMode() const { return fsbMode_; }
   const std::uint8_t* GetFSBuffer() const { return fsbPixels_; }
   // tiles: (col2 - col1 + 1) x (row2 - row1 + 1) entries, row by row, borrowed; nullptr

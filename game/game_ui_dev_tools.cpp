@@ -1,8 +1,35 @@
-// The developer tools the main menu reaches directly: the test routine and the benchmarks.
+// The developer tools the main menu reaches directly: the test routine and the text display's
+// benchmarks.
+#include <cstdint>
+
+#include "framework/auto_pause_scope.h"
 #include "framework/console.h"
-#include "framework/not_built_yet.h"
+#include "framework/shell.h"
 #include "game/game_ui.h"
 
 void CGameUI::TestRoutine() { PressAnyKey(); }
 
-int CGameUI::Benchmarks() { return NotBuiltYet("CGameUI::Benchmarks"); }
+int CGameUI::Benchmarks() {
+  CAutoPauseScope pauseOff;
+  for (;;) {
+    PrintMessage("*** Benchmarks ***");
+    PrintMessage("0: Exit");
+    PrintMessage("1) TextDisplay");
+    PrintMessage("2) TD");
+    PrintPrompt("Choice: ");
+    std::int32_t choice = 0, n = 0;
+    if (!InputInt(&choice) || choice == 0 || AIsQuitting()) return 1;
+    PrintPrompt("Iterations: ");
+    InputInt(&n);
+    char start[64];
+    AFormatTime(start, sizeof start);
+    for (std::int32_t i = 0; i < n && !AIsQuitting(); ++i) {
+      if (choice == 1) PrintMessage("TEST LINE");
+      if (choice == 2) PrintMessage("TEST LINE %d", i);
+    }
+    char end[64];
+    AFormatTime(end, sizeof end);
+    PrintMessage("Start time: %s", start);
+    PrintMessage("End time: %s", end);
+  }
+}

@@ -3,8 +3,8 @@
 #include "tools/cheat_codes.h"
 
 #include "data/map.h"
+#include "display/vm_display.h"
 #include "framework/console.h"
-#include "framework/not_built_yet.h"
 #include "game/game.h"
 #include "platform/keys.h"
 #include "tools/cheat_actions.h"
@@ -29,7 +29,7 @@ int RunScriptAction(CGame& game, CCheatRun&) {
 int Benchmarks(CGame& game, CCheatRun&) { return game.CheatBenchmarks(); }
 int OverheadBenchmarks(CGame& game, CCheatRun&) { return UIBenchmark(game.displays.overhead); }
 int FirstPersonBenchmarks(CGame& game, CCheatRun&) {
-  return game.displays.firstPerson ? NotBuiltYet("CVMDisplay::Benchmark") : 0;
+  return game.displays.firstPerson ? game.displays.firstPerson->Benchmark() : 0;
 }
 int Utilities(CGame&, CCheatRun&) { return UtilityBenchmark(); }
 int ConvCount(CGame& game, CCheatRun&) {

@@ -1,4 +1,6 @@
-// The scenario authors' tools of the special options menu. This build has their shells only.
+// The scenario authors' tools of the special options menu, and the overhead display's
+// benchmarks of the cheat menu. Each is a dialogue on the main text display; 1 when it ended
+// as asked, 0 when it had to stop on a failure it has printed.
 #pragma once
 
 class CMDisplay;
@@ -9,4 +11,4 @@ int UIBitmapConversion();
 int UIImageViewer();
 int UIDataFileStripTool();
 int UICombinedFileTool();
-int UIBenchmark(CMDisplay* display);  // the cheat menu's overhead display benchmarks
+int UIBenchmark(CMDisplay* display);

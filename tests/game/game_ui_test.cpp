@@ -11,6 +11,7 @@
 #include "framework/debug_output.h"
 #include "framework/game_ui_factory.h"
 #include "framework/shell.h"
+#include "framework/text_display.h"
 #include "game/game_ui_factory_registration.h"
 #include "platform/backend.h"
 #include "platform/headless.h"
@@ -241,14 +242,44 @@ TEST_F(GameUITest, SpecialOptionsRunTheToolsAndTheDebugMenu) {
                            "C: Bitmap Conversion Tool", "D: Image Viewer", "E: Data File Strip Tool",
                            "F: Combine File Tool", "Z: Benchmarks", "CHOICE:"})
     EXPECT_NE(menu.find(line), std::string::npos) << line << "\n" << menu;
-  // A tool this build lacks shows the player nothing (its marker speaks only as debug output).
-  EXPECT_EQ(Flat(Section(*tool, "main")).find("Not available in this build"), std::string::npos) << *tool;
+  // The sound-set player runs on the main display; this data set has no sounds to play.
+  EXPECT_NE(Flat(Section(*tool, "main")).find("*** Sound Test *** Could not create sound set"), std::string::npos)
+      << *tool;
   const std::string options = Section(*debug, "main");
   EXPECT_NE(options.find("*** Options Menu ***"), std::string::npos) << options;
   EXPECT_NE(options.find("D: Toggle Debug Messages"), std::string::npos);
   EXPECT_NE(Section(*toggled, "main").find("DBG ON"), std::string::npos) << *toggled;
   EXPECT_NE(Section(*back, "fullscreen").find("Kelvo Engine"), std::string::npos) << *back;
   EXPECT_EQ(IsDebugOutputOn(), 1);
+}
+
+TEST_F(GameUITest, TheTextBenchmarksPrintTheirLinesWithoutPausing) {
+  // The debug options run on the main display: there it is found, and its auto-pause set on.
+  CTextDisplay* mainDisplay = nullptr;
+  ScriptKeys("{F2}{F2}");
+  plat::ScriptCheck([&] {
+    mainDisplay = GetTextDisplay();
+    SetTextAutoPause(1);
+  });
+  int during = -1, after = -1;
+  ScriptKeys("X{F2}Z");
+  plat::ScriptCheck([&] { during = GetTextAutoPause(); });
+  ScriptKeys("2{RETURN}3{RETURN}");
+  // The display shows a few rows only: its ring holds the rest.
+  std::string ring;
+  plat::ScriptCheck([&] {
+    for (int i = 0; i < mainDisplay->GetRingRows(); ++i) ring += Flat(mainDisplay->GetRowText(i)) + "|";
+  });
+  ScriptKeys("{RETURN}");
+  plat::ScriptCheck([&] { after = mainDisplay ? mainDisplay->GetAutoPause() : -1; });
+  QuitWithYes();
+  EXPECT_EQ(Run(), 1);
+  EXPECT_NE(ring.find("Iterations: 3 |TEST LINE 0 |TEST LINE 1 |TEST LINE 2 |Start time: H:12 M:34 S:56 MS:789 |"
+                      "End time: H:12 M:34 S:56 MS:789 |*** Benchmarks *** |"),
+            std::string::npos)
+      << ring;
+  EXPECT_EQ(during, 0);
+  EXPECT_EQ(after, 1);
 }
 
 TEST_F(GameUITest, TheMainMenusUnlistedKeys) {

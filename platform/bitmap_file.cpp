@@ -1,0 +1,110 @@
+#include "platform/bitmap_file.h"
+
+#include <SDL.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+
+#include "platform/file_handle.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/system.h"
+
+namespace plat {
+
+namespace {
+
+struct SurfaceFree {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfaceHandle = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+std::uint32_t Little(const std::uint8_t* p, int bytes) {
+  std::uint32_t v = 0;
+  for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | p[i];
+  return v;
+}
+
+bool ReadWholeFile(const char* path, std::vector<std::uint8_t>* bytes) {
+  FileHandle file(OpenRegularFile(ResolvePath(path).c_str(), "rb"));
+  if (!file) return false;
+  std::uint8_t block[65536];
+  std::size_t got = 0;
+  while ((got = std::fread(block, 1, sizeof block, file.get())) > 0) {
+    bytes->insert(bytes->end(), block, block + got);
+    // A file that grew past the limit after it was opened is refused all the same.
+    if (static_cast<std::int64_t>(bytes->size()) > kMaxReadFileSize) {
+      SetLastError(EFBIG);
+      return false;
+    }
+  }
+  if (std::ferror(file.get())) {
+    SetLastError(EIO);
+    return false;
+  }
+  return true;
+}
+
+// The width and height the header gives (core headers carry 16-bit sizes, later ones 32-bit
+// sizes with a negative height for a top-down picture), within the loader's bounds.
+bool HeaderSizeFits(const std::vector<std::uint8_t>& b) {
+  if (b.size() < 26 || b[0] != 'B' || b[1] != 'M') return false;
+  const std::uint32_t headerSize = Little(&b[14], 4);
+  std::int64_t w = 0, h = 0;
+  if (headerSize == 12) {
+    w = Little(&b[18], 2);
+    h = Little(&b[20], 2);
+  } else {
+    w = static_cast<std::int32_t>(Little(&b[18], 4));
+    h = static_cast<std::int32_t>(Little(&b[22], 4));
+    if (h < 0) h = -h;
+  }
+  return w >= 1 && w <= kMaxBitmapSide && h >= 1 && h <= kMaxBitmapSide && w * h * 4 <= kMaxBitmapBytes;
+}
+
+}  // namespace
+
+int LoadBitmapFile(const char* path, BitmapPixels* out) {
+  if (!out) return 0;
+  *out = BitmapPixels();
+  std::vector<std::uint8_t> bytes;
+  if (!path || !ReadWholeFile(path, &bytes)) return 0;
+  if (!HeaderSizeFits(bytes)) {
+    SetLastError(EINVAL);
+    return 0;
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SurfaceHandle loaded(rw ? SDL_LoadBMP_RW(rw, 1) : nullptr);
+  if (!loaded) {
+    SetLastError(EINVAL);
+    return 0;
+  }
+  SurfaceHandle converted(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_BGRA32, 0));
+  loaded.reset();
+  if (!converted || converted->w < 1 || converted->h < 1 || SDL_LockSurface(converted.get()) != 0) {
+    SetLastError(EINVAL);
+    return 0;
+  }
+  const int w = converted->w, h = converted->h;
+  out->pixels.resize(static_cast<std::size_t>(w) * h * 4);
+  // BGRA32 lies in memory as blue, green, red, alpha on every machine; the alpha byte becomes
+  // 0, and the surface's top row goes last.
+  const auto* rows = static_cast<const std::uint8_t*>(converted->pixels);
+  for (int y = 0; y < h; ++y) {
+    const std::uint8_t* src = rows + static_cast<std::size_t>(h - 1 - y) * converted->pitch;
+    std::uint8_t* dst = out->pixels.data() + static_cast<std::size_t>(y) * w * 4;
+    for (int x = 0; x < w; ++x) {
+      dst[4 * x] = src[4 * x];
+      dst[4 * x + 1] = src[4 * x + 1];
+      dst[4 * x + 2] = src[4 * x + 2];
+      dst[4 * x + 3] = 0;
+    }
+  }
+  SDL_UnlockSurface(converted.get());
+  out->width = w;
+  out->height = h;
+  return 1;
+}
+
+}  // namespace plat

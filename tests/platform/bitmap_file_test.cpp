@@ -1,0 +1,75 @@
+// The BMP decoder: each pixel form of the fixtures (scripts/make_test_bitmaps.py) read pixel for
+// pixel into the engine's layout, and the files it refuses.
+#include "platform/bitmap_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "support/headless_fixture.h"
+
+namespace {
+
+using Rgb = std::array<int, 3>;
+using Picture = std::array<std::array<Rgb, 3>, 2>;  // top row first
+
+constexpr Picture kPicture = {{{{{200, 100, 50}, {0, 255, 0}, {12, 34, 56}}},
+                               {{{255, 255, 255}, {0, 0, 0}, {90, 10, 160}}}}};
+// PURE of the fixture script read from 5-6-5: full five-bit channels widen to 255, a full
+// six-bit green to 254, as the decoder widens them.
+constexpr Picture kPure565 = {{{{{255, 0, 0}, {0, 254, 0}, {0, 0, 255}}},
+                               {{{255, 254, 255}, {0, 0, 0}, {255, 254, 0}}}}};
+constexpr Picture kTwoColours = {{{{{10, 20, 30}, {240, 230, 220}, {10, 20, 30}}},
+                                  {{{240, 230, 220}, {240, 230, 220}, {10, 20, 30}}}}};
+
+// The bytes the decoder must give: bottom row first, blue, green, red, 0.
+std::vector<std::uint8_t> Expected(const Picture& picture) {
+  std::vector<std::uint8_t> bytes;
+  for (int row = 1; row >= 0; --row)
+    for (const Rgb& p : picture[row]) bytes.insert(bytes.end(), {std::uint8_t(p[2]), std::uint8_t(p[1]), std::uint8_t(p[0]), 0});
+  return bytes;
+}
+
+std::string Bitmap(const char* name) { return FixturePath(std::string("bitmaps/") + name); }
+
+class BitmapFileTest : public HeadlessTest {};
+
+TEST_F(BitmapFileTest, EachPixelFormIsReadBottomRowFirstWithAZeroFourthByte) {
+  const struct {
+    const char* file;
+    const Picture* picture;
+  } cases[] = {
+      {"rgb24.bmp", &kPicture},  {"topdown24.bmp", &kPicture}, {"bgrx32.bmp", &kPicture},
+      {"rgb565.bmp", &kPure565}, {"pal8.bmp", &kPicture},      {"pal4.bmp", &kPicture},
+      {"pal1.bmp", &kTwoColours},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    plat::BitmapPixels image;
+    ASSERT_EQ(plat::LoadBitmapFile(Bitmap(c.file).c_str(), &image), 1);
+    EXPECT_EQ(image.width, 3);
+    EXPECT_EQ(image.height, 2);
+    EXPECT_EQ(image.pixels, Expected(*c.picture));
+  }
+}
+
+TEST_F(BitmapFileTest, RefusesWhatIsNoBitmapOrOutOfBounds) {
+  ASSERT_EQ(mkfifo("pipe.bmp", 0600), 0);
+  WriteTextFile("empty.bmp", "");
+  for (const std::string& path : {Bitmap("width0.bmp"), Bitmap("wide20000.bmp"), Bitmap("cutshort.bmp"),
+                                  Bitmap("notbmp.bmp"), std::string("pipe.bmp"), std::string("empty.bmp"),
+                                  std::string("missing.bmp"), std::string(".")}) {
+    SCOPED_TRACE(path);
+    plat::BitmapPixels image;
+    image.width = 7;
+    EXPECT_EQ(plat::LoadBitmapFile(path.c_str(), &image), 0);
+    EXPECT_EQ(image.width, 0);
+    EXPECT_TRUE(image.pixels.empty());
+  }
+  EXPECT_EQ(plat::LoadBitmapFile(nullptr, nullptr), 0);
+}
+
+}  // namespace
