@@ -4,6 +4,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <stdio_ext.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -276,6 +277,9 @@ std::FILE* OpenRegularFile(const char* path, const char* mode) {
     ::close(fd);
     return nullptr;
   }
+  // A stream stays with the thread that opened it: readers take one character at a time, and a
+  // lock around each would cost more than the character.
+  __fsetlocking(file, FSETLOCKING_BYCALLER);
   return file;
 }
 

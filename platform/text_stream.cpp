@@ -1,6 +1,7 @@
 // The CR LF reading stream: a whole text file in memory behind a glibc cookie stream.
 #include "platform/text_stream.h"
 
+#include <stdio_ext.h>
 #include <sys/types.h>
 
 #include <algorithm>
@@ -101,7 +102,9 @@ std::FILE* OpenTextStream(const char* path) {
   if (!file) {
     SetLastError(errno ? errno : ENOMEM);
     delete cookie;
+    return nullptr;
   }
+  __fsetlocking(file, FSETLOCKING_BYCALLER);  // as OpenRegularFile's streams
   return file;
 }
 
