@@ -54,6 +54,25 @@ char* ScanWordAfterBlanks(std::FILE* file, bool blanksRequired) {
   return WithoutTrailingCR(buffer);
 }
 
+constexpr const char* kBlanks = " \t\r\n\v\f";
+
+bool IsBlank(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// As fscanf's "%4095s" reads: blanks skipped, then up to the scratch size of the word, the
+// character after it left unread; 0 at the end of the file. A label search reads the first
+// word of every line, and scanf costs more than the word.
+int ReadFirstWord(std::FILE* file, char* buffer) {
+  int c;
+  while ((c = std::getc(file)) != EOF && IsBlank(c)) {
+  }
+  std::size_t n = 0;
+  for (; c != EOF && !IsBlank(c); c = n < kScratchMax ? std::getc(file) : EOF) buffer[n++] = static_cast<char>(c);
+  buffer[n] = 0;
+  if (n == 0) return 0;
+  if (n < kScratchMax && c != EOF) std::ungetc(c, file);
+  return 1;
+}
+
 int WordValue(const char* word) { return LeadingNumber(word).S32(); }
 
 // The values of a sized list: words from the same line, each after blanks. 1 when the line
@@ -108,9 +127,8 @@ int FindLabel(std::FILE* file, const char* label) {
   char* buffer = GetScratchBuffer();
   bool inBlock = false;
   while (!std::feof(file)) {
-    buffer[0] = 0;
-    if (std::fscanf(file, "%4095s", buffer) != 1) return 0;
-    DropRestOfWord(file, buffer, " \t\r\n\v\f");
+    if (!ReadFirstWord(file, buffer)) return 0;
+    DropRestOfWord(file, buffer, kBlanks);
     if (inBlock) {
       if (std::strcmp(buffer, "*/") == 0) inBlock = false;
     } else if (wanted == buffer) {
