@@ -343,13 +343,19 @@ int ReplaceFile(const char* oldPath, const char* newPath) {
     SetLastError(EINVAL);
     return 0;
   }
+  return ReplaceResolvedFile(ResolvePath(oldPath).c_str(), ResolvePath(newPath).c_str());
+}
+
+int ReplaceResolvedFile(const char* oldPath, const char* newPath) {
+  if (!oldPath || !newPath) {
+    SetLastError(EINVAL);
+    return 0;
+  }
   if (TakeFileFault(FileFault::kRename)) {
     SetLastError(EIO);
     return 0;
   }
-  std::string from = ResolvePath(oldPath);
-  std::string to = ResolvePath(newPath);
-  if (::rename(from.c_str(), to.c_str()) != 0) return Fail();
+  if (::rename(oldPath, newPath) != 0) return Fail();
   TakeFileFault(FileFault::kCrashAfterRename);
   return 1;
 }

@@ -44,6 +44,8 @@ int DeleteFile(const char* path);       // a link is removed itself, never its t
 int RenameNoReplace(const char* oldPath, const char* newPath);
 // Renames over an existing file in one step: the save code's own replacing rename.
 int ReplaceFile(const char* oldPath, const char* newPath);
+// The same for paths already resolved.
+int ReplaceResolvedFile(const char* oldPath, const char* newPath);
 
 // Largest file the engine reads: a bigger one (a sparse file, a runaway log) in a data file's
 // place is refused rather than read or held whole.
