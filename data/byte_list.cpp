@@ -9,6 +9,7 @@
 #include "framework/console.h"
 #include "framework/number_reader.h"
 #include "framework/text_reader.h"
+#include "platform/text_stream.h"
 
 CBList::~CBList() { std::free(data); }
 
@@ -101,7 +102,7 @@ int LoadCreateBListOpenFile(std::FILE* file, CBList** out) {
   }
   // Segments "; pos value" up to the line end; anything between them is passed over.
   int c;
-  while ((c = std::getc(file)) != EOF && c != '\n') {
+  while ((c = plat::ReadChar(file)) != EOF && c != '\n') {
     if (c != ';') continue;
     const char* segment = ReadToSemicolon(file);
     int pos = 0, value = 0;
