@@ -18,8 +18,10 @@ play: deps build-release
 	mkdir -p scenarios/save
 	cd scenarios && ../$(RELEASE_DIR)/launcher/kelvo
 
+# A test may skip only for a reason listed in tests/skip_reasons.txt.
 test: deps build-asan
-	ctest --test-dir $(ASAN_DIR) -j $(JOBS) --output-on-failure
+	ctest --test-dir $(ASAN_DIR) -j $(JOBS) --output-on-failure --output-junit $(CURDIR)/$(ASAN_DIR)/test-report.xml
+	sh tests/check_skips.sh $(ASAN_DIR)/test-report.xml tests/skip_reasons.txt
 	$(MAKE) --no-print-directory bench
 	$(MAKE) --no-print-directory fuzz
 

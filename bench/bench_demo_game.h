@@ -73,7 +73,7 @@ struct DemoGame {
     auto* pc = new CGPC;
     pc->Init();
     pc->creature->def->terrain = 1000;
-    game->turn.currentPC = pc;
+    game->turn.SetSoloPC(pc);
     game->LoadMap(1);
   }
   ~DemoGame() {

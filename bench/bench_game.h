@@ -28,7 +28,7 @@ struct BenchGame {
     rat->aiMode = 3;
     rat->hp = 6;
     defs->SetAt(1, rat);
-    game.scenario.creatureDefs = defs;  // the game frees it
+    game.scenario.creatureDefs.reset(defs);
     game.displays.overhead = &display;
     auto* map = new CMap;
     map->mapId = 1;

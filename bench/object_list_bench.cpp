@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bench_game.h"
+#include "framework/file_handle.h"
 #include "framework/vp_list.h"
 
 namespace {
@@ -20,12 +21,11 @@ std::string WriteMapFile(int count) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "kelvo-object-list-bench";
   std::filesystem::create_directories(dir / "DATA1");
   std::filesystem::current_path(dir);
-  std::FILE* f = std::fopen("DATA1/map1.dat", "w");
-  std::fprintf(f, "BRAXOLINDE1997 DATA V1\n\nCLIST: %d\n", count);
+  FileHandle f(std::fopen("DATA1/map1.dat", "w"));
+  std::fprintf(f.get(), "BRAXOLINDE1997 DATA V1\n\nCLIST: %d\n", count);
   for (int i = 0; i < count; ++i)
-    std::fprintf(f, "C: %d 1 %d %d; 0 0 HOSTILE\nAIDIST: 3\n", i + 1, i % kMapSide, (i / kMapSide) % kMapSide);
-  std::fprintf(f, "END\n");
-  std::fclose(f);
+    std::fprintf(f.get(), "C: %d 1 %d %d; 0 0 HOSTILE\nAIDIST: 3\n", i + 1, i % kMapSide, (i / kMapSide) % kMapSide);
+  std::fprintf(f.get(), "END\n");
   return "DATA1/map1.dat";
 }
 
@@ -52,10 +52,9 @@ void BM_ReadMapFileLines(benchmark::State& state) {
   const std::string path = WriteMapFile(count);
   char line[512];
   for (auto _ : state) {
-    std::FILE* f = std::fopen(path.c_str(), "r");
+    FileHandle f(std::fopen(path.c_str(), "r"));
     int lines = 0;
-    while (std::fgets(line, sizeof line, f)) ++lines;
-    std::fclose(f);
+    while (std::fgets(line, sizeof line, f.get())) ++lines;
     benchmark::DoNotOptimize(lines);
   }
   state.SetItemsProcessed(state.iterations() * count);

@@ -35,7 +35,7 @@ struct Ambush : BenchGame {
     for (int y = 0; y < kMapSide; ++y)
       for (int x = 0; x < kMapSide; ++x) {
         const int ring = std::max(std::abs(x - kParty), std::abs(y - kParty));
-        game.world.cells[y * kMapSide + x] = ring == 3 ? kWall : kOpen;
+        game.world.Cells()[y * kMapSide + x] = ring == 3 ? kWall : kOpen;
       }
     game.world.partyX = game.world.partyY = kParty;
     auto* creatures = new CCreatureList;

@@ -1,18 +1,41 @@
 // Script lines per second: a loop of engine lines (NOOP, CheckState, Random, SetSafety, GOTO
-// back) through CGame::RunScript without redraw, beside the same loop in Lua, one statement
-// for each script line.
+// back) through CGame::RunScript without redraw, a loop of engine commands whose arguments
+// the declared rows check (numbers, words, tags, option words) and a loop of game commands
+// on a character's flags and the context, all beside the same first loop in Lua, one
+// statement for each script line. The game loop counts what its runs allocate.
 #include <benchmark/benchmark.h>
 
 #include <lua.hpp>
 
+#include <atomic>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <vector>
+
+#include "data/byte_list.h"
+#include "data/pc.h"
 
 #include "framework/random.h"
 #include "framework/vpi_list.h"
 #include "game/game.h"
 #include "data/script_file.h"
 #include "data/script_line.h"
+
+// Every allocation of the program, counted for the game loop's check. The replacements pair
+// with each other; the compiler cannot see that through malloc and free.
+std::atomic<std::int64_t> allocations{0};
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* block = std::malloc(size ? size : 1)) return block;
+  throw std::bad_alloc();
+}
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -27,16 +50,10 @@ struct LineSpec {
   std::vector<const char*> args;
 };
 
-CVPIList* LoopScript() {
-  const LineSpec lines[] = {
-      {10, 1, {}},               // NOOP
-      {20, 17, {"ERROR", "10"}},  // CheckState: the previous line was fine, no jump
-      {30, 15, {"1", "0"}},       // Random: a roll of 1 ends the script
-      {40, 18, {"1000"}},         // SetSafety
-      {50, 3, {"10"}},            // GOTO
-  };
-  auto* script = new CVPIList;
-  script->Init(kLinesPerPass, 0);
+template <std::size_t N>
+CScript* MakeScript(const LineSpec (&lines)[N]) {
+  auto* script = new CScript;
+  script->Init(static_cast<int>(N), 0);
   int slot = 0;
   for (const LineSpec& spec : lines) {
     auto* line = new CScriptLine;
@@ -48,21 +65,98 @@ CVPIList* LoopScript() {
   return script;
 }
 
-void BM_ScriptLines(benchmark::State& state) {
-  CGame game;
-  CVPIList* script = LoopScript();
+CScript* LoopScript() {
+  const LineSpec lines[] = {
+      {10, 1, {}},               // NOOP
+      {20, 17, {"ERROR", "10"}},  // CheckState: the previous line was fine, no jump
+      {30, 15, {"1", "0"}},       // Random: a roll of 1 ends the script
+      {40, 18, {"1000"}},         // SetSafety
+      {50, 3, {"10"}},            // GOTO
+  };
+  return MakeScript(lines);
+}
+
+// Nine lines a pass (the keyword jump skips Message), each with arguments of its own kinds;
+// the keyword list is made once, the last pass ends on the Random line.
+constexpr int kCommandLinesPerPass = 9;
+constexpr std::int64_t kCommandLinesPerRun = 1 + std::int64_t{kCommandLinesPerPass} * (kPasses - 1) + 7;
+
+CScript* CommandLoopScript() {
+  const LineSpec lines[] = {
+      {5, 19, {"4"}},                          // InitKWList: a number in a range
+      {10, 8, {"near", "40", "far", "50"}},    // AddKeyWords: word and tag pairs (retags)
+      {20, 9, {"far"}},                        // DoKeyWord: jumps to 50
+      {40, 6, {"never"}},                      // Message
+      {50, 4, {"1"}},                          // WaitTurns 1: no pause
+      {60, 7, {"quiet text"}},                 // DBG: debug output is off
+      {70, 14, {"-DONE"}},                     // Pause: an option word, no wait
+      {80, 17, {"!NORM", "40"}},               // CheckState: no jump
+      {90, 15, {"1", "0"}},                    // Random: a roll of 1 ends the script
+      {100, 18, {"1000"}},                     // SetSafety
+      {110, 3, {"10"}},                        // GOTO
+  };
+  return MakeScript(lines);
+}
+
+// Eight lines a pass, five of them game commands: the script flag, a flag test that does not
+// jump, the flag calculator, ScriptVal's number and the redraw flag.
+constexpr int kGameLinesPerPass = 8;
+constexpr std::int64_t kGameLinesPerRun = std::int64_t{kGameLinesPerPass} * (kPasses - 1) + 6;
+
+CScript* GameLoopScript() {
+  const LineSpec lines[] = {
+      {10, 72, {"3"}},                   // SetSFlag
+      {20, 73, {"5", "1", "10"}},        // CheckFlag: flag 5 is 0, no jump
+      {30, 78, {"SFLAG", "-SET", "+1"}},  // Flag
+      {40, 98, {"-SETN", "1"}},          // ScriptVal
+      {50, 157, {"0"}},                  // NeedRedraw
+      {60, 15, {"1", "0"}},              // Random: a roll of 1 ends the script
+      {70, 18, {"1000"}},                // SetSafety
+      {80, 3, {"10"}},                   // GOTO
+  };
+  return MakeScript(lines);
+}
+
+void RunLoop(benchmark::State& state, CGame& game, CScript* script, std::int64_t linesPerRun) {
   std::vector<int> rolls(kPasses, 100);
   rolls.back() = 1;
+  std::int64_t allocated = 0;
   for (auto _ : state) {
     // Handing out the rolls costs well under 1 % of a run.
     SetRandomScript(rolls);
+    const std::int64_t before = allocations.load(std::memory_order_relaxed);
     benchmark::DoNotOptimize(game.RunScript(script));
+    allocated += allocations.load(std::memory_order_relaxed) - before;
   }
-  state.SetItemsProcessed(state.iterations() * kLinesPerRun);
+  state.SetItemsProcessed(state.iterations() * linesPerRun);
+  state.counters["allocs_per_line"] =
+      benchmark::Counter(static_cast<double>(allocated) / static_cast<double>(state.iterations() * linesPerRun));
   DeleteScript(script);
   ResetRandom();
 }
+
+void RunLoop(benchmark::State& state, CScript* script, std::int64_t linesPerRun) {
+  CGame game;
+  RunLoop(state, game, script, linesPerRun);
+}
+
+void BM_ScriptLines(benchmark::State& state) { RunLoop(state, LoopScript(), kLinesPerRun); }
 BENCHMARK(BM_ScriptLines)->Unit(benchmark::kMillisecond);
+
+void BM_EngineCommandLines(benchmark::State& state) { RunLoop(state, CommandLoopScript(), kCommandLinesPerRun); }
+BENCHMARK(BM_EngineCommandLines)->Unit(benchmark::kMillisecond);
+
+// The game commands need a character with flags; no map.
+void BM_GameCommandLines(benchmark::State& state) {
+  CGame game;
+  auto* pc = new CGPC;
+  game.turn.SetSoloPC(pc);
+  pc->Init();
+  pc->flags = new CBList;
+  pc->flags->Init(64);
+  RunLoop(state, game, GameLoopScript(), kGameLinesPerRun);
+}
+BENCHMARK(BM_GameCommandLines)->Unit(benchmark::kMillisecond);
 
 // The baseline: the loop in Lua 5.4; the for statement stands for the GOTO back.
 constexpr const char* kLuaLoop = R"(

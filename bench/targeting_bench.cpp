@@ -79,14 +79,7 @@ struct Overworld {
     map->SetAllBorders(wrap);
     map->startX = kPartyX;
     map->startY = kPartyY;
-    game.world.map = map;
-    int w = 0, h = 0, cellSize = 0;
-    map->cells->GetSize(&w, &h, &cellSize);
-    std::uint8_t* data = nullptr;
-    map->cells->GetDataOut(&data);
-    game.world.cells = reinterpret_cast<std::uint16_t*>(data);
-    game.world.width = w;
-    game.world.height = h;
+    game.world.map.reset(map);
     game.displays.displayType = kDisplayOverhead;
     game.displays.ohTileSet = tiles;
     game.displays.overhead = &display;
@@ -109,7 +102,7 @@ struct Overworld {
     Line line{x1, y1, x2, y2, {}};
     CSightLine steps;
     if (onMap)
-      steps.SetMapGrid(game.world.map, game.world.width, game.world.height);
+      steps.SetMapGrid(game.world.map.get(), game.world.Width(), game.world.Height());
     else
       steps.SetGrid(kViewW, kViewH, false, false, false, false);
     const int n = steps.Start(x1, y1, x2, y2);
@@ -117,13 +110,13 @@ struct Overworld {
       steps.Step();
       int x = 0, y = 0;
       if (!steps.Cell(&x, &y)) break;
-      line.cells.push_back(onMap ? y * game.world.width + x : y * kViewW + x);
+      line.cells.push_back(onMap ? y * game.world.Width() + x : y * kViewW + x);
       if (ViewAt(line.cells.back(), onMap) == kViewBlocked) break;
     }
     return line;
   }
   int ViewAt(int cell, bool onMap) {
-    if (onMap) return game.GetTileViewType(game.world.cells[cell]);
+    if (onMap) return game.GetTileViewType(game.world.Cells()[cell]);
     const CTile* tile = display.GetCellTile(cell % kViewW, cell / kViewW);
     return tile ? tile->view : 0;
   }

@@ -49,7 +49,7 @@ struct World : BenchGame {
       tiles.Append(id, tile);
     }
     game.displays.ohTileSet = &tiles;
-    for (int i = 0; i < side * side; ++i) game.world.cells[i] = kGrass;
+    for (int i = 0; i < side * side; ++i) game.world.Cells()[i] = kGrass;
     game.world.mapData.reset(new CGMapData);
     game.CreateQMap();
     game.CreateOverlay();
@@ -58,15 +58,15 @@ struct World : BenchGame {
     pc->Init();
     pc->creature->def->range = crowd == kRangedRetreat ? 5 : 1;
     pc->creature->hp = 10;
-    game.turn.currentPC = pc;
+    game.turn.SetSoloPC(pc);
     game.world.partyX = game.world.partyY = 1;
     if (crowd == kChasers) {
       for (int y = 0; y <= 2; ++y)
         for (int x = 0; x <= 2; ++x)
-          if (x != 1 || y != 1) game.world.cells[y * side + x] = kWall;
+          if (x != 1 || y != 1) game.world.Cells()[y * side + x] = kWall;
     }
     if (crowd == kRangedRetreat) {
-      game.world.cells[side + 1] = kWall;  // no creature can enter the party's cell
+      game.world.Cells()[side + 1] = kWall;  // no creature can enter the party's cell
       game.world.mapData->rangedRetreat = 1;
     }
     if (crowd == kLonelyAllies) {

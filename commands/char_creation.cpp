@@ -7,6 +7,7 @@
 #include "data/class_def.h"
 #include "data/pc.h"
 #include "data/pc_file.h"
+#include "data/save_dirs.h"
 #include "framework/console.h"
 #include "framework/text_display.h"
 #include "framework/vpi_list.h"
@@ -121,8 +122,8 @@ int CGame::CreateCharacter(CGPC** out) {
   CTextDisplay* fullScreen = displays.fullScreenText ? displays.fullScreenText : mainDisplay;
   // No mode takes the keys while the forms wait for them.
   CGameUIControl* control = displays.control;
-  const std::uint8_t mode = control ? control->mode : 0;
-  if (control) control->mode = 0;
+  const std::uint8_t mode = control ? control->mode : std::uint8_t{kUIModeNone};
+  if (control) control->mode = kUIModeNone;
   SwitchTextDisplay(fullScreen);
   // The main display keeps its own paging when it stands in for the full-screen one.
   if (fullScreen && fullScreen != mainDisplay) fullScreen->SetAutoPause(1);
@@ -153,7 +154,7 @@ int CGame::CreateCharacter(CGPC** out) {
   if (control) control->mode = mode;
 
   if (result != 1) return result == 2 ? 2 : 0;
-  if (!CreateCharSetSecStats(pc.get()) || !SavePCSaveSlot(pc.get(), dataSet)) return 0;
+  if (!CreateCharSetSecStats(pc.get()) || !SavePC(pc.get(), SaveFilePath(GetPCFileName()).c_str())) return 0;
   *out = pc.release();
   return 1;
 }

@@ -28,8 +28,8 @@ CCFieldPos Here(CTextDisplay* d) {
 int DrawCCForm(CGame* game, CCFormLayout* layout) {
   CTextDisplay* d = GetTextDisplay();
   if (!game || !layout || !d) return 0;
-  CVPIListOf<CGClassDef>* races = game->scenario.races;
-  CVPIListOf<CGClassDef>* classes = game->scenario.classes;
+  CVPIListOf<CGClassDef>* races = game->scenario.races.get();
+  CVPIListOf<CGClassDef>* classes = game->scenario.classes.get();
   if (!races || !classes) return 0;
 
   d->Clear();

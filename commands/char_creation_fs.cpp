@@ -57,8 +57,8 @@ class TraditionalForm {
   int AskChoices() {
     for (;;) {
       if (!AskGender()) return kCancelled;
-      if (!AskId(layout.race, game->scenario.races, &choices.raceId, nullptr)) return kCancelled;
-      if (!AskId(layout.type, game->scenario.classes, &choices.classId, &choices.classDef)) return kCancelled;
+      if (!AskId(layout.race, game->scenario.races.get(), &choices.raceId, nullptr)) return kCancelled;
+      if (!AskId(layout.type, game->scenario.classes.get(), &choices.classId, &choices.classDef)) return kCancelled;
       MoveToCCField(layout.name);
       if (MakeCCName(choices.name, InputLine(kCCNameMax))) break;
       // An empty name goes back to the gender, and race and class are asked again.
@@ -80,7 +80,7 @@ class TraditionalForm {
     for (;;) {
       const int key = InputKey();
       if (key == plat::kVkReturn || key == 0) return 0;
-      if (const int id = FindGenderByKey(game->scenario.genders, key)) {
+      if (const int id = FindGenderByKey(game->scenario.genders.get(), key)) {
         choices.genderId = id;
         PrintChar(static_cast<char>(key));
         return 1;

@@ -120,7 +120,7 @@ class EnhancedForm {
   }
 
   bool SetId(int entry, int typed) {
-    CVPIListOf<CGClassDef>* list = entry == kEntryRace ? game->scenario.races : game->scenario.classes;
+    CVPIListOf<CGClassDef>* list = entry == kEntryRace ? game->scenario.races.get() : game->scenario.classes.get();
     CGClassDef* record = FindClassRecord(list, typed, kCCClassIdMax);
     const int id = record ? typed : 0;
     if (entry == kEntryRace) {
@@ -143,7 +143,7 @@ class EnhancedForm {
         WriteCCField(layout.gender, " ");
         return kEntryRace;
       }
-      if (const int id = FindGenderByKey(game->scenario.genders, key)) {
+      if (const int id = FindGenderByKey(game->scenario.genders.get(), key)) {
         choices.genderId = id;
         const char letter[2] = {static_cast<char>(key), '\0'};
         WriteCCField(layout.gender, letter);

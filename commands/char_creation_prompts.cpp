@@ -71,12 +71,13 @@ int CGame::CreateCharInputP(CGPC* pc) {
   if (!MakeCCName(choices.name, InputLine(0))) return 2;
 
   CGClassDef* unused = nullptr;
-  int result = AskListChoice(this, "Classes:", "Class? ", scenario.classes, kCCClassIdMax, &choices.classId,
+  int result = AskListChoice(this, "Classes:", "Class? ", scenario.classes.get(), kCCClassIdMax, &choices.classId,
                              &choices.classDef);
   if (result == 1)
-    result = AskListChoice(this, "Races:", "Race? ", scenario.races, kCCClassIdMax, &choices.raceId, &unused);
+    result = AskListChoice(this, "Races:", "Race? ", scenario.races.get(), kCCClassIdMax, &choices.raceId, &unused);
   if (result == 1)
-    result = AskListChoice(this, "Genders:", "Gender? ", scenario.genders, kCCGenderIdMax, &choices.genderId, &unused);
+    result =
+        AskListChoice(this, "Genders:", "Gender? ", scenario.genders.get(), kCCGenderIdMax, &choices.genderId, &unused);
   if (result == 1) result = AskAttributes(settings, choices.attributes);
   if (result != 1) return result;
   return ApplyCCChoices(pc, choices) ? 1 : 0;

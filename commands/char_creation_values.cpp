@@ -1,21 +1,14 @@
 #include "commands/char_creation_values.h"
 
-#include <climits>
-#include <cstdlib>
 #include <cstring>
 
 #include "data/class_def.h"
 #include "data/creature.h"
 #include "data/creature_def.h"
 #include "data/pc.h"
+#include "framework/number_reader.h"
 
-int ReadTypedNumber(const char* text) {
-  if (!text) return 0;
-  const long long n = std::strtoll(text, nullptr, 10);
-  if (n > INT_MAX) return INT_MAX;
-  if (n < INT_MIN) return INT_MIN;
-  return static_cast<int>(n);
-}
+int ReadTypedNumber(const char* text) { return LeadingNumber(text).Clamped(); }
 
 CGClassDef* FindClassRecord(CVPIListOf<CGClassDef>* list, int id, int maxId) {
   if (!list || id < 1 || id > maxId) return nullptr;

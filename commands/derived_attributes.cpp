@@ -184,7 +184,7 @@ int CGame::CreateCharSetSecStats(CGPC* pc) {
       PrintMessage("WARNING (CreateCharSetSecStats): Could not set start spells for known spells list");
   }
 
-  if (!pc->inventory || !pc->inventory->InitList(scenario.itemDefs, scenario.vehicleDefs))
+  if (!pc->inventory || !pc->inventory->InitList(scenario.itemDefs.get(), scenario.vehicleDefs.get()))
     PrintMessage("WARNING (CreateCharSetSecStats): Failed to initialize inventory");
   pc->weightCapacity = Capacity(pc, settings.ccWeightMult);
   pc->weight = pc->inventory ? static_cast<std::int32_t>(pc->inventory->GetInventoryWeight()) : 0;

@@ -77,7 +77,7 @@ int Refuse(CGame& game, CEchoLine& line, const char* text) {
 // The BOARD effect of a tile (itself or in its MULTI list) answers with its message.
 int BoardTileMessage(CGame& game, CEchoLine& line, std::uint16_t tile) {
   CGEffect* effect = nullptr;
-  GetEffectByGID(&effect, tile ? game.GetTileEffect(tile) : nullptr, kEffectBoard, game.scenario.effects);
+  GetEffectByGID(&effect, tile ? game.GetTileEffect(tile) : nullptr, kEffectBoard, game.scenario.effects.get());
   if (!effect || !effect->message) return Refuse(game, line, "WHAT?");
   PrintNewLine();
   PrintMessage("%s", effect->message);
@@ -91,7 +91,7 @@ int CheckBoardable(CGame& game, CBoardTarget* target) {
   if (target->creature) {
     const CGCreatureDef* def = target->creature->def;
     if (!def || !(def->boardFlags & kBoardable) || !def->board[0]) return 0;
-    target->def = ListItemAt<CGVehicleDef>(game.scenario.vehicleDefs, def->board[0]);
+    target->def = ListItemAt<CGVehicleDef>(game.scenario.vehicleDefs.get(), def->board[0]);
     if (!target->def) return 0;
     if (def->board[1] && !(target->creatureKey = HeldItem(pc, def->board[1]))) return 0;
   } else {
@@ -121,7 +121,7 @@ int AskCraftStore(CGame& game, const CBoardTarget& target, CStoredCraft* stored)
       game.ShowCommandPrompt();
       return 2;
     }
-    const CGItemDef* craftDef = ListItemAt<CGItemDef>(game.scenario.itemDefs, craftId);
+    const CGItemDef* craftDef = ListItemAt<CGItemDef>(game.scenario.itemDefs.get(), craftId);
     if (!craftDef) {
       PrintMessage("ERROR (Board): Could not get item object for secondary vehicle");
       return 0;

@@ -41,9 +41,9 @@ bool CastableSpells(const CGPC* pc, const std::uint16_t** ids, int* count) {
 bool CacheSpellScript(CGCSpellList* list, const CGCSpell* spell, int dataSet) {
   if (list->script && list->value == spell->refId) return true;
   char name[40];
-  std::snprintf(name, sizeof name, "\\script-spell-%d.dat", spell->refId);
-  const std::string path = DataSetDir(dataSet) + name;
-  CVPIList* script = LoadScriptFile(path.c_str(), dataSet);
+  std::snprintf(name, sizeof name, "script-spell-%d.dat", spell->refId);
+  const std::string path = DataSetFile(dataSet, name);
+  CScript* script = LoadScriptFile(path.c_str(), dataSet);
   if (!script) {
     PrintMessage("ERROR (CastCSpell): Could not load script %s", path.c_str());
     return false;
@@ -66,7 +66,7 @@ int CGame::CastCSpell() {
     PrintMessage("You do not know any spells!");
     return ShowCommandPrompt();
   }
-  CGCSpellList* list = scenario.cspells;
+  CGCSpellList* list = scenario.cspells.get();
   ListCSpells(list, ids, count, pc->sp);
   TextPause();
   PrintPrompt("WHICH? ");
@@ -88,7 +88,7 @@ int CGame::CastCSpell() {
   const std::uint8_t cost = spell->spCost;
 
   // Out of the cache while it runs: a cast from inside the script must not free it.
-  CVPIList* script = list->script;
+  CScript* script = list->script;
   const std::uint16_t reference = list->value;
   list->script = nullptr;
   list->value = 0;

@@ -108,12 +108,12 @@ int CGame::Ready() {
   const bool oneSlot = settings.equipType == 1;
   PrintMessage(oneSlot ? "READY:" : "READY WEAPON:");
   std::int32_t n = 0;
-  if (!ReadEquipmentChoice(*this, settings.strReady, oneSlot ? "0: Unready" : "0: Hands", kFilterReadyable, &n))
+  if (!ReadEquipmentChoice(*this, settings.strReady.get(), oneSlot ? "0: Unready" : "0: Hands", kFilterReadyable, &n))
     return ShowCommandPrompt();
   CGItemDef* def = nullptr;
   int slot = kSlotWeapon;
   if (n != 0) {
-    def = ChooseEquipment(*this, kFilterReadyable, settings.strReady, n);
+    def = ChooseEquipment(*this, kFilterReadyable, settings.strReady.get(), n);
     if (!def) return ShowCommandPrompt();
     if (!ClassAllows(*this, def)) {
       PrintMessage("You may not ready that item");
@@ -143,10 +143,10 @@ int CGame::Wear() {
   MainAutoPauseOff(*this);
   PrintMessage("WEAR ARMOR:");
   std::int32_t n = 0;
-  if (!ReadEquipmentChoice(*this, settings.strWear, "0: Skin", kFilterArmour, &n)) return ShowCommandPrompt();
+  if (!ReadEquipmentChoice(*this, settings.strWear.get(), "0: Skin", kFilterArmour, &n)) return ShowCommandPrompt();
   CGItemDef* def = nullptr;
   if (n != 0) {
-    def = ChooseEquipment(*this, kFilterArmour, settings.strWear, n);
+    def = ChooseEquipment(*this, kFilterArmour, settings.strWear.get(), n);
     if (!def) return ShowCommandPrompt();
     if (!ClassAllows(*this, def)) {
       PrintMessage("You may not wear that item");

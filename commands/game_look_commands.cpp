@@ -99,7 +99,8 @@ int CGame::TileHidden(int kind, int index) {
   const std::uint16_t group = tile ? GetTileGroup(tile) : 0;
   if (!group || !scenario.effects) return 0;
   CGEffect* hidden = nullptr;
-  GetEffectByGID(&hidden, scenario.effects->At(group), static_cast<std::int16_t>(kEffectHidden), scenario.effects);
+  GetEffectByGID(&hidden, scenario.effects->At(group), static_cast<std::int16_t>(kEffectHidden),
+                 scenario.effects.get());
   return hidden ? 1 : 0;
 }
 
@@ -132,7 +133,7 @@ int CGame::LOOK(std::int32_t x, std::int32_t y) {
 
   if (turn.splitTurn && turn.party) {
     for (int slot = 1; slot <= turn.party->GetCount(); ++slot) {
-      const CGPC* member = GetPartyMember(turn.party, slot);
+      const CGPC* member = GetPartyMember(turn.party.get(), slot);
       const CGCreature* c = member && member != turn.currentPC ? member->creature : nullptr;
       if (!c || c->x != x || c->y != y || c->hp <= 0) continue;
       nextShown();

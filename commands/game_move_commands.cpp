@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "commands/directions.h"
+#include "commands/position_line.h"
 #include "data/creature.h"
 #include "data/pc.h"
 #include "framework/console.h"
@@ -16,12 +17,11 @@ constexpr std::uint16_t kRefusedSound = 3;
 constexpr int kMovedResult = 2;
 constexpr int kBlockedResult = 3;
 
-// The cheat forms and the pass show where the party stands.
+}  // namespace
+
 void PrintPositionLine(const CGameMapState& world) {
   PrintMessage("DBG: Position: %d %d, Facing: %s", world.partyX, world.partyY, GetDirName(world.facing));
 }
-
-}  // namespace
 
 int CGame::GetFacingOffset(int* dx, int* dy, int n) {
   *dx = *dy = 0;
@@ -59,10 +59,10 @@ int CGame::CheatMove(int dx, int dy, const char* name) {
   PrintMessage("%s", name);
   int x = world.partyX + dx;
   int y = world.partyY + dy;
-  if (x < 0) x = world.width - 1;
-  if (x >= world.width) x = 0;
-  if (y < 0) y = world.height - 1;
-  if (y >= world.height) y = 0;
+  if (x < 0) x = world.Width() - 1;
+  if (x >= world.Width()) x = 0;
+  if (y < 0) y = world.Height() - 1;
+  if (y >= world.Height()) y = 0;
   if (displays.screenLock) {
     const int col = displays.lockCol + dx;
     const int row = displays.lockRow + dy;

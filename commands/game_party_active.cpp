@@ -22,7 +22,7 @@ int CGame::ActivateMember(CGPC* member) {
 }
 
 int CGame::SetActiveChar(int slot) {
-  CPartyList* party = turn.party;
+  CPartyList* party = turn.party.get();
   if (!party) {
     PrintMessage("ERROR (SetActiveChar): No party");
     return 0;
@@ -46,13 +46,13 @@ int CGame::SetActiveChar(int slot) {
 
 int CGame::CreateParty() {
   if (turn.party || settings.party == 0) return 1;
-  auto* party = new (std::nothrow) CPartyList;
-  if (!party || !party->Init(settings.party)) {
+  turn.party.reset(new (std::nothrow) CPartyList);
+  if (!turn.party || !turn.party->Init(settings.party)) {
     PrintMessage("ERROR (CreateParty): Failed to create party object");
-    delete party;
+    turn.party.reset();
     return 0;
   }
-  party->SetAt(1, turn.currentPC);
-  turn.party = party;
+  // The single character becomes the first member.
+  turn.party->SetAt(1, turn.soloPC.release());
   return 1;
 }

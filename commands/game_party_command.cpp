@@ -29,7 +29,7 @@ int SlotKey(int key) {
 }
 
 int SetActive(CGame& game, int slotKey) {
-  if (!game.turn.party) return EndPartyStep(game, "NO PARTY!");
+  if (!game.turn.party.get()) return EndPartyStep(game, "NO PARTY!");
   if (game.turn.splitTurn) {
     PrintMessage("SET");
     return EndPartyStep(game, "Not when party is split");
@@ -39,7 +39,7 @@ int SetActive(CGame& game, int slotKey) {
   std::int32_t slot = slotKey;
   if (slotKey == 0) {
     PrintMessage("--");
-    ListPartyMembers(game.turn.party, 0);
+    ListPartyMembers(game.turn.party.get(), 0);
     if (!AskPartyNumber("Which? ", &slot)) return EndPartyStep(game, nullptr);
   } else {
     PrintPrompt("%d -- ", slotKey);
@@ -50,16 +50,16 @@ int SetActive(CGame& game, int slotKey) {
 }
 
 int List(CGame& game) {
-  if (!game.turn.party) return EndPartyStep(game, "NO PARTY!");
+  if (!game.turn.party.get()) return EndPartyStep(game, "NO PARTY!");
   PrintMessage("LIST");
   PrintMessage("Active: %s", ActiveMemberName(game));
   PrintMessage("%s", game.turn.splitTurn ? "Party: (split)" : "Party: (unsplit)");
-  ListPartyMembers(game.turn.party, 1);
+  ListPartyMembers(game.turn.party.get(), 1);
   return EndPartyStep(game, nullptr);
 }
 
 int Ping(CGame& game) {
-  if (!game.turn.party) return EndPartyStep(game, "NO PARTY!");
+  if (!game.turn.party.get()) return EndPartyStep(game, "NO PARTY!");
   PrintMessage("%s", ActiveMemberName(game));
   if (game.turn.splitTurn) game.FlashActiveMember();
   return EndPartyStep(game, nullptr);
@@ -101,18 +101,18 @@ int Unsplit(CGame& game) {
 }
 
 int SplitOrUnsplit(CGame& game) {
-  if (!game.turn.party) return EndPartyStep(game, "NO PARTY!");
+  if (!game.turn.party.get()) return EndPartyStep(game, "NO PARTY!");
   return game.turn.splitTurn ? Unsplit(game) : Split(game);
 }
 
 int Trade(CGame& game) {
-  if (!game.turn.party) return EndPartyStep(game, "NO PARTY!");
+  if (!game.turn.party.get()) return EndPartyStep(game, "NO PARTY!");
   if (game.turn.splitTurn) {
     PrintMessage("TRADE");
     return EndPartyStep(game, "Not when party is split");
   }
   PrintMessage("TRADE FROM --");
-  ListPartyMembers(game.turn.party, 0);
+  ListPartyMembers(game.turn.party.get(), 0);
   std::int32_t slot = 0;
   AskPartyNumber("Which? ", &slot);
   if (!game.PartyTakeInv(slot)) return 0;
@@ -120,9 +120,9 @@ int Trade(CGame& game) {
 }
 
 int MemberStats(CGame& game) {
-  if (!game.turn.party) return EndPartyStep(game, "NO PARTY!");
+  if (!game.turn.party.get()) return EndPartyStep(game, "NO PARTY!");
   PrintMessage("STATS --");
-  ListPartyMembers(game.turn.party, 0);
+  ListPartyMembers(game.turn.party.get(), 0);
   std::int32_t slot = 0;
   if (!AskPartyNumber("Which? ", &slot)) return EndPartyStep(game, nullptr);
   CGPC* member = slot >= 1 && slot <= game.turn.party->GetCount() ? game.turn.party->At(slot) : nullptr;

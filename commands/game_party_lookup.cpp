@@ -15,7 +15,7 @@ bool LiveInPlay(const CGPC* member) {
 }  // namespace
 
 CGPC* CGame::GetLivePartyMember(int slot) {
-  CGPC* member = GetPartyMember(turn.party, slot);
+  CGPC* member = GetPartyMember(turn.party.get(), slot);
   return LiveInPlay(member) ? member : nullptr;
 }
 

@@ -28,10 +28,9 @@ int CGame::SaveCreaturePCData() {
     const CGCreature* creature = creatures->At(pos);
     const CGCreatureDef* def = creature ? creature->def : nullptr;
     if (!def || !(def->defFlags & kDefCarriesPC) || !def->pc) continue;
-    char path[64];
-    GetCreaturePCPath(path, sizeof path, def->pc->pcId);
-    if (!SavePC(def->pc, path)) {
-      PrintMessage("ERROR (SaveCreaturePCData): Save failed for %s", path);
+    const std::string path = SaveFilePath(("pcid" + std::to_string(def->pc->pcId) + ".dat").c_str());
+    if (!SavePC(def->pc, path.c_str())) {
+      PrintMessage("ERROR (SaveCreaturePCData): Save failed for %s", path.c_str());
       result = 0;
     }
   }
@@ -47,21 +46,15 @@ int CGame::DeletePartyFiles() {
   }
   // party.dat goes first: without it a load finds no party, whatever member files are left.
   int deleted = 1;
-  const auto remove = [&deleted](const char* path) {
-    if (FileExists(path) && !ARemoveFile(path)) {
-      PrintMessage("ERROR (DeletePartyFiles): Could not delete %s", path);
+  const auto remove = [this, &deleted](const std::string& name) {
+    const std::string path = SaveFilePath(name.c_str());
+    if (FileExists(path.c_str()) && !ARemoveFile(path.c_str())) {
+      PrintMessage("ERROR (DeletePartyFiles): Could not delete %s", path.c_str());
       deleted = 0;
     }
   };
-  char path[64];
-  MakeSaveSlotFilePath(path, sizeof path, dataSet, "party.dat");
-  remove(path);
-  for (int slot = 2; slot <= settings.party; ++slot) {
-    char name[32];
-    std::snprintf(name, sizeof name, "pc%d.dat", slot);
-    MakeSaveSlotFilePath(path, sizeof path, dataSet, name);
-    remove(path);
-  }
+  remove("party.dat");
+  for (int slot = 2; slot <= settings.party; ++slot) remove("pc" + std::to_string(slot) + ".dat");
   // Kept until the files are gone, so that the next save tries again.
   if (deleted) turn.partyFileFlags &= static_cast<std::uint8_t>(~kPartyFileDelete);
   return deleted;

@@ -25,7 +25,7 @@ int AskReorderSlot(const char* prompt, int count) {
 
 int Reorder(CGame& game) {
   PrintMessage("O");
-  CPartyList* party = game.turn.party;
+  CPartyList* party = game.turn.party.get();
   if (!party) return EndPartyStep(game, "No party");
   if (game.turn.splitTurn) return EndPartyStep(game, "Not when party is split");
   const int count = party->GetCount();
@@ -49,7 +49,7 @@ int Reorder(CGame& game) {
 
 int Disband(CGame& game) {
   PrintMessage("D");
-  CPartyList* party = game.turn.party;
+  CPartyList* party = game.turn.party.get();
   if (!party) return EndPartyStep(game, "No party to disband");
   if (game.turn.splitTurn) return EndPartyStep(game, "Not when party is split");
   if (CountActivePM(party) >= 2) return EndPartyStep(game, "You must first remove or delete all but one character");
@@ -61,8 +61,9 @@ int Disband(CGame& game) {
   if (!kept) return EndPartyStep(game, "Could not get main character; aborted");
   if (kept != game.turn.currentPC) game.ActivateMember(kept);
   if (!party->SetAt(slot, nullptr)) return EndPartyStep(game, "Could not remove main char from party; disband aborted");
-  game.turn.party = nullptr;
-  DeletePartyList(party);
+  // The one character left is no member any more.
+  game.turn.SetSoloPC(kept);
+  game.turn.party.reset();
   game.turn.partyFileFlags |= kPartyFileDelete;
   game.RedrawAll();
   return EndPartyStep(game, "Done");
@@ -70,7 +71,7 @@ int Disband(CGame& game) {
 
 int Create(CGame& game) {
   PrintMessage("C");
-  if (game.turn.party) return EndPartyStep(game, "Party already exists");
+  if (game.turn.party.get()) return EndPartyStep(game, "Party already exists");
   PrintMessage("NOTE: This is entirely optional and is not required in order to allow new party members to join.");
   PrintPrompt("Create party? ");
   if (!AskYesNo()) return EndPartyStep(game, nullptr);
@@ -90,7 +91,7 @@ int CountMainCharacters(const CPartyList* party) {
 
 int Delete(CGame& game) {
   PrintMessage("X");
-  CPartyList* party = game.turn.party;
+  CPartyList* party = game.turn.party.get();
   if (!party) return EndPartyStep(game, "No party");
   CGPC* member = nullptr;
   int slot = 0;

@@ -18,19 +18,12 @@
 #include "game/game.h"
 #include "game/game_object_making.h"
 #include "game/map_buffer.h"
+#include "platform/faults.h"
 
 namespace {
 
 const char kDeleteInstead[] = "You may delete it from the party (although it will be lost if you do so)";
 constexpr int kCreatureListGrowth = 10;
-
-PartyRemoveStep injectedFault = PartyRemoveStep::kNone;
-
-bool Fails(PartyRemoveStep step) {
-  if (injectedFault != step) return false;
-  injectedFault = PartyRemoveStep::kNone;
-  return true;
-}
 
 const CGPC* CarriedPC(const CGCreature* creature) {
   const CGCreatureDef* def = creature ? creature->def : nullptr;
@@ -46,13 +39,13 @@ bool ListCarriesID(const CCreatureList* creatures, std::uint16_t pcId) {
 // Another member, or a member already waiting on this map or a map kept in memory, with the
 // same PC ID: both would be written to one "pcid%d.dat".
 bool IDTaken(const CGame& game, const CGPC* member) {
-  const CPartyList* party = game.turn.party;
+  const CPartyList* party = game.turn.party.get();
   for (int slot = 1; party && slot <= party->GetCount(); ++slot)
     if (const CGPC* other = party->At(slot); other && other != member && other->pcId == member->pcId) return true;
   if (ListCarriesID(game.world.creatures.get(), member->pcId)) return true;
-  const CVPIList* buffers = game.world.memoryBuffers;
+  const CMapBufferList* buffers = game.world.memoryBuffers.get();
   for (int slot = 0; buffers && slot < buffers->GetCount(); ++slot) {
-    const auto* buffer = static_cast<const CGMapBuffer*>(buffers->GetAt(slot));
+    const CGMapBuffer* buffer = buffers->GetAt(slot);
     if (buffer && ListCarriesID(buffer->creatures.get(), member->pcId)) return true;
   }
   return false;
@@ -60,7 +53,7 @@ bool IDTaken(const CGame& game, const CGPC* member) {
 
 // The reason the map refuses a removal, or nullptr.
 const char* MapRefusal(CGame& game) {
-  if (!game.turn.party) return "No party";
+  if (!game.turn.party.get()) return "No party";
   if (game.turn.splitTurn) return "Not when party is split";
   const CGMapData* data = game.world.mapData.get();
   if (!data || !data->saveAllowed) return "Not here (this map is not saved)";
@@ -103,19 +96,20 @@ bool MemberRemovable(CGame& game, const CGPC* member) {
 // The waiting creature, off the map: a creature of the member's type and NPC definition
 // with a private copy of the type's definition. nullptr after the failing step's line.
 CGCreature* BuildWaitingCreature(CGame& game, const CGPC* member) {
-  std::unique_ptr<CGCreature> creature(
-      Fails(PartyRemoveStep::kCreature) ? nullptr
-                                        : game.CreateCreature(member->creature->defId, member->creature->npcDefId));
+  std::unique_ptr<CGCreature> creature(plat::HitFault(plat::FaultSite::kPartyRemoveCreature)
+                                           ? nullptr
+                                           : game.CreateCreature(member->creature->defId, member->creature->npcDefId));
   if (!creature) {
     PrintMessage("ERROR: Could not add creature to map");
     return nullptr;
   }
-  std::unique_ptr<CGCreatureDef> def(Fails(PartyRemoveStep::kDefinition) ? nullptr : new (std::nothrow) CGCreatureDef);
+  std::unique_ptr<CGCreatureDef> def(
+      plat::HitFault(plat::FaultSite::kPartyRemoveDefinition) ? nullptr : new (std::nothrow) CGCreatureDef);
   if (!def) {
     PrintMessage("ERROR: Could not create def object");
     return nullptr;
   }
-  if (Fails(PartyRemoveStep::kCopy) || !CopyCreatureDef(creature->def, def.get())) {
+  if (plat::HitFault(plat::FaultSite::kPartyRemoveCopy) || !CopyCreatureDef(creature->def, def.get())) {
     PrintMessage("ERROR: Copy def failed");
     return nullptr;
   }
@@ -126,12 +120,10 @@ CGCreature* BuildWaitingCreature(CGame& game, const CGPC* member) {
 
 }  // namespace
 
-void InjectPartyRemoveFault(PartyRemoveStep step) { injectedFault = step; }
-
 int RemovePartyMember(CGame& game) {
   PrintMessage("R");
   if (const char* refusal = MapRefusal(game)) return EndPartyStep(game, refusal);
-  CPartyList* party = game.turn.party;
+  CPartyList* party = game.turn.party.get();
   CGPC* member = nullptr;
   int slot = 0;
   if (!ChoosePartyMember(party, &member, &slot)) return EndPartyStep(game, nullptr);
@@ -144,7 +136,7 @@ int RemovePartyMember(CGame& game) {
   // Placed last; a failed placing frees the creature with its definition, which holds no PC yet.
   const int x = game.world.partyX, y = game.world.partyY;
   CGCreature* placed = nullptr;
-  if (Fails(PartyRemoveStep::kPlace))
+  if (plat::HitFault(plat::FaultSite::kPartyRemovePlace))
     delete built;
   else
     placed = CreateApplyObject(game, game.world.creatures.get(), [built] { return built; }, x, y, kCreatureListGrowth,
@@ -155,7 +147,7 @@ int RemovePartyMember(CGame& game) {
   }
   placed->homeX = placed->x;
   placed->homeY = placed->y;
-  if (Fails(PartyRemoveStep::kSlot) || !party->SetAt(slot, nullptr)) {
+  if (plat::HitFault(plat::FaultSite::kPartyRemoveSlot) || !party->SetAt(slot, nullptr)) {
     game.RemoveCreature(placed);
     return EndPartyStep(game, "Could not remove character from party");
   }

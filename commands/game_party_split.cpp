@@ -13,7 +13,7 @@
 #include "game/game.h"
 
 int CGame::SplitParty(std::uint8_t direction) {
-  CPartyList* party = turn.party;
+  CPartyList* party = turn.party.get();
   CGPC* active = turn.currentPC;
   if (!party || turn.splitTurn || (active && active->vehicle) || party->GetCount() < 2) return 2;
   CGPC* leader = nullptr;
@@ -41,8 +41,8 @@ int CGame::SplitParty(std::uint8_t direction) {
       case kDirWest: y = py - side; break;
       default: break;
     }
-    if (x < 0 || x >= world.width) x = px;
-    if (y < 0 || y >= world.height) y = py;
+    if (x < 0 || x >= world.Width()) x = px;
+    if (y < 0 || y >= world.Height()) y = py;
     const int capability = member->creature->def ? member->creature->def->terrain : 0;
     if (IsPosBlocked(capability, x, y)) {
       x = px;
@@ -75,7 +75,7 @@ int CGame::RestoreActiveChar() {
   if (!saved || !turn.party) return 1;
   CGPC* member = nullptr;
   int slot = 0, wrapped = 0;
-  GetNextPartyMember(turn.party, saved, &member, &slot, &wrapped);
+  GetNextPartyMember(turn.party.get(), saved, &member, &slot, &wrapped);
   if (!member) {
     PrintMessage("WARNING: Could not restore original active character %d", saved);
     return 1;

@@ -26,7 +26,7 @@ int None() {
 }  // namespace
 
 int CGame::PartyTakeInv(int slot) {
-  CPartyList* party = turn.party;
+  CPartyList* party = turn.party.get();
   if (!party) {
     PrintMessage("ERROR (PartyTakeInv): No party");
     return 0;
@@ -41,12 +41,12 @@ int CGame::PartyTakeInv(int slot) {
   if (!active) return 0;
   if (displays.mainText) displays.mainText->SetAutoPause(0);
   PrintMessage("0: None");
-  ListInventory(member->inventory, kListWithQuantity, kFilterAll, turn.invOrder);
+  ListInventory(member->inventory, kListWithQuantity, kFilterAll, turn.invOrder.get());
   PrintPrompt("Which? ");
   TextPause();
   std::int32_t choice = 0;
   if (!InputInt(&choice)) return None();
-  CGItem* from = GetNthInventoryItem(member->inventory, kFilterAll, choice, turn.invOrder);
+  CGItem* from = GetNthInventoryItem(member->inventory, kFilterAll, choice, turn.invOrder.get());
   if (!from || !from->def) return None();
   CGItem* to = GetInvItemObj(from->defId);
   if (!to) return 0;

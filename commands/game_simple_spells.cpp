@@ -127,7 +127,7 @@ int CGame::CastSSpell() {
       const std::uint16_t tile = GetTileId(x, y);
       if (tile && GetTileTerrain(tile) == spell->value) {
         const std::uint16_t replacement = displays.displayType == kDisplayFirstPerson ? spell->vtile : spell->tile;
-        world.cells[y * world.width + x] = replacement;
+        world.Cells()[y * world.Width() + x] = replacement;
         world.mapModified = 1;
         displays.redrawNeeded = 1;
       } else {

@@ -143,9 +143,9 @@ int CGame::Stats() {
 
   const CGCreature* self = pc->creature;
   const CGCreatureDef* def = self->def;
-  const char* gender = GetClassName(scenario.genders, pc->genderId);
-  const char* race = GetClassName(scenario.races, pc->raceId);
-  const char* className = GetClassName(scenario.classes, pc->classId);
+  const char* gender = GetClassName(scenario.genders.get(), pc->genderId);
+  const char* race = GetClassName(scenario.races.get(), pc->raceId);
+  const char* className = GetClassName(scenario.classes.get(), pc->classId);
   ScreenRows rows(screen ? screen->GetColumns() : 80);
   // The one-line listing ends the line itself.
   auto listLine = [this](const char* label, int filter) {
@@ -196,7 +196,7 @@ int CGame::Stats() {
       rows.Put(rows.Count() - 1, rows.Right(weight.c_str()), weight);
     }
     rows.Add("");
-    const CGVehicle* vehicle = pc->vehicle ? pc->vehicle : turn.zmVehicle;
+    const CGVehicle* vehicle = pc->vehicle ? pc->vehicle : turn.zmVehicle.get();
     if (vehicle) {
       std::string line = Format("VEHICLE: %s", vehicle->GetName() ? vehicle->GetName() : "");
       if (vehicle->def && vehicle->def->hp) line += Format("  HP: %d/%d", vehicle->hp, vehicle->def->hp);
@@ -251,9 +251,9 @@ int CGame::DetailedStats() {
   CGCreature* self = pc->creature;
   const CGCreatureDef* def = self->def;
   PrintMessage("Name: %s", NameOf(self));
-  PrintMessage("Class: %s", GetClassName(scenario.classes, pc->classId));
-  PrintMessage("Race: %s", GetClassName(scenario.races, pc->raceId));
-  PrintMessage("Gender: %s", GetClassName(scenario.genders, pc->genderId));
+  PrintMessage("Class: %s", GetClassName(scenario.classes.get(), pc->classId));
+  PrintMessage("Race: %s", GetClassName(scenario.races.get(), pc->raceId));
+  PrintMessage("Gender: %s", GetClassName(scenario.genders.get(), pc->genderId));
   PrintPrompt("Condition:");
   ShowConditionLine(self);
   PrintMessage("HP: %d/%d", self->hp, def->hp);
@@ -295,7 +295,7 @@ int CGame::DetailedStats() {
 int CGame::ShowInventory() {
   if (!turn.running) return 1;
   const CGPC* pc = turn.currentPC;
-  DisplayInventory(pc ? pc->inventory : nullptr, settings.weightsInUse, turn.invOrder);
+  DisplayInventory(pc ? pc->inventory : nullptr, settings.weightsInUse, turn.invOrder.get());
   if (pc && settings.weightsInUse) {
     PrintMessage("Weight: %g/%g", pc->weight / 1000.0, pc->weightCapacity / 1000.0);
     PrintNewLine();

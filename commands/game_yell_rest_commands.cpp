@@ -19,7 +19,7 @@ int CGame::Yell() {
   if (!turn.running) return 1;
   PrintMessage("YELL WHAT?");
   const std::string path = DataSetDir(dataSet) + "\\script-yell.dat";
-  if (CVPIList* script = LoadScriptFile(path.c_str(), dataSet)) {
+  if (CScript* script = LoadScriptFile(path.c_str(), dataSet)) {
     const int ran = RunScript(script);
     DeleteScript(script);
     if (!ran) return 0;

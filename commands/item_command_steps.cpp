@@ -33,6 +33,6 @@ int EndTurnUnlessZoom(CGame& game) {
 
 CGEffect* TileEffectOfKind(CGame& game, int x, int y, std::uint16_t kind) {
   CGEffect* found = nullptr;
-  GetEffectByGID(&found, game.GetTerrainEffectAt(x, y), static_cast<std::int16_t>(kind), game.scenario.effects);
+  GetEffectByGID(&found, game.GetTerrainEffectAt(x, y), static_cast<std::int16_t>(kind), game.scenario.effects.get());
   return found;
 }

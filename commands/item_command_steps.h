@@ -11,8 +11,7 @@ class CGame;
 class CGEffect;
 class CQMapEntry;
 
-// The key code of a capital letter.
-constexpr int LetterKey(char c) { return plat::kVkA + (c - 'A'); }
+using plat::LetterKey;
 
 // The entries of the square's stack from the top (a square beyond a wrapping edge through
 // its border link); the entries are the quality map's, valid until the stack changes.

@@ -43,7 +43,3 @@ class CurrentMemberScope {
   CGame& game_;
   CGPC* active_;
 };
-
-// Test seam: the named step of the next removal fails once, as if it ran out of memory.
-enum class PartyRemoveStep : std::uint8_t { kNone, kCreature, kDefinition, kCopy, kPlace, kSlot };
-void InjectPartyRemoveFault(PartyRemoveStep step);

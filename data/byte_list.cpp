@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/console.h"
+#include "framework/line_cursor.h"
 #include "framework/number_reader.h"
 #include "framework/text_reader.h"
 #include "platform/text_stream.h"
@@ -105,8 +106,11 @@ int LoadCreateBListOpenFile(std::FILE* file, CBList** out) {
   while ((c = plat::ReadChar(file)) != EOF && c != '\n') {
     if (c != ';') continue;
     const char* segment = ReadToSemicolon(file);
-    int pos = 0, value = 0;
-    if (!segment || std::sscanf(segment, "%d %d", &pos, &value) != 2) continue;
+    CLineCursor values(segment);
+    FileNumber posNumber, valueNumber;
+    if (!segment || !values.Number(&posNumber) || !values.Number(&valueNumber)) continue;
+    // As "%d" reads: saturated at the 64-bit range, then cut to int.
+    const auto pos = static_cast<int>(posNumber.Saturated()), value = static_cast<int>(valueNumber.Saturated());
     if (!list->Set(pos, static_cast<std::uint8_t>(value)))
       PrintMessage("ERROR (LoadCreateBListOpenFile): Could not load %d", pos);
   }

@@ -12,8 +12,11 @@
 #include "data/line_values.h"
 #include "framework/console.h"
 #include "framework/keyword_rules.h"
+#include "framework/line_cursor.h"
+#include "framework/number_reader.h"
 #include "framework/debug_output.h"
 #include "framework/file_errors.h"
+#include "framework/file_utils.h"
 #include "framework/shared_buffers.h"
 #include "framework/text_reader.h"
 #include "framework/vpi_list.h"
@@ -94,24 +97,32 @@ const ClassKeyword* FindKeyword(const char* token) { return FindKeywordRule(toke
 // read or a record that cannot be added.
 int ReadClassHeader(CTextReader& reader, CClassList* list, int* added, CGClassDef** last) {
   const char* line = reader.ReadLine();
-  unsigned short id = 0;
-  unsigned short tile = 0;
-  int xpBase = 0;
-  char name[kTokenBufferSize];  // a class name is one word
-  if (!line || std::sscanf(line, "%hu %511s %hu %d", &id, name, &tile, &xpBase) != 4) return 0;
+  if (!line) return 0;
+  CLineCursor values(line);
+  FileNumber id, tile, xpBase;
+  if (!values.Number(&id)) return 0;
+  // A class name is one word of the token buffer's size; what is left of a longer word is read
+  // as the values after it.
+  std::string name = values.Word();
+  if (name.empty()) return 0;
+  constexpr std::size_t kMaxName = kTokenBufferSize - 1;
+  CLineCursor after(name.size() > kMaxName ? name.substr(kMaxName) + values.Position() : std::string(values.Position()));
+  if (name.size() > kMaxName) name.resize(kMaxName);
+  if (!after.Number(&tile) || !after.Number(&xpBase)) return 0;
   // The list's ring would overwrite its first record once it is full.
   if (*added >= list->GetCount()) return 0;
   auto* def = new (std::nothrow) CGClassDef;
   if (!def) return 0;
-  def->name = new (std::nothrow) char[std::strlen(name) + 1];
+  def->name = new (std::nothrow) char[name.size() + 1];
   if (!def->name) {
     delete def;
     return 0;
   }
-  std::strcpy(def->name, name);
-  def->tile = tile;
-  def->xpBase = xpBase;
-  if (!list->Add(static_cast<std::int16_t>(id), def)) {
+  std::memcpy(def->name, name.c_str(), name.size() + 1);
+  // As "%hu" and "%d" read.
+  def->tile = static_cast<std::uint16_t>(tile.UnsignedSaturated());
+  def->xpBase = static_cast<int>(xpBase.Saturated());
+  if (!list->Add(static_cast<std::int16_t>(id.UnsignedSaturated()), def)) {
     delete def;
     return 0;
   }
@@ -233,7 +244,5 @@ CClassList* LoadCreateClassList(const char* path, const char* tag) {
 }
 
 CClassList* LoadClassListFile(int dataSet, const char* tag) {
-  char path[64];
-  std::snprintf(path, sizeof path, "DATA%d\\classes.dat", dataSet);
-  return LoadCreateClassList(path, tag);
+  return LoadCreateClassList(DataSetFile(dataSet, "classes.dat").c_str(), tag);
 }

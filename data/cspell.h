@@ -3,9 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "data/script_file.h"
 #include "framework/typed_lists.h"
-
-class CVPIList;
 
 class CGCSpell {
  public:
@@ -32,7 +31,7 @@ class CGCSpellList {
 
   CVPListOf<CGCSpell> spells;  // position = spell ID
   std::uint16_t value = 0;
-  CVPIList* script = nullptr;  // owned, freed with DeleteScript
+  CScript* script = nullptr;  // owned, freed with DeleteScript
 };
 
 // Prints "n: name (cost SP)" for every listed spell that costs at most sp, numbered from 1;

@@ -12,6 +12,7 @@
 #include "framework/keyword_rules.h"
 #include "framework/debug_output.h"
 #include "framework/file_errors.h"
+#include "framework/file_utils.h"
 #include "framework/line_cursor.h"
 #include "framework/text_reader.h"
 #include "framework/text_utils.h"
@@ -93,8 +94,8 @@ CGCSpell* ReadSpellLine(CTextReader& reader, CGCSpellList* list) {
 }  // namespace
 
 CGCSpellList* LoadCSpellList(int dataSet) {
-  char path[64];
-  std::snprintf(path, sizeof path, "DATA%d\\cspells.dat", dataSet);
+  const std::string pathText = DataSetFile(dataSet, "cspells.dat");
+  const char* path = pathText.c_str();
   CTextReader reader;
   if (!reader.Open(path)) {
     if (!ReportUnreadableFile("LoadCSpellList", path))

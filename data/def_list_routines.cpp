@@ -24,16 +24,6 @@ void FreeDefs(CVPListOf<T>* list) {
   delete list;
 }
 
-template <typename T>
-void FreeList(CVPList* list) {
-  if (!list) return;
-  for (int pos = 1; pos <= list->GetCount(); ++pos) {
-    delete static_cast<T*>(list->Get(pos));
-    list->SetAt(pos, nullptr);
-  }
-  delete list;
-}
-
 }  // namespace
 
 void FreeCreatureDefList(CCreatureDefList* list) { FreeDefs(list); }
@@ -41,7 +31,7 @@ void FreeNPCDefList(CNPCDefList* list) { FreeDefs(list); }
 void FreeLocationDefList(CLocationDefList* list) { FreeDefs(list); }
 void FreeVehicleDefList(CVehicleDefList* list) { FreeDefs(list); }
 void FreeItemDefList(CItemDefList* list) { FreeDefs(list); }
-void FreeCreatureList(CVPList* list) { FreeList<CGCreature>(list); }
-void FreeLocationList(CVPList* list) { FreeList<CGLocation>(list); }
-void FreeVehicleList(CVPList* list) { FreeList<CGVehicle>(list); }
-void FreeItemList(CVPList* list) { FreeList<CGItem>(list); }
+void FreeCreatureList(CCreatureList* list) { FreeDefs(list); }
+void FreeLocationList(CLocationList* list) { FreeDefs(list); }
+void FreeVehicleList(CVehicleList* list) { FreeDefs(list); }
+void FreeItemList(CItemList* list) { FreeDefs(list); }

@@ -1,14 +1,18 @@
 // Freeing the definition and instance lists: every record at positions 1 to the list's
-// size, then the list. A null list does nothing. The definition lists are made as typed
-// views of their records (and freed as them); the map-object lists are plain lists.
+// size, then the list. A null list does nothing. Every list is made as the typed view of its
+// records and freed as it.
 #pragma once
 
 #include "framework/typed_lists.h"
 
+class CGCreature;
 class CGCreatureDef;
+class CGItem;
 class CGItemDef;
+class CGLocation;
 class CGLocationDef;
 class CGNPCDef;
+class CGVehicle;
 class CGVehicleDef;
 
 using CCreatureDefList = CVPListOf<CGCreatureDef>;
@@ -16,13 +20,18 @@ using CNPCDefList = CVPListOf<CGNPCDef>;
 using CLocationDefList = CVPListOf<CGLocationDef>;
 using CVehicleDefList = CVPListOf<CGVehicleDef>;
 using CItemDefList = CVPListOf<CGItemDef>;
+// A map's four object lists: position = instance ID.
+using CCreatureList = CVPListOf<CGCreature>;
+using CLocationList = CVPListOf<CGLocation>;
+using CVehicleList = CVPListOf<CGVehicle>;
+using CItemList = CVPListOf<CGItem>;
 
 void FreeCreatureDefList(CCreatureDefList* list);
 void FreeNPCDefList(CNPCDefList* list);
 void FreeLocationDefList(CLocationDefList* list);
 void FreeVehicleDefList(CVehicleDefList* list);
 void FreeItemDefList(CItemDefList* list);
-void FreeCreatureList(CVPList* list);
-void FreeLocationList(CVPList* list);
-void FreeVehicleList(CVPList* list);
-void FreeItemList(CVPList* list);
+void FreeCreatureList(CCreatureList* list);
+void FreeLocationList(CLocationList* list);
+void FreeVehicleList(CVehicleList* list);
+void FreeItemList(CItemList* list);

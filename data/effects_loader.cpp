@@ -17,6 +17,7 @@
 #include "framework/keyword_rules.h"
 #include "framework/debug_output.h"
 #include "framework/file_errors.h"
+#include "framework/file_utils.h"
 #include "framework/text_reader.h"
 #include "framework/vp_list.h"
 #include "platform/text_stream.h"
@@ -278,7 +279,7 @@ int ApplyPowerScript(EffectLoad& load) {
   long n = 0;
   if (ReadValues(load, &n, 1) < 1) return 1;
   const auto id = static_cast<std::uint16_t>(n);
-  CVPIList* script = LoadScriptByID(load.dataSet, id);
+  CScript* script = LoadScriptByID(load.dataSet, id);
   if (!script) {
     PrintMessage("ERROR (LoadEffectTable): Could not load external script %d (effect %d)", id,
                  load.power->effectId);
@@ -379,9 +380,7 @@ int LoadEffectTable(CEffectList** list, const char* path, int dataSet) {
 }
 
 int LoadEffectTableFile(CEffectList** list, int dataSet) {
-  char path[64];
-  std::snprintf(path, sizeof path, "DATA%d\\effects.dat", dataSet);
-  return LoadEffectTable(list, path, dataSet);
+  return LoadEffectTable(list, DataSetFile(dataSet, "effects.dat").c_str(), dataSet);
 }
 
 void FreeEffectList(CEffectList* list) {

@@ -4,8 +4,7 @@
 #include <cstdint>
 
 #include "data/map_border.h"
-
-class CBArray;
+#include "framework/cell_array.h"
 
 // Edge slots of CMap::borders.
 enum MapEdge : int { kEdgeN, kEdgeNE, kEdgeE, kEdgeSE, kEdgeS, kEdgeSW, kEdgeW, kEdgeNW, kEdgeCount };
@@ -31,6 +30,10 @@ class CMap {
   int SetAllBorders(CMapBorder* border);
   // Sets the game-data name (a copy; nullptr clears it). 1/0.
   int SetGameDataName(const char* name);
+  // The cells' size and their 16-bit tile IDs, row by row; 0 and nullptr without cells.
+  std::int32_t Width() const { return cells ? cells->Width() : 0; }
+  std::int32_t Height() const { return cells ? cells->Height() : 0; }
+  std::uint16_t* Tiles() const { return cells ? reinterpret_cast<std::uint16_t*>(cells->Data()) : nullptr; }
 
   CBArray* cells = nullptr;  // 2-byte cells, owned
   std::uint16_t mapId = 0;

@@ -18,12 +18,18 @@ void MakeSaveMapCellPath(std::string* out, int dataSet, std::uint16_t mapId) {
 
 int SaveMap(const CMap* map, int dataSet) {
   if (!map) return 0;
+  std::string path;
+  MakeSaveMapCellPath(&path, dataSet, map->mapId);
+  return SaveMapToFile(map, path.c_str());
+}
+
+int SaveMapToFile(const CMap* map, const char* file) {
+  if (!map || !file) return 0;
   if (!map->cells) {
     PrintMessage("ERROR (SaveMap): Could not get map array for map %d", static_cast<int>(map->mapId));
     return 0;
   }
-  std::string path;
-  MakeSaveMapCellPath(&path, dataSet, map->mapId);
+  const std::string path = file;
   CSaveFileWriter writer;
   if (!writer.Begin(path.c_str()) || !map->cells->Save(writer.TemporaryPath()) || !writer.Commit()) {
     PrintMessage("ERROR (SaveMap): Could not save map %s", ShownPath(path.c_str()).c_str());

@@ -10,3 +10,5 @@ class CMap;
 void MakeSaveMapCellPath(std::string* out, int dataSet, std::uint16_t mapId);
 // Writes the map's cells to its saved copy. 1/0.
 int SaveMap(const CMap* map, int dataSet);
+// The same into the file at path.
+int SaveMapToFile(const CMap* map, const char* path);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
@@ -23,8 +22,10 @@
 #include "framework/console.h"
 #include "framework/debug_output.h"
 #include "framework/file_errors.h"
+#include "framework/file_handle.h"
 #include "framework/file_utils.h"
 #include "framework/keyword_rules.h"
+#include "framework/line_cursor.h"
 #include "framework/number_reader.h"
 #include "framework/text_reader.h"
 #include "framework/vp_list.h"
@@ -39,106 +40,27 @@ std::uint8_t U8(const Number& n) { return n.U8(); }
 std::int16_t S16(const Number& n) { return n.S16(); }
 std::int32_t S32(const Number& n) { return n.S32(); }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
-bool IsSpace(char c) { return IsBlank(c) || c == '\n'; }
+// The rest of the line's leading signed number; 0 when it is none.
+Number LeadingInt(CLineCursor& scan) {
+  Number n;
+  scan.NumberOnLine(&n);
+  return n;
+}
 
-// A cursor over the file's text. Reads that the file marks (s) take the next number
-// wherever it stands; all others stay on the current line.
-class DefScanner {
- public:
-  explicit DefScanner(std::string text) : text_(std::move(text)) {}
+// The next word on the current line, or (NextWord) wherever it stands; false at the end.
+bool LineWord(CLineCursor& scan, std::string* word) {
+  *word = scan.WordOnLine();
+  return !word->empty();
+}
+bool NextWord(CLineCursor& scan, std::string* word) {
+  *word = scan.Word();
+  return !word->empty();
+}
 
-  bool NextToken(std::string* out) {
-    SkipSpaces(true);
-    tokenPos_ = pos_;
-    return ReadWord(out);
-  }
-  // Line breaks before the last keyword: its line counted from the first line of the text.
-  int LinesBeforeToken() const {
-    return static_cast<int>(std::count(text_.begin(), text_.begin() + static_cast<std::ptrdiff_t>(tokenPos_), '\n'));
-  }
-  void SkipLine() {
-    std::size_t end = text_.find('\n', pos_);
-    pos_ = end == std::string::npos ? text_.size() : end + 1;
-  }
-  bool NumberAny(Number* out) {
-    SkipSpaces(true);
-    return ParseNumber(out);
-  }
-  bool NumberLine(Number* out) {
-    SkipSpaces(false);
-    return ParseNumber(out);
-  }
-  bool WordAny(std::string* out) {
-    SkipSpaces(true);
-    return ReadWord(out);
-  }
-  bool WordLine(std::string* out) {
-    SkipSpaces(false);
-    return ReadWord(out);
-  }
-  // The rest of the line as a signed decimal number; 0 when it is none.
-  Number LeadingInt() {
-    Number n;
-    SkipSpaces(false);
-    ParseNumber(&n);
-    return n;
-  }
-  bool RestIsBlank() {
-    SkipSpaces(false);
-    return AtEnd() || text_[pos_] == '\n';
-  }
-  // The rest of the line up to a ';', which is consumed; false without one.
-  bool UpTo(char stop, std::string* out) {
-    std::size_t start = pos_;
-    while (!AtEnd() && text_[pos_] != '\n' && text_[pos_] != stop) ++pos_;
-    out->assign(text_, start, pos_ - start);
-    if (AtEnd() || text_[pos_] != stop) return false;
-    ++pos_;
-    return true;
-  }
-  // A quoted text as the shared reader takes it: a blank, then a double quote, then all up
-  // to the next double quote (line breaks included). false when there is none; an empty
-  // text and "<NULL>" give true with *present false.
-  bool Quoted(std::string* out, bool* present) {
-    *present = false;
-    out->clear();
-    if (AtEnd() || text_[pos_] != ' ') return false;
-    while (!AtEnd() && text_[pos_] == ' ') ++pos_;
-    if (AtEnd() || text_[pos_] != '"') return false;
-    std::size_t start = ++pos_;
-    std::size_t end = text_.find('"', start);
-    if (end == std::string::npos) end = text_.size();
-    out->assign(text_, start, end - start);
-    pos_ = end < text_.size() ? end + 1 : end;
-    *present = !out->empty() && *out != "<NULL>";
-    return true;
-  }
-
- private:
-  bool AtEnd() const { return pos_ >= text_.size(); }
-  void SkipSpaces(bool lineBreaks) {
-    while (!AtEnd() && (IsBlank(text_[pos_]) || (lineBreaks && text_[pos_] == '\n'))) ++pos_;
-  }
-  bool ReadWord(std::string* out) {
-    std::size_t start = pos_;
-    while (!AtEnd() && !IsSpace(text_[pos_])) ++pos_;
-    out->assign(text_, start, pos_ - start);
-    return pos_ > start;
-  }
-  bool ParseNumber(Number* out) {
-    std::size_t used = 0;
-    const Number n = ParseFileNumber(text_.c_str() + pos_, &used);
-    if (used == 0) return false;
-    pos_ += used;
-    *out = n;
-    return true;
-  }
-
-  std::string text_;
-  std::size_t pos_ = 0;
-  std::size_t tokenPos_ = 0;
-};
+// A quoted text of the line; false when there is none, or it is empty or "<NULL>".
+bool QuotedText(CLineCursor& scan, std::string* text) {
+  return scan.QuotedAfterSpace(text) && !text->empty() && *text != "<NULL>";
+}
 
 // A number written at the start of a word, as "%hu" reads it; 0 for a word without one.
 // used gets the length of the number (0 for none).
@@ -151,10 +73,9 @@ char* CopyText(const std::string& text) {
 }
 
 // Replaces an owned text with a quoted text of the line; none leaves none. 0 out of memory.
-int ReadOwnedText(DefScanner& scan, char** field) {
+int ReadOwnedText(CLineCursor& scan, char** field) {
   std::string text;
-  bool present = false;
-  scan.Quoted(&text, &present);
+  const bool present = QuotedText(scan, &text);
   char* copy = nullptr;
   if (present && !(copy = CopyText(text))) return 0;
   delete[] *field;
@@ -236,11 +157,9 @@ void StoreRecord(LoadState& st, void* record, std::uint16_t id) {
 }
 
 // A header name: absent gives an empty name, except for NPCs (none).
-int ReadHeaderName(DefScanner& scan, CGObjDef* def, bool emptyWhenAbsent) {
+int ReadHeaderName(CLineCursor& scan, CGObjDef* def, bool emptyWhenAbsent) {
   std::string text;
-  bool present = false;
-  scan.Quoted(&text, &present);
-  if (present) return def->SetName(text.c_str());
+  if (QuotedText(scan, &text)) return def->SetName(text.c_str());
   return emptyWhenAbsent ? def->SetName("") : 1;
 }
 
@@ -250,9 +169,9 @@ int ReadHeaderName(DefScanner& scan, CGObjDef* def, bool emptyWhenAbsent) {
 constexpr int kNoRecord = 2;
 
 // The values after the name may continue on the following lines.
-int ParseCreatureHeader(LoadState& st, DefScanner& scan) {
+int ParseCreatureHeader(LoadState& st, CLineCursor& scan) {
   Number id;
-  if (!scan.NumberAny(&id)) return kNoRecord;
+  if (!scan.Number(&id)) return kNoRecord;
   auto* def = new (std::nothrow) CGCreatureDef;
   if (!def) return 0;
   def->id = U16(id);
@@ -260,40 +179,40 @@ int ParseCreatureHeader(LoadState& st, DefScanner& scan) {
   Number n;
   std::string word;
   [&] {
-    if (!scan.NumberAny(&n)) return;
+    if (!scan.Number(&n)) return;
     def->tile = U16(n);
-    if (!scan.NumberAny(&n)) return;
+    if (!scan.Number(&n)) return;
     def->kind = U16(n);
-    if (!scan.WordAny(&word)) return;
+    if (!NextWord(scan, &word)) return;
     def->terrain = static_cast<std::uint16_t>(ParseTerrainWord(word.c_str()));
-    if (!scan.WordAny(&word)) return;
+    if (!NextWord(scan, &word)) return;
     def->aiMode = static_cast<std::uint8_t>(ParseAIMode(word.c_str()));
     std::uint16_t* fields[] = {&def->hp, &def->ac, &def->ab, &def->dice[0], &def->dice[1], &def->dice[2]};
     for (std::uint16_t* field : fields) {
-      if (!scan.NumberAny(&n)) return;
+      if (!scan.Number(&n)) return;
       *field = U16(n);
     }
-    if (!scan.NumberAny(&n)) return;
+    if (!scan.Number(&n)) return;
     def->xp = S32(n);
-    if (!scan.NumberAny(&n)) return;
+    if (!scan.Number(&n)) return;
     def->treasure = U16(n);
   }();
   StoreRecord(st, def, def->id);
   return ok;
 }
 
-int ParseNPCHeader(LoadState& st, DefScanner& scan) {
+int ParseNPCHeader(LoadState& st, CLineCursor& scan) {
   Number id;
-  if (!scan.NumberLine(&id)) return kNoRecord;
+  if (!scan.NumberOnLine(&id)) return kNoRecord;
   auto* def = new (std::nothrow) CGNPCDef;
   if (!def) return 0;
   def->id = U16(id);
   int ok = ReadHeaderName(scan, def, false);
   std::string word;
   Number n;
-  if (scan.WordLine(&word)) {
+  if (LineWord(scan, &word)) {
     def->aiMode = static_cast<std::uint8_t>(ParseAIMode(word.c_str()));
-    if (scan.NumberLine(&n)) {
+    if (scan.NumberOnLine(&n)) {
       def->store = U16(n);
       ok = ok && ReadOwnedText(scan, &def->conversation);
     }
@@ -302,22 +221,22 @@ int ParseNPCHeader(LoadState& st, DefScanner& scan) {
   return ok;
 }
 
-int ParseLocationHeader(LoadState& st, DefScanner& scan) {
+int ParseLocationHeader(LoadState& st, CLineCursor& scan) {
   Number id;
-  if (!scan.NumberLine(&id)) return kNoRecord;
+  if (!scan.NumberOnLine(&id)) return kNoRecord;
   auto* def = new (std::nothrow) CGLocationDef;
   if (!def) return 0;
   def->id = U16(id);
   int ok = ReadHeaderName(scan, def, true);
   Number n;
   std::string word;
-  if (scan.NumberLine(&n)) {
+  if (scan.NumberOnLine(&n)) {
     def->tile = U16(n);
-    if (scan.WordLine(&word)) {
+    if (LineWord(scan, &word)) {
       def->kind = static_cast<std::uint16_t>(ParseLocKind(word.c_str()));
-      if (scan.WordLine(&word)) {
+      if (LineWord(scan, &word)) {
         def->entryType = static_cast<std::uint8_t>(ParseLocEntryType(word.c_str()));
-        if (scan.NumberLine(&n)) def->headerNumber = U8(n);
+        if (scan.NumberOnLine(&n)) def->headerNumber = U8(n);
       }
     }
   }
@@ -325,9 +244,9 @@ int ParseLocationHeader(LoadState& st, DefScanner& scan) {
   return ok;
 }
 
-int ParseVehicleHeader(LoadState& st, DefScanner& scan) {
+int ParseVehicleHeader(LoadState& st, CLineCursor& scan) {
   Number id;
-  if (!scan.NumberLine(&id)) return kNoRecord;
+  if (!scan.NumberOnLine(&id)) return kNoRecord;
   auto* def = new (std::nothrow) CGVehicleDef;
   if (!def) return 0;
   def->id = U16(id);
@@ -335,40 +254,40 @@ int ParseVehicleHeader(LoadState& st, DefScanner& scan) {
   Number n;
   std::string word;
   [&] {
-    if (!scan.NumberLine(&n)) return;
+    if (!scan.NumberOnLine(&n)) return;
     def->tile = U16(n);
-    if (!scan.NumberLine(&n)) return;
+    if (!scan.NumberOnLine(&n)) return;
     def->kind = U16(n);
-    if (!scan.WordLine(&word)) return;
+    if (!LineWord(scan, &word)) return;
     def->terrain = static_cast<std::uint16_t>(ParseTerrainWord(word.c_str()));
-    if (!scan.WordLine(&word)) return;
-    char* end = nullptr;
-    float speed = std::strtof(word.c_str(), &end);
-    if (end == word.c_str()) return;
+    if (!LineWord(scan, &word)) return;
+    std::size_t used = 0;
+    const float speed = ParseFileFloat(word.c_str(), &used);
+    if (used == 0) return;
     def->speed = speed;
-    if (scan.NumberLine(&n)) def->weapon = U16(n);
+    if (scan.NumberOnLine(&n)) def->weapon = U16(n);
   }();
   StoreRecord(st, def, def->id);
   return ok;
 }
 
-int ParseItemHeader(LoadState& st, DefScanner& scan) {
+int ParseItemHeader(LoadState& st, CLineCursor& scan) {
   Number id;
-  if (!scan.NumberLine(&id)) return kNoRecord;
+  if (!scan.NumberOnLine(&id)) return kNoRecord;
   auto* def = new (std::nothrow) CGItemDef;
   if (!def) return 0;
   def->id = U16(id);
   int ok = ReadHeaderName(scan, def, true);
   Number n;
   std::string word;
-  if (scan.NumberLine(&n)) {
+  if (scan.NumberOnLine(&n)) {
     def->tile = U16(n);
-    if (scan.WordLine(&word)) {
+    if (LineWord(scan, &word)) {
       def->kind = static_cast<std::uint16_t>(ParseItemType(word.c_str()));
       if (def->kind == kItemIContainer) def->itemFlags &= static_cast<std::uint8_t>(~kItemCanGet);
       // One word: the number, and an "m" right after it for thousandths.
       std::size_t used = 0;
-      if (scan.WordLine(&word) && (n = WordNumber(word, &used), used > 0)) {
+      if (LineWord(scan, &word) && (n = WordNumber(word, &used), used > 0)) {
         std::uint32_t units = U16(n);
         def->weight = used < word.size() && word[used] == 'm' ? units : units * 1000u;
       }
@@ -380,7 +299,7 @@ int ParseItemHeader(LoadState& st, DefScanner& scan) {
 
 // --- Keyword tables. A handler returns 0 to end the load. ---
 
-using Handler = int (*)(LoadState&, DefScanner&);
+using Handler = int (*)(LoadState&, CLineCursor&);
 
 enum class Needs : std::uint8_t {
   kRecord,            // the last record; ignored before the first
@@ -401,29 +320,29 @@ struct DefRule {
 
 // Reads up to count numbers of the line into fields; stops at the first missing one.
 template <typename T, std::size_t N>
-void LineNumbers(DefScanner& scan, T* (&fields)[N]) {
+void LineNumbers(CLineCursor& scan, T* (&fields)[N]) {
   Number n;
   for (T* field : fields) {
-    if (!scan.NumberLine(&n)) return;
+    if (!scan.NumberOnLine(&n)) return;
     *field = static_cast<T>(n.bits);
   }
 }
 
-std::uint16_t LineColor(DefScanner& scan) {
+std::uint16_t LineColor(CLineCursor& scan) {
   std::string word;
-  return scan.WordLine(&word) ? static_cast<std::uint16_t>(ParseColor(word.c_str())) : 0;
+  return LineWord(scan, &word) ? static_cast<std::uint16_t>(ParseColor(word.c_str())) : 0;
 }
 
 template <typename T>
-void NextNumber(DefScanner& scan, T* field) {
+void NextNumber(CLineCursor& scan, T* field) {
   Number n;
-  if (scan.NumberAny(&n)) *field = static_cast<T>(n.bits);
+  if (scan.Number(&n)) *field = static_cast<T>(n.bits);
 }
 
 template <typename T>
-void LineNumber(DefScanner& scan, T* field) {
+void LineNumber(CLineCursor& scan, T* field) {
   Number n;
-  if (scan.NumberLine(&n)) *field = static_cast<T>(n.bits);
+  if (scan.NumberOnLine(&n)) *field = static_cast<T>(n.bits);
 }
 
 CGCreatureDef* Creature(LoadState& st) { return static_cast<CGCreatureDef*>(st.current); }
@@ -433,69 +352,69 @@ CGVehicleDef* Vehicle(LoadState& st) { return static_cast<CGVehicleDef*>(st.curr
 CGItemDef* Item(LoadState& st) { return static_cast<CGItemDef*>(st.current); }
 CGObjDef* Head(LoadState& st) { return static_cast<CGObjDef*>(st.current); }
 
-int ApplyLook(LoadState& st, DefScanner& scan) { return ReadOwnedText(scan, &Head(st)->look); }
-int ApplyVTile(LoadState& st, DefScanner& scan) {
+int ApplyLook(LoadState& st, CLineCursor& scan) { return ReadOwnedText(scan, &Head(st)->look); }
+int ApplyVTile(LoadState& st, CLineCursor& scan) {
   NextNumber(scan, &Head(st)->vtile);
   return 1;
 }
 
 // Creatures.
 
-int CSaves(LoadState& st, DefScanner& scan) {
+int CSaves(LoadState& st, CLineCursor& scan) {
   std::int16_t* f[] = {&Creature(st)->saves[0], &Creature(st)->saves[1], &Creature(st)->saves[2]};
   LineNumbers(scan, f);
   return 1;
 }
-int CRange(LoadState& st, DefScanner& scan) { NextNumber(scan, &Creature(st)->range); return 1; }
-int CRangeFx(LoadState& st, DefScanner& scan) { Creature(st)->rangeColor = LineColor(scan); return 1; }
-int CAttackDelay(LoadState& st, DefScanner& scan) { LineNumber(scan, &Creature(st)->attackDelay); return 1; }
-int CFearless(LoadState& st, DefScanner&) { Creature(st)->combatFlags |= kCombatFearless; return 1; }
-int CZoomRanged(LoadState& st, DefScanner&) { Creature(st)->combatFlags |= kCombatZoomRanged; return 1; }
-int CDefender(LoadState& st, DefScanner&) { Creature(st)->combatFlags |= kCombatDefender; return 1; }
-int CBoard(LoadState& st, DefScanner& scan) {
+int CRange(LoadState& st, CLineCursor& scan) { NextNumber(scan, &Creature(st)->range); return 1; }
+int CRangeFx(LoadState& st, CLineCursor& scan) { Creature(st)->rangeColor = LineColor(scan); return 1; }
+int CAttackDelay(LoadState& st, CLineCursor& scan) { LineNumber(scan, &Creature(st)->attackDelay); return 1; }
+int CFearless(LoadState& st, CLineCursor&) { Creature(st)->combatFlags |= kCombatFearless; return 1; }
+int CZoomRanged(LoadState& st, CLineCursor&) { Creature(st)->combatFlags |= kCombatZoomRanged; return 1; }
+int CDefender(LoadState& st, CLineCursor&) { Creature(st)->combatFlags |= kCombatDefender; return 1; }
+int CBoard(LoadState& st, CLineCursor& scan) {
   std::uint16_t* f[] = {&Creature(st)->board[0], &Creature(st)->board[1]};
   LineNumbers(scan, f);
   Creature(st)->boardFlags |= kBoardable;
   return 1;
 }
-int CVehicle(LoadState& st, DefScanner& scan) {
+int CVehicle(LoadState& st, CLineCursor& scan) {
   LineNumber(scan, &Creature(st)->board[0]);
   Creature(st)->boardFlags |= kBoardVehicle;
   return 1;
 }
-int CWind(LoadState& st, DefScanner& scan) { LineNumber(scan, &Creature(st)->wind); return 1; }
-int CEGroup(LoadState& st, DefScanner& scan) { LineNumber(scan, &Creature(st)->egroup); return 1; }
-int CEGTreasure(LoadState& st, DefScanner& scan) { LineNumber(scan, &Creature(st)->egTreasure); return 1; }
-int CAREffect(LoadState& st, DefScanner& scan) { Creature(st)->arEffect = U16(scan.LeadingInt()); return 1; }
-int CEPower(LoadState& st, DefScanner& scan) { LineNumber(scan, &Creature(st)->powerEffect); return 1; }
-int CResistance(LoadState& st, DefScanner& scan) { LineNumber(scan, &Creature(st)->resistance); return 1; }
-int CKillScript(LoadState& st, DefScanner& scan) { LineNumber(scan, &Creature(st)->killScript); return 1; }
-int CRefId(LoadState& st, DefScanner& scan) { LineNumber(scan, &Creature(st)->refId); return 1; }
-int CType(LoadState& st, DefScanner& scan) {
-  if (scan.RestIsBlank()) return 0;
+int CWind(LoadState& st, CLineCursor& scan) { LineNumber(scan, &Creature(st)->wind); return 1; }
+int CEGroup(LoadState& st, CLineCursor& scan) { LineNumber(scan, &Creature(st)->egroup); return 1; }
+int CEGTreasure(LoadState& st, CLineCursor& scan) { LineNumber(scan, &Creature(st)->egTreasure); return 1; }
+int CAREffect(LoadState& st, CLineCursor& scan) { Creature(st)->arEffect = U16(LeadingInt(scan)); return 1; }
+int CEPower(LoadState& st, CLineCursor& scan) { LineNumber(scan, &Creature(st)->powerEffect); return 1; }
+int CResistance(LoadState& st, CLineCursor& scan) { LineNumber(scan, &Creature(st)->resistance); return 1; }
+int CKillScript(LoadState& st, CLineCursor& scan) { LineNumber(scan, &Creature(st)->killScript); return 1; }
+int CRefId(LoadState& st, CLineCursor& scan) { LineNumber(scan, &Creature(st)->refId); return 1; }
+int CType(LoadState& st, CLineCursor& scan) {
+  if (scan.LineAtEnd()) return 0;
   std::uint8_t* f[] = {&Creature(st)->type[0], &Creature(st)->type[1]};
   LineNumbers(scan, f);
   return 1;
 }
-int CPLevel(LoadState& st, DefScanner& scan) {
-  if (scan.RestIsBlank()) return 0;
+int CPLevel(LoadState& st, CLineCursor& scan) {
+  if (scan.LineAtEnd()) return 0;
   LineNumber(scan, &Creature(st)->powerLevel);
   return 1;
 }
-int CMoveEffect(LoadState& st, DefScanner&) { Creature(st)->moveFlags |= kMoveEffect; return 1; }
-int CBoardTile(LoadState& st, DefScanner&) { Creature(st)->boardFlags |= kBoardTile; return 1; }
+int CMoveEffect(LoadState& st, CLineCursor&) { Creature(st)->moveFlags |= kMoveEffect; return 1; }
+int CBoardTile(LoadState& st, CLineCursor&) { Creature(st)->boardFlags |= kBoardTile; return 1; }
 
-int CPower(LoadState& st, DefScanner& scan) {
+int CPower(LoadState& st, CLineCursor& scan) {
   auto* power = new (std::nothrow) CGPower;
   if (!power || !ReadOwnedText(scan, &power->name)) {
     delete power;
     return 0;
   }
   std::string word;
-  if (scan.WordLine(&word)) {
+  if (LineWord(scan, &word)) {
     power->kind = static_cast<std::uint16_t>(ParsePowerKind(word.c_str()));
     Number n;
-    if (scan.NumberLine(&n)) {
+    if (scan.NumberOnLine(&n)) {
       power->chance = U8(n);
       std::uint16_t* f[] = {&power->range, &power->duration, &power->resItem, &power->fx[1], &power->fx[0]};
       LineNumbers(scan, f);
@@ -508,19 +427,18 @@ int CPower(LoadState& st, DefScanner& scan) {
   st.sawPower = true;
   return 1;
 }
-int PCheckLos(LoadState& st, DefScanner&) { st.lastPower->checkLos = 1; return 1; }
-int PIdRange(LoadState& st, DefScanner& scan) {
+int PCheckLos(LoadState& st, CLineCursor&) { st.lastPower->checkLos = 1; return 1; }
+int PIdRange(LoadState& st, CLineCursor& scan) {
   std::uint16_t* f[] = {&st.lastPower->param[0], &st.lastPower->param[1]};
   LineNumbers(scan, f);
   if (st.lastPower->param[1] < st.lastPower->param[0]) st.lastPower->param[0] = st.lastPower->param[1];
   return 1;
 }
 // "POWER-IDRANGES: count ; low-high low ..." with one word per range.
-int PIdRanges(LoadState& st, DefScanner& scan) {
+int PIdRanges(LoadState& st, CLineCursor& scan) {
   std::string head;
-  bool semicolon = scan.UpTo(';', &head);
-  DefScanner headScan(head);
-  Number raw = headScan.LeadingInt();
+  bool semicolon = scan.SegmentOnLine(';', &head);
+  Number raw = LeadingNumber(head.c_str());
   const std::int64_t count = raw.Saturated();
   if (count < 1 || count > kMaxPowerIdRanges) {
     PrintMessage("ERROR (LoadCreateDefs): POWER-IDRANGES count out of range (1-%d)", kMaxPowerIdRanges);
@@ -529,7 +447,7 @@ int PIdRanges(LoadState& st, DefScanner& scan) {
   std::uint16_t pairs[2 * kMaxPowerIdRanges];
   int read = 0;
   std::string word;
-  while (semicolon && read < count && scan.WordLine(&word)) {
+  while (semicolon && read < count && LineWord(scan, &word)) {
     std::size_t lowDigits = 0;
     std::uint16_t low = U16(WordNumber(word, &lowDigits));
     if (low == 0) break;
@@ -548,26 +466,26 @@ int PIdRanges(LoadState& st, DefScanner& scan) {
   if (read > 0) std::memcpy(st.lastPower->idRanges, pairs, sizeof(std::uint16_t) * 2 * read);
   return 1;
 }
-int PSave(LoadState& st, DefScanner& scan) { LineNumber(scan, &st.lastPower->save); return 1; }
-int PDamage(LoadState& st, DefScanner& scan) {
+int PSave(LoadState& st, CLineCursor& scan) { LineNumber(scan, &st.lastPower->save); return 1; }
+int PDamage(LoadState& st, CLineCursor& scan) {
   std::uint16_t* f[] = {&st.lastPower->dice[0], &st.lastPower->dice[1], &st.lastPower->dice[2]};
   LineNumbers(scan, f);
   return 1;
 }
-int PResItem(LoadState& st, DefScanner& scan) {
+int PResItem(LoadState& st, CLineCursor& scan) {
   LineNumber(scan, &st.lastPower->resItem);
   Number n;
-  if (scan.NumberLine(&n)) st.lastPower->resItemCount = S16(n);
+  if (scan.NumberOnLine(&n)) st.lastPower->resItemCount = S16(n);
   return 1;
 }
-int PRid(LoadState& st, DefScanner& scan) { LineNumber(scan, &st.lastPower->rid); return 1; }
-int PFx(LoadState& st, DefScanner& scan) {
+int PRid(LoadState& st, CLineCursor& scan) { LineNumber(scan, &st.lastPower->rid); return 1; }
+int PFx(LoadState& st, CLineCursor& scan) {
   std::uint16_t* f[] = {&st.lastPower->fx[0], &st.lastPower->fx[1]};
   LineNumbers(scan, f);
   return 1;
 }
-int PRangeFx(LoadState& st, DefScanner& scan) { LineNumber(scan, &st.lastPower->rangeColor); return 1; }
-int PRiFx(LoadState& st, DefScanner& scan) {
+int PRangeFx(LoadState& st, CLineCursor& scan) { LineNumber(scan, &st.lastPower->rangeColor); return 1; }
+int PRiFx(LoadState& st, CLineCursor& scan) {
   std::uint16_t* f[] = {&st.lastPower->rifx[0], &st.lastPower->rifx[1]};
   LineNumbers(scan, f);
   return 1;
@@ -612,24 +530,24 @@ constexpr DefRule kCreatureRules[] = {
 
 // NPCs.
 
-int NOffer(LoadState& st, DefScanner& scan) {
+int NOffer(LoadState& st, CLineCursor& scan) {
   auto* offer = new (std::nothrow) CGNPCOffer;
   if (!offer) return 0;
   std::string word;
   Number n;
   int ok = 1;
   [&] {
-    if (!scan.WordLine(&word)) return;
+    if (!LineWord(scan, &word)) return;
     offer->kind = static_cast<std::uint16_t>(ParseOfferKind(word.c_str()));
-    if (!scan.NumberLine(&n)) return;
+    if (!scan.NumberOnLine(&n)) return;
     offer->id = U16(n);
-    if (!scan.NumberLine(&n)) return;
+    if (!scan.NumberOnLine(&n)) return;
     offer->amount = S32(n);
-    if (!scan.NumberLine(&n)) return;
+    if (!scan.NumberOnLine(&n)) return;
     offer->minGold = S32(n);
-    if (!scan.NumberLine(&n)) return;
+    if (!scan.NumberOnLine(&n)) return;
     offer->chance = U8(n);
-    if (!scan.NumberLine(&n)) return;
+    if (!scan.NumberOnLine(&n)) return;
     offer->requiredFlag = U16(n);
     ok = ReadOwnedText(scan, &offer->acceptMessage) && ReadOwnedText(scan, &offer->refuseMessage);
   }();
@@ -639,23 +557,23 @@ int NOffer(LoadState& st, DefScanner& scan) {
   st.lastOffer = offer;
   return ok;
 }
-int NOfferOnce(LoadState& st, DefScanner& scan) { LineNumber(scan, &st.lastOffer->onceFlag); return 1; }
-int NGive(LoadState& st, DefScanner& scan) {
+int NOfferOnce(LoadState& st, CLineCursor& scan) { LineNumber(scan, &st.lastOffer->onceFlag); return 1; }
+int NGive(LoadState& st, CLineCursor& scan) {
   auto* gift = new (std::nothrow) CGNPCGive;
   if (!gift) return 0;
   std::string word;
   Number n;
   int ok = 1;
   [&] {
-    if (!scan.WordLine(&word)) return;
+    if (!LineWord(scan, &word)) return;
     gift->kind = static_cast<std::uint8_t>(ParseOfferKind(word.c_str()));
-    if (!scan.NumberLine(&n)) return;
+    if (!scan.NumberOnLine(&n)) return;
     gift->id = U16(n);
-    if (!scan.NumberLine(&n)) return;
+    if (!scan.NumberOnLine(&n)) return;
     gift->price = S32(n);
-    if (!scan.NumberLine(&n)) return;
+    if (!scan.NumberOnLine(&n)) return;
     gift->doneFlag = U16(n);
-    if (!scan.NumberLine(&n)) return;
+    if (!scan.NumberOnLine(&n)) return;
     gift->quantity = U16(n);  // the required flag
     ok = ReadOwnedText(scan, &gift->name) && ReadOwnedText(scan, &gift->message);
   }();
@@ -664,12 +582,12 @@ int NGive(LoadState& st, DefScanner& scan) {
   def->gift = gift;
   return ok;
 }
-int NCConv(LoadState& st, DefScanner& scan) { NextNumber(scan, &NPC(st)->conversationValue); return 1; }
-int NAnchor(LoadState& st, DefScanner& scan) { NextNumber(scan, &NPC(st)->anchor); return 1; }
-int NNoCheckRep(LoadState& st, DefScanner&) { NPC(st)->npcFlags |= kNPCNoCheckRep; return 1; }
-int NCombatTalk(LoadState& st, DefScanner&) { NPC(st)->npcFlags |= kNPCCombatTalk; return 1; }
-int NNoCombat(LoadState& st, DefScanner&) { NPC(st)->npcFlags |= kNPCNoCombat; return 1; }
-int NHideName(LoadState& st, DefScanner&) { NPC(st)->npcFlags |= kNPCHideName; return 1; }
+int NCConv(LoadState& st, CLineCursor& scan) { NextNumber(scan, &NPC(st)->conversationValue); return 1; }
+int NAnchor(LoadState& st, CLineCursor& scan) { NextNumber(scan, &NPC(st)->anchor); return 1; }
+int NNoCheckRep(LoadState& st, CLineCursor&) { NPC(st)->npcFlags |= kNPCNoCheckRep; return 1; }
+int NCombatTalk(LoadState& st, CLineCursor&) { NPC(st)->npcFlags |= kNPCCombatTalk; return 1; }
+int NNoCombat(LoadState& st, CLineCursor&) { NPC(st)->npcFlags |= kNPCNoCombat; return 1; }
+int NHideName(LoadState& st, CLineCursor&) { NPC(st)->npcFlags |= kNPCHideName; return 1; }
 
 constexpr DefRule kNPCRules[] = {
     {"LOOK:", Needs::kRecord, ApplyLook},
@@ -686,24 +604,24 @@ constexpr DefRule kNPCRules[] = {
 
 // Locations.
 
-int LEnter(LoadState& st, DefScanner&) { Location(st)->locFlags |= kLocEnter; return 1; }
-int LSound(LoadState& st, DefScanner& scan) {
+int LEnter(LoadState& st, CLineCursor&) { Location(st)->locFlags |= kLocEnter; return 1; }
+int LSound(LoadState& st, CLineCursor& scan) {
   std::uint16_t* f[] = {&Location(st)->sounds[0], &Location(st)->sounds[1]};
   LineNumbers(scan, f);
   return 1;
 }
-int LFx(LoadState& st, DefScanner& scan) {
+int LFx(LoadState& st, CLineCursor& scan) {
   std::uint16_t* f[] = {&Location(st)->fx[0], &Location(st)->fx[1]};
   LineNumbers(scan, f);
   return 1;
 }
-int LBMessage(LoadState& st, DefScanner& scan) { return ReadOwnedText(scan, &Location(st)->beforeMessage); }
-int LAMessage(LoadState& st, DefScanner& scan) { return ReadOwnedText(scan, &Location(st)->afterMessage); }
-int LVehicles(LoadState& st, DefScanner&) { Location(st)->locFlags |= kLocVehicles; return 1; }
-int LWait(LoadState& st, DefScanner& scan) { NextNumber(scan, &Location(st)->wait); return 1; }
-int LCBuffering(LoadState& st, DefScanner&) { Location(st)->cellBuffering = 1; return 1; }
-int LNoBaseTile(LoadState& st, DefScanner&) { Location(st)->locFlags |= kLocNoBaseTile; return 1; }
-int LAMessageDark(LoadState& st, DefScanner&) { Location(st)->locFlags |= kLocAMessageDark; return 1; }
+int LBMessage(LoadState& st, CLineCursor& scan) { return ReadOwnedText(scan, &Location(st)->beforeMessage); }
+int LAMessage(LoadState& st, CLineCursor& scan) { return ReadOwnedText(scan, &Location(st)->afterMessage); }
+int LVehicles(LoadState& st, CLineCursor&) { Location(st)->locFlags |= kLocVehicles; return 1; }
+int LWait(LoadState& st, CLineCursor& scan) { NextNumber(scan, &Location(st)->wait); return 1; }
+int LCBuffering(LoadState& st, CLineCursor&) { Location(st)->cellBuffering = 1; return 1; }
+int LNoBaseTile(LoadState& st, CLineCursor&) { Location(st)->locFlags |= kLocNoBaseTile; return 1; }
+int LAMessageDark(LoadState& st, CLineCursor&) { Location(st)->locFlags |= kLocAMessageDark; return 1; }
 
 constexpr DefRule kLocationRules[] = {
     {"ENTER", Needs::kRecord, LEnter},
@@ -722,18 +640,18 @@ constexpr DefRule kLocationRules[] = {
 
 // Vehicles.
 
-int VLTerrain(LoadState& st, DefScanner& scan) { NextNumber(scan, &Vehicle(st)->launchTerrain); return 1; }
-int VSound(LoadState& st, DefScanner& scan) {
+int VLTerrain(LoadState& st, CLineCursor& scan) { NextNumber(scan, &Vehicle(st)->launchTerrain); return 1; }
+int VSound(LoadState& st, CLineCursor& scan) {
   std::uint16_t* f[] = {&Vehicle(st)->sounds[0], &Vehicle(st)->sounds[1]};
   LineNumbers(scan, f);
   return 1;
 }
-int VItems(LoadState& st, DefScanner& scan) {
+int VItems(LoadState& st, CLineCursor& scan) {
   std::uint16_t* f[] = {&Vehicle(st)->items[0], &Vehicle(st)->items[1], &Vehicle(st)->items[2]};
   LineNumbers(scan, f);
   return 1;
 }
-int VItemDef(LoadState& st, DefScanner& scan) {
+int VItemDef(LoadState& st, CLineCursor& scan) {
   if (Vehicle(st)->cargoCapacity != 0) {
     PrintMessage("ERROR (LoadCreateDefs): A vehicle that holds cargo may not be portable");
     return 1;
@@ -741,11 +659,11 @@ int VItemDef(LoadState& st, DefScanner& scan) {
   LineNumber(scan, &Vehicle(st)->itemDef);
   return 1;
 }
-int VHP(LoadState& st, DefScanner& scan) { LineNumber(scan, &Vehicle(st)->hp); return 1; }
-int VAC(LoadState& st, DefScanner& scan) { LineNumber(scan, &Vehicle(st)->ac); return 1; }
-int VWind(LoadState& st, DefScanner& scan) { LineNumber(scan, &Vehicle(st)->wind); return 1; }
-int VType(LoadState& st, DefScanner& scan) { LineNumber(scan, &Vehicle(st)->vehicleClass); return 1; }
-int VCargoCap(LoadState& st, DefScanner& scan) {
+int VHP(LoadState& st, CLineCursor& scan) { LineNumber(scan, &Vehicle(st)->hp); return 1; }
+int VAC(LoadState& st, CLineCursor& scan) { LineNumber(scan, &Vehicle(st)->ac); return 1; }
+int VWind(LoadState& st, CLineCursor& scan) { LineNumber(scan, &Vehicle(st)->wind); return 1; }
+int VType(LoadState& st, CLineCursor& scan) { LineNumber(scan, &Vehicle(st)->vehicleClass); return 1; }
+int VCargoCap(LoadState& st, CLineCursor& scan) {
   if (Vehicle(st)->itemDef != 0) {
     PrintMessage("ERROR (LoadCreateDefs): A portable vehicle may not hold cargo");
     return 1;
@@ -770,8 +688,8 @@ constexpr DefRule kVehicleRules[] = {
 
 // Items.
 
-int ICore(LoadState& st, DefScanner&) { Item(st)->itemFlags |= kItemCore; return 1; }
-int IWeapon(LoadState& st, DefScanner& scan) {
+int ICore(LoadState& st, CLineCursor&) { Item(st)->itemFlags |= kItemCore; return 1; }
+int IWeapon(LoadState& st, CLineCursor& scan) {
   CGItemDef* def = Item(st);
   def->itemFlags |= kItemIsWeapon;
   std::uint16_t* f[] = {&def->weaponAb, &def->weaponDice[0], &def->weaponDice[1], &def->weaponDice[2],
@@ -780,31 +698,31 @@ int IWeapon(LoadState& st, DefScanner& scan) {
   LineNumber(scan, &def->weaponDelay);
   return 1;
 }
-int ITwoHanded(LoadState& st, DefScanner&) { Item(st)->itemFlags |= kItemTwoHanded; return 1; }
-int INDMult(LoadState& st, DefScanner& scan) { LineNumber(scan, &Item(st)->damageMult); return 1; }
-int IRangeFx(LoadState& st, DefScanner& scan) { NextNumber(scan, &Item(st)->weaponRangeColor); return 1; }
-int IArmor(LoadState& st, DefScanner& scan) {
+int ITwoHanded(LoadState& st, CLineCursor&) { Item(st)->itemFlags |= kItemTwoHanded; return 1; }
+int INDMult(LoadState& st, CLineCursor& scan) { LineNumber(scan, &Item(st)->damageMult); return 1; }
+int IRangeFx(LoadState& st, CLineCursor& scan) { NextNumber(scan, &Item(st)->weaponRangeColor); return 1; }
+int IArmor(LoadState& st, CLineCursor& scan) {
   Item(st)->itemFlags |= kItemIsArmor;
   LineNumber(scan, &Item(st)->armor);
   return 1;
 }
-int IShield(LoadState& st, DefScanner& scan) {
+int IShield(LoadState& st, CLineCursor& scan) {
   Item(st)->kind = kItemShield;
   LineNumber(scan, &Item(st)->armor);
   return 1;
 }
-int IAmmo(LoadState& st, DefScanner& scan) {
+int IAmmo(LoadState& st, CLineCursor& scan) {
   Item(st)->kind = kItemAmmo;
   Item(st)->itemFlags &= static_cast<std::uint8_t>(~kItemIsWeapon);
   LineNumber(scan, &Item(st)->ammoClass);
   return 1;
 }
-int IAmmoType(LoadState& st, DefScanner& scan) { LineNumber(scan, &Item(st)->ammoClass); return 1; }
-int ISpell(LoadState& st, DefScanner& scan) {
+int IAmmoType(LoadState& st, CLineCursor& scan) { LineNumber(scan, &Item(st)->ammoClass); return 1; }
+int ISpell(LoadState& st, CLineCursor& scan) {
   auto* spell = new (std::nothrow) CGItemSpell;
   if (!spell) return 0;
   std::string word;
-  if (scan.WordLine(&word)) {
+  if (LineWord(scan, &word)) {
     spell->kind = static_cast<std::uint16_t>(ParseSpellEffect(word.c_str()));
     // The value keeps the low 16 bits of its signed number.
     std::uint16_t* f[] = {&spell->sound, &spell->effectType, &spell->value, &spell->tile, &spell->vtile};
@@ -818,40 +736,40 @@ int ISpell(LoadState& st, DefScanner& scan) {
   st.sawSpell = true;
   return 1;
 }
-int ISpm(LoadState& st, DefScanner& scan) {
+int ISpm(LoadState& st, CLineCursor& scan) {
   CGItemSpell* spell = st.lastSpell;
   std::int16_t* f[] = {&spell->diceAdd, &spell->diceCount, &spell->diceSides};
   LineNumbers(scan, f);
   std::string word;
-  if (scan.WordLine(&word) && word == "-PURE") spell->pure = 1;
+  if (LineWord(scan, &word) && word == "-PURE") spell->pure = 1;
   return 1;
 }
-int ISpPower(LoadState& st, DefScanner& scan) {
-  Number n = scan.LeadingInt();
+int ISpPower(LoadState& st, CLineCursor& scan) {
+  Number n = LeadingInt(scan);
   if (st.sawSpell) Item(st)->power = S16(n);
   return 1;
 }
-int IUseCharges(LoadState& st, DefScanner& scan) { Item(st)->useCharges = U8(scan.LeadingInt()); return 1; }
-int ICharges(LoadState& st, DefScanner& scan) { Item(st)->charges = S16(scan.LeadingInt()); return 1; }
-int ITreasure(LoadState& st, DefScanner& scan) { NextNumber(scan, &Item(st)->treasure); return 1; }
-int IEffect(LoadState& st, DefScanner& scan) { NextNumber(scan, &Item(st)->effect); return 1; }
-int ISound(LoadState& st, DefScanner& scan) {
+int IUseCharges(LoadState& st, CLineCursor& scan) { Item(st)->useCharges = U8(LeadingInt(scan)); return 1; }
+int ICharges(LoadState& st, CLineCursor& scan) { Item(st)->charges = S16(LeadingInt(scan)); return 1; }
+int ITreasure(LoadState& st, CLineCursor& scan) { NextNumber(scan, &Item(st)->treasure); return 1; }
+int IEffect(LoadState& st, CLineCursor& scan) { NextNumber(scan, &Item(st)->effect); return 1; }
+int ISound(LoadState& st, CLineCursor& scan) {
   std::uint16_t* f[] = {&Item(st)->sounds[0], &Item(st)->sounds[1]};
   LineNumbers(scan, f);
   return 1;
 }
-int IMessage(LoadState& st, DefScanner& scan) { return ReadOwnedText(scan, &Item(st)->useMessage); }
-int IRefId(LoadState& st, DefScanner& scan) { LineNumber(scan, &Item(st)->refId); return 1; }
-int IVehicle(LoadState& st, DefScanner& scan) {
+int IMessage(LoadState& st, CLineCursor& scan) { return ReadOwnedText(scan, &Item(st)->useMessage); }
+int IRefId(LoadState& st, CLineCursor& scan) { LineNumber(scan, &Item(st)->refId); return 1; }
+int IVehicle(LoadState& st, CLineCursor& scan) {
   LineNumber(scan, &Item(st)->refId);
   Item(st)->max = 1;
   return 1;
 }
-int IScript(LoadState& st, DefScanner& scan) { Item(st)->useScript = S16(scan.LeadingInt()); return 1; }
-int IGScript(LoadState& st, DefScanner& scan) { Item(st)->getScript = S16(scan.LeadingInt()); return 1; }
-int IGet(LoadState& st, DefScanner& scan) {
+int IScript(LoadState& st, CLineCursor& scan) { Item(st)->useScript = S16(LeadingInt(scan)); return 1; }
+int IGScript(LoadState& st, CLineCursor& scan) { Item(st)->getScript = S16(LeadingInt(scan)); return 1; }
+int IGet(LoadState& st, CLineCursor& scan) {
   CGItemDef* def = Item(st);
-  if (S32(scan.LeadingInt()) != 0)
+  if (S32(LeadingInt(scan)) != 0)
     def->itemFlags |= kItemCanGet;
   else
     def->itemFlags &= static_cast<std::uint8_t>(~kItemCanGet);
@@ -861,25 +779,25 @@ int IGet(LoadState& st, DefScanner& scan) {
   }
   return 1;
 }
-int IMax(LoadState& st, DefScanner& scan) {
+int IMax(LoadState& st, CLineCursor& scan) {
   Number n;
-  if (scan.NumberLine(&n)) Item(st)->max = U16(n);
+  if (scan.NumberOnLine(&n)) Item(st)->max = U16(n);
   return 1;
 }
-int IPower(LoadState& st, DefScanner& scan) { Item(st)->power = S16(scan.LeadingInt()); return 1; }
-int ICapacity(LoadState& st, DefScanner& scan) { LineNumber(scan, &Item(st)->capacity); return 1; }
-int ISecurity(LoadState& st, DefScanner& scan) {
+int IPower(LoadState& st, CLineCursor& scan) { Item(st)->power = S16(LeadingInt(scan)); return 1; }
+int ICapacity(LoadState& st, CLineCursor& scan) { LineNumber(scan, &Item(st)->capacity); return 1; }
+int ISecurity(LoadState& st, CLineCursor& scan) {
   std::string word;
-  if (scan.WordLine(&word)) Item(st)->security = static_cast<std::uint8_t>(ParseSecurity(word.c_str()));
+  if (LineWord(scan, &word)) Item(st)->security = static_cast<std::uint8_t>(ParseSecurity(word.c_str()));
   return 1;
 }
-int IType(LoadState& st, DefScanner& scan) { LineNumber(scan, &Item(st)->typeValue); return 1; }
-int IBParam(LoadState& st, DefScanner& scan) { LineNumber(scan, &Item(st)->param); return 1; }
-int INoDark(LoadState& st, DefScanner&) { Item(st)->itemFlags |= kItemNoDark; return 1; }
-int IHidden(LoadState& st, DefScanner&) { Item(st)->itemFlags |= kItemHidden; return 1; }
-int ICoverUse(LoadState& st, DefScanner&) { Item(st)->itemFlags2 |= kItemCoverUse; return 1; }
+int IType(LoadState& st, CLineCursor& scan) { LineNumber(scan, &Item(st)->typeValue); return 1; }
+int IBParam(LoadState& st, CLineCursor& scan) { LineNumber(scan, &Item(st)->param); return 1; }
+int INoDark(LoadState& st, CLineCursor&) { Item(st)->itemFlags |= kItemNoDark; return 1; }
+int IHidden(LoadState& st, CLineCursor&) { Item(st)->itemFlags |= kItemHidden; return 1; }
+int ICoverUse(LoadState& st, CLineCursor&) { Item(st)->itemFlags2 |= kItemCoverUse; return 1; }
 // "RES: [G]ID CHANCE v UCHARGES v REPITEM v"; a second RES: line keeps the first record.
-int IRes(LoadState& st, DefScanner& scan) {
+int IRes(LoadState& st, CLineCursor& scan) {
   CGItemDef* def = Item(st);
   if (def->res) return 1;
   auto* res = new (std::nothrow) CGItemRes;
@@ -888,7 +806,7 @@ int IRes(LoadState& st, DefScanner& scan) {
     return 1;
   }
   std::string word;
-  if (scan.WordLine(&word)) {
+  if (LineWord(scan, &word)) {
     std::size_t start = 0;
     if (word[0] == 'G') {
       res->flags |= kItemResGroup;
@@ -896,14 +814,14 @@ int IRes(LoadState& st, DefScanner& scan) {
     }
     res->id = U16(WordNumber(word.substr(start), nullptr));
   }
-  while (scan.WordLine(&word)) {
+  while (LineWord(scan, &word)) {
     std::uint16_t* field = word == "CHANCE"     ? &res->chance
                            : word == "UCHARGES" ? &res->charges
                            : word == "REPITEM"  ? &res->repItem
                                                 : nullptr;
     if (!field) continue;
     std::string value;
-    if (!scan.WordLine(&value)) break;
+    if (!LineWord(scan, &value)) break;
     *field = U16(WordNumber(value, nullptr));
   }
   def->res = res;
@@ -985,7 +903,7 @@ const KindTable* FindKind(char kind) {
 
 // 1 to read on, 0 to end the load. A keyword whose record is missing is skipped, except
 // where that ends the load.
-int ApplyKeyword(LoadState& st, const DefRule& rule, DefScanner& scan) {
+int ApplyKeyword(LoadState& st, const DefRule& rule, CLineCursor& scan) {
   switch (rule.needs) {
     case Needs::kRecord:
       if (st.current) return rule.apply(st, scan);
@@ -1020,9 +938,9 @@ int ApplyKeyword(LoadState& st, const DefRule& rule, DefScanner& scan) {
 }
 
 // The section after its "xLIST:" label. 1 with the list, 0 with none.
-int LoadSection(CVPList** out, const KindTable& table, DefScanner& scan) {
+int LoadSection(CVPList** out, const KindTable& table, CLineCursor& scan, std::size_t* tokenAt) {
   Number capacity;
-  if (!scan.NumberAny(&capacity)) return 0;
+  if (!scan.Number(&capacity)) return 0;
   if (!capacity.InRange(0, kMaxFileListSize)) {
     PrintMessage("ERROR (LoadCreateDefs): %c list size out of range (0-%d)", table.kind, kMaxFileListSize);
     return 0;
@@ -1036,8 +954,11 @@ int LoadSection(CVPList** out, const KindTable& table, DefScanner& scan) {
   st.kind = table.kind;
   st.list = list;
   bool inBlock = false;
-  std::string token;
-  while (scan.NextToken(&token)) {
+  for (;;) {
+    scan.SkipBlanks();
+    *tokenAt = static_cast<std::size_t>(scan.Position() - scan.Text());
+    const std::string token = scan.Word();
+    if (token.empty()) break;
     int go = 1;
     if (inBlock) {
       if (token == "*/") inBlock = false;
@@ -1057,7 +978,7 @@ int LoadSection(CVPList** out, const KindTable& table, DefScanner& scan) {
       FreeDefList(list, table.kind);
       return 0;
     }
-    scan.SkipLine();
+    scan.NextLine();
   }
   *out = list;
   return 1;
@@ -1070,33 +991,31 @@ int LoadCreateDefsFile(CVPList** out, char kind, const char* path) {
   const KindTable* table = FindKind(kind);
   if (!out || !table) return 0;
   DebugMessage("Loading %c definitions", kind);
-  std::FILE* file = OpenFileChecked(path, "r");
+  FileHandle file(OpenFileChecked(path, "r"));
   if (!file) {
     if (!ReportUnreadableFile("LoadCreateDefs", path))
       PrintMessage("WARNING (loading defs %c): Could not open file: %s", kind, ShownPath(path).c_str());
     return 0;
   }
   const char label[] = {kind, 'L', 'I', 'S', 'T', ':', 0};
-  if (!FindLabel(file, label)) {
-    std::fclose(file);
-    return 0;
-  }
-  const int labelLine = LineAtPosition(file, std::ftell(file));
+  if (!FindLabel(file.get(), label)) return 0;
+  const int labelLine = LineAtPosition(file.get(), std::ftell(file.get()));
   std::string rest;
   char chunk[4096];
   std::size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) rest.append(chunk, n);
-  std::fclose(file);
-  DefScanner scan(std::move(rest));
-  if (LoadSection(out, *table, scan)) return 1;
-  ReportFileNotLoaded("LoadCreateDefs", path, labelLine > 0 ? labelLine + scan.LinesBeforeToken() : 0);
+  while ((n = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) rest.append(chunk, n);
+  file.reset();
+  CLineCursor scan(std::move(rest));
+  std::size_t tokenAt = 0;
+  if (LoadSection(out, *table, scan, &tokenAt)) return 1;
+  // The line of the keyword the load ended at, counted from the label's.
+  const int linesBefore = static_cast<int>(std::count(scan.Text(), scan.Text() + tokenAt, '\n'));
+  ReportFileNotLoaded("LoadCreateDefs", path, labelLine > 0 ? labelLine + linesBefore : 0);
   return 0;
 }
 
 int LoadCreateDefs(CVPList** out, char kind, int dataSet) {
-  char path[64];
-  std::snprintf(path, sizeof path, "DATA%d\\objdefs.dat", dataSet);
-  return LoadCreateDefsFile(out, kind, path);
+  return LoadCreateDefsFile(out, kind, DataSetFile(dataSet, "objdefs.dat").c_str());
 }
 
 // The loader made each kind's list as the view of its records.

@@ -613,18 +613,19 @@ bool IsKind(char kind) { return kind == 'C' || kind == 'L' || kind == 'V' || kin
 }  // namespace
 
 void FreeObjectList(CVPList* list, char kind) {
+  // NewObjectList made the list as the view of its kind.
   switch (kind) {
     case 'C':
-      FreeCreatureList(list);
+      FreeCreatureList(static_cast<CCreatureList*>(list));
       break;
     case 'L':
-      FreeLocationList(list);
+      FreeLocationList(static_cast<CLocationList*>(list));
       break;
     case 'V':
-      FreeVehicleList(list);
+      FreeVehicleList(static_cast<CVehicleList*>(list));
       break;
     case 'I':
-      FreeItemList(list);
+      FreeItemList(static_cast<CItemList*>(list));
       break;
     default:
       break;

@@ -27,6 +27,7 @@
 #include "framework/console.h"
 #include "framework/debug_output.h"
 #include "framework/file_errors.h"
+#include "framework/file_utils.h"
 #include "framework/keyword_rules.h"
 #include "framework/line_cursor.h"
 #include "framework/number_reader.h"
@@ -323,9 +324,7 @@ int LoadPCSaveSlot(CGPC* pc, int dataSet, int inventorySize) {
 CGPC* LoadPCTemplate(int dataSet, int inventorySize) {
   auto pc = std::unique_ptr<CGPC>(new (std::nothrow) CGPC);
   if (!pc || !pc->Init()) return nullptr;
-  char path[64];
-  std::snprintf(path, sizeof path, "DATA%d\\pc.dat", dataSet);
-  if (!LoadPC(pc.get(), path, inventorySize)) {
+  if (!LoadPC(pc.get(), DataSetFile(dataSet, "pc.dat").c_str(), inventorySize)) {
     PrintMessage("WARNING (LoadPCTemplate): Could not load PC template file; using internal defaults");
     pc->baseTerrain = kDefaultTerrain;
   }

@@ -3,7 +3,7 @@
 #include <climits>
 #include <cstdint>
 
-class CVPIList;
+#include "data/script_file.h"
 
 // Power kinds.
 constexpr std::uint16_t kPowerLParalyze = 1;
@@ -69,7 +69,7 @@ class CGPower {
   // Owned: idRangeCount (low, high) pairs. Kept apart from the script so that what the
   // destructor frees never depends on the kind.
   std::uint16_t* idRanges = nullptr;
-  CVPIList* script = nullptr;  // owned, kind SCRIPT
+  CScript* script = nullptr;   // owned, kind SCRIPT
   std::uint8_t chance = 0;     // percent
   char* message = nullptr;     // owned
   std::uint8_t flags = 0;      // 1 DOINITIALFX, 2 DOSAVE

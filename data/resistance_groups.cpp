@@ -9,6 +9,7 @@
 #include "framework/data_buffer.h"
 #include "framework/debug_output.h"
 #include "framework/file_errors.h"
+#include "framework/file_utils.h"
 #include "framework/line_cursor.h"
 #include "framework/percent_check.h"
 #include "framework/text_reader.h"
@@ -129,9 +130,7 @@ CResistanceList* LoadResistanceList(const char* path) {
 }
 
 CResistanceList* LoadResistanceListFile(int dataSet) {
-  char path[64];
-  std::snprintf(path, sizeof path, "DATA%d\\resistance.dat", dataSet);
-  return LoadResistanceList(path);
+  return LoadResistanceList(DataSetFile(dataSet, "resistance.dat").c_str());
 }
 
 void FreeResistanceList(CResistanceList* list) {

@@ -8,6 +8,7 @@
 #include "data/save_conv_list.h"
 #include "data/save_dirs.h"
 #include "data/save_file_writer.h"
+#include "data/save_manifest.h"
 #include "data/save_swap.h"
 #include "data/save_version.h"
 #include "framework/console.h"
@@ -241,7 +242,7 @@ int CheckConvertSave(const char* directory, const char* version, int dataSet) {
   }
   CSaveConvListPtr commands(LoadSaveConvList(saveVersion.c_str(), dataSet));
   if (!commands) {
-    PrintMessage("Unabled to load conversion command list; conversion not possible");
+    PrintMessage("Unable to load conversion command list; conversion not possible");
     return 3;
   }
   PrintMessage("Version of save (source): %s", saveVersion.empty() ? "[undefined]" : saveVersion.c_str());
@@ -256,11 +257,14 @@ int CheckConvertSave(const char* directory, const char* version, int dataSet) {
     PrintMessage("ERROR (CheckConvertSave): Could not delete %s", ShownPath(converted.c_str()).c_str());
     return 0;
   }
-  if (!ConvertSave(commands.get(), directory, converted.c_str(), version)) {
+  // The result is whole with a manifest of its own before it replaces the current save.
+  if (!VerifySave(directory, ShownPath(directory).c_str()) ||
+      !ConvertSave(commands.get(), directory, converted.c_str(), version) ||
+      !WriteSaveManifest(converted.c_str(), "CheckConvertSave")) {
     DeleteSave(converted.c_str());
     return 0;
   }
-  if (!SwapInSave(converted.c_str(), current.c_str(), "CheckConvertSave")) return 0;
+  if (!SwapInSave(converted.c_str(), current.c_str(), 1, "CheckConvertSave")) return 0;
   PrintMessage("Done");
   return 1;
 }

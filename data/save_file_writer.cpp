@@ -6,23 +6,40 @@
 
 CSaveFileWriter::~CSaveFileWriter() { Discard(); }
 
+namespace {
+
+// What is found under the temporary name is a leftover, or a link planted there: removed (a
+// link itself, never its target), so that the file is made anew.
+void ClearTemporary(const std::string& temporary) {
+  if (plat::GetFileAttributes(temporary.c_str(), nullptr)) plat::DeleteFile(temporary.c_str());
+}
+
+}  // namespace
+
 int CSaveFileWriter::Begin(const char* path) {
   Discard();
   if (!path || !*path) return 0;
   target_ = plat::ResolvePath(path);
   temporary_ = target_ + ".tmp";
-  return 1;
+  ClearTemporary(temporary_);
+  // A regular file of our own, never a link: the writer that opens it by its path writes there.
+  if (!plat::CreateNewFile(temporary_.c_str())) temporary_.clear();
+  return temporary_.empty() ? 0 : 1;
 }
 
 // The temporary is the resolved target's name and ours alone: it needs no look-up of its own.
 int CSaveFileWriter::Open(const char* path) {
-  if (!Begin(path)) return 0;
-  file_ = plat::OpenRegularFile(temporary_.c_str(), "wb");
+  Discard();
+  if (!path || !*path) return 0;
+  target_ = plat::ResolvePath(path);
+  temporary_ = target_ + ".tmp";
+  ClearTemporary(temporary_);
+  file_.reset(plat::OpenRegularFile(temporary_.c_str(), "wbx"));
   if (!file_) temporary_.clear();
   return file_ ? 1 : 0;
 }
 
-int CSaveFileWriter::Good() const { return file_ && !std::ferror(file_) ? 1 : 0; }
+int CSaveFileWriter::Good() const { return file_ && !std::ferror(file_.get()) ? 1 : 0; }
 
 int CSaveFileWriter::Commit() {
   if (temporary_.empty()) return 0;
@@ -30,11 +47,7 @@ int CSaveFileWriter::Commit() {
   // A temporary that Open made is known by its name as given; one a caller wrote through
   // TemporaryPath went through the path routine.
   const bool opened = file_ != nullptr;
-  if (file_) {
-    whole = std::fflush(file_) == 0 && !std::ferror(file_);
-    whole = std::fclose(file_) == 0 && whole;
-    file_ = nullptr;
-  }
+  if (file_) whole = std::fflush(file_.get()) == 0 && CloseWrittenFile(file_);
   const auto replace = opened ? plat::ReplaceResolvedFile : plat::ReplaceFile;
   if (!whole || !replace(temporary_.c_str(), target_.c_str())) {
     Discard();
@@ -45,10 +58,7 @@ int CSaveFileWriter::Commit() {
 }
 
 void CSaveFileWriter::Discard() {
-  if (file_) {
-    std::fclose(file_);
-    file_ = nullptr;
-  }
+  file_.reset();
   if (!temporary_.empty()) plat::DeleteFile(temporary_.c_str());
   temporary_.clear();
 }

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "framework/file_handle.h"
+
 class CSaveFileWriter {
  public:
   CSaveFileWriter() = default;
@@ -12,12 +14,13 @@ class CSaveFileWriter {
   CSaveFileWriter(const CSaveFileWriter&) = delete;
   CSaveFileWriter& operator=(const CSaveFileWriter&) = delete;
 
-  // Creates the temporary for path (a game path, "\" or "/") and opens it. 1/0.
+  // Creates the temporary for path (a game path, "\" or "/") and opens it: a file made anew,
+  // never one found there or a link's target. 1/0.
   int Open(const char* path);
-  // Names the temporary for path without opening it, for writers that write a file by its
+  // Creates the temporary for path, empty and closed, for writers that write a file by its
   // path (TemporaryPath). 1/0.
   int Begin(const char* path);
-  std::FILE* File() const { return file_; }
+  std::FILE* File() const { return file_.get(); }
   const char* TemporaryPath() const { return temporary_.c_str(); }
   // 1 when no write has failed so far.
   int Good() const;
@@ -28,7 +31,7 @@ class CSaveFileWriter {
   void Discard();
 
  private:
-  std::FILE* file_ = nullptr;
+  FileHandle file_;
   std::string target_;
   std::string temporary_;
 };

@@ -1,14 +1,17 @@
 #include "data/save_swap.h"
 
 #include <string>
+#include <vector>
 
-#include "data/map_file_paths.h"
 #include "data/save_dirs.h"
+#include "data/save_manifest.h"
 #include "framework/combined_file.h"
 #include "framework/console.h"
 #include "framework/file_errors.h"
 #include "framework/file_ops.h"
 #include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -25,6 +28,23 @@ int Deleted(const std::string& path, const char* routine) {
   return 0;
 }
 
+std::string Beside(const char* save, const char* suffix) { return SaveSidePath(save, suffix); }
+
+// The save at save replaced by what stands at from, with the old one out of the way first
+// under "-old" (removed unless keptAs names where it stays). Each step is a rename: a kill
+// between them leaves no save but a ".tmp" or nothing to put back, which RestoreSave handles.
+int ReplaceInSteps(const std::string& from, const char* save, const std::string& keptAs, const char* routine) {
+  const std::string doomed = Beside(save, kSaveDoomedSuffix);
+  const std::string away = keptAs.empty() ? doomed : keptAs;
+  if (!Deleted(doomed, routine) || !Renamed(save, away, routine)) return 0;
+  if (!Renamed(from, save, routine)) {
+    Renamed(away, save, routine);
+    return 0;
+  }
+  if (keptAs.empty()) Deleted(doomed, routine);  // else a leftover, gone at the next restore
+  return 1;
+}
+
 }  // namespace
 
 int SaveExists(const char* save) {
@@ -32,47 +52,134 @@ int SaveExists(const char* save) {
   return save && plat::GetFileAttributes(save, &attributes) ? 1 : 0;
 }
 
-int DeleteSave(const char* save) {
-  if (!SaveExists(save)) return 1;
-  if (plat::IsDirectory(save)) return ADeleteDir(save);
-  return ARemoveFile(save);
-}
+int DeleteSave(const char* save) { return save ? plat::RemoveTree(save) : 0; }
 
 int RestoreSave(const char* save, const char* routine) {
-  const std::string kept = SaveSidePath(save, kSaveKeptSuffix);
+  const std::string kept = Beside(save, kSaveKeptSuffix);
   if (SaveExists(kept.c_str())) {
     // What stands in the save's place never became the save: the kept version is the save.
-    if (!Deleted(save, routine) || !Renamed(kept, save, routine)) return 0;
+    if (!SaveExists(save) ? !Renamed(kept, save, routine) : !ReplaceInSteps(kept, save, "", routine)) return 0;
   }
   int clean = 1;
   for (const char* suffix : {kSaveStagedSuffix, kSaveConvSuffix, kSaveDoomedSuffix})
-    clean = Deleted(SaveSidePath(save, suffix), routine) && clean;
+    clean = Deleted(Beside(save, suffix), routine) && clean;
   return clean;
 }
 
-int SwapInSave(const char* staged, const char* save, const char* routine) {
-  const std::string kept = SaveSidePath(save, kSaveKeptSuffix);
-  const bool moved = SaveExists(kept.c_str())
-                         ? Deleted(save, routine) != 0
-                         : !SaveExists(save) || Renamed(save, kept, routine);
-  if (moved && Renamed(staged, save, routine)) return 1;
-  RestoreSave(save, routine);
-  DeleteSave(staged);
-  return 0;
-}
-
 int CommitSave(const char* save, const char* routine) {
-  const std::string kept = SaveSidePath(save, kSaveKeptSuffix);
+  const std::string kept = Beside(save, kSaveKeptSuffix);
   if (!SaveExists(kept.c_str())) return 1;
   // Out of the way in one step first, so that a delete cut short never leaves half an old
   // save under the name that would be put back.
-  const std::string doomed = SaveSidePath(save, kSaveDoomedSuffix);
+  const std::string doomed = Beside(save, kSaveDoomedSuffix);
   if (Deleted(doomed, routine) && ARenameFile(kept.c_str(), doomed.c_str())) {
     Deleted(doomed, routine);  // else a leftover, gone at the next restore
     return 1;
   }
   // Kept, the old version would be put back over the new one at the next restore.
   return Deleted(kept, routine);
+}
+
+int RecoverSaves(const char* routine) {
+  const int scan = plat::OpenDirScan(GetSaveDir());
+  if (scan < 0) return 1;
+  std::vector<std::string> saves;
+  plat::FindData entry;
+  while (plat::NextDirEntry(scan, &entry)) {
+    for (const char* suffix : {kSaveKeptSuffix, kSaveStagedSuffix, kSaveConvSuffix, kSaveDoomedSuffix}) {
+      const std::string s = suffix;
+      const std::string& name = entry.name;
+      if (name.size() > s.size() && name.compare(name.size() - s.size(), s.size(), s) == 0)
+        saves.push_back(std::string(GetSaveDir()) + "\\" + name.substr(0, name.size() - s.size()));
+    }
+  }
+  plat::CloseDirScan(scan);
+  int clean = 1;
+  for (const std::string& save : saves) clean = RestoreSave(save.c_str(), routine) && clean;
+  return clean;
+}
+
+int SwapInSave(const char* staged, const char* save, int keepOld, const char* routine) {
+  const std::string from = staged;
+  const std::string kept = Beside(save, kSaveKeptSuffix);
+  // Written is not yet on the disk: synced before it becomes the save.
+  if (!plat::SyncFileSystem(staged)) {
+    PrintMessage("ERROR (%s): Could not sync %s", routine, ShownPath(staged).c_str());
+    DeleteSave(staged);
+    return 0;
+  }
+  if (!SaveExists(save)) {
+    if (Renamed(from, save, routine)) return 1;
+    DeleteSave(staged);
+    return 0;
+  }
+  // A ".tmp" already there holds the version to go back to; what is replaced now is not.
+  const bool keep = keepOld && !SaveExists(kept.c_str());
+  if (plat::ExchangePaths(staged, save)) {
+    // The old version now stands at staged.
+    if (keep && Renamed(from, kept, routine)) return 1;
+    if (keep) {
+      // Not kept, it could not be put back later: the swap is undone.
+      plat::ExchangePaths(staged, save);
+      DeleteSave(staged);
+      return 0;
+    }
+    DeleteSave(staged);  // else a leftover, gone at the next restore
+    return 1;
+  }
+  if (plat::GetLastError() == plat::kErrorNoExchange &&
+      ReplaceInSteps(from, save, keep ? kept : std::string(), routine))
+    return 1;
+  PrintMessage("ERROR (%s): Could not rename %s to %s", routine, ShownPath(staged).c_str(), ShownPath(save).c_str());
+  DeleteSave(staged);
+  return 0;
+}
+
+CSaveBuild::~CSaveBuild() { Abandon(); }
+
+int CSaveBuild::Begin(const char* save, int carry, const char* routine) {
+  Abandon();
+  if (!save) return 0;
+  routine_ = routine;
+  const std::string staged = Beside(save, kSaveStagedSuffix);
+  // A copy merges into what it finds: the new version starts empty.
+  if (!Deleted(staged, routine)) return 0;
+  if (!AMakeDir(staged.c_str())) {
+    PrintMessage("ERROR (%s): Could not create %s", routine, ShownPath(staged.c_str()).c_str());
+    return 0;
+  }
+  save_ = save;
+  staged_ = staged;
+  if (!carry || !plat::IsDirectory(save)) return 1;
+  const int scan = plat::OpenDirScan(save);
+  if (scan < 0) return 1;
+  const std::string from = plat::ResolvePath(save);
+  const std::string to = plat::ResolvePath(staged.c_str());
+  plat::FindData entry;
+  int ok = 1;
+  while (ok && plat::NextDirEntry(scan, &entry)) {
+    if (!(entry.attributes & plat::kFileAttrNormal) || entry.name == kSaveManifestName) continue;
+    const std::string a = from + "/" + entry.name, b = to + "/" + entry.name;
+    ok = plat::LinkFile(a.c_str(), b.c_str()) || plat::CopyResolvedFile(a.c_str(), b.c_str());
+    if (!ok)
+      PrintMessage("ERROR (%s): Could not copy %s to %s", routine, ShownPath(a.c_str()).c_str(),
+                   ShownPath(to.c_str()).c_str());
+  }
+  plat::CloseDirScan(scan);
+  if (!ok) Abandon();
+  return ok;
+}
+
+int CSaveBuild::Install(int keepOld) {
+  if (staged_.empty()) return 0;
+  const std::string staged = staged_, save = save_;
+  staged_.clear();
+  return SwapInSave(staged.c_str(), save.c_str(), keepOld, routine_);
+}
+
+void CSaveBuild::Abandon() {
+  if (!staged_.empty()) DeleteSave(staged_.c_str());
+  staged_.clear();
 }
 
 int RestoreCurrentSave(int dataSet, const char* routine) {
@@ -84,49 +191,61 @@ int CommitCurrentSave(int dataSet, const char* routine) {
 }
 
 int StageSaveDir(const char* directory, int dataSet, const char* routine) {
+  if (!VerifySave(directory, ShownPath(directory).c_str())) return 0;
   const std::string current = MakeSaveSlotPath(dataSet);
-  const std::string staged = SaveSidePath(current.c_str(), kSaveStagedSuffix);
-  // A copy merges into what it finds: the staged directory starts empty.
-  if (!Deleted(staged, routine)) return 0;
-  if (!ACopyDir(directory, staged.c_str())) {
+  CSaveBuild build;
+  if (!build.Begin(current.c_str(), 0, routine)) return 0;
+  if (!ACopyDir(directory, build.Dir().c_str())) {
     PrintMessage("ERROR (%s): Could not copy directory %s to %s", routine, ShownPath(directory).c_str(),
-                 ShownPath(staged.c_str()).c_str());
-    DeleteSave(staged.c_str());
+                 ShownPath(build.Dir().c_str()).c_str());
     return 0;
   }
-  return SwapInSave(staged.c_str(), current.c_str(), routine);
+  return build.Install(1);
 }
 
 int StageSaveFile(const char* cfPath, int dataSet, const char* routine) {
   const std::string current = MakeSaveSlotPath(dataSet);
-  const std::string staged = SaveSidePath(current.c_str(), kSaveStagedSuffix);
-  if (!Deleted(staged, routine)) return 0;
-  // An archive without members unpacks to nothing: the save it stands for is an empty one.
-  if (!CFUncombineDirFiles(cfPath, staged.c_str()) || (!plat::IsDirectory(staged.c_str()) && !AMakeDir(staged.c_str()))) {
+  CSaveBuild build;
+  if (!build.Begin(current.c_str(), 0, routine)) return 0;
+  if (!CFUncombineDirFiles(cfPath, build.Dir().c_str())) {
     PrintMessage("ERROR (%s): Failed to uncombine %s to %s", routine, ShownPath(cfPath).c_str(),
                  ShownPath(current.c_str()).c_str());
-    DeleteSave(staged.c_str());
     return 0;
   }
-  return SwapInSave(staged.c_str(), current.c_str(), routine);
+  if (!VerifySave(build.Dir().c_str(), ShownPath(cfPath).c_str())) return 0;
+  return build.Install(1);
 }
 
 int MakeNamedSave(const char* current, const char* target, int combined) {
   const char* routine = "SaveNamedGame";
-  const std::string staged = SaveSidePath(target, kSaveStagedSuffix);
-  if (!Deleted(staged, routine)) return 0;
-  // An empty current save would combine to no file at all.
-  const int made = combined ? CFCombineDirFiles(current, staged.c_str()) && SaveExists(staged.c_str())
-                            : ACopyDir(current, staged.c_str());
-  if (!made) {
-    if (combined)
-      PrintMessage("ERROR (SaveNamedGame): Failed to combine %s to %s", ShownPath(current).c_str(),
-                   ShownPath(target).c_str());
-    else
+  if (!combined) {
+    CSaveBuild build;
+    if (!build.Begin(target, 0, routine)) return 0;
+    if (!ACopyDir(current, build.Dir().c_str())) {
       PrintMessage("ERROR (SaveNamedGame): Could not copy directory %s to %s", ShownPath(current).c_str(),
                    ShownPath(target).c_str());
+      return 0;
+    }
+    return build.Install(0);
+  }
+  const std::string staged = Beside(target, kSaveStagedSuffix);
+  if (!Deleted(staged, routine)) return 0;
+  // An empty current save would combine to no file at all.
+  if (!CFCombineDirFiles(current, staged.c_str()) || !SaveExists(staged.c_str())) {
+    PrintMessage("ERROR (SaveNamedGame): Failed to combine %s to %s", ShownPath(current).c_str(),
+                 ShownPath(target).c_str());
     DeleteSave(staged.c_str());
     return 0;
   }
-  return SwapInSave(staged.c_str(), target, routine) && CommitSave(target, routine);
+  if (!plat::SyncFileSystem(staged.c_str())) {
+    PrintMessage("ERROR (SaveNamedGame): Could not sync %s", ShownPath(staged.c_str()).c_str());
+    DeleteSave(staged.c_str());
+    return 0;
+  }
+  // A file takes the place of a file, or of nothing, in one rename.
+  if (!SaveExists(target) ? ARenameFile(staged.c_str(), target) : plat::ReplaceFile(staged.c_str(), target)) return 1;
+  PrintMessage("ERROR (SaveNamedGame): Could not rename %s to %s", ShownPath(staged.c_str()).c_str(),
+               ShownPath(target).c_str());
+  DeleteSave(staged.c_str());
+  return 0;
 }

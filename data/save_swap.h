@@ -1,36 +1,73 @@
 // Replacing a whole save (the current save, a named save directory or a combined save file)
-// so that what was saved is never lost: the new version is built beside it, swapped in by
-// rename, and the old one is kept under its ".tmp" name until the step that needed the new
-// one has succeeded (CommitSave) or has failed or been cancelled (RestoreSave). A ".tmp"
-// found at any other time belongs to a swap that never finished, a crash perhaps: it is put
-// back, and the other names beside the save are leftovers, deleted before use.
+// so that a failure or a kill at any moment leaves the old save or the new one, never a mix:
+// the new version is built beside the save as save "-new" (every file written there, then
+// synced), and made the save in one step, an exchange of the two directories (or the rename
+// of a file over the old one); the old version then goes, or is kept as save ".tmp" while the
+// step that needed the new one may still fail (CommitSave keeps the new one, RestoreSave puts
+// the old one back). What is found beside a save at any other time belongs to a replacement
+// that never finished (RecoverSaves at start-up): a ".tmp" is put back, and "-new", "-old"
+// and "-conv" are leftovers, deleted.
 #pragma once
+#include <string>
 
 // Every routine prints its ERROR lines under routine's name.
 
 // A save path (directory or file) that exists: 1.
 int SaveExists(const char* save);
-// Deletes a directory with its files, or a file; 1 also when nothing is there.
+// Deletes a directory with its files (in one walk, links never followed), or a file; 1 also
+// when nothing is there.
 int DeleteSave(const char* save);
-// Undoes an unfinished swap of save (its old version back in place) and deletes the
+// Undoes an unfinished replacement of save (its old version back in place) and deletes the
 // leftovers beside it. 1, or 0 when something could not be moved or deleted.
 int RestoreSave(const char* save, const char* routine);
-// The version built at staged takes the place of save: save becomes save ".tmp" (an
-// unfinished swap keeps the ".tmp" it has: the version it holds is the one to put back),
-// staged becomes save. 1; on 0 the old version is back in place and staged is gone.
-int SwapInSave(const char* staged, const char* save, const char* routine);
 // The version in place stays: the old one kept beside it goes. 1/0.
 int CommitSave(const char* save, const char* routine);
+// RestoreSave for every save under "save" that has something beside it: what a kill or a
+// power cut left. 1/0.
+int RecoverSaves(const char* routine);
+
+// A new version of a save directory, built at save "-new".
+class CSaveBuild {
+ public:
+  CSaveBuild() = default;
+  ~CSaveBuild();  // a build not installed is removed
+  CSaveBuild(const CSaveBuild&) = delete;
+  CSaveBuild& operator=(const CSaveBuild&) = delete;
+
+  // Starts the new version: a leftover of an earlier one is removed first. With carry, every
+  // file of the save is linked into it (copied where the file system cannot link), for the
+  // writes that follow to replace: a file is always replaced by a new one, never written in
+  // place, so the save itself is never touched. 1/0.
+  int Begin(const char* save, int carry, const char* routine);
+  // "" while no build is under way.
+  const std::string& Dir() const { return staged_; }
+  // Syncs the new version and makes it the save in one step. With keepOld the old version
+  // stays as save ".tmp" (CommitSave or RestoreSave decide), else it is removed. 1; on 0 the
+  // old save is in place and the build is gone.
+  int Install(int keepOld);
+  void Abandon();
+
+ private:
+  std::string save_;
+  std::string staged_;
+  const char* routine_ = "";
+};
+
+// Makes staged (a whole directory or a whole file) the save in one step, as
+// CSaveBuild::Install does. 1; on 0 the old save is in place and staged is gone.
+int SwapInSave(const char* staged, const char* save, int keepOld, const char* routine);
 
 // A named save of the current save: a copy of the directory, or (combined) one combined file,
-// built beside the old named save at target and swapped in; a failure keeps the old one.
-// Its ERROR lines are SaveNamedGame's. 1/0.
+// built beside the old named save at target and made it in one step; a failure keeps the old
+// one. Its ERROR lines are SaveNamedGame's. 1/0.
 int MakeNamedSave(const char* current, const char* target, int combined);
 
 // The current save of a data set through the routines above.
 int RestoreCurrentSave(int dataSet, const char* routine);
 int CommitCurrentSave(int dataSet, const char* routine);
-// Copies a save directory beside the current save and swaps it in (uncommitted). 1/0.
+// Copies a save directory beside the current save and swaps it in (uncommitted, the old one
+// kept). A directory that does not match its manifest is refused first. 1/0.
 int StageSaveDir(const char* directory, int dataSet, const char* routine);
-// Unpacks a combined save file beside the current save and swaps it in (uncommitted). 1/0.
+// Unpacks a combined save file beside the current save, checks it against its manifest and
+// swaps it in (uncommitted, the old one kept). 1/0.
 int StageSaveFile(const char* cfPath, int dataSet, const char* routine);

@@ -11,7 +11,9 @@
 #include "data/command_words.h"
 #include "data/script_line.h"
 #include "framework/console.h"
+#include "framework/file_handle.h"
 #include "framework/file_utils.h"
+#include "framework/number_reader.h"
 #include "framework/shared_buffers.h"
 #include "framework/text_reader.h"
 #include "framework/text_utils.h"
@@ -28,7 +30,7 @@ constexpr int kMaxArgs = 256;
 constexpr std::size_t kTokenMax = kTokenBufferSize - 1;
 
 struct ScriptLoad {
-  CVPIList* script;
+  CScript* script;
   int dataSet;
   int used = 0;  // lines stored so far, in slots 0 .. used - 1
 };
@@ -164,8 +166,8 @@ int ReadInclude(std::FILE* file, ScriptLoad& load, bool included) {
   }
   // Built as the data files write paths; a name that would climb out of the data set is
   // refused like a file that cannot be opened.
-  const std::string path = "DATA" + std::to_string(load.dataSet) + "\\" + words[0];
-  std::FILE* include = plat::IsContainedName(words[0].c_str()) ? OpenFileChecked(path.c_str(), "r") : nullptr;
+  const std::string path = DataSetFile(load.dataSet, words[0].c_str());
+  FileHandle include(plat::IsContainedName(words[0].c_str()) ? OpenFileChecked(path.c_str(), "r") : nullptr);
   if (!include) {
     PrintMessage("ERROR (SCRIPT LOADER): Could not open include file %s", path.c_str());
     return 0;
@@ -173,10 +175,10 @@ int ReadInclude(std::FILE* file, ScriptLoad& load, bool included) {
   int ok = 1;
   if (words.size() > 1 && words[1] == "-SCRIPT") {
     int count = 0;
-    if (!FindLabel(include, "SCRIPT:")) {
+    if (!FindLabel(include.get(), "SCRIPT:")) {
       PrintMessage("ERROR (SCRIPT LOADER): SCRIPT command missing in include file %s", path.c_str());
       ok = 0;
-    } else if (std::fscanf(include, "%d", &count) != 1 || count < 1) {
+    } else if (std::fscanf(include.get(), "%d", &count) != 1 || count < 1) {
       PrintMessage("ERROR (SCRIPT LOADER): Missing or invalid buffer size in include file %s",
                    path.c_str());
       ok = 0;
@@ -186,9 +188,7 @@ int ReadInclude(std::FILE* file, ScriptLoad& load, bool included) {
       ok = 0;
     }
   }
-  if (ok) ok = ReadScriptLines(include, load, true);
-  std::fclose(include);
-  return ok;
+  return ok ? ReadScriptLines(include.get(), load, true) : 0;
 }
 
 // Line after line until the end of the file or an "END" line. 0 ends the load.
@@ -199,7 +199,7 @@ int ReadScriptLines(std::FILE* file, ScriptLoad& load, bool included) {
     token[0] = 0;
     if (std::fscanf(file, "%511s", token) != 1) return 1;
     DropRestOfCutText(file, token, " \t\r\n\v\f");
-    unsigned short lineId = 0;
+    std::size_t used = 0;
     if (inBlock) {
       if (std::strcmp(token, "*/") == 0) inBlock = false;
     } else if (std::strcmp(token, "#") == 0) {
@@ -209,8 +209,9 @@ int ReadScriptLines(std::FILE* file, ScriptLoad& load, bool included) {
       return 1;
     } else if (std::strcmp(token, "INCLUDE:") == 0) {
       if (!ReadInclude(file, load, included)) return 0;
-    } else if (std::sscanf(token, "%hu", &lineId) == 1) {  // "12abc" is line 12
-      if (!ReadCommandLine(file, load, lineId)) return 0;
+    } else if (const FileNumber number = LeadingNumber(token, &used); used > 0) {
+      // As "%hu" reads the word: "12abc" is line 12.
+      if (!ReadCommandLine(file, load, static_cast<std::uint16_t>(number.UnsignedSaturated()))) return 0;
     }
     SkipRestOfLine(file);
   }
@@ -218,26 +219,23 @@ int ReadScriptLines(std::FILE* file, ScriptLoad& load, bool included) {
 
 }  // namespace
 
-CVPIList* LoadScriptByID(int dataSet, std::uint16_t scriptId) {
-  char path[64];
-  std::snprintf(path, sizeof path, "DATA%d\\script%u.dat", dataSet, static_cast<unsigned>(scriptId));
-  return LoadScriptFile(path, dataSet);
+CScript* LoadScriptByID(int dataSet, std::uint16_t scriptId) {
+  const std::string name = "script" + std::to_string(scriptId) + ".dat";
+  return LoadScriptFile(DataSetFile(dataSet, name.c_str()).c_str(), dataSet);
 }
 
-CVPIList* LoadScriptFile(const char* path, int dataSet) {
-  std::FILE* file = OpenFileChecked(path, "r");
+CScript* LoadScriptFile(const char* path, int dataSet) {
+  FileHandle file(OpenFileChecked(path, "r"));
   if (!file) return nullptr;
-  CVPIList* script = FindLabel(file, "SCRIPT:") ? LoadScriptOpenFile(file, dataSet) : nullptr;
-  std::fclose(file);
-  return script;
+  return FindLabel(file.get(), "SCRIPT:") ? LoadScriptOpenFile(file.get(), dataSet) : nullptr;
 }
 
-CVPIList* LoadScriptOpenFile(std::FILE* file, int dataSet) {
+CScript* LoadScriptOpenFile(std::FILE* file, int dataSet) {
   if (!file) return nullptr;
   // Unreadable, negative or oversized counts give no script without a message.
   int count = 0;
   if (std::fscanf(file, "%d", &count) != 1 || count < 0 || count > kMaxScriptLines) return nullptr;
-  auto* script = new (std::nothrow) CVPIList;
+  auto* script = new (std::nothrow) CScript;
   if (!script || !script->Init(count, 0)) {
     delete script;
     return nullptr;
@@ -250,9 +248,8 @@ CVPIList* LoadScriptOpenFile(std::FILE* file, int dataSet) {
   return script;
 }
 
-void DeleteScript(CVPIList* script) {
+void DeleteScript(CScript* script) {
   if (!script) return;
-  for (int slot = 0; slot < script->GetCount(); ++slot)
-    delete static_cast<CScriptLine*>(script->GetAt(slot));
+  for (int slot = 0; slot < script->GetCount(); ++slot) delete script->GetAt(slot);
   delete script;
 }

@@ -7,6 +7,7 @@
 
 #include "framework/console.h"
 #include "framework/file_errors.h"
+#include "framework/file_utils.h"
 #include "framework/line_cursor.h"
 #include "framework/text_reader.h"
 #include "framework/text_utils.h"
@@ -80,9 +81,7 @@ CSpaceObjectList* LoadSpaceData(const char* path) {
 }
 
 CSpaceObjectList* LoadSpaceDataFile(int dataSet) {
-  char path[64];
-  std::snprintf(path, sizeof path, "DATA%d\\space.dat", dataSet);
-  return LoadSpaceData(path);
+  return LoadSpaceData(DataSetFile(dataSet, "space.dat").c_str());
 }
 
 void FreeSpaceData(CSpaceObjectList* list) {

@@ -9,6 +9,7 @@
 #include "framework/data_buffer.h"
 #include "framework/debug_output.h"
 #include "framework/file_errors.h"
+#include "framework/file_utils.h"
 #include "framework/number_reader.h"
 #include "framework/text_reader.h"
 #include "framework/vpi_list.h"
@@ -84,9 +85,7 @@ CTerrainGroupList* LoadTerrainDefs(const char* path) {
 }
 
 CTerrainGroupList* LoadTerrainDefsDataSet(int dataSet) {
-  char path[64];
-  std::snprintf(path, sizeof path, "DATA%d\\Terrain.dat", dataSet);
-  return LoadTerrainDefs(path);
+  return LoadTerrainDefs(DataSetFile(dataSet, "Terrain.dat").c_str());
 }
 
 void FreeTerrainDefs(CTerrainGroupList* list) {

@@ -8,6 +8,7 @@
 #include "data/line_values.h"
 #include "framework/console.h"
 #include "framework/file_errors.h"
+#include "framework/file_utils.h"
 #include "framework/text_reader.h"
 
 int CGTerrainInfo::Init(int count) {
@@ -118,7 +119,5 @@ CGTerrainInfo* LoadTerrainGroupInfoFile(const char* path) {
 }
 
 CGTerrainInfo* LoadTerrainGroupInfo(int dataSet) {
-  char path[64];
-  std::snprintf(path, sizeof path, "DATA%d\\TerrainInfo.dat", dataSet);
-  return LoadTerrainGroupInfoFile(path);
+  return LoadTerrainGroupInfoFile(DataSetFile(dataSet, "TerrainInfo.dat").c_str());
 }

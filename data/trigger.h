@@ -4,9 +4,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "data/script_file.h"
 #include "framework/typed_lists.h"
-
-class CVPIList;
 
 // Bits of CGTrigger::flags.
 constexpr std::uint8_t kTriggerOnce = 1;
@@ -26,7 +25,7 @@ class CGTrigger {
   CGTrigger(const CGTrigger&) = delete;
   CGTrigger& operator=(const CGTrigger&) = delete;
 
-  CVPIList* script = nullptr;  // owned
+  CScript* script = nullptr;  // owned
   std::uint8_t flags = 0;
   std::uint8_t flags2 = 0;
   std::uint8_t redraw = 1;

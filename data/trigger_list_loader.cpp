@@ -149,7 +149,7 @@ void SkipScriptBlock(CTextReader& reader) {
 
 int ApplyScript(TriggerLoad& load, CLineCursor&) {
   // The block is read even without a trigger: its lines are no trigger keywords.
-  CVPIList* script = LoadScriptOpenFile(load.reader.GetFile(), load.dataSet);
+  CScript* script = LoadScriptOpenFile(load.reader.GetFile(), load.dataSet);
   if (!load.current) {
     PrintMessage("ERROR (%s): Trigger not created", kLoader);
     DeleteScript(script);

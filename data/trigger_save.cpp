@@ -145,10 +145,15 @@ void GetTriggerSavePath(std::string* out, int dataSet, std::uint16_t t) {
 
 int SaveTriggerList(int dataSet, std::uint16_t t, const CGTriggerList* triggers, const CTriggerCells* cells) {
   if (t == 0) return 1;
-  if (!triggers || !cells || !cells->owner) return 0;
-  const std::string text = SavedStateText(triggers, cells);
   std::string path;
   GetTriggerSavePath(&path, dataSet, t);
+  return SaveTriggerListToFile(path.c_str(), triggers, cells);
+}
+
+int SaveTriggerListToFile(const char* file, const CGTriggerList* triggers, const CTriggerCells* cells) {
+  if (!file || !triggers || !cells || !cells->owner) return 0;
+  const std::string text = SavedStateText(triggers, cells);
+  const std::string path = file;
   CSaveFileWriter writer;
   if (!writer.Open(path.c_str())) return SaveFailed("Could not open file", path);
   std::fwrite(text.data(), 1, text.size(), writer.File());

@@ -13,6 +13,8 @@ void GetTriggerSavePath(std::string* out, int dataSet, std::uint16_t t);
 // Writes the state of triggers and the cells' IDs; the file replaces the old one only once it
 // is written whole. t 0 writes nothing and gives 1; no list or no cells give 0. 1/0.
 int SaveTriggerList(int dataSet, std::uint16_t t, const CGTriggerList* triggers, const CTriggerCells* cells);
+// The same into the file at path.
+int SaveTriggerListToFile(const char* path, const CGTriggerList* triggers, const CTriggerCells* cells);
 // Applies a saved state over the triggers and cells as the data set made them: every line is
 // checked before anything changes, and a refused file changes nothing. t 0 or no saved file
 // gives 1. 1/0.

@@ -1,7 +1,6 @@
 // The frame-set part of TILESET.dat and the frame files it lists.
 #include "display/frame_set_loader.h"
 
-#include <cstdlib>
 #include <memory>
 #include <new>
 
@@ -10,7 +9,9 @@
 #include "framework/debug_output.h"
 #include "framework/file_errors.h"
 #include "framework/console.h"
+#include "framework/file_handle.h"
 #include "framework/file_utils.h"
+#include "framework/line_cursor.h"
 #include "framework/shared_buffers.h"
 #include "framework/text_reader.h"
 #include "platform/paths.h"
@@ -19,15 +20,6 @@
 namespace {
 
 std::string TileSetFileName(const char* prefix) { return std::string(prefix ? prefix : "") + "TILESET.dat"; }
-
-// A number at text (after blanks); false when none stands there.
-bool ScanNumber(const char* text, const char** end, long* value) {
-  char* stop = nullptr;
-  *value = std::strtol(text, &stop, 10);
-  if (stop == text) return false;
-  *end = stop;
-  return true;
-}
 
 }  // namespace
 
@@ -53,6 +45,13 @@ std::string FirstWord(const std::string& line, std::size_t* after) {
   if (end == std::string::npos) end = line.size();
   *after = end;
   return line.substr(start, end - start);
+}
+
+bool ReadHeadNumbers(const char* head, std::initializer_list<FileNumber*> out) {
+  CLineCursor values(head);
+  for (FileNumber* n : out)
+    if (!values.Number(n)) return false;
+  return true;
 }
 
 int LoadFrameByID(CBArraySet* frameSet, std::uint16_t id, const char* dir, const char* prefix) {
@@ -85,13 +84,14 @@ int ReadFrameSetPart(std::FILE* file, CBArraySet** frameSet, const char* dir, co
   if (failedLine) *failedLine = 0;
   if (!file || !frameSet) return 0;
   char head[256];
-  unsigned short setId = 0;
-  int width = 0, height = 0, bytesPerPixel = 0, capacity = 0;
-  if (!FindKeyLine(file, "FS", head, sizeof head) ||
-      std::sscanf(head, "%hu %d %d %d %d", &setId, &width, &height, &bytesPerPixel, &capacity) != 5) {
+  FileNumber setId, w, h, depth, count;
+  if (!FindKeyLine(file, "FS", head, sizeof head) || !ReadHeadNumbers(head, {&setId, &w, &h, &depth, &count})) {
     PrintMessage("ERROR (LoadCreateFS): Missing or incomplete FS: line");
     return 0;
   }
+  // As "%d" reads: saturated at the 64-bit range, then cut to int.
+  const auto width = static_cast<int>(w.Saturated()), height = static_cast<int>(h.Saturated());
+  const auto bytesPerPixel = static_cast<int>(depth.Saturated()), capacity = static_cast<int>(count.Saturated());
   std::unique_ptr<CBArraySet> set(new (std::nothrow) CBArraySet());
   if (!set || !set->Init(width, height, bytesPerPixel, capacity, 0)) {
     PrintMessage("ERROR (LoadCreateFS): Could not create a frame set of %d frames of %d x %d x %d", capacity, width,
@@ -109,11 +109,12 @@ int ReadFrameSetPart(std::FILE* file, CBArraySet** frameSet, const char* dir, co
     if (word == "END") break;
     if (word != "F:") continue;
     const char* cursor = line.c_str() + after;
-    long first = 0, last = 0;
-    if (!ScanNumber(cursor, &cursor, &first)) continue;
-    if (!ScanNumber(cursor, &cursor, &last)) last = first;
-    first = static_cast<std::uint16_t>(first);
-    last = static_cast<std::uint16_t>(last);
+    std::size_t used = 0;
+    const FileNumber low = LeadingNumber(cursor, &used);
+    if (used == 0) continue;
+    const FileNumber high = LeadingNumber(cursor + used, &used);
+    const long first = static_cast<std::uint16_t>(low.Saturated());
+    const long last = used > 0 ? static_cast<std::uint16_t>(high.Saturated()) : first;
     for (long id = first; id <= last; ++id) {
       DebugTextNoLF(" %ld", id);
       if (!LoadFrameByID(set.get(), static_cast<std::uint16_t>(id), dir, prefix)) {
@@ -135,7 +136,7 @@ int LoadCreateFS(CBArraySet** frameSet, const char* dir, const char* prefix) {
   const std::string name = TileSetFileName(prefix);
   std::string path;
   if (!plat::JoinContainedPath(dir, name.c_str(), &path)) return 0;
-  std::FILE* file = OpenFileChecked(path.c_str(), "r");
+  FileHandle file(OpenFileChecked(path.c_str(), "r"));
   if (!file) {
     if (!ReportUnreadableFile("LoadCreateFS", path.c_str()))
       DebugText("WARNING (LoadCreateFS): Could not open file: %s", ShownPath(path.c_str()).c_str());
@@ -143,8 +144,8 @@ int LoadCreateFS(CBArraySet** frameSet, const char* dir, const char* prefix) {
   }
   DebugMessage("Loading frameset: %s", ShownPath(path.c_str()).c_str());
   int line = 0;
-  const int result = ReadFrameSetPart(file, frameSet, dir, prefix, &line);
-  std::fclose(file);
+  const int result = ReadFrameSetPart(file.get(), frameSet, dir, prefix, &line);
+  file.reset();
   if (!result) ReportFileNotLoaded("LoadCreateFS", path.c_str(), line);
   return result;
 }

@@ -3,7 +3,10 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
+
+#include "framework/number_reader.h"
 
 class CBArraySet;
 
@@ -19,6 +22,8 @@ int LoadFrameByID(CBArraySet* frameSet, std::uint16_t id, const char* dir, const
 int ReadTileSetLine(std::FILE* file, std::string* line);
 // The first blank-separated word of a line, and the position behind it.
 std::string FirstWord(const std::string& line, std::size_t* after);
+// The numbers a TS: or FS: line holds, into each of out in turn; false when one is missing.
+bool ReadHeadNumbers(const char* head, std::initializer_list<FileNumber*> out);
 
 // The frame-set part of an open TILESET.dat (the file is rewound after it). A failure prints
 // what went wrong; *failedLine (when given) gets the line of the frame that failed, or 0.

@@ -16,7 +16,6 @@ CMDisplay::CMDisplay()
       bytesPerPixel_(0),
       animCounter_(0),
       map_(nullptr),
-      mapCells_(nullptr),
       cells_(nullptr),
       mapW_(0),
       mapH_(0),
@@ -148,7 +147,6 @@ int CMDisplay::SetMap(CMap* map) {
   map->cells->GetDataOut(&data);
   if (!data || cellSize != static_cast<int>(sizeof(std::uint16_t))) return 0;
   map_ = map;
-  mapCells_ = map->cells;
   cells_ = reinterpret_cast<const std::uint16_t*>(data);
   mapW_ = w;
   mapH_ = h;
@@ -157,6 +155,16 @@ int CMDisplay::SetMap(CMap* map) {
   olCells_ = nullptr;
   blank_ = 0;
   return SetFocus(map->startX, map->startY);
+}
+
+void CMDisplay::DropMap() {
+  map_ = nullptr;
+  cells_ = nullptr;
+  mapW_ = 0;
+  mapH_ = 0;
+  overlay_.reset();
+  borrowedOL_ = nullptr;
+  olCells_ = nullptr;
 }
 
 int CMDisplay::SetFocus(int x, int y) {

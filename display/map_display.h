@@ -31,6 +31,31 @@ enum MapSide : int {
 
 constexpr int kAnimSteps = 24;  // the animation counter runs 0 .. 23
 
+// The side a map position lies on: beyond the west edge NW, W or SW and beyond the east edge
+// NE, E or SE by its row, N and S above and below the map. Both map displays choose a
+// border so.
+inline int MapSideOf(int mapX, int mapY, int mapW, int mapH) {
+  static constexpr int kSides[3][3] = {
+      {kSideNW, kSideN, kSideNE},
+      {kSideW, kSideInside, kSideE},
+      {kSideSW, kSideS, kSideSE},
+  };
+  const int col = mapX < 0 ? 0 : (mapX >= mapW ? 2 : 1);
+  const int row = mapY < 0 ? 0 : (mapY >= mapH ? 2 : 1);
+  return kSides[row][col];
+}
+
+// Where a position beyond the map's edge takes what it shows from, by the border of its side:
+// nothing, the border's fill tile, or a map cell (wrapped around, or the nearest edge cell of
+// a straight side echoed; objects on an echoed cell are not shown).
+enum class BorderSource { kNone, kFill, kWrapped, kEchoed };
+struct BorderCell {
+  BorderSource source = BorderSource::kNone;
+  std::uint16_t fillTile = 0;
+  int x = 0, y = 0;  // the map cell of kWrapped and kEchoed
+};
+BorderCell GetBorderCell(const CMapBorder* border, int side, int mapX, int mapY, int mapW, int mapH);
+
 // Results are 1 for success and 0 for failure unless a routine says otherwise; nothing is
 // printed. Sets, the map, the overlay's tiles and the FX overlay's tiles are borrowed.
 class CMDisplay {
@@ -48,6 +73,9 @@ class CMDisplay {
   // Focus on the map's start position (0 when that is outside the map; the map is still
   // taken). Frees the overlay layer and clears blank.
   int SetMap(CMap* map);
+  // Forgets the map and frees the overlay layer: its holder is about to free or keep the map
+  // elsewhere. Nothing is drawn until the next SetMap.
+  void DropMap();
   int SetFocus(int x, int y);          // refused outside the map
   int SetFocusRel(float fx, float fy);  // a fraction of the map's width and height
   int MoveFocus(int dx, int dy);       // wraps each coordinate once across the map
@@ -132,8 +160,7 @@ class CMDisplay {
   std::int32_t frameW_, frameH_, bytesPerPixel_;
   std::int32_t animCounter_;
   CMap* map_;          // borrowed
-  CBArray* mapCells_;  // the map's
-  const std::uint16_t* cells_;
+  const std::uint16_t* cells_;  // the map's cells as the last CreateSTMap read them
   std::int32_t mapW_, mapH_;
   std::int32_t screenX_, screenY_;
   std::int32_t scale_;

@@ -1,4 +1,4 @@
-// CMDisplay: what the view shows beyond the map's edges (FILL, WRAP, ECHO borders) and the
+// What a map display shows beyond the map's edges (FILL, WRAP, ECHO borders), and CMDisplay's
 // placing of map positions in the view across wrapping edges.
 #include "data/map.h"
 #include "data/map_border.h"
@@ -10,24 +10,42 @@ int WrapIndex(int v, int n) { return ((v % n) + n) % n; }
 
 }  // namespace
 
-std::uint16_t CMDisplay::GetBorderTile(int mapX, int mapY, const CMapBorder* border, int side) const {
-  if (!border || !cells_ || mapW_ <= 0 || mapH_ <= 0) return 0;
+BorderCell GetBorderCell(const CMapBorder* border, int side, int mapX, int mapY, int mapW, int mapH) {
+  BorderCell cell;
+  if (!border || mapW <= 0 || mapH <= 0) return cell;
   switch (border->edgeType) {
     case kEdgeFill:
-      return border->fillTile;
+      cell.source = BorderSource::kFill;
+      cell.fillTile = border->fillTile;
+      return cell;
     case kEdgeWrap:
-      return MapTileAt(WrapIndex(mapX, mapW_), WrapIndex(mapY, mapH_));
+      cell.source = BorderSource::kWrapped;
+      cell.x = WrapIndex(mapX, mapW);
+      cell.y = WrapIndex(mapY, mapH);
+      return cell;
     case kEdgeEcho:
-      // The nearest edge cell of the map itself; objects on the overlay are not echoed.
       switch (side) {
-        case kSideN: return mapX >= 0 && mapX < mapW_ ? cells_[mapX] : 0;
-        case kSideS: return mapX >= 0 && mapX < mapW_ ? cells_[(mapH_ - 1) * mapW_ + mapX] : 0;
-        case kSideE: return mapY >= 0 && mapY < mapH_ ? cells_[mapY * mapW_ + mapW_ - 1] : 0;
-        case kSideW: return mapY >= 0 && mapY < mapH_ ? cells_[mapY * mapW_] : 0;
-        default: return 0;
+        case kSideN: cell.x = mapX, cell.y = 0; break;
+        case kSideS: cell.x = mapX, cell.y = mapH - 1; break;
+        case kSideE: cell.x = mapW - 1, cell.y = mapY; break;
+        case kSideW: cell.x = 0, cell.y = mapY; break;
+        default: return cell;  // the corners echo nothing
       }
+      if (cell.x >= 0 && cell.x < mapW && cell.y >= 0 && cell.y < mapH) cell.source = BorderSource::kEchoed;
+      return cell;
     default:
-      return 0;
+      return cell;
+  }
+}
+
+std::uint16_t CMDisplay::GetBorderTile(int mapX, int mapY, const CMapBorder* border, int side) const {
+  if (!cells_) return 0;
+  const BorderCell cell = GetBorderCell(border, side, mapX, mapY, mapW_, mapH_);
+  switch (cell.source) {
+    case BorderSource::kFill: return cell.fillTile;
+    case BorderSource::kWrapped: return MapTileAt(cell.x, cell.y);
+    case BorderSource::kEchoed: return cells_[cell.y * mapW_ + cell.x];
+    default: return 0;
   }
 }
 

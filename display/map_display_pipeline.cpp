@@ -20,20 +20,13 @@ std::uint16_t CMDisplay::MapTileAt(int x, int y) const {
 
 int CMDisplay::CreateSTMap() {
   if (!map_ || !tiles_) return 0;
-  // Scripts may give the map new cells between redraws.
-  std::uint8_t* data = nullptr;
-  mapCells_->GetDataOut(&data);
-  cells_ = reinterpret_cast<const std::uint16_t*>(data);
+  // Scripts may give the map new cells between redraws: they are read through the map.
+  cells_ = map_->Tiles();
   if (!cells_) return 0;
   if (blank_) {
     std::memset(tiles_, 0, sizeof(std::uint16_t) * static_cast<std::size_t>(viewW_) * viewH_);
     return 1;
   }
-  static constexpr int kSides[3][3] = {
-      {kSideNW, kSideN, kSideNE},
-      {kSideW, kSideInside, kSideE},
-      {kSideSW, kSideS, kSideSE},
-  };
   // View columns [inFrom, inTo) show map columns inside the map.
   const int firstX = focusX_ - centreX_;
   const int inFrom = std::clamp(-firstX, 0, static_cast<int>(viewW_));
@@ -45,8 +38,7 @@ int CMDisplay::CreateSTMap() {
     auto borders = [&](int from, int to) {
       for (int col = from; col < to; ++col) {
         const int mapX = firstX + col;
-        const int colSide = mapX < 0 ? -1 : (mapX >= mapW_ ? 1 : 0);
-        const int side = kSides[rowSide + 1][colSide + 1];
+        const int side = MapSideOf(mapX, mapY, mapW_, mapH_);
         out[col] = GetBorderTile(mapX, mapY, map_->borders[side - 1], side);
       }
     };

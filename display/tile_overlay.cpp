@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <new>
+#include <vector>
 
+#include "display/frame_marks.h"
 #include "display/map_display.h"
 #include "display/tile.h"
 #include "framework/cell_array.h"
@@ -30,18 +32,6 @@ bool WhiteAt(const CBArray& frame, int x, int topRow, int h) {
   Colour c{0, 0, 0};
   SplitPixel(px, &c.r, &c.g, &c.b);
   return IsWhite(c);
-}
-
-void DrawBorder(CBArray& frame, int w, int h, const std::uint8_t* px) {
-  frame.HLine(px, 0, w - 1, 0);
-  frame.HLine(px, 0, w - 1, h - 1);
-  frame.VLine(px, 0, 0, h - 1);
-  frame.VLine(px, w - 1, 0, h - 1);
-}
-
-void DrawDiagonals(CBArray& frame, int w, int h, const std::uint8_t* px) {
-  frame.DrawLine(px, 0, 0, w - 1, h - 1);
-  frame.DrawLine(px, w - 1, 0, 0, h - 1);
 }
 
 // Row h/2 from column w/2 - 1 to w/2 + 1 and column w/2 from row h/2 - 1 to h/2 + 1, cut to
@@ -78,8 +68,8 @@ void MarkFrame(CBArray& frame, int style, const CTileOverlayParams* params, cons
       if (params && params->contrast && IsWhite(own) && WhiteAt(frame, 1, h - 2, h) && WhiteAt(frame, w - 2, 1, h))
         line = {127, 127, 127};
       MakePixel(px, line.r, line.g, line.b);
-      DrawBorder(frame, w, h, px);
-      if (style == kOverlayBorderX) DrawDiagonals(frame, w, h, px);
+      MarkFrameBorder(frame, px);
+      if (style == kOverlayBorderX) MarkFrameDiagonals(frame, px);
       break;
     }
     case kOverlayCross:
@@ -124,31 +114,66 @@ int CTileOverlay::Attach(CMDisplay* display) {
   return 1;
 }
 
+namespace {
+
+// The frame style 7 lays over the marked frames: params' frame, or the blank frame.
+const void* LayerFrame(CBArraySet* frames, int style, const CTileOverlayParams* params, const void* blank) {
+  if (style != kOverlayFrame || !params) return blank;
+  const void* found = frames->FindById(static_cast<std::int16_t>(params->frameId));
+  return found ? found : blank;
+}
+
+const std::uint8_t* BlankPixels(const CMDisplay* display) {
+  const CBArray* blank = display->GetBlankFrame();
+  std::uint8_t* pixels = nullptr;
+  return blank && blank->GetDataOut(&pixels) ? pixels : nullptr;
+}
+
+}  // namespace
+
+void CTileOverlay::DropFrames() {
+  if (tempFrames_) {
+    // The frame map may point into the old marked frames: rebuilt before they go.
+    display_->SetFXOverlay(nullptr, 0, 0, 0, 0, nullptr);
+    display_->CreateSFMap();
+    tempFrames_.reset();
+  }
+  lastTile_ = nullptr;
+}
+
+int CTileOverlay::AddMarkedFrame(CBArraySet* set, std::uint16_t id, bool blank, int style,
+                                 const CTileOverlayParams* params, const void* layer) {
+  CBArraySet* frames = display_->GetFrameSet();
+  const void* source = blank ? nullptr : frames->FindById(static_cast<std::int16_t>(id));
+  int w = 0, h = 0, cellSize = 0;
+  frames->GetSize(&w, &h, &cellSize);
+  CBArray copy;
+  if (!copy.Create(w, h, cellSize) || !copy.SetData(source ? source : BlankPixels(display_))) return 0;
+  MarkFrame(copy, style, params, layer);
+  return set->AddArray(static_cast<std::int16_t>(id), &copy, 1);
+}
+
 int CTileOverlay::BuildFrames(int style, const CTileOverlayParams* params) {
   CBArraySet* frames = display_->GetFrameSet();
-  const CBArray* blank = display_->GetBlankFrame();
-  std::uint8_t* blankPixels = nullptr;
-  if (!frames || !blank || !blank->GetDataOut(&blankPixels) || !blankPixels) return 0;
+  const std::uint8_t* blankPixels = BlankPixels(display_);
+  if (!frames || !blankPixels) return 0;
   int w = 0, h = 0, cellSize = 0;
   frames->GetSize(&w, &h, &cellSize);
   const bool empty = current_ == workTile_.get();
-  const void* layer = blankPixels;
-  if (style == kOverlayFrame && params)
-    if (const void* found = frames->FindById(static_cast<std::int16_t>(params->frameId))) layer = found;
-
+  const void* layer = LayerFrame(frames, style, params, blankPixels);
   const int count = current_->GetFrameCount();
   auto set = std::unique_ptr<CBArraySet>(new (std::nothrow) CBArraySet);
   if (!set || !set->Init(w, h, cellSize, std::max(count, 1), 0)) return 0;
-  for (int i = 0; i < count; ++i) {
-    const std::uint16_t id = current_->frames[i];
-    const void* source = empty ? nullptr : frames->FindById(static_cast<std::int16_t>(id));
-    CBArray copy;
-    if (!copy.Create(w, h, cellSize) || !copy.SetData(source ? source : blankPixels)) return 0;
-    MarkFrame(copy, style, params, layer);
-    if (!set->AddArray(static_cast<std::int16_t>(id), &copy, 1)) return 0;
-  }
+  for (int i = 0; i < count; ++i)
+    if (!AddMarkedFrame(set.get(), current_->frames[i], empty, style, params, layer)) return 0;
   tempFrames_ = std::move(set);
   return 1;
+}
+
+int CTileOverlay::Show() {
+  return display_->CreateSFMap() && display_->ApplyFXOverlay() && display_->RenderFSBuffer() && display_->Display()
+             ? 1
+             : 0;
 }
 
 int CTileOverlay::Draw(int col, int row, int style, const CTileOverlayParams* params) {
@@ -160,13 +185,7 @@ int CTileOverlay::Draw(int col, int row, int style, const CTileOverlayParams* pa
   if (!tile) tile = workTile_.get();
   const bool reuse = tempFrames_ && tile == lastTile_ && style == lastStyle_ && params && params->singleFrame;
   if (!reuse) {
-    if (tempFrames_) {
-      // The frame map may point into the old marked frames: rebuilt before they go.
-      display_->SetFXOverlay(nullptr, 0, 0, 0, 0, nullptr);
-      display_->CreateSFMap();
-      tempFrames_.reset();
-    }
-    lastTile_ = nullptr;
+    DropFrames();
     current_ = tile;
     if (!BuildFrames(style, params)) return 0;
     lastTile_ = tile;
@@ -174,10 +193,53 @@ int CTileOverlay::Draw(int col, int row, int style, const CTileOverlayParams* pa
   }
   current_ = tile;
   if (!display_->SetFXOverlay(&current_, col, row, col, row, tempFrames_.get())) return 0;
-  return display_->CreateSFMap() && display_->ApplyFXOverlay() && display_->RenderFSBuffer() &&
-                 display_->Display()
-             ? 1
-             : 0;
+  return Show();
+}
+
+int CTileOverlay::DrawView(int style, int count, const CTileOverlayParams* params) {
+  if (!display_ || !workTile_) return 0;
+  CBArraySet* frames = display_->GetFrameSet();
+  const std::uint8_t* blankPixels = BlankPixels(display_);
+  if (!frames || !blankPixels) return 0;
+  int viewW = 0, viewH = 0;
+  display_->GetViewSize(&viewW, &viewH);
+  const std::size_t cells = static_cast<std::size_t>(viewW) * viewH;
+  DropFrames();
+  cellTiles_.reset(new (std::nothrow) CTile*[cells]);
+  if (!cellTiles_) return 0;
+  const bool skipEmpty = params && params->skipEmpty;
+  std::vector<CTile*> distinct;
+  for (int row = 0; row < viewH; ++row)
+    for (int col = 0; col < viewW; ++col) {
+      CTile* tile = display_->GetCellTile(col, row);
+      if (!tile && !skipEmpty) tile = workTile_.get();
+      cellTiles_[static_cast<std::size_t>(row) * viewW + col] = tile;
+      if (tile && std::find(distinct.begin(), distinct.end(), tile) == distinct.end()) distinct.push_back(tile);
+    }
+  if (count <= 0)
+    for (const CTile* tile : distinct) count += tile->GetFrameCount();
+  int w = 0, h = 0, cellSize = 0;
+  frames->GetSize(&w, &h, &cellSize);
+  auto set = std::unique_ptr<CBArraySet>(new (std::nothrow) CBArraySet);
+  if (!set || !set->Init(w, h, cellSize, std::max(count, 1), 0)) return 0;
+  // Only style 7 marks the whole view; other styles show the frames as they are.
+  const int marking = style == kOverlayFrame ? style : 0;
+  const void* layer = LayerFrame(frames, marking, params, blankPixels);
+  std::vector<std::uint16_t> copied;
+  for (const CTile* tile : distinct) {
+    const bool empty = tile == workTile_.get();
+    for (int i = 0; i < tile->GetFrameCount(); ++i) {
+      const std::uint16_t id = tile->frames[i];
+      if (std::find(copied.begin(), copied.end(), id) != copied.end()) continue;
+      // A set too small for every frame leaves the cells of the rest as they are.
+      if (static_cast<int>(copied.size()) >= count) break;
+      if (!AddMarkedFrame(set.get(), id, empty, marking, params, layer)) return 0;
+      copied.push_back(id);
+    }
+  }
+  tempFrames_ = std::move(set);
+  if (!display_->SetFXOverlay(cellTiles_.get(), 0, 0, viewW - 1, viewH - 1, tempFrames_.get())) return 0;
+  return Show();
 }
 
 int CTileOverlay::Release() {
@@ -188,6 +250,7 @@ int CTileOverlay::Release() {
   }
   tempFrames_.reset();
   workTile_.reset();
+  cellTiles_.reset();
   current_ = lastTile_ = nullptr;
   lastStyle_ = 0;
   display_ = nullptr;

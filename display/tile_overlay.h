@@ -1,6 +1,7 @@
-// CTileOverlay: the overlay cursor. It marks the frames of the tile a view cell shows (a
-// border, a cross, another frame laid over it) and hands them to the overhead display's FX
-// overlay, so the mark stays through the animation ticks until it is released.
+// CTileOverlay: the overlay cursor and the tile-animation effect. It marks the frames of the
+// tile a view cell shows, or of every tile in view (a border, a cross, another frame laid over
+// it), and hands them to the overhead display's FX overlay, so the mark stays through the
+// animation ticks until it is released.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -43,12 +44,23 @@ class CTileOverlay {
   // Marks the tile of view cell (col, row) in style (other styles copy it unmarked) and shows
   // it. Without params the colour is white. 0 when not attached, outside the view or short of memory.
   int Draw(int col, int row, int style, const CTileOverlayParams* params);
+  // The same over every view cell at once: each distinct frame in view is copied once (marked
+  // in style 7, unmarked in any other), into count slots (0: as many as the tiles in view have
+  // frames, an empty cell counting once). Cells without a tile show the work tile's frame
+  // unless params asks to skip them. 0 when not attached or short of memory.
+  int DrawView(int style, int count, const CTileOverlayParams* params);
   // The display shows its own frames again; the marked frames and the work tile are freed.
   // 1 also when nothing is attached; 0 when the display could not be shown.
   int Release();
 
  private:
   int BuildFrames(int style, const CTileOverlayParams* params);
+  // The marked frames of the last draw dropped, once the display no longer shows them.
+  void DropFrames();
+  // A copy of frame id (the blank frame when the set lacks it), marked by style, into set.
+  int AddMarkedFrame(CBArraySet* set, std::uint16_t id, bool blank, int style, const CTileOverlayParams* params,
+                     const void* layer);
+  int Show();
 
   CTile* current_;  // the tile of the marked cell; the FX overlay's one-entry tile list
   std::unique_ptr<CBArraySet> tempFrames_;
@@ -56,4 +68,5 @@ class CTileOverlay {
   CTile* lastTile_;
   std::uint16_t lastStyle_;
   CMDisplay* display_;  // borrowed
+  std::unique_ptr<CTile*[]> cellTiles_;  // the whole-view form's tiles, row by row over the view
 };

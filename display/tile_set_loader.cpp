@@ -1,7 +1,6 @@
 // The tile-set part of TILESET.dat, and the loads of both parts from one open file.
 #include "display/tile_set_loader.h"
 
-#include <cstdlib>
 #include <memory>
 #include <new>
 #include <string>
@@ -13,9 +12,11 @@
 #include "data/tile_words.h"
 #include "framework/cell_buffer_set.h"
 #include "framework/console.h"
+#include "framework/file_handle.h"
 #include "framework/debug_output.h"
 #include "framework/file_errors.h"
 #include "framework/file_utils.h"
+#include "framework/number_reader.h"
 #include "framework/text_reader.h"
 #include "platform/paths.h"
 
@@ -25,12 +26,12 @@ constexpr int kMaxTileFrames = 256;
 
 // The file <dir>/<prefix>TILESET.dat, or nullptr after the routine's line for a file that is
 // there but cannot be read, or the debug warning for a missing one; path gets its path.
-std::FILE* OpenTileSetFile(const char* routine, const char* warning, const char* dir, const char* prefix,
+FileHandle OpenTileSetFile(const char* routine, const char* warning, const char* dir, const char* prefix,
                            std::string* path) {
   const std::string name = std::string(prefix ? prefix : "") + "TILESET.dat";
   *path = std::string(dir) + "/" + name;
   if (!plat::JoinContainedPath(dir, name.c_str(), path)) return nullptr;
-  std::FILE* file = OpenFileChecked(path->c_str(), "r");
+  FileHandle file(OpenFileChecked(path->c_str(), "r"));
   if (!file && !ReportUnreadableFile(routine, path->c_str()))
     DebugText("%s: Could not open file: %s", warning, ShownPath(path->c_str()).c_str());
   return file;
@@ -40,11 +41,13 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // One "T:" line after its keyword: a new tile under *id, or nullptr for a dropped line.
 std::unique_ptr<CTile> ReadTileLine(const char* p, std::uint16_t* id) {
-  char* end = nullptr;
-  const long number = std::strtol(p, &end, 10);
-  if (end == p || static_cast<std::uint16_t>(number) == 0) return nullptr;
-  *id = static_cast<std::uint16_t>(number);
-  p = end;
+  std::size_t used = 0;
+  const FileNumber number = LeadingNumber(p, &used);
+  // Read as strtol reads: saturated at the 64-bit range, then cut to 16 bits.
+  const auto value = static_cast<std::uint16_t>(number.Saturated());
+  if (used == 0 || value == 0) return nullptr;
+  *id = value;
+  p += used;
   std::vector<std::uint16_t> frames;
   bool firstWord = true;
   while (true) {
@@ -52,7 +55,7 @@ std::unique_ptr<CTile> ReadTileLine(const char* p, std::uint16_t* id) {
     if (*p == 0 || *p == ';') break;
     const char* start = p;
     while (*p && !IsBlank(*p) && *p != ';') ++p;
-    const std::uint16_t frame = static_cast<std::uint16_t>(std::atoi(std::string(start, p).c_str()));
+    const auto frame = static_cast<std::uint16_t>(LeadingNumber(std::string(start, p).c_str()).Saturated());
     // The first word stands even as 0; later zeros are gaps in the list.
     if ((firstWord || frame != 0) && frames.size() < kMaxTileFrames) frames.push_back(frame);
     firstWord = false;
@@ -73,8 +76,8 @@ std::unique_ptr<CTile> ReadTileLine(const char* p, std::uint16_t* id) {
   if (viewWord.empty()) return tile;
   const std::string terrainWord = word();
   while (IsBlank(*p)) ++p;
-  const long group = std::strtol(p, &end, 10);
-  p = end;
+  const FileNumber group = LeadingNumber(p, &used);
+  p += used;
   while (IsBlank(*p)) ++p;
   std::string name;
   if (*p == '"') {
@@ -85,7 +88,7 @@ std::unique_ptr<CTile> ReadTileLine(const char* p, std::uint16_t* id) {
   tile->SetName(name.c_str());
   tile->view = static_cast<std::uint8_t>(ParseViewWord(viewWord.c_str()));
   tile->terrain = static_cast<std::int16_t>(ParseTerrainWord(terrainWord.c_str()));
-  tile->group = static_cast<std::uint16_t>(group);  // 0 when missing
+  tile->group = static_cast<std::uint16_t>(group.Saturated());  // 0 when missing
   return tile;
 }
 
@@ -94,13 +97,14 @@ std::unique_ptr<CTile> ReadTileLine(const char* p, std::uint16_t* id) {
 int ReadTileSetPart(std::FILE* file, CTileSet** tileSet) {
   if (!file || !tileSet) return 0;
   char head[256];
-  unsigned short setId = 0, defaultTileId = 0;
-  int capacity = 0;
-  if (!FindKeyLine(file, "TS", head, sizeof head) ||
-      std::sscanf(head, "%hu %d %hu", &setId, &capacity, &defaultTileId) != 3) {
+  FileNumber setId, count, defaultTile;
+  if (!FindKeyLine(file, "TS", head, sizeof head) || !ReadHeadNumbers(head, {&setId, &count, &defaultTile})) {
     PrintMessage("ERROR (LoadCreateTS): Missing or incomplete TS: line");
     return 0;
   }
+  // As "%d" and "%hu" read.
+  const auto capacity = static_cast<int>(count.Saturated());
+  const auto defaultTileId = static_cast<std::uint16_t>(defaultTile.UnsignedSaturated());
   std::unique_ptr<CTileSet> set(new (std::nothrow) CTileSet());
   if (!set || !set->Init(capacity, 0, defaultTileId)) {
     PrintMessage("ERROR (LoadCreateTS): Could not create a tile set of %d tiles", capacity);
@@ -126,11 +130,11 @@ int ReadTileSetPart(std::FILE* file, CTileSet** tileSet) {
 int LoadCreateTS(CTileSet** tileSet, const char* dir, const char* prefix) {
   if (!tileSet || !dir) return 0;
   std::string path;
-  std::FILE* file = OpenTileSetFile("LoadCreateTS", "WARNING (LoadCreateTS)", dir, prefix, &path);
+  FileHandle file = OpenTileSetFile("LoadCreateTS", "WARNING (LoadCreateTS)", dir, prefix, &path);
   if (!file) return 0;
   DebugMessage("Loading TileSet: %s", ShownPath(path.c_str()).c_str());
-  const int result = ReadTileSetPart(file, tileSet);
-  std::fclose(file);
+  const int result = ReadTileSetPart(file.get(), tileSet);
+  file.reset();
   if (!result) ReportFileNotLoaded("LoadCreateTS", path.c_str(), 0);
   return result;
 }
@@ -142,19 +146,19 @@ int LoadCreateTSByDataID(CTileSet** tileSet, int dataSet, const char* prefix) {
 int LoadCreateFSAndTS(CTileSet** tileSet, CBArraySet** frameSet, const char* dir, const char* prefix) {
   if (!tileSet || !frameSet || !dir) return 0;
   std::string path;
-  std::FILE* file = OpenTileSetFile("LoadCreateFSAndTS", "WARNING", dir, prefix, &path);
+  FileHandle file = OpenTileSetFile("LoadCreateFSAndTS", "WARNING", dir, prefix, &path);
   if (!file) return 0;
   const std::string shown = ShownPath(path.c_str());
   DebugMessage("Loading frameset: %s", shown.c_str());
   CBArraySet* frames = nullptr;
   CTileSet* tiles = nullptr;
   int line = 0;
-  int result = ReadFrameSetPart(file, &frames, dir, prefix, &line);
+  int result = ReadFrameSetPart(file.get(), &frames, dir, prefix, &line);
   if (result) {
     DebugMessage("Loading TileSet: %s", shown.c_str());
-    result = ReadTileSetPart(file, &tiles);
+    result = ReadTileSetPart(file.get(), &tiles);
   }
-  std::fclose(file);
+  file.reset();
   if (!result) {
     ReportFileNotLoaded("LoadCreateFSAndTS", path.c_str(), line);
     delete frames;

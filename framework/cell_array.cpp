@@ -1,11 +1,14 @@
 // CBArray: size, buffer ownership and single cells; the free grid and word routines.
 #include "framework/cell_array.h"
 
+#include <algorithm>
+
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 #include "framework/console.h"
+#include "platform/vector_clones.h"
 
 CBArray::CBArray() : data_(nullptr), width_(0), height_(0), cellSize_(0), lent_(false) {}
 
@@ -22,23 +25,34 @@ std::size_t CBArray::ByteSize() const {
   return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * static_cast<std::size_t>(cellSize_);
 }
 
-bool CBArray::Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
-
-std::uint8_t* CBArray::CellAt(int x, int y) const {
-  return data_ + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) *
-                     static_cast<std::size_t>(cellSize_);
+PLAT_VECTOR_CLONES void FillWords(std::uint32_t* out, std::size_t count, std::uint32_t word) {
+  for (std::size_t i = 0; i < count; ++i) out[i] = word;
 }
 
-bool CBArray::SameCell(const std::uint8_t* cell, const void* value) const {
-  return std::memcmp(cell, value, static_cast<std::size_t>(cellSize_)) == 0;
+PLAT_VECTOR_CLONES std::size_t FindWord(const std::uint32_t* in, std::size_t count, std::uint32_t word) {
+  // Blocks of 16 compared at once; the block that holds the word is searched one by one.
+  constexpr std::size_t kBlock = 16;
+  std::size_t i = 0;
+  for (; i + kBlock <= count; i += kBlock) {
+    std::uint32_t any = 0;
+    for (std::size_t j = 0; j < kBlock; ++j) any |= in[i + j] == word;
+    if (any) break;
+  }
+  for (; i < count; ++i)
+    if (in[i] == word) return i;
+  return count;
 }
 
-void CBArray::PutCell(int x, int y, const void* value) {
-  std::memcpy(CellAt(x, y), value, static_cast<std::size_t>(cellSize_));
-}
-
-void CBArray::PutClipped(int x, int y, const void* value) {
-  if (Inside(x, y)) PutCell(x, y, value);
+void CBArray::PutRun(int x1, int x2, int y, const void* value) {
+  std::uint8_t* at = CellAt(x1, y);
+  const int n = x2 - x1 + 1;
+  if (cellSize_ == 4) {
+    std::uint32_t word;
+    std::memcpy(&word, value, 4);
+    FillWords(reinterpret_cast<std::uint32_t*>(at), static_cast<std::size_t>(n), word);
+    return;
+  }
+  for (int i = 0; i < n; ++i, at += cellSize_) std::memcpy(at, value, static_cast<std::size_t>(cellSize_));
 }
 
 // A held buffer may be seen with other dimensions, never with more bytes than it has.

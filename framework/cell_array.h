@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 class CBArraySet;
 
@@ -27,6 +28,9 @@ class CBArray {
   int Attach(void* data);
   int Detach();
   int GetDataOut(std::uint8_t** data) const;
+  std::int32_t Width() const { return width_; }
+  std::int32_t Height() const { return height_; }
+  std::uint8_t* Data() const { return data_; }
   int Fill(std::uint8_t byte);
   int FillPattern(const void* pattern, int length);
   int SetCell(const void* value, int x, int y);
@@ -73,11 +77,35 @@ class CBArray {
   std::size_t ByteSize() const;
   // A buffer for std::free that starts on a cache line; nullptr when memory is short.
   static std::uint8_t* AllocBytes(std::size_t bytes);
-  std::uint8_t* CellAt(int x, int y) const;
-  bool Inside(int x, int y) const;
-  bool SameCell(const std::uint8_t* cell, const void* value) const;
-  void PutCell(int x, int y, const void* value);
-  void PutClipped(int x, int y, const void* value);
+  // The per-cell helpers of the drawing loops, inline: pixels (4-byte cells) are copied and
+  // compared as words, not through a library call per cell.
+  std::uint8_t* CellAt(int x, int y) const {
+    return data_ + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) *
+                       static_cast<std::size_t>(cellSize_);
+  }
+  bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+  bool SameCell(const std::uint8_t* cell, const void* value) const {
+    if (cellSize_ == 4) return std::memcmp(cell, value, 4) == 0;
+    return std::memcmp(cell, value, static_cast<std::size_t>(cellSize_)) == 0;
+  }
+  void PutCell(int x, int y, const void* value) {
+    if (cellSize_ == 4)
+      std::memcpy(CellAt(x, y), value, 4);
+    else
+      std::memcpy(CellAt(x, y), value, static_cast<std::size_t>(cellSize_));
+  }
+  void PutClipped(int x, int y, const void* value) {
+    if (Inside(x, y)) PutCell(x, y, value);
+  }
+  // Cells x1 .. x2 of row y (inside the array) set to value.
+  void PutRun(int x1, int x2, int y, const void* value);
+  // From cell (x, y) on, count cells a step of (dx, dy) apart (all inside the array) set to
+  // value, until the next one equals stop.
+  void FillRun(int x, int y, int dx, int dy, int count, const void* value, const void* stop);
+  // Columns x .. x + n - 1 (n at most kFillBlock) filled from start[i] on, in the direction
+  // dir, until each meets stop; 4-byte cells.
+  static constexpr int kFillBlock = 64;
+  void VFillWords(int x, int n, const int* start, int dir, const void* value, const void* stop);
   void FreeData();
   int PlotLine(const void* value, int x1, int y1, int x2, int y2, int truncate, float offset);
 
@@ -87,6 +115,12 @@ class CBArray {
   std::int32_t cellSize_;
   bool lent_;  // data_ belongs to a CBArraySet: never freed or replaced here
 };
+
+// count words set to word: the drawing loops' runs of pixels, built for the widest vector
+// stores the processor has.
+void FillWords(std::uint32_t* out, std::size_t count, std::uint32_t word);
+// The first of count words equal to word; count when none is.
+std::size_t FindWord(const std::uint32_t* in, std::size_t count, std::uint32_t word);
 
 // 1 when cell (x, y) of a raw grid of width x height cells equals pattern; 0 outside the grid.
 int MatchGridCell(int x, int y, const void* pattern, const void* grid, int width, int height, int cellSize);

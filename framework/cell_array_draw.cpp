@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
 
 #include "framework/cell_array.h"
 
@@ -26,6 +28,48 @@ int LineMinor(int minorStart, int minorDiff, int majorDiff, int step, int trunca
   return TruncToInt(truncate ? minor : minor + 0.5);
 }
 
+// The minor coordinates of a line's steps as LineMinor gives them without an offset, walked in
+// integers: step i lies at the exact quotient (num0 + i * numStep) / den, and that quotient is
+// never within the double's rounding distance of a whole number other than itself, so the
+// result is LineMinor's to the cell. The line's cells lie between its two ends, inside the
+// array, so the quotient is never negative and truncation is the floor.
+class CLineSteps {
+ public:
+  CLineSteps(int minorStart, int minorDiff, int majorDiff, int truncate) {
+    if (majorDiff == 0) {
+      // A single step: the start, rounded as LineMinor rounds it.
+      den_ = 1;
+      step_ = 0;
+      quotient_ = minorStart;
+      rest_ = 0;
+      return;
+    }
+    // truncate: start + d i / M; else start + d i / M + 0.5 = (2 M start + 2 d i + M) / 2 M.
+    const std::int64_t m = majorDiff, d = minorDiff;
+    den_ = truncate ? m : 2 * m;
+    step_ = truncate ? d : 2 * d;
+    const std::int64_t num0 = truncate ? m * minorStart : 2 * m * minorStart + m;
+    quotient_ = num0 / den_;
+    rest_ = num0 % den_;
+  }
+  int Minor() const { return static_cast<int>(quotient_); }
+  void Next() {
+    // One correction for a line along its major axis; a fill's steep line takes more.
+    rest_ += step_;
+    while (rest_ >= den_) {
+      rest_ -= den_;
+      ++quotient_;
+    }
+    while (rest_ < 0) {
+      rest_ += den_;
+      --quotient_;
+    }
+  }
+
+ private:
+  std::int64_t den_, step_, quotient_, rest_;
+};
+
 }  // namespace
 
 int CBArray::PlotLine(const void* value, int x1, int y1, int x2, int y2, int truncate, float offset) {
@@ -35,10 +79,22 @@ int CBArray::PlotLine(const void* value, int x1, int y1, int x2, int y2, int tru
     std::swap(x1, x2);
     std::swap(y1, y2);
   }
-  if (xMajor) {
-    for (int i = 0; i <= x2 - x1; ++i) PutClipped(x1 + i, LineMinor(y1, y2 - y1, x2 - x1, i, truncate, offset), value);
+  if (offset != 0.0f) {
+    if (xMajor) {
+      for (int i = 0; i <= x2 - x1; ++i) PutClipped(x1 + i, LineMinor(y1, y2 - y1, x2 - x1, i, truncate, offset), value);
+    } else {
+      for (int i = 0; i <= y2 - y1; ++i) PutClipped(LineMinor(x1, x2 - x1, y2 - y1, i, truncate, offset), y1 + i, value);
+    }
+    return 1;
+  }
+  if (y1 == y2) {
+    PutRun(x1, x2, y1, value);
+  } else if (xMajor) {
+    CLineSteps minor(y1, y2 - y1, x2 - x1, truncate);
+    for (int x = x1; x <= x2; ++x, minor.Next()) PutCell(x, minor.Minor(), value);
   } else {
-    for (int i = 0; i <= y2 - y1; ++i) PutClipped(LineMinor(x1, x2 - x1, y2 - y1, i, truncate, offset), y1 + i, value);
+    CLineSteps minor(x1, x2 - x1, y2 - y1, truncate);
+    for (int y = y1; y <= y2; ++y, minor.Next()) PutCell(minor.Minor(), y, value);
   }
   return 1;
 }
@@ -57,7 +113,7 @@ int CBArray::DrawLineOffset(const void* value, int x1, int y1, int x2, int y2, i
 
 int CBArray::HLine(const void* value, int x1, int x2, int y) {
   if (!data_ || !value || !Inside(x1, y) || !Inside(x2, y)) return 0;
-  for (int x = x1; x <= x2; ++x) PutCell(x, y, value);
+  if (x1 <= x2) PutRun(x1, x2, y, value);
   return 1;
 }
 
@@ -71,8 +127,7 @@ int CBArray::FillBox(const void* value, int x1, int y1, int x2, int y2) {
   if (!data_ || !value || !Inside(x1, y1) || !Inside(x2, y2)) return 0;
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x) PutCell(x, y, value);
+  for (int y = y1; y <= y2; ++y) PutRun(x1, x2, y, value);
   return 1;
 }
 
@@ -84,11 +139,20 @@ int CBArray::VFillFromLine(const void* value, const void* stop, int x1, int y1, 
     std::swap(y1, y2);
   }
   int dir = up ? -1 : 1;
-  for (int x = x1; x <= x2; ++x) {
-    int y = std::clamp(LineMinor(y1, y2 - y1, x2 - x1, x - x1, truncate, 0.0f), 0, height_ - 1);
+  CLineSteps line(y1, y2 - y1, x2 - x1, truncate);
+  if (cellSize_ == 4) {
+    int start[kFillBlock];
+    for (int from = x1; from <= x2; from += kFillBlock) {
+      const int n = std::min(kFillBlock, x2 - from + 1);
+      for (int i = 0; i < n; ++i, line.Next()) start[i] = line.Minor();
+      VFillWords(from, n, start, dir, value, stop);
+    }
+    return 1;
+  }
+  for (int x = x1; x <= x2; ++x, line.Next()) {
+    const int y = line.Minor();
     PutCell(x, y, value);
-    for (int next = y + dir; next >= 0 && next < height_ && !SameCell(CellAt(x, next), stop); next += dir)
-      PutCell(x, next, value);
+    FillRun(x, y, 0, dir, dir > 0 ? height_ - 1 - y : y, value, stop);
   }
   return 1;
 }
@@ -101,11 +165,11 @@ int CBArray::HFillFromLine(const void* value, const void* stop, int x1, int y1, 
     std::swap(y1, y2);
   }
   int dir = left ? -1 : 1;
-  for (int y = y1; y <= y2; ++y) {
-    int x = std::clamp(LineMinor(x1, x2 - x1, y2 - y1, y - y1, truncate, 0.0f), 0, width_ - 1);
+  CLineSteps line(x1, x2 - x1, y2 - y1, truncate);
+  for (int y = y1; y <= y2; ++y, line.Next()) {
+    const int x = line.Minor();
     PutCell(x, y, value);
-    for (int next = x + dir; next >= 0 && next < width_ && !SameCell(CellAt(next, y), stop); next += dir)
-      PutCell(next, y, value);
+    FillRun(x, y, dir, 0, dir > 0 ? width_ - 1 - x : x, value, stop);
   }
   return 1;
 }
@@ -116,13 +180,78 @@ int CBArray::HFillFromColumn(const void* value, const void* stop, int x, int y1,
   auto pass = [&](int dir) {
     for (int y = y1; y <= y2; ++y) {
       PutCell(x, y, value);
-      for (int next = x + dir; next >= 0 && next < width_ && !SameCell(CellAt(next, y), stop); next += dir)
-        PutCell(next, y, value);
+      FillRun(x, y, dir, 0, dir > 0 ? width_ - 1 - x : x, value, stop);
     }
   };
   if (mode == 0 || mode == 2) pass(1);
   if (mode == 1 || mode == 2) pass(-1);
   return 1;
+}
+
+// The columns are filled side by side, row after row: a column walked alone takes a cache line
+// per cell, and those of one column fall into a few cache sets. Each column starts on its line
+// and stops on its own.
+void CBArray::VFillWords(int x, int n, const int* start, int dir, const void* value, const void* stop) {
+  std::uint32_t word, until;
+  std::memcpy(&word, value, 4);
+  std::memcpy(&until, stop, 4);
+  // Per column: all ones while it is still filling. Written without branches, so that the
+  // compiler takes several columns a step.
+  std::uint32_t open[kFillBlock];
+  int first = dir > 0 ? height_ : -1;
+  for (int i = 0; i < n; ++i) {
+    open[i] = ~0u;
+    PutCell(x + i, start[i], value);
+    first = dir > 0 ? std::min(first, start[i]) : std::max(first, start[i]);
+  }
+  for (int y = first + dir, done = 0; y >= 0 && y < height_ && done < n; y += dir) {
+    auto* row = reinterpret_cast<std::uint32_t*>(CellAt(x, y));
+    std::uint32_t closed = 0;
+    for (int i = 0; i < n; ++i) {
+      // Past its line: y beyond start[i] in the direction of the fill.
+      const std::uint32_t past = (dir > 0 ? y > start[i] : y < start[i]) ? ~0u : 0u;
+      const std::uint32_t cell = row[i];
+      const std::uint32_t hit = cell == until ? ~0u : 0u;
+      const std::uint32_t fill = open[i] & past & ~hit;
+      open[i] &= ~(past & hit);
+      row[i] = (cell & ~fill) | (word & fill);
+      closed += open[i] == 0;
+    }
+    done = static_cast<int>(closed);
+  }
+}
+
+void CBArray::FillRun(int x, int y, int dx, int dy, int count, const void* value, const void* stop) {
+  const std::ptrdiff_t step = static_cast<std::ptrdiff_t>(dy) * width_ + dx;
+  if (cellSize_ == 4) {
+    std::uint32_t word, until;
+    std::memcpy(&word, value, 4);
+    std::memcpy(&until, stop, 4);
+    auto* cell = reinterpret_cast<std::uint32_t*>(CellAt(x, y));
+    // Along a row: the run's end found first, then the run filled at once.
+    if (step == 1) {
+      FillWords(cell + 1, FindWord(cell + 1, static_cast<std::size_t>(count), until), word);
+      return;
+    }
+    if (step == -1) {
+      const auto from = std::make_reverse_iterator(cell);
+      const auto end = std::find(from, from + count, until);
+      // The cells passed, from the last one found back to the one beside the start.
+      FillWords(end.base(), static_cast<std::size_t>(end - from), word);
+      return;
+    }
+    for (int i = 0; i < count; ++i) {
+      cell += step;
+      if (*cell == until) return;
+      *cell = word;
+    }
+    return;
+  }
+  for (int i = 1; i <= count; ++i) {
+    const int cx = x + i * dx, cy = y + i * dy;
+    if (SameCell(CellAt(cx, cy), stop)) return;
+    PutCell(cx, cy, value);
+  }
 }
 
 int CBArray::DotPatternBox(int x, int y, int w, int h, const void* value, std::uint8_t colStep,

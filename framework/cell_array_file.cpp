@@ -7,6 +7,7 @@
 
 #include "framework/cell_array.h"
 #include "framework/file_errors.h"
+#include "framework/file_handle.h"
 #include "framework/file_utils.h"
 #include "framework/shared_buffers.h"
 #include "platform/text_stream.h"
@@ -17,11 +18,6 @@ constexpr const char* kFileTypeWord = "BRAXOLINDE1997";
 constexpr const char* kFileTypeLine = "BRAXOLINDE1997 B1 V1\n";
 constexpr const char* kDataTag = "<Data>";
 constexpr std::size_t kTokenMax = 64;  // longer tokens match nothing the format knows
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 bool IsSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
@@ -87,7 +83,7 @@ int CBArray::Save(const char* path) const {
     SetLastErrorText("CBArray::Save: Failed to save byte data");
     return 0;
   }
-  FilePtr f(OpenFileChecked(path, "wb"));
+  FileHandle f(OpenFileChecked(path, "wb"));
   if (!f) {
     SetLastErrorText("CBArray::Save: Failed to open file \"%s\"", ShownPath(shown).c_str());
     return 0;
@@ -102,9 +98,8 @@ int CBArray::Save(const char* path) const {
     return 0;
   }
   std::size_t bytes = ByteSize();
-  bool written = std::fwrite(data_, 1, bytes, f.get()) == bytes;
-  if (std::fclose(f.release()) != 0) written = false;
-  if (!written) {
+  const bool written = std::fwrite(data_, 1, bytes, f.get()) == bytes;
+  if (!CloseWrittenFile(f) || !written) {
     SetLastErrorText("CBArray::Save: Failed to save byte data");
     return 0;
   }
@@ -118,7 +113,7 @@ int CBArray::Load(const char* path) {
     SetLastErrorText("CBArray::Load: Empty string invalid file name");
     return 0;
   }
-  FilePtr f(OpenFileChecked(path, "rb"));
+  FileHandle f(OpenFileChecked(path, "rb"));
   if (!f) {
     SetLastErrorText("CBArray::Load: Failed to open file \"%s\": %s", ShownPath(path).c_str(),
                      OpenFailureReason().c_str());

@@ -9,9 +9,11 @@
 #include "framework/console.h"
 #include "framework/dir_scan.h"
 #include "framework/file_errors.h"
+#include "framework/file_handle.h"
 #include "framework/file_ops.h"
 #include "framework/file_utils.h"
 #include "framework/shared_buffers.h"
+#include "platform/faults.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text_stream.h"
@@ -48,7 +50,7 @@ int CombineOneFile(std::FILE* out, const char* dir, const char* name) {
     PrintMessage("ERROR (CFCombineDirFiles): Could not get size of file: %s", ShownPath(path.c_str()).c_str());
     return 0;
   }
-  std::FILE* in = OpenFileChecked(path.c_str(), "rb");
+  FileHandle in(OpenFileChecked(path.c_str(), "rb"));
   if (!in) {
     PrintMessage("ERROR (CFCombineDirFiles): Could not open file: %s", ShownPath(path.c_str()).c_str());
     return 0;
@@ -57,7 +59,6 @@ int CombineOneFile(std::FILE* out, const char* dir, const char* name) {
   if (!WriteBytes(out, name, nameSize) || !WriteInt32(out, static_cast<std::int32_t>(size))) {
     PrintMessage("ERROR (CFCombineDirFiles): Failed to write full block (%d read, %d written)",
                  static_cast<int>(nameSize + 4), 0);
-    std::fclose(in);
     return 0;
   }
   // Exactly the size written above, so the next member starts where a reader expects it.
@@ -65,22 +66,19 @@ int CombineOneFile(std::FILE* out, const char* dir, const char* name) {
   long remaining = size;
   while (remaining > 0) {
     std::size_t want = remaining < kScratchBufferSize ? static_cast<std::size_t>(remaining) : kScratchBufferSize;
-    std::size_t got = std::fread(block, 1, want, in);
+    std::size_t got = std::fread(block, 1, want, in.get());
     std::size_t written = std::fwrite(block, 1, got, out);
     if (written != got) {
       PrintMessage("ERROR (CFCombineDirFiles): Failed to write full block (%d read, %d written)",
                    static_cast<int>(got), static_cast<int>(written));
-      std::fclose(in);
       return 0;
     }
     if (got < want) {
       PrintMessage("ERROR (CFCombineDirFiles): File changed while combining: %s", ShownPath(path.c_str()).c_str());
-      std::fclose(in);
       return 0;
     }
     remaining -= static_cast<long>(got);
   }
-  std::fclose(in);
   return 1;
 }
 
@@ -101,28 +99,27 @@ int CFCombineDirFiles(const char* srcDir, const char* cfPath) {
     PrintMessage("ERROR (CFCombineDirFiles): Directory does not exist: %s", ShownPath(srcDir).c_str());
     return 0;
   }
-  std::FILE* out = nullptr;
+  FileHandle out;
   while (const char* name = scan.NextFile()) {
     if (!scan.IsPlainFile()) continue;
     if (!out) {
-      out = OpenFileChecked(cfPath, "wb");
+      // Made anew, never written through a link or into a file found there.
+      const std::string resolved = plat::ResolvePath(cfPath);
+      if (plat::GetFileAttributes(resolved.c_str(), nullptr)) plat::DeleteFile(resolved.c_str());
+      out.reset(plat::OpenRegularFile(resolved.c_str(), "wbx"));
       if (!out) {
         PrintMessage("ERROR (CFCombineDirFiles): Could not open file: %s", ShownPath(cfPath).c_str());
         return 0;
       }
-      if (!WriteBytes(out, kCombinedFileHeader, std::strlen(kCombinedFileHeader) + 1)) {
+      if (!WriteBytes(out.get(), kCombinedFileHeader, std::strlen(kCombinedFileHeader) + 1)) {
         PrintMessage("ERROR (CFCombineDirFiles): Failed to write full block (%d read, %d written)",
                      static_cast<int>(std::strlen(kCombinedFileHeader) + 1), 0);
-        std::fclose(out);
         return 0;
       }
     }
-    if (!CombineOneFile(out, srcDir, name)) {
-      std::fclose(out);
-      return 0;
-    }
+    if (!CombineOneFile(out.get(), srcDir, name)) return 0;
   }
-  if (out && std::fclose(out) != 0) {
+  if (out && !CloseWrittenFile(out)) {
     PrintMessage("ERROR (CFCombineDirFiles): Could not open file: %s", ShownPath(cfPath).c_str());
     return 0;
   }
@@ -130,47 +127,42 @@ int CFCombineDirFiles(const char* srcDir, const char* cfPath) {
 }
 
 int CFUncombineDirFiles(const char* cfPath, const char* dstDir) {
-  std::FILE* in = (cfPath && dstDir) ? OpenFileChecked(cfPath, "rb") : nullptr;
+  FileHandle in((cfPath && dstDir) ? OpenFileChecked(cfPath, "rb") : nullptr);
   if (!in) {
     PrintMessage("ERROR (CFUncombineDirFiles): Could not open file: %s", ShownPath(cfPath).c_str());
     return 0;
   }
   std::string text;
-  if (ReadZeroText(in, std::strlen(kCombinedFileHeader), &text) != NameRead::kName ||
+  if (ReadZeroText(in.get(), std::strlen(kCombinedFileHeader), &text) != NameRead::kName ||
       text != kCombinedFileHeader) {
     PrintMessage("ERROR (CFUncombineDirFiles): Missing header in %s", ShownPath(cfPath).c_str());
-    std::fclose(in);
     return 0;
   }
   bool dirReady = false;
   std::unique_ptr<plat::CDirNames> targets;  // dstDir's names, read once it exists
   for (;;) {
-    NameRead read = ReadZeroText(in, kMaxMemberName, &text);
+    NameRead read = ReadZeroText(in.get(), kMaxMemberName, &text);
     if (read == NameRead::kEnd) break;
     if (read == NameRead::kBad) {
       PrintMessage("ERROR (CFUncombineDirFiles): Missing internal file name in %s", ShownPath(cfPath).c_str());
-      std::fclose(in);
       return 0;
     }
     // Only bare names: nothing may land outside dstDir.
     if (!IsCombinedMemberName(text.c_str())) {
       PrintMessage("ERROR (CFUncombineDirFiles): Bad internal file name in %s", ShownPath(cfPath).c_str());
-      std::fclose(in);
       return 0;
     }
     std::string target = DirFilePath(dstDir, text.c_str());
     std::int32_t size = 0;
-    if (!ReadInt32(in, &size)) {
+    if (!ReadInt32(in.get(), &size)) {
       PrintMessage("ERROR (CFUncombineDirFiles): Could not read size of file: %s (from %s)",
                    ShownPath(target.c_str()).c_str(), ShownPath(cfPath).c_str());
-      std::fclose(in);
       return 0;
     }
     if (!dirReady) {
       if (!plat::IsDirectory(dstDir) && !AMakeDir(dstDir)) {
         PrintMessage("ERROR (CFUncombineDirFiles): Could not create destination directory: %s",
                      ShownPath(dstDir).c_str());
-        std::fclose(in);
         return 0;
       }
       dirReady = true;
@@ -178,48 +170,43 @@ int CFUncombineDirFiles(const char* cfPath, const char* dstDir) {
     }
     bool existed = false;
     target = targets->PathOf(text, &existed);
-    // A link already in dstDir would carry the write elsewhere.
-    std::FILE* out = (existed && plat::IsSymlink(target.c_str())) || plat::TakeFileFault(plat::FileFault::kUnpack)
-                         ? nullptr
-                         : plat::OpenRegularFile(target.c_str(), "wb");
+    // A file of that name is replaced: removed first (a link itself, never its target), so
+    // the member is written into a file of its own, never through a link.
+    if (existed && !plat::IsDirectory(target.c_str())) plat::DeleteFile(target.c_str());
+    FileHandle out(plat::HitFault(plat::FaultSite::kCombinedUnpack) ? nullptr
+                                                                     : plat::OpenRegularFile(target.c_str(), "wbx"));
     if (!out) {
       PrintMessage("ERROR (CFUncombineDirFiles): Could not open file: %s", ShownPath(target.c_str()).c_str());
-      std::fclose(in);
       return 0;
     }
     char* block = GetScratchBuffer();
     std::uint32_t remaining = static_cast<std::uint32_t>(size);
     while (remaining > 0) {
       std::size_t want = remaining < static_cast<std::uint32_t>(kScratchBufferSize) ? remaining : kScratchBufferSize;
-      std::size_t got = std::fread(block, 1, want, in);
+      std::size_t got = std::fread(block, 1, want, in.get());
       if (got == 0) break;
-      std::size_t written = std::fwrite(block, 1, got, out);
+      std::size_t written = std::fwrite(block, 1, got, out.get());
       if (written != got) {
         PrintMessage("ERROR (CFUncombineDirFiles): Failed to write full block to %s (%d read, %d written)",
                      ShownPath(target.c_str()).c_str(), static_cast<int>(got), static_cast<int>(written));
-        std::fclose(out);
-        std::fclose(in);
         return 0;
       }
       remaining -= static_cast<std::uint32_t>(got);
     }
-    int closed = std::fclose(out) == 0;
+    const bool closed = CloseWrittenFile(out);
     if (remaining > 0) {
       // Cut short: a partial file would pass for a whole one later.
       ARemoveFile(target.c_str());
       PrintMessage("ERROR (CFUncombineDirFiles): Unexpected end of %s in %s", ShownPath(target.c_str()).c_str(),
                    ShownPath(cfPath).c_str());
-      std::fclose(in);
       return 0;
     }
     if (!closed) {
       PrintMessage("ERROR (CFUncombineDirFiles): Failed to write full block to %s (%d read, %d written)",
                    ShownPath(target.c_str()).c_str(), 0, 0);
-      std::fclose(in);
       return 0;
     }
   }
-  std::fclose(in);
   return 1;
 }
 

@@ -35,6 +35,9 @@ char* InputLineMode(int max, int mode);
 int EditString(char** result, const char* prefill);
 int EditStringEx(char** result, const char* prefill);
 int EditStringMode(char** result, const char* prefill, int mode);
+// EditStringEx with the prefill offered as a default: a character typed first replaces it,
+// while Return keeps it and a cursor or editing key first edits it.
+int EditStringOffered(char** result, const char* offered);
 int InputInt(std::int32_t* value);
 int InputShort(std::int16_t* value);
 int InputWord(std::uint16_t* value);

@@ -1,9 +1,8 @@
 // The console layer's key, line and number inputs, all into the shared input buffer.
-#include <climits>
-#include <cstdlib>
 #include <cstring>
 
 #include "framework/console.h"
+#include "framework/number_reader.h"
 #include "framework/shared_buffers.h"
 #include "framework/text_input.h"
 
@@ -27,8 +26,9 @@ char* EditInto(int max, bool insert) {
   return buffer;
 }
 
-// The prefill goes into the input buffer (cut to it); the entry edits it in place.
-int EditPrefilled(char** result, const char* prefill, bool fullEditor, bool insert) {
+// The prefill goes into the input buffer (cut to it); the entry edits it in place, or (offer)
+// replaces it when a character comes first.
+int EditPrefilled(char** result, const char* prefill, bool fullEditor, bool insert, bool offer = false) {
   if (!result) return 0;
   char* buffer = GetInputBuffer();
   // The prefill may lie in the input buffer itself (the line typed last), so it is moved.
@@ -46,6 +46,7 @@ int EditPrefilled(char** result, const char* prefill, bool fullEditor, bool inse
     CLineEditOptions options;
     options.showPrefill = 1;
     options.insertMode = insert ? 1 : 0;
+    options.offerPrefill = offer ? 1 : 0;
     input->EditLine(buffer, kMaxLine, &options);
   } else {
     input->GetLine(buffer, kMaxLine, 1);
@@ -58,10 +59,7 @@ int EditPrefilled(char** result, const char* prefill, bool fullEditor, bool inse
 int ReadNumber(long long* out) {
   const char* line = InputLine(0);
   if (line[0] == '\0') return 0;
-  long long n = std::strtoll(line, nullptr, 10);
-  if (n > INT_MAX) n = INT_MAX;
-  if (n < INT_MIN) n = INT_MIN;
-  *out = n;
+  *out = LeadingNumber(line).Clamped();
   return 1;
 }
 
@@ -97,6 +95,10 @@ int EditString(char** result, const char* prefill) { return EditPrefilled(result
 
 int EditStringEx(char** result, const char* prefill) {
   return EditPrefilled(result, prefill, true, GetInputMode(0) == kInputModeInsert);
+}
+
+int EditStringOffered(char** result, const char* offered) {
+  return EditPrefilled(result, offered, true, GetInputMode(0) == kInputModeInsert, true);
 }
 
 int EditStringMode(char** result, const char* prefill, int mode) {

@@ -7,15 +7,11 @@
 #include "framework/text_display.h"
 
 int CDualOutput::OpenFile(const char* path) {
-  CloseFile();
-  file = OpenFileChecked(path, "wb");
+  file.reset(OpenFileChecked(path, "wb"));
   return file ? 1 : 0;
 }
 
-void CDualOutput::CloseFile() {
-  if (file) std::fclose(file);
-  file = nullptr;
-}
+int CDualOutput::CloseFile() { return CloseWrittenFile(file) ? 1 : 0; }
 
 int CDualOutput::Print(const char* format, ...) {
   if (!format) return 0;
@@ -27,8 +23,8 @@ int CDualOutput::Print(const char* format, ...) {
   int result = 1;
   if (display) result = display->Print(text, 1, 0);
   if (file) {
-    std::fputs(text, file);
-    std::fputc('\n', file);
+    std::fputs(text, file.get());
+    std::fputc('\n', file.get());
   }
   return result;
 }
@@ -43,5 +39,5 @@ void CDualOutput::DisplayNewLine() {
 }
 
 void CDualOutput::FileNewLine() {
-  if (file) std::fputc('\n', file);
+  if (file) std::fputc('\n', file.get());
 }

@@ -2,19 +2,21 @@
 #pragma once
 #include <cstdio>
 
+#include "framework/file_handle.h"
+
 class CTextDisplay;
 
 class CDualOutput {
  public:
   CDualOutput() = default;
-  ~CDualOutput() { CloseFile(); }
   CDualOutput(const CDualOutput&) = delete;
   CDualOutput& operator=(const CDualOutput&) = delete;
 
   void SetDisplay(CTextDisplay* newDisplay) { display = newDisplay; }
   // Created for binary writing, replacing a file that is open. 1/0.
   int OpenFile(const char* path);
-  void CloseFile();
+  // 1 when every line reached the file and it closed cleanly; 0 otherwise, or without a file.
+  int CloseFile();
   // The display gets the text word-wrapped with a newline, the file the text and a line
   // feed. The display's result, 1 without one; 0 for a nullptr format.
   int Print(const char* format, ...) __attribute__((format(printf, 2, 3)));
@@ -23,5 +25,5 @@ class CDualOutput {
   void FileNewLine();
 
   CTextDisplay* display = nullptr;  // not owned
-  std::FILE* file = nullptr;        // owned
+  FileHandle file;
 };

@@ -6,6 +6,7 @@
 #include "framework/console.h"
 #include "framework/dir_scan.h"
 #include "framework/file_errors.h"
+#include "framework/file_handle.h"
 #include "framework/file_utils.h"
 #include "framework/shared_buffers.h"
 #include "framework/shell.h"
@@ -142,14 +143,13 @@ int CcmpareFiles(const char* a, const char* b) {
     return 0;
   }
   if (sizeA != sizeB) return 2;
-  std::FILE* fa = OpenFileChecked(a, "rb");
+  FileHandle fa(OpenFileChecked(a, "rb"));
   if (!fa) {
     PrintMessage("ERROR (CcmpareFiles): Could not open file: %s", ShownPath(a).c_str());
     return 0;
   }
-  std::FILE* fb = OpenFileChecked(b, "rb");
+  FileHandle fb(OpenFileChecked(b, "rb"));
   if (!fb) {
-    std::fclose(fa);
     PrintMessage("ERROR (CcmpareFiles): Could not open file: %s", ShownPath(b).c_str());
     return 0;
   }
@@ -157,16 +157,14 @@ int CcmpareFiles(const char* a, const char* b) {
   char* blockB = blockA + kCompareBlock;
   int result = 1;
   for (;;) {
-    std::size_t na = std::fread(blockA, 1, kCompareBlock, fa);
-    std::size_t nb = std::fread(blockB, 1, kCompareBlock, fb);
+    std::size_t na = std::fread(blockA, 1, kCompareBlock, fa.get());
+    std::size_t nb = std::fread(blockB, 1, kCompareBlock, fb.get());
     if (na != nb || std::memcmp(blockA, blockB, na) != 0) {
       result = 2;
       break;
     }
     if (na < static_cast<std::size_t>(kCompareBlock)) break;
   }
-  std::fclose(fa);
-  std::fclose(fb);
   return result;
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "framework/file_handle.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/system.h"
@@ -37,11 +38,10 @@ int FileExists(const char* path) {
 
 int GetFileSize(long* size, const char* path) {
   if (!size) return 0;
-  std::FILE* file = OpenFileChecked(path, "rb");
+  FileHandle file(OpenFileChecked(path, "rb"));
   if (!file) return 0;
   long length = -1;
-  if (std::fseek(file, 0, SEEK_END) == 0) length = std::ftell(file);
-  std::fclose(file);
+  if (std::fseek(file.get(), 0, SEEK_END) == 0) length = std::ftell(file.get());
   if (length < 0) return 0;
   *size = length;
   return 1;
@@ -52,3 +52,5 @@ std::string DataSetDir(int dataSet) {
   std::snprintf(dir, sizeof dir, "DATA%d", dataSet);
   return dir;
 }
+
+std::string DataSetFile(int dataSet, const char* name) { return DataSetDir(dataSet) + "\\" + name; }

@@ -11,5 +11,6 @@ std::FILE* OpenFileChecked(const char* path, const char* mode);
 int FileExists(const char* path);
 int GetFileSize(long* size, const char* path);  // 1/0
 
-// The directory of a data set, "DATA%d".
+// The directory of a data set, "DATA%d", and a file in it, "DATA%d\name".
 std::string DataSetDir(int dataSet);
+std::string DataSetFile(int dataSet, const char* name);

@@ -1,11 +1,11 @@
 // CLineCursor: the reads of one line's values.
 #include "framework/line_cursor.h"
 
-#include <cstdlib>
 #include <utility>
 
 namespace {
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f' || c == '\n'; }
+bool IsLineBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsBlank(char c) { return IsLineBlank(c) || c == '\n'; }
 }  // namespace
 
 CLineCursor::CLineCursor(const char* text) : text_(text ? text : "") {}
@@ -40,6 +40,10 @@ std::string CLineCursor::Word(char stop) {
 
 bool CLineCursor::Number(FileNumber* out) {
   SkipBlanks();
+  return TakeNumber(out);
+}
+
+bool CLineCursor::TakeNumber(FileNumber* out) {
   std::size_t used = 0;
   const FileNumber n = ParseFileNumber(text_.c_str() + pos_, &used);
   if (used == 0) return false;
@@ -54,11 +58,11 @@ bool CLineCursor::Float(float* out) {
   while (end < text_.size() && !IsBlank(text_[end])) ++end;
   if (end == pos_) return false;
   const std::string word = text_.substr(pos_, end - pos_);
-  char* stop = nullptr;
-  const float value = std::strtof(word.c_str(), &stop);
-  if (stop == word.c_str()) return false;
+  std::size_t used = 0;
+  const float value = ParseFileFloat(word.c_str(), &used);
+  if (used == 0) return false;
   // A number followed by other characters in the same word reads as its number part.
-  pos_ += static_cast<std::size_t>(stop - word.c_str());
+  pos_ += used;
   *out = value;
   return true;
 }
@@ -87,4 +91,52 @@ std::string CLineCursor::Rest() {
   std::string rest = text_.substr(pos_);
   pos_ = text_.size();
   return rest;
+}
+
+void CLineCursor::SkipLineBlanks() {
+  while (pos_ < text_.size() && IsLineBlank(text_[pos_])) ++pos_;
+}
+
+bool CLineCursor::NumberOnLine(FileNumber* out) {
+  SkipLineBlanks();
+  return TakeNumber(out);
+}
+
+std::string CLineCursor::WordOnLine() {
+  SkipLineBlanks();
+  const std::size_t start = pos_;
+  while (pos_ < text_.size() && !IsBlank(text_[pos_])) ++pos_;
+  return text_.substr(start, pos_ - start);
+}
+
+bool CLineCursor::LineAtEnd() {
+  SkipLineBlanks();
+  return pos_ >= text_.size() || text_[pos_] == '\n';
+}
+
+bool CLineCursor::SegmentOnLine(char stop, std::string* out) {
+  const std::size_t start = pos_;
+  while (pos_ < text_.size() && text_[pos_] != '\n' && text_[pos_] != stop) ++pos_;
+  out->assign(text_, start, pos_ - start);
+  if (pos_ >= text_.size() || text_[pos_] != stop) return false;
+  ++pos_;
+  return true;
+}
+
+bool CLineCursor::QuotedAfterSpace(std::string* out) {
+  std::size_t p = pos_;
+  if (p >= text_.size() || text_[p] != ' ') return false;
+  while (p < text_.size() && text_[p] == ' ') ++p;
+  if (p >= text_.size() || text_[p] != '"') return false;
+  const std::size_t start = p + 1;
+  std::size_t end = text_.find('"', start);
+  if (end == std::string::npos) end = text_.size();
+  *out = text_.substr(start, end - start);
+  pos_ = end < text_.size() ? end + 1 : end;
+  return true;
+}
+
+void CLineCursor::NextLine() {
+  const std::size_t end = text_.find('\n', pos_);
+  pos_ = end == std::string::npos ? text_.size() : end + 1;
 }

@@ -34,10 +34,32 @@ class CLineCursor {
   std::string Segment(char stop);
   // What is left after blanks; the cursor moves to the end.
   std::string Rest();
+
+  // A text of several lines (a file section read whole) is read with the reads above where a
+  // value may stand on a later line, and with these where it must stand on the current one:
+  // blanks before them do not pass a line break.
+  // A number on the current line; false, nothing consumed, when none stands there.
+  bool NumberOnLine(FileNumber* out);
+  // The next word on the current line; empty at the line's end.
+  std::string WordOnLine();
+  // true when only blanks are left on the current line (they are passed over).
+  bool LineAtEnd();
+  // The text from here up to stop on the current line, the cursor behind stop; false when the
+  // line has no stop (the cursor at its end).
+  bool SegmentOnLine(char stop, std::string* out);
+  // A quoted text as the file readers take one: blanks (spaces only) right here, a double
+  // quote, and all up to the next double quote, line breaks included; an unclosed text runs
+  // to the end. false, nothing consumed, when no blank and quote stand here.
+  bool QuotedAfterSpace(std::string* out);
+  // Behind the next line break, or at the end.
+  void NextLine();
   const char* Position() const { return text_.c_str() + pos_; }
   const char* Text() const { return text_.c_str(); }  // the line's start, for Position offsets
 
  private:
+  void SkipLineBlanks();
+  bool TakeNumber(FileNumber* out);  // the number right here
+
   std::string text_;
   std::size_t pos_ = 0;
 };

@@ -1,14 +1,15 @@
 #include "framework/not_built_yet.h"
 
-#include "framework/console.h"
 #include "framework/debug_output.h"
 
+// A player who reaches a module this build lacks sees nothing of it; with debug messages on,
+// the line still says which routine it was.
 int NotBuiltYet(const char* routine) {
-  PrintMessage("ERROR (%s): Not available in this build", routine ? routine : "");
+  DebugText("ERROR (%s): Not available in this build", routine ? routine : "");
   return 0;
 }
 
 int NothingThereYet(const char* routine) {
-  if (IsDebugOutputOn()) PrintMessage("DBG (%s): Not available in this build", routine ? routine : "");
+  DebugText("DBG (%s): Not available in this build", routine ? routine : "");
   return 1;
 }

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 std::int64_t FileNumber::Saturated() const {
@@ -27,20 +28,20 @@ FileNumber ParseFileNumber(const char* text, std::size_t* used) {
     if (used) *used = 0;
     return FileNumber{};
   }
-  // The magnitude saturates once past 2^63, the bits wrap.
+  // The magnitude stops once it would pass 2^64 - 1 (the number is wide), the bits wrap.
   constexpr std::uint64_t kLimit = std::uint64_t{1} << 63;
   std::uint64_t magnitude = 0;
   for (; text[p] >= '0' && text[p] <= '9'; ++p) {
     const auto digit = static_cast<std::uint64_t>(text[p] - '0');
     n.bits = n.bits * 10 + digit;
-    if (magnitude <= (kLimit - digit) / 10)
+    if (!n.wide && magnitude <= (UINT64_MAX - digit) / 10)
       magnitude = magnitude * 10 + digit;
     else
-      magnitude = kLimit + 1;
+      n.wide = true;
   }
   if (negative) n.bits = 0 - n.bits;
   n.negative = negative && magnitude != 0;
-  if (magnitude > kLimit || (!negative && magnitude == kLimit)) {
+  if (n.wide || magnitude > kLimit || (!negative && magnitude == kLimit)) {
     n.huge = true;
   } else {
     n.value = negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
@@ -49,10 +50,22 @@ FileNumber ParseFileNumber(const char* text, std::size_t* used) {
   return n;
 }
 
-FileNumber LeadingNumber(const char* text) {
+float ParseFileFloat(const char* text, std::size_t* used) {
+  char* stop = nullptr;
+  const float value = std::strtof(text, &stop);
+  if (used) *used = static_cast<std::size_t>(stop - text);
+  return value;
+}
+
+FileNumber LeadingNumber(const char* text, std::size_t* used) {
+  if (used) *used = 0;
   if (!text) return FileNumber{};
+  const char* start = text;
   while (*text == ' ' || (*text >= '\t' && *text <= '\r')) ++text;
-  return ParseFileNumber(text, nullptr);
+  std::size_t digits = 0;
+  const FileNumber n = ParseFileNumber(text, &digits);
+  if (used && digits > 0) *used = static_cast<std::size_t>(text - start) + digits;
+  return n;
 }
 
 bool ParseWholeNumber(const char* word, FileNumber* out) {

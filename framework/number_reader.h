@@ -12,6 +12,7 @@ struct FileNumber {
   std::int64_t value = 0;   // the exact value; meaningful only when !huge
   bool huge = false;        // outside the 64-bit signed range
   bool negative = false;    // a minus sign stood before the digits (and they were not all 0)
+  bool wide = false;        // the digits alone stand for 2^64 or more
 
   std::uint8_t U8() const { return static_cast<std::uint8_t>(bits); }
   std::int8_t S8() const { return static_cast<std::int8_t>(U8()); }
@@ -25,6 +26,9 @@ struct FileNumber {
   // checks that must not wrap.
   std::int64_t Saturated() const;
   int Clamped() const;
+  // The number as the C reads of an unsigned field take it ("%hu", strtoul): the bits, and
+  // all ones once the digits pass the 64-bit range.
+  std::uint64_t UnsignedSaturated() const { return wide ? UINT64_MAX : bits; }
 };
 
 // A number at the start of text: no blanks are skipped. *used gets the characters read, 0
@@ -34,8 +38,14 @@ FileNumber ParseFileNumber(const char* text, std::size_t* used);
 // last character.
 bool ParseWholeNumber(const char* word, FileNumber* out);
 // The number at the start of text after blanks, as atoi reads a word: a zero number when
-// none stands there (or text is nullptr).
-FileNumber LeadingNumber(const char* text);
+// none stands there (or text is nullptr). used, when given, gets the characters read with the
+// blanks, 0 when no number stands there (as strtol's end).
+FileNumber LeadingNumber(const char* text, std::size_t* used = nullptr);
+
+// A single-precision number at the start of text, as the C reads of the files take one
+// (strtof: an optional sign, digits with a point and an exponent, and its other forms). *used
+// gets the characters read, 0 (and 0.0f) when no number stands there. used may be nullptr.
+float ParseFileFloat(const char* text, std::size_t* used);
 
 // The next number of an open file, as the C reads "%d" and "%hu" take it: blanks and line
 // breaks first, then a sign and digits. false when no digit follows; on a file that can seek

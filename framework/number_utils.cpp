@@ -59,6 +59,12 @@ float PercentOfFloat(float value, float percent) {
   return product * 0.01f;
 }
 
+std::uint8_t SaturateU8(int value) { return static_cast<std::uint8_t>(value < 0 ? 0 : value > 255 ? 255 : value); }
+
+std::int16_t SaturateS16(long long value) {
+  return static_cast<std::int16_t>(value < INT16_MIN ? INT16_MIN : value > INT16_MAX ? INT16_MAX : value);
+}
+
 int TruncToInt(float value) {
   if (std::isnan(value)) return 0;
   if (value >= 2147483520.0f) return INT_MAX;

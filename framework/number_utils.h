@@ -22,6 +22,10 @@ int MoveArrayElementPtr(void** array, int count, int from, int to);
 // value x percent x 0.01 computed in single precision, as the rules define their
 // percentages: 100 x 3 x 0.01 gives 3 here, where a double product truncates to 2.
 float PercentOfFloat(float value, float percent);
+// The nearest value of the field's width: counters and points that a wide sum must not wrap.
+std::uint8_t SaturateU8(int value);
+std::int16_t SaturateS16(long long value);
+
 // A float truncated toward zero as the rules take their products, kept inside the int range
 // (NaN gives 0).
 int TruncToInt(float value);

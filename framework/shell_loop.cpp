@@ -58,6 +58,7 @@ int ASleep(unsigned milliseconds) {
   if (!plat::SetTimer(main, kSleepTimerId, period)) return 0;
   ++shell.sleepDepth;
   plat::SetTimedPauseDepth(shell.sleepDepth);
+  plat::NotifyTimedPause(period);
   auto leave = [&shell] {
     --shell.sleepDepth;
     plat::SetTimedPauseDepth(shell.sleepDepth);

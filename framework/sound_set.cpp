@@ -1,14 +1,16 @@
 #include "framework/sound_set.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "framework/console.h"
 #include "framework/debug_output.h"
 #include "framework/file_errors.h"
+#include "framework/file_handle.h"
 #include "framework/file_ops.h"
 #include "framework/file_utils.h"
+#include "framework/line_cursor.h"
+#include "framework/number_reader.h"
 #include "framework/shared_buffers.h"
 #include "framework/text_reader.h"
 #include "framework/vpi_list.h"
@@ -23,9 +25,9 @@ constexpr int kWaitTimeoutMs = 60000;
 constexpr int kWaitStepMs = 100;
 
 // Add overwrites the next slot of its ring: once that slot is taken the set is full.
-bool SetIsFull(const CVPIList* set) { return set->capacity <= 0 || set->GetAt(set->next) != nullptr; }
+bool SetIsFull(const CSoundSet* set) { return set->capacity <= 0 || set->GetAt(set->next) != nullptr; }
 
-int AddToSet(CVPIList* set, std::uint16_t id, CWaveSound* sound) {
+int AddToSet(CSoundSet* set, std::uint16_t id, CWaveSound* sound) {
   if (!set || SetIsFull(set)) return 0;
   return set->Add(static_cast<std::int16_t>(id), sound);
 }
@@ -45,42 +47,47 @@ std::string FirstToken(const std::string& line, const char** rest) {
 
 }  // namespace
 
-CVPIList* LoadDatasetSoundSet(int dataset) {
-  std::string dir = "DATA" + std::to_string(dataset);
-  return LoadCreateSoundSet(dir.c_str(), "SSET.dat");
+CSoundSet* LoadDatasetSoundSet(int dataset) {
+  return LoadCreateSoundSet(DataSetDir(dataset).c_str(), "SSET.dat");
 }
 
-CVPIList* LoadCreateSoundSet(const char* dir, const char* fileName) {
+CSoundSet* LoadCreateSoundSet(const char* dir, const char* fileName) {
   DebugMessage("Loading sound definitions");
   std::string path = DirFilePath(dir, fileName);
-  std::FILE* f = OpenFileChecked(path.c_str(), "r");
+  FileHandle f(OpenFileChecked(path.c_str(), "r"));
   if (!f) {
     ReportUnreadableFile("LoadCreateSoundSet", path.c_str());
     return nullptr;
   }
-  CVPIList* set = nullptr;
+  CSoundSet* set = nullptr;
   bool failed = false, quiet = false;
   std::string line;
   int lineNo = 0;
-  while (!failed && ReadTextLine(f, &line)) {
+  while (!failed && ReadTextLine(f.get(), &line)) {
     ++lineNo;
     const char* rest = nullptr;
     std::string token = FirstToken(line, &rest);
     if (token == "SS:") {
-      int capacity = 0;
-      if (std::sscanf(rest, "%d", &capacity) != 1) {
+      std::size_t used = 0;
+      const FileNumber size = LeadingNumber(rest, &used);
+      const auto capacity = static_cast<int>(size.Saturated());  // as "%d" reads
+      if (used == 0) {
         failed = true;
       } else if (!set && (capacity < 1 || capacity > kMaxSoundSetSize)) {
         // Sound IDs are 16-bit: a larger set is a broken file, refused before allocating.
         PrintMessage("ERROR (LoadCreateSoundSet): Invalid set size %d", capacity);
         failed = true;
       } else if (!set) {  // a second "SS:" would drop the sounds loaded so far; it is ignored
-        set = new CVPIList;
+        set = new CSoundSet;
         if (!set->Init(capacity, 0)) failed = true;
       }
     } else if (token == "S:") {
-      unsigned short first = 0, last = 0;
-      int n = std::sscanf(rest, "%hu %hu", &first, &last);
+      CLineCursor values(rest);
+      FileNumber low, high;
+      const int n = !values.Number(&low) ? 0 : !values.Number(&high) ? 1 : 2;
+      // As "%hu" reads.
+      const auto first = static_cast<std::uint16_t>(low.UnsignedSaturated());
+      auto last = static_cast<std::uint16_t>(high.UnsignedSaturated());
       if (!set) {
         failed = true;
       } else if (n >= 1) {
@@ -90,22 +97,25 @@ CVPIList* LoadCreateSoundSet(const char* dir, const char* fileName) {
             PrintMessage("ERROR (LoadCreateSoundSet): More sounds than the set size %d", set->capacity);
             failed = true;
           } else if (!LoadSoundByID(set, static_cast<std::uint16_t>(id), dir)) {
-            // Without any sound device no sound can open: the machine's state, not the data's.
+            // One bad wave costs its own sound only. Without any sound device no sound can
+            // open: the machine's state, not the data's; the set is not made, quietly.
             quiet = plat::WaveOutGetNumDevs() == 0;
+            failed = quiet;
             if (!quiet) PrintMessage("ERROR (LoadCreateSoundSet): %s", GetLastErrorText());
-            failed = true;
           }
         }
       }
     } else if (token == "ALIAS:") {
-      int alias = 0, target = 0;
-      int n = std::sscanf(rest, "%d %d", &alias, &target);
+      CLineCursor values(rest);
+      FileNumber aliasId, targetId;
+      const int n = !values.Number(&aliasId) ? 0 : !values.Number(&targetId) ? 1 : 2;
+      const auto alias = static_cast<int>(aliasId.Saturated()), target = static_cast<int>(targetId.Saturated());
       failed = true;
       if (!set) {
         PrintMessage("ERROR (LoadCreateSoundSet, Alias): The soundset has not been created");
       } else if (n < 2) {
         PrintMessage("ERROR (LoadCreateSoundSet, Alias): Argument underrun");
-      } else if (CWaveSound* sound = static_cast<CWaveSound*>(set->Get(static_cast<std::int16_t>(target))); !sound) {
+      } else if (CWaveSound* sound = set->Get(static_cast<std::int16_t>(target)); !sound) {
         PrintMessage("ERROR (LoadCreateSoundSet, Alias): Could not get target %d for alias %d", target, alias);
       } else if (!AddToSet(set, static_cast<std::uint16_t>(alias), sound)) {
         PrintMessage("ERROR (LoadCreateSoundSet, Alias): Could not add object for alias %d", alias);
@@ -114,7 +124,7 @@ CVPIList* LoadCreateSoundSet(const char* dir, const char* fileName) {
       }
     }
   }
-  std::fclose(f);
+  f.reset();
   if (failed) {
     if (!quiet) ReportFileNotLoaded("LoadCreateSoundSet", path.c_str(), lineNo);
     DeleteSoundSet(set);
@@ -123,14 +133,15 @@ CVPIList* LoadCreateSoundSet(const char* dir, const char* fileName) {
   return set;
 }
 
-int LoadSoundByID(CVPIList* set, std::uint16_t id, const char* dir) {
+int LoadSoundByID(CSoundSet* set, std::uint16_t id, const char* dir) {
   if (!set) return 0;
   std::string path = DirFilePath(dir, (std::to_string(id) + ".wav").c_str());
   auto* sound = new CWaveSound;
   sound->soundId = id;
   const std::string shown = ShownPath(path.c_str());
-  if (!sound->Load(path.c_str()))
-    SetLastErrorText("Could not load sound file %s", shown.c_str());
+  const char* why = nullptr;
+  if (!sound->Load(path.c_str(), &why))
+    SetLastErrorText("Could not load sound file %s: %s", shown.c_str(), why);
   else if (!sound->Open())
     SetLastErrorText("Could not open sound file %s on the sound device", shown.c_str());
   else if (!AddToSet(set, id, sound))
@@ -150,10 +161,10 @@ CWaveSound* LoadSoundFile(const char* path) {
   return sound;
 }
 
-int DeleteSoundSet(CVPIList* set) {
+int DeleteSoundSet(CSoundSet* set) {
   if (!set) return 0;
   for (int slot = 0; slot < set->capacity; ++slot) {
-    auto* sound = static_cast<CWaveSound*>(set->GetAt(slot));
+    CWaveSound* sound = set->GetAt(slot);
     if (!sound) continue;
     for (int later = slot + 1; later < set->capacity; ++later) {
       if (set->GetAt(later) == sound && !set->RemoveAt(later))
@@ -166,11 +177,11 @@ int DeleteSoundSet(CVPIList* set) {
   return 1;
 }
 
-int RemoveSound(CVPIList* set, std::uint16_t id) {
+int RemoveSound(CSoundSet* set, std::uint16_t id) {
   if (!set || id == 0) return 0;
   int slot = 0;
   if (!set->FindPos(static_cast<std::int16_t>(id), &slot)) return 0;
-  auto* sound = static_cast<CWaveSound*>(set->GetAt(slot));
+  CWaveSound* sound = set->GetAt(slot);
   if (!sound) return 0;
   for (int i = 0; i < set->capacity; ++i) {
     if (set->GetAt(i) == sound) set->RemoveAt(i);
@@ -185,12 +196,12 @@ int DeleteSound(CWaveSound* sound) {
   return 1;
 }
 
-CWaveSound* GetSoundByID(CVPIList* set, std::uint16_t id) {
+CWaveSound* GetSoundByID(CSoundSet* set, std::uint16_t id) {
   if (!set || id == 0) return nullptr;
-  return static_cast<CWaveSound*>(set->Get(static_cast<std::int16_t>(id)));
+  return set->Get(static_cast<std::int16_t>(id));
 }
 
-int PlaySoundByID(CVPIList* set, std::uint16_t id, int mode) {
+int PlaySoundByID(CSoundSet* set, std::uint16_t id, int mode) {
   if (id == 0) return 1;
   CWaveSound* sound = GetSoundByID(set, id);
   if (!sound) return 0;

@@ -206,6 +206,7 @@ void LineEdit::ApplyVirtual(int vk, bool ctrl) {
 void CLineEditOptions::Clear() {
   showPrefill = 0;
   insertMode = 0;
+  offerPrefill = 0;
 }
 
 CTextInput::CTextInput(CTextDisplay* echo) : echo(echo) {}
@@ -346,10 +347,14 @@ int CTextInput::EditLine(char* buffer, int max, const CLineEditOptions* options)
     edit.a = std::min(static_cast<int>(std::strlen(buffer)), std::max(max, 0));
     if (echo && edit.a > 0) echo->PrintNoWrap(buffer, 0, edit.a);
   }
+  // An offered default stays while the first key is Return, an editing or a cursor key.
+  bool offered = options && options->showPrefill && options->offerPrefill && edit.a > 0;
   while (edit.a < max) {
     // Moves across a row boundary count lines; no page pause may split the line being edited.
     if (echo) echo->ResetPauseCount();
     if (!NextKey(2)) break;
+    if (offered && keyIsChar && (IsPrintable(key) || key == kCharPaste)) edit.ApplyChar(kCharEscape);
+    offered = false;
     if (keyIsChar) {
       if (edit.ApplyChar(static_cast<int>(key))) break;
     } else {

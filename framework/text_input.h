@@ -9,8 +9,9 @@ class CTextDisplay;
 
 // Options of the full line editor.
 struct CLineEditOptions {
-  std::uint8_t showPrefill = 0;  // the buffer's text is shown and editing starts after it
-  std::uint8_t insertMode = 0;   // the editor starts in insert mode
+  std::uint8_t showPrefill = 0;   // the buffer's text is shown and editing starts after it
+  std::uint8_t insertMode = 0;    // the editor starts in insert mode
+  std::uint8_t offerPrefill = 0;  // the text shown is a default: a character typed first replaces it
   void Clear();
 };
 

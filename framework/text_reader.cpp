@@ -1,12 +1,15 @@
 // CTextReader: the keyword grammar over one file and one level of include.
 #include "framework/text_reader.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <string>
+#include <utility>
 
 #include "framework/console.h"
 #include "framework/file_errors.h"
+#include "framework/file_handle.h"
 #include "framework/file_utils.h"
 #include "framework/shared_buffers.h"
 #include "framework/vp_list.h"
@@ -30,18 +33,13 @@ int ScanListSize(std::FILE* file, int* n) {
 
 CTextReader::CTextReader() : token_(GetTokenBuffer()), line_(GetScratchBuffer()) {}
 
-CTextReader::~CTextReader() {
-  if (file_) std::fclose(file_);
-  if (outer_) std::fclose(outer_);
-}
+CTextReader::~CTextReader() = default;
 
 int CTextReader::Open(const char* path) {
-  std::FILE* file = OpenFileChecked(path, "r");
+  FileHandle file(OpenFileChecked(path, "r"));
   if (!file) return 0;
-  if (file_) std::fclose(file_);
-  if (outer_) std::fclose(outer_);
-  file_ = file;
-  outer_ = nullptr;
+  file_ = std::move(file);
+  outer_.reset();
   path_ = path;
   tokenFile_ = nullptr;
   tokenPos_ = -1;
@@ -49,16 +47,16 @@ int CTextReader::Open(const char* path) {
 }
 
 const char* CTextReader::GetPath() const {
-  return tokenFile_ && tokenFile_ == file_ && outer_ ? includePath_.c_str() : path_.c_str();
+  return tokenFile_ && tokenFile_ == file_.get() && outer_ ? includePath_.c_str() : path_.c_str();
 }
 
 int CTextReader::GetLine() const {
   // An include that has ended is closed: its lines can no longer be counted.
-  if (!tokenFile_ || (tokenFile_ != file_ && tokenFile_ != outer_)) return 0;
+  if (!tokenFile_ || (tokenFile_ != file_.get() && tokenFile_ != outer_.get())) return 0;
   return LineAtPosition(tokenFile_, tokenPos_);
 }
 
-int CTextReader::IsEOF() const { return file_ ? std::feof(file_) : 1; }
+int CTextReader::IsEOF() const { return file_ ? std::feof(file_.get()) : 1; }
 
 int LineAtPosition(std::FILE* file, long pos) {
   if (!file || pos < 0) return 0;
@@ -79,27 +77,25 @@ int LineAtPosition(std::FILE* file, long pos) {
 char* CTextReader::NextToken() {
   bool inBlock = false;
   while (file_) {
-    if (std::feof(file_)) {
+    if (std::feof(file_.get())) {
       if (!outer_) return nullptr;
       // The outer file resumes where its loader stopped: behind the include keyword's line.
-      std::fclose(file_);
-      file_ = outer_;
-      outer_ = nullptr;
+      file_ = std::move(outer_);
       inBlock = false;
       continue;
     }
     token_[0] = 0;
     int next;  // the blanks the scan would skip, so that the position is the keyword's own
-    while ((next = plat::ReadChar(file_)) != EOF && std::strchr(" \t\r\n\v\f", next)) {
+    while ((next = plat::ReadChar(file_.get())) != EOF && std::strchr(" \t\r\n\v\f", next)) {
     }
-    if (next != EOF) std::ungetc(next, file_);
-    tokenFile_ = file_;
-    tokenPos_ = std::ftell(file_);
-    if (std::fscanf(file_, "%511s", token_) == 1 && std::strlen(token_) == kTokenBufferSize - 1) {
+    if (next != EOF) std::ungetc(next, file_.get());
+    tokenFile_ = file_.get();
+    tokenPos_ = std::ftell(file_.get());
+    if (std::fscanf(file_.get(), "%511s", token_) == 1 && std::strlen(token_) == kTokenBufferSize - 1) {
       int c;  // a cut keyword drops the rest of its characters
-      while ((c = plat::ReadChar(file_)) != EOF && !std::strchr(" \t\r\n\v\f", c)) {
+      while ((c = plat::ReadChar(file_.get())) != EOF && !std::strchr(" \t\r\n\v\f", c)) {
       }
-      if (c != EOF) std::ungetc(c, file_);
+      if (c != EOF) std::ungetc(c, file_.get());
     }
     if (inBlock) {
       if (std::strcmp(token_, "*/") == 0) inBlock = false;
@@ -116,44 +112,44 @@ char* CTextReader::NextToken() {
 }
 
 // The line buffer is the scratch buffer that the free routines read into.
-char* CTextReader::ReadLine() { return ReadRestOfLine(file_) ? line_ : nullptr; }
+char* CTextReader::ReadLine() { return ReadRestOfLine(file_.get()) ? line_ : nullptr; }
 
-char* CTextReader::ReadWord() { return ::ReadWord(file_) ? line_ : nullptr; }
+char* CTextReader::ReadWord() { return ::ReadWord(file_.get()) ? line_ : nullptr; }
 
-char* CTextReader::ReadWordSkipBlanks() { return ::ReadWordSkipBlanks(file_) ? line_ : nullptr; }
+char* CTextReader::ReadWordSkipBlanks() { return ::ReadWordSkipBlanks(file_.get()) ? line_ : nullptr; }
 
 int CTextReader::ReadUShort(std::uint16_t* value) {
   unsigned short number = 0;
-  if (!file_ || !value || std::fscanf(file_, "%hu", &number) != 1) return 0;
+  if (!file_ || !value || std::fscanf(file_.get(), "%hu", &number) != 1) return 0;
   *value = number;
   return 1;
 }
 
 int CTextReader::ReadInt(std::int32_t* value) {
   int number = 0;
-  if (!file_ || !value || std::fscanf(file_, "%d", &number) != 1) return 0;
+  if (!file_ || !value || std::fscanf(file_.get(), "%d", &number) != 1) return 0;
   *value = number;
   return 1;
 }
 
 int CTextReader::ReadShort(std::int16_t* value) {
   short number = 0;
-  if (!file_ || !value || std::fscanf(file_, "%hd", &number) != 1) return 0;
+  if (!file_ || !value || std::fscanf(file_.get(), "%hd", &number) != 1) return 0;
   *value = number;
   return 1;
 }
 
-int CTextReader::ReadByte(std::uint8_t* value) { return ReadByteValue(file_, value); }
+int CTextReader::ReadByte(std::uint8_t* value) { return ReadByteValue(file_.get(), value); }
 
 int CTextReader::SkipLine() {
   if (!file_) return 0;
   int c;
-  while ((c = plat::ReadChar(file_)) != EOF && c != '\n') {
+  while ((c = plat::ReadChar(file_.get())) != EOF && c != '\n') {
   }
   return 1;
 }
 
-int CTextReader::SeekKeyword(const char* key) { return FindLabel(file_, key); }
+int CTextReader::SeekKeyword(const char* key) { return FindLabel(file_.get(), key); }
 
 int CTextReader::SeekList() { return SeekKeyword("LIST:"); }
 
@@ -177,54 +173,58 @@ CVPList* CTextReader::ReadVPList(int noSeek) {
 
 int CTextReader::ReadListSlots(CVPIList* list) {
   int n = 0;
-  return SeekList() && ScanListSize(file_, &n) && list->Init(n, 0);
+  return SeekList() && ScanListSize(file_.get(), &n) && list->Init(n, 0);
 }
 
 int CTextReader::ReadListSlots(CVPList* list, int noSeek) {
   int n = 0;
-  return file_ && (noSeek || SeekList()) && ScanListSize(file_, &n) && list->Init(n);
+  return file_ && (noSeek || SeekList()) && ScanListSize(file_.get(), &n) && list->Init(n);
 }
 
 int CTextReader::InitVPList(CVPList* list) {
   int n = 0;
-  if (list && SeekList() && ScanListSize(file_, &n)) list->Init(n);
+  if (list && SeekList() && ScanListSize(file_.get(), &n)) list->Init(n);
   return 1;
 }
 
 int CTextReader::InitVPListChecked(CVPList* list) {
   if (!list) return 1;
   int n = 0;
-  if (!SeekList() || !ScanListSize(file_, &n)) return 0;
+  if (!SeekList() || !ScanListSize(file_.get(), &n)) return 0;
   return list->Init(n);
 }
 
 int CTextReader::Include(const char* path) {
   if (outer_) {
-    PrintMessage("ERROR (Include): Cannot include from an include");
+    PrintMessage("ERROR (Include): Cannot include %s from the included file %s", ShownPath(path).c_str(),
+                 ShownPath(includePath_.c_str()).c_str());
     return 0;
   }
-  std::FILE* included = OpenFileChecked(path, "r");
+  FileHandle included(OpenFileChecked(path, "r"));
   if (!included) {
     // A file that is there but refused (a fifo, a huge file) says why.
     const std::string why = OpenFailedAsMissing() ? std::string() : ": " + OpenFailureReason();
     PrintMessage("ERROR (Include): Could not open file %s%s", ShownPath(path).c_str(), why.c_str());
     return 0;
   }
-  outer_ = file_;
-  file_ = included;
+  outer_ = std::move(file_);
+  file_ = std::move(included);
   includePath_ = path ? path : "";
   return 1;
 }
 
 int CTextReader::Include(const char* base, const char* name) {
   if (outer_) {
-    PrintMessage("ERROR (Include): Cannot include from an include");
+    PrintMessage("ERROR (Include): Cannot include %s from the included file %s", name ? name : "",
+                 ShownPath(includePath_.c_str()).c_str());
     return 0;
   }
   std::string path;
   if (!name || !plat::JoinContainedPath(base ? base : "", name, &path)) {
-    const std::string shown = std::string(base ? base : "") + "/" + (name ? name : "");
-    PrintMessage("ERROR (Include): Could not open file %s", ShownPath(shown.c_str()).c_str());
+    // Refused as written, before anything on the disk is looked at.
+    std::string shown = std::string(base ? base : "") + "/" + (name ? name : "");
+    std::replace(shown.begin(), shown.end(), '\\', '/');
+    PrintMessage("ERROR (Include): Invalid path %s", shown.c_str());
     return 0;
   }
   return Include(path.c_str());

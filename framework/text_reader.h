@@ -12,6 +12,7 @@
 #include <new>
 #include <string>
 
+#include "framework/file_handle.h"
 #include "framework/typed_lists.h"
 
 class CTextReader {
@@ -72,7 +73,7 @@ class CTextReader {
   // refused like a file that cannot be opened.
   int Include(const char* base, const char* name);
 
-  std::FILE* GetFile() const { return file_; }
+  std::FILE* GetFile() const { return file_.get(); }
   // Where the last keyword from NextToken stands, for error lines: the path of its file as
   // opened (the include's while one is read), and its 1-based line (0 when not known).
   const char* GetPath() const;
@@ -83,10 +84,10 @@ class CTextReader {
   int ReadListSlots(CVPIList* list);
   int ReadListSlots(CVPList* list, int noSeek);
 
-  std::FILE* file_ = nullptr;
+  FileHandle file_;
   char* token_;
   char* line_;
-  std::FILE* outer_ = nullptr;
+  FileHandle outer_;  // the file an include interrupted
   std::string path_;
   std::string includePath_;
   std::FILE* tokenFile_ = nullptr;

@@ -49,6 +49,13 @@ int UpdateAllocString(char** text, const char* src) {
   return 1;
 }
 
+int UpdateAllocString(std::unique_ptr<char[]>* text, const char* src) {
+  char* raw = text ? text->release() : nullptr;
+  const int updated = UpdateAllocString(text ? &raw : nullptr, src);
+  if (text) text->reset(raw);
+  return updated;
+}
+
 char FilterPrintableChar(char c) {
   const unsigned char u = static_cast<unsigned char>(c);
   return u >= 32 && u <= 126 ? c : 0;

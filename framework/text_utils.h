@@ -1,5 +1,6 @@
 // Heap copies of texts and small text and byte-buffer routines.
 #pragma once
+#include <memory>
 
 // A new heap copy (free it with delete[]); nullptr for nullptr, or with an ERROR line when
 // it cannot be allocated.
@@ -8,6 +9,7 @@ char* AllocString(const char* text);
 // pointer handed out before stays valid; otherwise the old text is freed (delete[]) and
 // replaced. 1/0.
 int UpdateAllocString(char** text, const char* src);
+int UpdateAllocString(std::unique_ptr<char[]>* text, const char* src);  // the owner keeps its text on failure
 
 // c for the codes 32 .. 126, else 0.
 char FilterPrintableChar(char c);

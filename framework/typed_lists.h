@@ -5,8 +5,11 @@
 #pragma once
 #include <cstdint>
 
+#include <tuple>
+
 #include "framework/vp_list.h"
 #include "framework/vpi_list.h"
+#include "framework/vpt_list.h"
 
 template <typename T>
 class CVPListOf : public CVPList {
@@ -22,6 +25,20 @@ class CVPIListOf : public CVPIList {
  public:
   T* Get(std::int16_t id) { return static_cast<T*>(CVPIList::Get(id)); }
   T* GetAt(int slot) const { return static_cast<T*>(CVPIList::GetAt(slot)); }
+};
+
+// A list of (item, type) pairs whose type says which record the item is: Records are the
+// record types of type 0, 1 ... An item is read only as the record its pair's type names.
+template <typename... Records>
+class CVPTListOf : public CVPTList {
+ public:
+  template <std::int16_t Type>
+  using Record = std::tuple_element_t<Type, std::tuple<Records...>>;
+  // nullptr outside 1 .. capacity, for an empty pair and for a pair of another type.
+  template <std::int16_t Type>
+  Record<Type>* GetAs(int pos) const {
+    return GetType(pos) == Type ? static_cast<Record<Type>*>(GetItem(pos)) : nullptr;
+  }
 };
 
 // The item at pos of a list that was not made as a view (the definition lists), as T;

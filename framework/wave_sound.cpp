@@ -3,8 +3,12 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "framework/file_errors.h"
+#include "framework/file_handle.h"
 #include "framework/file_utils.h"
+#include "framework/shell.h"
 #include "platform/system.h"
 
 namespace {
@@ -14,52 +18,91 @@ std::uint32_t Le32(const std::uint8_t* p) {
 }
 std::uint16_t Le16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 
+constexpr std::uint16_t kWaveFormatExtensible = 0xFFFE;
+
 }  // namespace
 
-int ReadWaveHeader(const std::uint8_t* file, std::size_t size, plat::WaveFormat* format, std::uint32_t* sampleBytes) {
-  if (!file || size < kWaveHeaderSize) return 0;
-  if (std::memcmp(file, "RIFF", 4) != 0 || std::memcmp(file + 8, "WAVE", 4) != 0 ||
-      std::memcmp(file + 12, "fmt ", 4) != 0 || Le32(file + 16) != 16 || std::memcmp(file + 36, "data", 4) != 0)
-    return 0;
-  // Sizes that claim more than the file holds are refused rather than read past.
-  std::uint64_t riffSize = Le32(file + 4);
-  std::uint64_t dataSize = Le32(file + 40);
-  if (riffSize < kWaveHeaderSize - 8 || riffSize + 8 > size) return 0;
-  if (dataSize > size - kWaveHeaderSize) return 0;
-  if (format) {
-    format->formatTag = Le16(file + 20);
-    format->channels = Le16(file + 22);
-    format->samplesPerSec = Le32(file + 24);
-    format->avgBytesPerSec = Le32(file + 28);
-    format->blockAlign = Le16(file + 32);
-    format->bitsPerSample = Le16(file + 34);
+const char* ReadWaveLayout(const std::uint8_t* file, std::size_t size, WaveLayout* layout) {
+  if (!file || size < 12 || std::memcmp(file, "RIFF", 4) != 0 || std::memcmp(file + 8, "WAVE", 4) != 0)
+    return "not a RIFF WAVE file";
+  // A RIFF size that claims more than the file holds is refused rather than read past.
+  const std::uint64_t riffEnd = std::uint64_t{Le32(file + 4)} + 8;
+  if (riffEnd > size) return "the RIFF size runs past the end of the file";
+  const std::uint8_t* fmt = nullptr;
+  std::uint64_t fmtLength = 0;
+  WaveLayout found;
+  bool haveData = false;
+  std::uint64_t at = 12;
+  while (at + 8 <= riffEnd) {
+    const std::uint8_t* chunk = file + at;
+    const std::uint64_t length = Le32(chunk + 4);
+    const std::uint64_t body = at + 8;
+    if (body + length > riffEnd) return std::memcmp(chunk, "data", 4) == 0 ? "the data chunk runs past the end of the file"
+                                                                            : "a chunk runs past the end of the file";
+    if (std::memcmp(chunk, "fmt ", 4) == 0) {
+      if (length < 16) return "the fmt chunk is shorter than 16 bytes";
+      fmt = file + body;
+      fmtLength = length;
+    } else if (std::memcmp(chunk, "data", 4) == 0 && !haveData) {
+      haveData = true;
+      found.dataOffset = static_cast<std::size_t>(body);
+      found.dataBytes = static_cast<std::uint32_t>(length);
+    }
+    at = body + length + (length & 1);  // chunks start on even offsets
   }
-  if (sampleBytes) *sampleBytes = static_cast<std::uint32_t>(dataSize);
-  return 1;
+  if (!fmt) return "no fmt chunk";
+  if (!haveData) return "no data chunk";
+  plat::WaveFormat& f = found.format;
+  f.formatTag = Le16(fmt);
+  f.channels = Le16(fmt + 2);
+  f.samplesPerSec = Le32(fmt + 4);
+  f.avgBytesPerSec = Le32(fmt + 8);
+  f.blockAlign = Le16(fmt + 12);
+  f.bitsPerSample = Le16(fmt + 14);
+  // The extensible form (a 40-byte chunk) names its sample format in a sub-format GUID whose
+  // first two bytes are the plain format tag.
+  static const std::uint8_t kGuidTail[14] = {0, 0, 0, 0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71};
+  if (f.formatTag == kWaveFormatExtensible && fmtLength >= 40 && Le16(fmt + 16) >= 22 &&
+      std::memcmp(fmt + 26, kGuidTail, sizeof kGuidTail) == 0)
+    f.formatTag = Le16(fmt + 24);
+  if (f.formatTag != plat::kWaveFormatPcm) return "not PCM";
+  if (f.bitsPerSample != 8 && f.bitsPerSample != 16) return "not 8 or 16 bits a sample";
+  if (f.channels != 1 && f.channels != 2) return "neither mono nor stereo";
+  if (f.blockAlign != f.channels * f.bitsPerSample / 8) return "a block size that does not fit the format";
+  if (f.samplesPerSec == 0) return "no sample rate";
+  if (layout) *layout = found;
+  return nullptr;
 }
 
 CWaveSound::~CWaveSound() { Destroy(); }
 
-int CWaveSound::Load(const char* path) {
+int CWaveSound::Load(const char* path, const char** why) {
   Destroy();
-  std::FILE* f = OpenFileChecked(path, "rb");
-  if (!f) return 0;
-  long length = -1;
-  if (std::fseek(f, 0, SEEK_END) == 0) length = std::ftell(f);
-  if (length < static_cast<long>(kWaveHeaderSize) || length > INT_MAX || std::fseek(f, 0, SEEK_SET) != 0) {
-    std::fclose(f);
+  const char* refusal = nullptr;
+  if (!why) why = &refusal;
+  FileHandle f(OpenFileChecked(path, "rb"));
+  if (!f) {
+    // Valid until the next load; sounds load on the UI thread only.
+    static thread_local std::string reason;
+    reason = OpenFailedAsMissing() ? "no such file" : OpenFailureReason();
+    *why = reason.c_str();
     return 0;
   }
-  auto bytes = std::make_unique<std::uint8_t[]>(static_cast<std::size_t>(length));
-  std::size_t got = std::fread(bytes.get(), 1, static_cast<std::size_t>(length), f);
-  std::fclose(f);
-  plat::WaveFormat fileFormat;
-  std::uint32_t samples = 0;
-  if (got != static_cast<std::size_t>(length) || !ReadWaveHeader(bytes.get(), got, &fileFormat, &samples)) return 0;
+  long length = -1;
+  if (std::fseek(f.get(), 0, SEEK_END) == 0) length = std::ftell(f.get());
+  *why = "cannot be read";
+  if (length < 0 || length > INT_MAX || std::fseek(f.get(), 0, SEEK_SET) != 0) return 0;
+  auto bytes = std::make_unique<std::uint8_t[]>(static_cast<std::size_t>(length) + 1);
+  std::size_t got = std::fread(bytes.get(), 1, static_cast<std::size_t>(length), f.get());
+  f.reset();
+  if (got != static_cast<std::size_t>(length)) return 0;
+  WaveLayout layout;
+  if ((*why = ReadWaveLayout(bytes.get(), got, &layout)) != nullptr) return 0;
   data = std::move(bytes);
   size = static_cast<std::int32_t>(length);
-  format = fileFormat;
-  sampleBytes = samples;
+  format = layout.format;
+  sampleOffset = layout.dataOffset;
+  sampleBytes = layout.dataBytes;
   return 1;
 }
 
@@ -92,6 +135,7 @@ int CWaveSound::Destroy() {
   Close();
   data.reset();
   size = 0;
+  sampleOffset = 0;
   sampleBytes = 0;
   format = plat::WaveFormat{};
   return 1;
@@ -114,7 +158,7 @@ int CWaveSound::Play(int kept, int loop) {
       return 0;
   }
   auto* h = new plat::WaveHeader;
-  h->data = data.get() + kWaveHeaderSize;
+  h->data = data.get() + sampleOffset;
   h->length = sampleBytes;
   h->user.store((loop ? kWaveLoop : 0) | (kept ? kWaveKept : 0));
   if (!plat::WaveOutPrepareHeader(device, h)) {
@@ -140,6 +184,8 @@ int CWaveSound::WaitFinished(int timeoutMs, int stepMs) {
       ReleaseHeader();
       return 1;
     }
+    // A program that is quitting waits for nothing.
+    if (AIsQuitting()) return 0;
     plat::SleepBlocking(static_cast<unsigned>(stepMs));
   }
   return 0;

@@ -12,10 +12,16 @@ inline constexpr std::uint32_t kWaveLoop = 1;      // requeue when done
 inline constexpr std::uint32_t kWaveKept = 2;      // the owner reaps it
 inline constexpr std::uint32_t kWaveFinished = 4;
 
-// The canonical 44-byte header: "RIFF", "WAVE", a 16-byte "fmt " chunk, then "data". 1 with
-// the format and the sample bytes when the chunk sizes fit the file, else 0.
-inline constexpr std::size_t kWaveHeaderSize = 44;
-int ReadWaveHeader(const std::uint8_t* file, std::size_t size, plat::WaveFormat* format, std::uint32_t* sampleBytes);
+// Where a wave file keeps its format and its samples.
+struct WaveLayout {
+  plat::WaveFormat format;
+  std::size_t dataOffset = 0;  // of the first sample byte
+  std::uint32_t dataBytes = 0;
+};
+// Walks the RIFF chunks of a wave file: a "fmt " chunk of 16 bytes or more and a "data" chunk
+// wherever they stand, every other chunk skipped with its pad byte. Only PCM of 8 or 16 bits,
+// mono or stereo, is taken. nullptr with the layout, else why the file is refused.
+const char* ReadWaveLayout(const std::uint8_t* file, std::size_t size, WaveLayout* layout);
 
 class CWaveSound {
  public:
@@ -24,8 +30,9 @@ class CWaveSound {
   CWaveSound(const CWaveSound&) = delete;
   CWaveSound& operator=(const CWaveSound&) = delete;
 
-  // The whole file; 0 when it cannot be opened or is no canonical wave file.
-  int Load(const char* path);
+  // The whole file; 0 when it cannot be read or is no wave file the engine plays, with why in
+  // *why when given.
+  int Load(const char* path, const char** why = nullptr);
   // 0 without an output device or for a format the device cannot take.
   int Open();
   int Close();    // stops every play of the sound first
@@ -53,7 +60,8 @@ class CWaveSound {
   plat::WaveFormat format;
   plat::WaveOutHandle device = nullptr;
   plat::WaveHeader* header = nullptr;  // the tracked play, owned
-  std::uint32_t sampleBytes = 0;       // of the data chunk, from byte 44
+  std::size_t sampleOffset = 0;        // of the data chunk's first byte
+  std::uint32_t sampleBytes = 0;
 };
 
 // The completion call-back, on the audio thread: touches only the header it is given.

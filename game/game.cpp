@@ -9,9 +9,12 @@
 #include "data/map.h"
 #include "data/map_data.h"
 #include "data/pc.h"
+#include "data/save_swap.h"
 #include "data/vehicle.h"
 #include "data/word_list.h"
+#include "display/image_display.h"
 #include "display/map_display.h"
+#include "framework/cell_array.h"
 #include "framework/console.h"
 #include "framework/not_built_yet.h"
 #include "framework/text_display.h"
@@ -25,52 +28,42 @@
 #include "rules/zm_enc_list.h"
 #include "script/plugin_manager.h"
 
+CGameTurnState::CGameTurnState() = default;
+CGameTurnState::~CGameTurnState() = default;
+
+void CGameTurnState::SetSoloPC(CGPC* pc) {
+  soloPC.reset(pc);
+  currentPC = pc;
+}
+
+// The picture's array frees the cells it loaded itself.
+CGameServices::CGameServices() = default;
+CGameServices::~CGameServices() = default;
+
 CGame::~CGame() {
+  DropAPIGame(this);
   // A view map still shown holds the overhead display's overlay, which is not its own.
   if (displays.viewMap) displays.viewMap->DetachOL();
-  // The active character belongs to the party list when it is a member.
-  if (GetPartyPos(turn.party, turn.currentPC) == 0) delete turn.currentPC;
-  DeletePartyList(turn.party);
-  // The objects go before the definitions they point to (freeing one reads its definition).
-  world.creatures.reset();
-  world.locations.reset();
-  world.vehicles.reset();
-  world.items.reset();
-  world.triggers.reset();
-  world.triggerZones.reset();
-  world.encounters.reset();
-  delete world.map;
-  world.qmap.reset();
-  world.mapData.reset();
-  delete services.turnEngine;
-  FreeMapBuffers(world.memoryBuffers);
-  delete world.memoryBuffers;
-  delete turn.zmVehicle;
-  FreeZMEncList(turn.zmEncInfo);
-  delete services.pluginManager;
-  delete[] services.defaultSaveName;
-  delete[] services.loadName;
-  delete[] services.saveName;
-  delete turn.invOrder;  // holds IDs, no objects
-  if (services.undoList) NotBuiltYet("FreeTCRevList");
-  UnloadScenarioData();
-  if (services.scriptCache) NotBuiltYet("FreeScriptCache");
-  delete turn.pcMorale;
-  delete turn.noneClass;
+  // Nor may the image display keep the picture a script left up: the game frees it.
+  if (displays.image && services.picture) displays.image->SetImage(nullptr);
+  // The rest goes with the members, the last declared first.
 }
+
+void FreeScriptCache(CScriptCache*) { NotBuiltYet("FreeScriptCache"); }
+
+void FreeTCRevList(CTCRevList*) { NotBuiltYet("FreeTCRevList"); }
 
 int CGame::Init(CGameUIControl* control, CMDisplay* display, std::uint16_t set) {
   displays.control = control;
   displays.overhead = display;
   dataSet = set;
-  auto* buffers = new (std::nothrow) CVPIList;
-  if (!buffers || !buffers->Init(256, 0)) {
-    delete buffers;
+  world.memoryBuffers.reset(new (std::nothrow) CMapBufferList);
+  if (!world.memoryBuffers || !world.memoryBuffers->Init(256, 0)) {
+    world.memoryBuffers.reset();
     return 0;
   }
-  world.memoryBuffers = buffers;
   if (!turn.pcMorale) {
-    turn.pcMorale = new (std::nothrow) CPCMorale;
+    turn.pcMorale.reset(new (std::nothrow) CPCMorale);
     if (!turn.pcMorale) return 0;
   }
   return LoadScenarioData();
@@ -111,42 +104,3 @@ int CGame::SetImageDisplay(CImageDisplay* display) {
   return 1;
 }
 
-int CGame::ShowGObjectState(int) {
-  return NotBuiltYet("CGame::ShowGObjectState");
-}
-
-int CGame::Help(CTextDisplay*) {
-  return NotBuiltYet("CGame::Help");
-}
-
-int CGame::SaveHelpToFile() {
-  return NotBuiltYet("CGame::SaveHelpToFile");
-}
-
-int CGame::ToggleSound() {
-  return NotBuiltYet("CGame::ToggleSound");
-}
-
-int CGame::ToggleTextPause() {
-  return NotBuiltYet("CGame::ToggleTextPause");
-}
-
-int CGame::ToggleRedrawDebug() {
-  return NotBuiltYet("CGame::ToggleRedrawDebug");
-}
-
-int CGame::InventoryOptions() {
-  return NotBuiltYet("CGame::InventoryOptions");
-}
-
-int CGame::ReorderKnownSpellList() {
-  return NotBuiltYet("CGame::ReorderKnownSpellList");
-}
-
-int CGame::DoBugFixOption(int) {
-  return NotBuiltYet("CGame::DoBugFixOption");
-}
-
-int CGame::CheatsEnabled() {
-  return NotBuiltYet("CGame::CheatsEnabled");
-}

@@ -3,6 +3,7 @@
 // the marker.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "game/game_displays.h"
 #include "game/game_map_state.h"
@@ -13,6 +14,7 @@
 #include "game/game_turn_state.h"
 #include "game/game_zoom_state.h"
 #include "rules/creature_group_index.h"
+#include "script/script_command_table.h"
 #include "script/script_engine.h"
 
 class CBArray;
@@ -39,12 +41,15 @@ class CTextDisplay;
 class CTileInfo;
 class CTileSet;
 class CVMDisplay;
-class CVPIList;
 class CVPList;
+struct CFXDefinition;
 struct CGContainerSpec;
 struct CGContainerUse;
 struct CEffectModifier;
+struct CCreatureTurnState;
+struct CLocationMove;
 struct CGameUIControl;
+struct CTileFXParams;
 
 class CGame {
  public:
@@ -83,7 +88,7 @@ class CGame {
   int StartMap();
   int CreateQMap();
   int LoadMapGameData();
-  int RestoreBufferedMap(void* record);
+  int RestoreBufferedMap(CGMapBuffer* record);
   int CheckGroupBuffer();
   int CheckTCRevList();
   int ItemListCheckSecurity();
@@ -252,12 +257,25 @@ class CGame {
   CGEffect* GetTileEffect(std::uint16_t tile);  // through the tile's group
   CGEffect* GetTerrainEffectAt(int x, int y);
   int GetTerrainEffectIDAt(int x, int y);  // 0 for none
-  // Map effects (game/game_fx.cpp): only their sounds until the displays draw them.
+  // Map effects (game/game_fx.cpp, game_tile_fx.cpp, game_fx_circle.cpp): each shows for the
+  // length of its sound or the effect delay and gives the display back as it was. On a
+  // first-person map only the view flashes; the cell, tile and ring effects play their sound.
+  // params and definition may be nullptr (the defaults).
   int ShowFX(int type, int soundId, int x, int y);
   int ShowPartyFX(int type, int soundId);
+  int ShowCellFX(int style, std::uint16_t soundId, int x, int y, int postMode, int r, int g, int b);
+  int ShowViewFX(int style, std::uint16_t soundId);
+  int TileOLFX(int x, int y, std::uint16_t tileId, int cycles, std::uint16_t soundId, const CTileFXParams* params);
+  int TileOLFXMulti(std::uint16_t tileId, int cycles, std::uint16_t soundId, const CTileFXParams* params);
+  int FXCircleIterator(int x, int y, int range, int includeCentre, std::uint16_t tileId, std::uint16_t soundId);
+  int FXCircleIteratorEx(int x, int y, int range, int includeCentre, const CFXDefinition* definition);
+  // How long an effect shows: its sound to the end when one is given and sound is on, else
+  // the effect delay. 1.
+  int WaitForEffect(std::uint16_t soundId);
 
   // Steps of play that later modules own (game.cpp: markers).
   int SaveGame();
+  int WriteSaveFiles();  // every file of SaveGame, into the save being built
   int SaveCreaturePCData();
   int RetreatZoomMap(int forced);
   int IsPartyMemberAt(int x, int y);
@@ -317,9 +335,9 @@ class CGame {
 
   // Scripts: the runners (script/script_runners.cpp), the turn script
   // (script/turn_script.cpp) and the command dispatch (script/script_dispatch.cpp).
-  CVPIList* LoadScript(std::uint16_t script);
-  int RunScript(CVPIList* script);
-  int RunLoadedScript(CVPIList* script, std::uint8_t type, int freeScript);
+  CScript* LoadScript(std::uint16_t script);
+  int RunScript(CScript* script);
+  int RunLoadedScript(CScript* script, std::uint8_t type, int freeScript);
   int RunScriptByID(std::uint16_t script, std::uint8_t type);
   int RunScriptByName(const char* fileName, int missingAllowed);
   int RunScriptFP(ScriptPathForm form, const char* name, std::uint8_t type, int missingAllowed);
@@ -334,9 +352,11 @@ class CGame {
   int RedrawAfterCommand();
 
   // New games, saves and loads (game_new_game.cpp, game_saves.cpp, game_save_dat.cpp,
-  // game_loads.cpp). The current save "save\Default%d" is replaced only as a whole: a new
-  // one waits beside the old (data/save_swap.h) until a load has taken it up.
-  int PrepNewGame();
+  // game_loads.cpp). The current save "save\Default%d" is replaced only as a whole: the new
+  // one is built beside the old and made current in one step (data/save_swap.h); the old one
+  // waits beside it until a load has taken the new one up.
+  int PrepNewGame();  // begins the new current save beside the old (services.saveBuild)
+  int InstallNewGame(const char* routine);  // makes it current, the old one kept until the load
   int NewGameDChar();
   int NewGameCreate();  // 1 done, 2 cancelled, 0 failed
   int CheckSaveVersion(const char* directory);  // nullptr: the current save; 1 go on, 2 cancelled
@@ -351,6 +371,9 @@ class CGame {
   int AskSaveOnQuit();
   int SaveGameDat();
   int LoadGameDat();  // 0 when the current save has no save.dat
+  // Where the save file name is written: in the new version of the current save while one is
+  // built, else in the current save.
+  std::string SaveFilePath(const char* name) const;
   int SetSaveAllowed(int flag);
   int SetLoadName(const char* name);
   int SetSaveName(const char* name);
@@ -386,10 +409,11 @@ class CGame {
   int ScreenLockOptions();
   int ClearScreenLocking();
   int SetScreenLockingByMap();
-  int Help(CTextDisplay* display);
+  // The quick help and the option actions (commands/game_help.cpp, game_switches.cpp,
+  // game_orders.cpp, game_repairs.cpp). path nullptr: the current text display; a path is
+  // written through a temporary, so a failed write keeps the earlier file. 1/0.
+  int Help(const char* path);
   int SaveHelpToFile();
-
-  // Option actions.
   int ToggleSound();
   int ToggleTextPause();
   int ToggleRedrawDebug();
@@ -424,6 +448,9 @@ class CGame {
   CGItem* GetInvItemObj(int id);
   CGItem* ApplyIncInvItem(CGItem* item, int units, int charges, CGVehicle* vehicle);
   int OverMaxInvItem(CGItem* item, int units);
+  // How many more units of item definition id the character can take before its maximum
+  // count or the weight it can carry stops it (INT32_MAX: no limit); *reason says which.
+  std::int32_t InvItemRoom(int id, std::string* reason);
   int GiveInvItem(int id, int units);
   int GiveItemByGID(int type, int units);
   int RemoveInvItemQty(CGItem* item, int units);
@@ -519,8 +546,7 @@ class CGame {
   int ApplyTreasureTableEx(int depth, int tableId, CGTreasureTableEx* table, int kind, int* moneySum,
                            int* nothingFound, const CGContainerSpec* container);
 
-  // Commands the keys reach (game/game_commands_pending.cpp until their modules are built;
-  // the fighting and spell commands: commands/game_attack_commands.cpp,
+  // Commands the keys reach (the fighting and spell commands: commands/game_attack_commands.cpp,
   // game_simple_spells.cpp, game_complex_spells.cpp, game_magic_commands.cpp; the world
   // commands: commands/game_board_command.cpp, game_vehicle_commands.cpp,
   // game_location_commands.cpp, game_talk_commands.cpp, game_move_npc_command.cpp and
@@ -555,10 +581,16 @@ class CGame {
   int Yell();
   int PartyCommand();
   int PartyAllowed() const { return settings.party > 0 ? 1 : 0; }
+  // The cheat switches and menu (tools/cheat_mode.cpp, cheat_menu.cpp and the action
+  // families of tools/cheat_actions.h): nothing without CHEAT.
   int ToggleCheatMode();
   int CheatMenu();
   int ScriptConsoleKey();
   int AdjustAnimationFrame(int delta);
+  int CheatCreatureAction(int type);  // a CheatCreatureType; 0 without a creature there
+  int CheatBalance(CGCreature* creature, CGCreature* other);
+  int CheatRunScript();
+  int CheatBenchmarks();
   int LeaveViewMap();
 
   // The party (commands/game_party_*.cpp): the active member, the party made, split and
@@ -608,6 +640,21 @@ class CGame {
 
  private:
   int MoveByLocation(CGLocation* location, int linkType);  // the steps after the map is left
+  // Its steps: the target, what the arrival keeps of the location, the map left for the
+  // target, the position the new map gives, the party settled there, the arrival.
+  void AimLocationMove(const CGLocation& location, CLocationMove* move);
+  void KeepForArrival(const CGLocation& location, CLocationMove* move);
+  int LeaveByLocation(CGLocation* location, CLocationMove* move);
+  void PlaceAfterLoading(CLocationMove* move);
+  void SettleArrival(CLocationMove* move);
+  int FinishArrival(const CLocationMove& move);
+  // The steps of a split party's turn (game_party_turns.cpp): the turn passed on, the next
+  // member chosen and made active, the world's turn after a round, the wait of a member.
+  int PassSplitTurn(CVPListOf<CGPC>* party, bool* endOfRound);
+  CGPC* ChooseNextMember(CVPListOf<CGPC>* party, int* slot, bool* endOfRound);
+  int SwitchToMember(CGPC* next, int slot);
+  int EndSplitRound();
+  bool SplitMemberWaits();
   int ReturnToMapLeft(std::uint16_t mapId, int x, int y, std::uint8_t facing, const CExitMap* stack);
   int TakeVehicleAboard(CGVehicle* vehicle);
   void LeaveVehicleAboard();
@@ -615,16 +662,21 @@ class CGame {
   std::uint8_t locationDepth_ = 0;  // uses of locations in progress (arrivals can fire others)
 
  public:
-  // The field groups: each record's header says what it holds and who owns what.
-  CScriptEngine engine;  // the engine of directly started scripts; first here, so freed last
+  // The field groups: each record's header says what it holds and who owns what, and in
+  // which order it frees it. The groups free last first: the zoom fight, the party and the
+  // turns' records, the map with its objects and the maps kept in memory, the services, the
+  // scenario's tables (after every object that points to a definition), the command rows
+  // and the engine of directly started scripts last.
+  CScriptEngine engine;
+  ScriptCommandTable scriptCommands;  // the command rows this game's scripts dispatch through
   std::uint16_t dataSet = 1;  // the scenario's directory "DATA%d"
   CGameSettings settings;
   CScenarioTables scenario;
   CGameDisplays displays;
   CGameSound sound;
+  CGameServices services;
   CGameMapState world;
   CGameTurnState turn;
-  CGameServices services;
   CScriptCallContext context;
   CGameTargetState targeting;
 
@@ -705,6 +757,26 @@ class CGame {
   bool CreatureStillListed(const CCreatureList* list, int slot, const CGCreature* creature) const;
   // CheckEnemyAt's rules for a cell of the map (wrapped already).
   CGCreature* JudgeEnemyAt(CGCreature* searcher, int x, int y, int* isParty);
+  // The steps of a creature's turn (rules/game_creature_turn.cpp): the turn of each AI state,
+  // made of the steps the states share.
+  int StayTurn(CCreatureTurnState& t);
+  int WanderTurn(CCreatureTurnState& t);
+  int FollowTurn(CCreatureTurnState& t);
+  int MerchantTurn(CCreatureTurnState& t);
+  int AttackTurn(CCreatureTurnState& t);
+  int HostileTurn(CCreatureTurnState& t);
+  int CorneredTurn(CCreatureTurnState& t);
+  int RetreatTurn(CCreatureTurnState& t);
+  bool ChooseCreatureTarget(CCreatureTurnState& t, bool seekEnemy);
+  void FindCreatureWay(CCreatureTurnState& t);
+  int FightTurn(CCreatureTurnState& t);
+  int CreatureAttack(CCreatureTurnState& t);
+  int CreaturePower(CCreatureTurnState& t);
+  int CreatureZoomAttack(CCreatureTurnState& t);
+  int CreatureBlow(CCreatureTurnState& t, bool ranged);
+  int TargetStruckBack(CCreatureTurnState& t);
+  int CreatureStep(CCreatureTurnState& t);
+  int PeacefulStep(CCreatureTurnState& t);
   // The step types 0-3 of a creature's turn: 2 moved, 1 not.
   int NPCMoveSimple(CGCreature* creature, int type, int dx, int dy, int adx, int ady);
   int NPCMoveAxes(CGCreature* creature, int dx, int dy, int adx, int ady, int stopOnTerrain);

@@ -37,14 +37,14 @@ int CGame::GetBorderLink(const CMapBorder** border, int* slot, int* x, int* y) {
   if (border) *border = nullptr;
   if (slot) *slot = 0;
   if (!x || !y || !world.map) return 0;
-  if (*x >= 0 && *y >= 0 && *x < world.width && *y < world.height) return 0;
-  const int edge = SlotOf(*x, *y, world.width, world.height);
+  if (*x >= 0 && *y >= 0 && *x < world.Width() && *y < world.Height()) return 0;
+  const int edge = SlotOf(*x, *y, world.Width(), world.Height());
   const CMapBorder* found = world.map->borders[edge];
   if (found && found->action == kBorderActionWrap) {
-    if (*x < 0) *x += world.width;
-    else if (*x >= world.width) *x -= world.width;
-    if (*y < 0) *y += world.height;
-    else if (*y >= world.height) *y -= world.height;
+    if (*x < 0) *x += world.Width();
+    else if (*x >= world.Width()) *x -= world.Width();
+    if (*y < 0) *y += world.Height();
+    else if (*y >= world.Height()) *y -= world.Height();
   }
   if (border) *border = found;
   if (slot) *slot = edge + 1;
@@ -58,19 +58,19 @@ const CMapBorder* CGame::GetEdgeBorder(int direction) {
 }
 
 std::uint16_t CGame::GetTileId(int x, int y) {
-  if (!world.cells || x < 0 || y < 0 || x >= world.width || y >= world.height) return 0;
-  return world.cells[y * world.width + x];
+  if (!world.Cells() || x < 0 || y < 0 || x >= world.Width() || y >= world.Height()) return 0;
+  return world.Cells()[y * world.Width() + x];
 }
 
 int CGame::GetTileLinked(int* x, int* y, std::uint16_t* tile) {
   if (tile) *tile = 0;
   if (!x || !y) return 1;
-  if (*x >= 0 && *y >= 0 && *x < world.width && *y < world.height) {
+  if (*x >= 0 && *y >= 0 && *x < world.Width() && *y < world.Height()) {
     if (tile) *tile = GetTileId(*x, *y);
     return 0;
   }
   if (!world.map) return 1;
-  const int edge = SlotOf(*x, *y, world.width, world.height);
+  const int edge = SlotOf(*x, *y, world.Width(), world.Height());
   const CMapBorder* border = world.map->borders[edge];
   if (!border) return 1;
   std::uint16_t found = 0;
@@ -79,8 +79,8 @@ int CGame::GetTileLinked(int* x, int* y, std::uint16_t* tile) {
       found = border->fillTile;
       break;
     case kEdgeWrap:
-      *x = WrapIndex(*x, world.width);
-      *y = WrapIndex(*y, world.height);
+      *x = WrapIndex(*x, world.Width());
+      *y = WrapIndex(*y, world.Height());
       if (tile) *tile = GetTileId(*x, *y);
       return 0;
     case kEdgeEcho:
@@ -91,7 +91,7 @@ int CGame::GetTileLinked(int* x, int* y, std::uint16_t* tile) {
       else if (edge == kEdgeN)
         found = GetTileId(*x, 0);
       else if (edge == kEdgeS)
-        found = GetTileId(*x, world.height - 1);
+        found = GetTileId(*x, world.Height() - 1);
       break;
     default:
       break;
@@ -135,8 +135,8 @@ int CGame::BorderMove(int* x, int* y, const CMapBorder* border, int side, int pa
     return 1;
   }
   if (action == kBorderActionWrap) {
-    *x = WrapIndex(*x, world.width);
-    *y = WrapIndex(*y, world.height);
+    *x = WrapIndex(*x, world.Width());
+    *y = WrapIndex(*y, world.Height());
     if (border->message) PrintMessage("%s", border->message);
     return 2;
   }
@@ -163,8 +163,8 @@ int CGame::BorderChangeMap(int* x, int* y, const CMapBorder* border, int side, i
     nx = border->targetX;
     ny = border->targetY;
   } else {
-    nx = WrapIndex(nx, world.width) + border->targetX;
-    ny = WrapIndex(ny, world.height) + border->targetY;
+    nx = WrapIndex(nx, world.Width()) + border->targetX;
+    ny = WrapIndex(ny, world.Height()) + border->targetY;
   }
 
   if (turn.splitTurn && partyMove) {
@@ -179,7 +179,7 @@ int CGame::BorderChangeMap(int* x, int* y, const CMapBorder* border, int side, i
       PlaySound(kBlockedSound, kSoundPlayWait);
       return ShowCommandPrompt();
     }
-    if (CountActivePM(turn.party) > 1) {
+    if (CountActivePM(turn.party.get()) > 1) {
       // The member leaves alone; the rest follow through the same side.
       PrintNewLine();
       PrintPrompt("Are you sure you wish to exit? ");
@@ -203,8 +203,8 @@ int CGame::BorderChangeMap(int* x, int* y, const CMapBorder* border, int side, i
     if (!AskYesNo()) return ShowCommandPrompt();
   }
   if (world.mapData && world.mapData->exitScript) RunScriptByID(world.mapData->exitScript, kScriptTypeExit);
-  if (turn.splitTurn) RestoreOffmapPM(turn.party);
-  if (turn.party) ClearPMDelayed(turn.party);
+  if (turn.splitTurn) RestoreOffmapPM(turn.party.get());
+  if (turn.party) ClearPMDelayed(turn.party.get());
   CStringObject message;
   message.Alloc(border->message);
   border = nullptr;
@@ -215,13 +215,13 @@ int CGame::BorderChangeMap(int* x, int* y, const CMapBorder* border, int side, i
 
   // A coordinate still off the new map goes to the edge, or round it where that edge wraps.
   if (nx < 0)
-    nx = Crosses(world.map, kEdgeW) ? world.width - 1 : 0;
-  else if (nx >= world.width)
-    nx = Crosses(world.map, kEdgeE) ? 0 : world.width - 1;
+    nx = Crosses(world.map.get(), kEdgeW) ? world.Width() - 1 : 0;
+  else if (nx >= world.Width())
+    nx = Crosses(world.map.get(), kEdgeE) ? 0 : world.Width() - 1;
   if (ny < 0)
-    ny = Crosses(world.map, kEdgeN) ? world.height - 1 : 0;
-  else if (ny >= world.height)
-    ny = Crosses(world.map, kEdgeS) ? 0 : world.height - 1;
+    ny = Crosses(world.map.get(), kEdgeN) ? world.Height() - 1 : 0;
+  else if (ny >= world.Height())
+    ny = Crosses(world.map.get(), kEdgeS) ? 0 : world.Height() - 1;
   if (partyMove && shift && IsPosBlocked(MoveCapability(), nx, ny) && !BorderCollisionShift(&nx, &ny, shift, side))
     return 0;
   world.partyX = *x = nx;

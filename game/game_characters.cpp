@@ -49,23 +49,20 @@ int CGame::CreatePCFromFile(const char* path) {
     }
   } else {
     if (!turn.noneClass) {
-      auto* none = new (std::nothrow) CGClassDef;
-      if (!none || !(none->name = AllocString("None"))) {
-        delete none;
-        return 0;
-      }
-      turn.noneClass = none;
+      std::unique_ptr<CGClassDef> none(new (std::nothrow) CGClassDef);
+      if (!none || !(none->name = AllocString("None"))) return 0;
+      turn.noneClass = std::move(none);
     }
-    pc->classDef = turn.noneClass;
+    pc->classDef = turn.noneClass.get();
   }
   if (!scenario.itemDefs) {
     delete pc->inventory;
     pc->inventory = nullptr;
-  } else if (!pc->inventory->InitList(scenario.itemDefs, scenario.vehicleDefs)) {
+  } else if (!pc->inventory->InitList(scenario.itemDefs.get(), scenario.vehicleDefs.get())) {
     PrintMessage("WARNING (Create PC): Failed to initialize inventory");
   }
   if (CGVehicle* vehicle = pc->vehicle) {
-    CGVehicleDef* def = ListItemAt<CGVehicleDef>(scenario.vehicleDefs, vehicle->defId);
+    CGVehicleDef* def = ListItemAt<CGVehicleDef>(scenario.vehicleDefs.get(), vehicle->defId);
     if (!vehicle->Init(vehicle->id, def)) {
       PrintMessage("ERROR (Create PC): Vehicle definition %d undefined", vehicle->defId);
       return 0;
@@ -82,8 +79,7 @@ int CGame::CreatePCFromFile(const char* path) {
     pc->flags = flags;
   }
   turn.partyTile = pc->creature->def->tile;
-  // A member of the party stays with the party list, which owns it.
-  if (GetPartyPos(turn.party, turn.currentPC) == 0) delete turn.currentPC;
-  turn.currentPC = pc.release();
+  // The character made is no member yet; one made before it that is none goes.
+  turn.SetSoloPC(pc.release());
   return 1;
 }

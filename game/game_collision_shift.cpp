@@ -25,7 +25,7 @@ int CGame::CollisionShift(int* x, int* y, int pattern) {
   const int capability = MoveCapability();
   for (const auto& candidate : candidates) {
     const int cx = candidate[0], cy = candidate[1];
-    if (cx < 0 || cy < 0 || cx >= world.width || cy >= world.height) continue;
+    if (cx < 0 || cy < 0 || cx >= world.Width() || cy >= world.Height()) continue;
     if (IsPosBlocked(capability, cx, cy)) continue;
     *x = cx;
     *y = cy;

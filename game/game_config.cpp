@@ -3,7 +3,6 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
@@ -12,13 +11,16 @@
 #include "display/map_display.h"
 #include "framework/console.h"
 #include "framework/file_errors.h"
+#include "framework/file_handle.h"
 #include "framework/file_utils.h"
+#include "framework/number_reader.h"
 #include "framework/text_reader.h"
 #include "framework/text_utils.h"
 #include "game/game.h"
 #include "platform/paths.h"
 #include "platform/text_stream.h"
 #include "script/plugin_manager.h"
+#include "script/plugin_permission.h"
 
 namespace {
 
@@ -67,19 +69,17 @@ bool ReadConfigLine(std::FILE* file, std::string* key, std::string* value, bool*
   return true;
 }
 
-// The leading signed decimal integer of text (0 when it starts with none); strtoll's clamp
-// keeps overlong digit runs defined, the field's width then cuts the value.
-std::int32_t LeadingInt(const char* text) {
-  return static_cast<std::int32_t>(std::strtoll(text, nullptr, 10));
-}
+// The leading signed decimal integer of text (0 when it starts with none); the clamp at the
+// 64-bit range keeps overlong digit runs defined, the field's width then cuts the value.
+std::int32_t LeadingInt(const char* text) { return static_cast<std::int32_t>(LeadingNumber(text).Saturated()); }
 
 // The next number at *cursor (blanks skipped), moving the cursor past it.
 bool NextInt(const char** cursor, std::int32_t* out) {
-  char* end = nullptr;
-  const long long value = std::strtoll(*cursor, &end, 10);
-  if (end == *cursor) return false;
-  *cursor = end;
-  *out = static_cast<std::int32_t>(value);
+  std::size_t used = 0;
+  const FileNumber value = LeadingNumber(*cursor, &used);
+  if (used == 0) return false;
+  *cursor += used;
+  *out = static_cast<std::int32_t>(value.Saturated());
   return true;
 }
 
@@ -167,22 +167,24 @@ void ReadZoomEnemies(CGameSettings& s, const char* value) {
 }
 
 void ReadPlugIn(CGame& game, const char* value) {
-  // The library is code the game will run: only a name inside the game directory is loaded.
-  if (!plat::IsContainedName(value)) {
+  // The library is code the game will run: only the data set's own file, once the player allows it.
+  std::string library;
+  const int permission = CheckPlugInPermission(game.dataSet, value, &library);
+  if (permission == kPlugInInvalidPath) {
     PrintMessage("ERROR (ReadConfigFile PLUGIN): Invalid path %s", value);
     return;
   }
+  if (permission != kPlugInAllowed) return;
   if (!game.services.pluginManager) {
-    auto* manager = new (std::nothrow) CPlugInManager;
+    std::unique_ptr<CPlugInManager> manager(new (std::nothrow) CPlugInManager);
     if (!manager || !manager->Init(256)) {
-      delete manager;
       PrintMessage("ERROR (ReadConfigFile PLUGIN): Could not create plugin manager");
       return;
     }
-    game.services.pluginManager = manager;
+    game.services.pluginManager = std::move(manager);
     SetAPIGame(&game);
   }
-  game.services.pluginManager->Load(value);
+  game.services.pluginManager->Load(library.c_str());
 }
 
 void ReadPlugInCommand(CGame& game, const char* value) {
@@ -200,8 +202,8 @@ const ConfigKey kConfigKeys[] = {
     {"CCPOINTS", [](CGame& g, const char* v) { g.settings.ccPoints = LeadingInt(v); }},
     {"CCMINATTRIB", [](CGame& g, const char* v) { g.settings.ccMinAttrib = Short(v); }},
     {"CCMAXATTRIB", [](CGame& g, const char* v) { g.settings.ccMaxAttrib = Short(v); }},
-    {"CCABMULT", [](CGame& g, const char* v) { g.settings.ccAbMult = std::strtof(v, nullptr); }},
-    {"CCDDBMULT", [](CGame& g, const char* v) { g.settings.ccDdbMult = std::strtof(v, nullptr); }},
+    {"CCABMULT", [](CGame& g, const char* v) { g.settings.ccAbMult = ParseFileFloat(v, nullptr); }},
+    {"CCDDBMULT", [](CGame& g, const char* v) { g.settings.ccDdbMult = ParseFileFloat(v, nullptr); }},
     {"CCSAVEMOD", [](CGame& g, const char* v) { g.settings.ccSaveMod = Short(v); }},
     {"CCWEIGHTMULT",
      [](CGame& g, const char* v) {
@@ -292,9 +294,9 @@ const ConfigKey kConfigKeys[] = {
 }  // namespace
 
 int CGame::ReadConfigFile() {
-  char path[64];
-  std::snprintf(path, sizeof path, "DATA%d\\scenario1.dat", dataSet);
-  std::FILE* file = OpenFileChecked(path, "r");
+  const std::string pathText = DataSetFile(dataSet, "scenario1.dat");
+  const char* path = pathText.c_str();
+  FileHandle file(OpenFileChecked(path, "r"));
   if (!file) {
     ReportUnreadableFile("ReadConfigFile", path);
     return 0;
@@ -302,7 +304,7 @@ int CGame::ReadConfigFile() {
   std::string key, value;
   bool inComment = false, cut = false;
   int line = 0;
-  while (ReadConfigLine(file, &key, &value, &cut)) {
+  while (ReadConfigLine(file.get(), &key, &value, &cut)) {
     ++line;
     if (inComment) {
       if (key == "*/") inComment = false;
@@ -321,13 +323,12 @@ int CGame::ReadConfigFile() {
       }
     }
   }
-  std::fclose(file);
   return 1;
 }
 
 int CGame::ReadVersionFile() {
-  char path[64];
-  std::snprintf(path, sizeof path, "DATA%d\\version.dat", dataSet);
+  const std::string pathText = DataSetFile(dataSet, "version.dat");
+  const char* path = pathText.c_str();
   CTextReader reader;
   if (!reader.Open(path)) {
     ReportUnreadableFile("ReadVersionFile", path);

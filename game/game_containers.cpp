@@ -80,7 +80,7 @@ int CGame::UseVehicleContainer(CGVehicle* vehicle) {
 }
 
 int CGame::GiveCargo(CGVehicle* vehicle, int id, int units) {
-  CGItemDef* def = ListItemAt<CGItemDef>(scenario.itemDefs, id);
+  CGItemDef* def = ListItemAt<CGItemDef>(scenario.itemDefs.get(), id);
   if (vehicle && vehicle->def && def && units > 0) {
     // A vehicle without a hold has room for nothing, although a capacity of 0 counts as
     // unlimited in a container.

@@ -31,8 +31,9 @@ int CGame::RemoveCreature(CGCreature* creature) {
   if (slot == 0) return 0;  // not ours to free
   list->SetAt(slot, nullptr);
   if (context.creature == creature) context.creature = nullptr;
+  context.object.Forget(creature);
   // A group it stood for cannot chase the party any more; its ID is free for a new creature.
-  RemoveZMEncInfo(turn.zmEncInfo, creature->id);
+  RemoveZMEncInfo(turn.zmEncInfo.get(), creature->id);
   delete creature;
   if (world.encounters) world.encounters->DecCount();
   return entryGone ? 1 : 0;

@@ -51,7 +51,7 @@ int CGame::BindNPCDef(CGCreature* creature, std::uint16_t npcDefId, const char* 
     PrintMessage("ERROR (%s): Undefined NPC definition list", routine);
     return 0;
   }
-  CGNPCDef* npc = ListItemAt<CGNPCDef>(scenario.npcDefs, npcDefId);
+  CGNPCDef* npc = ListItemAt<CGNPCDef>(scenario.npcDefs.get(), npcDefId);
   if (!npc) {
     PrintMessage("ERROR (%s): Could not get definition %d", routine, npcDefId);
     return 0;
@@ -70,7 +70,7 @@ int CGame::ApplyNPCDef(CGCreature* creature) {
 int CGame::ApplyCreature(CGCreature* creature) {
   if (!creature) return 0;
   ApplyNPCDef(creature);
-  CGCreatureDef* def = ListItemAt<CGCreatureDef>(scenario.creatureDefs, creature->defId);
+  CGCreatureDef* def = ListItemAt<CGCreatureDef>(scenario.creatureDefs.get(), creature->defId);
   if (!creature->Init(creature->id, def)) return 0;
   FinishCreatureSetUp(creature);
   return 1;
@@ -86,7 +86,7 @@ int CGame::ApplyCreatureList() {
       creature->state = 1;
       continue;
     }
-    if (!ListItemAt<CGCreatureDef>(scenario.creatureDefs, creature->defId)) {
+    if (!ListItemAt<CGCreatureDef>(scenario.creatureDefs.get(), creature->defId)) {
       PrintMessage("ERROR (ApplyCreatureList): Could not get definition %d", creature->defId);
       continue;
     }
@@ -99,7 +99,7 @@ int CGame::ApplyCreatureList() {
 }
 
 int CGame::SetUpCreature(CGCreature* creature, std::uint16_t defId) {
-  return SetUpFromDefinition<CGCreatureDef>(creature, scenario.creatureDefs, defId, "SetUpCreature", "creature");
+  return SetUpFromDefinition<CGCreatureDef>(creature, scenario.creatureDefs.get(), defId, "SetUpCreature", "creature");
 }
 
 int CGame::SetUpNPC(CGCreature* creature, std::uint16_t npcDefId) {

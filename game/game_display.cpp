@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "display/map_display.h"
+#include "display/vm_display.h"
 #include "framework/console.h"
-#include "framework/not_built_yet.h"
 #include "framework/sound_set.h"
 #include "framework/text_display.h"
 #include "game/game.h"
@@ -19,7 +19,7 @@ int CGame::RedrawAll() {
   if (!displays.displayOn) return 1;
   int drawn = 0;
   if (displays.displayType == kDisplayFirstPerson) {
-    drawn = displays.firstPerson ? NotBuiltYet("CVMDisplay::FullRedraw") : 0;
+    drawn = displays.firstPerson ? displays.firstPerson->FullRedraw() : 0;
   } else if (CMDisplay* d = displays.overhead) {
     drawn = d->CreateSTMap();
     if (drawn && turn.splitTurn) DrawPartyMembers();
@@ -46,7 +46,7 @@ int CGame::RedrawAll() {
 int CGame::BlankDisplay() {
   if (!displays.displayOn) return 1;
   if (displays.displayType == kDisplayFirstPerson)
-    return displays.firstPerson ? NotBuiltYet("CVMDisplay::Blank") : 0;
+    return displays.firstPerson ? displays.firstPerson->ClearAndDisplay() : 0;
   CMDisplay* d = ActiveMap();
   return d ? d->Blank() : 1;
 }
@@ -64,7 +64,7 @@ int CGame::SetDisplayOn(int flag) {
 int CGame::ApplyAnimation(int flag) {
   const int on = flag && settings.animate ? 1 : 0;
   if (displays.overhead) displays.overhead->SetAnimate(on);
-  if (displays.firstPerson) NothingThereYet("CVMDisplay::SetAnimate");
+  if (displays.firstPerson) displays.firstPerson->SetAnimate(on);
   if (displays.viewMap) displays.viewMap->SetAnimate(on && settings.vmAnimate);
   return 1;
 }
@@ -75,13 +75,13 @@ int CGame::TextPause() {
 }
 
 int CGame::SetMapUIMode() {
-  if (displays.control) displays.control->mode = displays.displayType == kDisplayFirstPerson ? 3 : 2;
+  if (displays.control) displays.control->mode = displays.displayType == kDisplayFirstPerson ? kUIModeFirstPerson : kUIModeOverhead;
   return 1;
 }
 
 int CGame::DisplayMove(int x, int y) {
   if (displays.displayType == kDisplayFirstPerson)
-    return displays.firstPerson ? NotBuiltYet("CVMDisplay::SetPos") : 0;
+    return displays.firstPerson ? displays.firstPerson->SetPos(x, y, world.facing) : 0;
   CMDisplay* d = ActiveMap();
   return d ? d->SetFocus(x, y) : 0;
 }
@@ -104,8 +104,12 @@ int CGame::DisplayMoveLocked(int x, int y) {
 
 int CGame::SetMapOnDisplay(CMap* map) {
   displays.dark = 0;
-  if (displays.displayType == kDisplayFirstPerson)
-    return displays.firstPerson ? NotBuiltYet("CVMDisplay::SetMap") : 0;
+  if (displays.displayType == kDisplayFirstPerson) {
+    CVMDisplay* fp = displays.firstPerson;
+    if (!fp) return 0;
+    fp->SetBlank(0);
+    return fp->SetMap(map);
+  }
   CMDisplay* d = ActiveMap();
   if (!d) return 0;
   d->SetBlank(0);
@@ -114,15 +118,18 @@ int CGame::SetMapOnDisplay(CMap* map) {
 
 int CGame::CreateOverlay() {
   if (displays.displayType == kDisplayFirstPerson)
-    return displays.firstPerson ? NotBuiltYet("CVMDisplay::CreateOL") : 0;
+    return displays.firstPerson && displays.firstPerson->CreateOL() ? 1 : 0;
   CMDisplay* d = ActiveMap();
   return d && d->CreateOL() ? 1 : 0;
 }
 
 CBArray* CGame::DetachActiveOverlay() {
   if (displays.displayType == kDisplayFirstPerson) {
-    if (displays.firstPerson) NothingThereYet("CVMDisplay::DetachOL");
-    return nullptr;
+    CVMDisplay* fp = displays.firstPerson;
+    if (!fp) return nullptr;
+    CBArray* layer = fp->GetOL();
+    fp->DetachOL();
+    return layer;
   }
   CMDisplay* d = ActiveMap();
   if (!d) return nullptr;
@@ -133,7 +140,7 @@ CBArray* CGame::DetachActiveOverlay() {
 
 int CGame::AttachActiveOverlay(CBArray* layer) {
   if (displays.displayType == kDisplayFirstPerson)
-    return displays.firstPerson ? NotBuiltYet("CVMDisplay::AttachOL") : 0;
+    return displays.firstPerson ? displays.firstPerson->AttachOL(layer) : 0;
   CMDisplay* d = ActiveMap();
   return d ? d->AttachOL(layer) : 0;
 }
@@ -141,28 +148,28 @@ int CGame::AttachActiveOverlay(CBArray* layer) {
 int CGame::SetDark(int flag) {
   displays.dark = flag ? 1 : 0;
   if (displays.displayType == kDisplayFirstPerson)
-    return displays.firstPerson ? NotBuiltYet("CVMDisplay::SetBlank") : 0;
+    return displays.firstPerson ? displays.firstPerson->SetBlank(displays.dark) : 0;
   CMDisplay* d = ActiveMap();
   return d ? d->SetBlank(displays.dark) : 0;
 }
 
-int CGame::SetOverlayTile(int x, int y, std::uint16_t ohTile, std::uint16_t) {
+int CGame::SetOverlayTile(int x, int y, std::uint16_t ohTile, std::uint16_t fpTile) {
   if (displays.displayType == kDisplayFirstPerson)
-    return displays.firstPerson ? NotBuiltYet("CVMDisplay::SetOLTile") : 0;
+    return displays.firstPerson ? displays.firstPerson->SetOLTile(x, y, fpTile) : 0;
   CMDisplay* d = ActiveMap();
   return d ? d->SetOLTile(x, y, ohTile) : 0;
 }
 
 int CGame::DisplayMoveTile(int x1, int y1, int x2, int y2) {
   if (displays.displayType == kDisplayFirstPerson)
-    return displays.firstPerson ? NotBuiltYet("CVMDisplay::MoveOLTile") : 0;
+    return displays.firstPerson ? displays.firstPerson->MoveOLTile(x1, y1, x2, y2) : 0;
   CMDisplay* d = ActiveMap();
   return d ? d->MoveOLTile(x1, y1, x2, y2) : 0;
 }
 
 int CGame::PlaySound(std::uint16_t id, int mode) {
   if (!sound.soundOn) return 1;
-  return PlaySoundByID(scenario.soundSet, id, mode);
+  return PlaySoundByID(scenario.soundSet.get(), id, mode);
 }
 
 int CGame::SetStepSound() {

@@ -95,7 +95,7 @@ int CGame::PlaceEncounterTrigger(const CGEncEntry* entry) {
 
 int CGame::PlaceEncounterCreature(const CGEncEntry* entry) {
   const bool tempDef = entry->flags & kEncTempDef;
-  const CGCreatureDef* def = ListItemAt<CGCreatureDef>(scenario.creatureDefs, entry->id);
+  const CGCreatureDef* def = ListItemAt<CGCreatureDef>(scenario.creatureDefs.get(), entry->id);
   std::unique_ptr<CGCreature> creature;
   if (tempDef) {
     // It stands for a group that meets the party only on a zoom map: no definition bound,
@@ -143,7 +143,7 @@ int CGame::PlaceEncounterCreature(const CGEncEntry* entry) {
 
 int CGame::FindRandomLocation(int* x, int* y, int capability) {
   const int placementClass = capability ? capability : kDefaultPlacementClass;
-  return FindRandomLocationOn(x, y, world.width, world.height,
+  return FindRandomLocationOn(x, y, world.Width(), world.Height(),
                               [&](int px, int py) { return IsPlacementBlocked(placementClass, px, py); });
 }
 
@@ -167,7 +167,7 @@ CGEncEntry* CGame::GetRandomEncMatch(CGEncTable* table, int kind, std::uint16_t 
 }
 
 int CGame::EncTerrainAnswer(std::uint16_t defId, std::uint16_t terrain) {
-  const CGCreatureDef* def = ListItemAt<CGCreatureDef>(scenario.creatureDefs, defId);
+  const CGCreatureDef* def = ListItemAt<CGCreatureDef>(scenario.creatureDefs.get(), defId);
   if (!def) return kEncNoDefinition;
   return IsTerrainBlocked(terrain, def->terrain) ? kEncBlocked : kEncStands;
 }

@@ -61,7 +61,7 @@ const CGItemDef* EquippedDef(const CVPList* defs, int id, const char* routine) {
 int CGame::DoReady(CGItemDef* item, int kind) {
   CGPC* pc = turn.currentPC;
   if (!pc || !pc->creature || !pc->creature->def) return 0;
-  const CVPList* defs = scenario.itemDefs;
+  const CVPList* defs = scenario.itemDefs.get();
   // Ammunition counts only while its class is the readied weapon's (a weapon without a class
   // fires none).
   auto matchingAmmo = [&](const CGItemDef* weapon) -> const CGItemDef* {
@@ -120,7 +120,7 @@ int CGame::DoWear(CGItemDef* armour) {
   CGPC* pc = turn.currentPC;
   if (!pc || !pc->creature || !pc->creature->def) return 0;
   if (pc->armor) {
-    const CGItemDef* worn = EquippedDef(scenario.itemDefs, pc->armor, "DoWear");
+    const CGItemDef* worn = EquippedDef(scenario.itemDefs.get(), pc->armor, "DoWear");
     if (!worn) return 0;
     AddArmour(pc, -worn->armor);
   }

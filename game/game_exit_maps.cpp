@@ -50,6 +50,6 @@ CGMapBuffer* CGame::GetExitMapBuffer() {
   if (!mapId || !world.memoryBuffers) return nullptr;
   int slot = 0;
   if (!world.memoryBuffers->FindPos(static_cast<std::int16_t>(mapId), &slot)) return nullptr;
-  auto* record = static_cast<CGMapBuffer*>(world.memoryBuffers->GetAt(slot));
+  CGMapBuffer* record = world.memoryBuffers->GetAt(slot);
   return record && record->mapData ? record : nullptr;
 }

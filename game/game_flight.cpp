@@ -10,13 +10,14 @@
 #include "framework/text_display.h"
 #include "framework/text_input.h"
 #include "game/game.h"
+#include "game/qmap.h"
 #include "platform/keys.h"
 
 namespace {
 
 constexpr unsigned kFlightStepMs = 250;
 constexpr unsigned kScanStepMs = 100;
-constexpr int kKeyLand = 'L';
+constexpr int kKeyLand = plat::LetterKey('L');
 
 // Where a vehicle may come down: its launch terrain, else what it moves over.
 int LandingCapability(const CGVehicle* vehicle) {
@@ -28,6 +29,17 @@ int LandingCapability(const CGVehicle* vehicle) {
 const char* VehicleName(const CGVehicle* vehicle) {
   const char* name = vehicle ? vehicle->GetName() : nullptr;
   return name ? name : "";
+}
+
+// What lies where a craft comes down: the top object's tile, else the ground's.
+const char* GroundNameAt(CGame& game, int x, int y) {
+  std::uint16_t tile = game.GetTileId(x, y);
+  if (const CQMapEntry* top = game.world.qmap ? game.world.qmap->GetHead(x, y, 0) : nullptr) {
+    std::uint16_t objectTile = 0;
+    if (game.GetObjectTile(&objectTile, top->kind, top->index) && objectTile) tile = objectTile;
+  }
+  const char* name = game.GetTileName(tile);
+  return name && *name ? name : "the ground";
 }
 
 }  // namespace
@@ -121,7 +133,8 @@ int CGame::LandingScan(CGVehicle* vehicle) {
     if (input && input->PollKey(&key)) {
       if (key == kKeyLand) {
         if (IsPosBlocked(landing, x, y)) {
-          // A crash: the turn's end finds the character dead.
+          // A crash: the turn's end finds the character dead; this line says why.
+          PrintMessage("LAND--CRASH! The %s came down on %s.", VehicleName(vehicle), GroundNameAt(*this, x, y));
           if (CGCreature* self = ActiveCreature()) self->hp = 0;
         } else {
           PrintMessage("LAND %s.", VehicleName(vehicle));
@@ -135,9 +148,9 @@ int CGame::LandingScan(CGVehicle* vehicle) {
       input->StartKeyPoll();
       continue;
     }
-    if (++y >= world.height) {
+    if (++y >= world.Height()) {
       y = 0;
-      if (++x >= world.width) x = 0;
+      if (++x >= world.Width()) x = 0;
     }
     if (!moveTo()) {
       result = 0;

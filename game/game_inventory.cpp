@@ -2,6 +2,7 @@
 // inventory: maximum quantities, carried weight, charges, vehicles carried as items.
 #include <cstdint>
 #include <new>
+#include <string>
 
 #include "data/inventory.h"
 #include "data/item.h"
@@ -30,6 +31,15 @@ const char* DefName(const CGItem* item) { return item->def && item->def->name ? 
 std::int32_t StockLimit(const CGItemDef* def) { return def->max > 0 ? def->max : INT32_MAX; }
 
 std::int64_t UnitWeight(const CGItem* item) { return item->def ? item->def->weight : 0; }
+
+// The units of the item that the weight the current PC can still carry takes (INT64_MAX while
+// weights are off or the item weighs nothing).
+std::int64_t UnitsByWeight(const CGame& game, const CGItem* item) {
+  const CGPC* pc = game.turn.currentPC;
+  if (!game.settings.weightsInUse || !pc || UnitWeight(item) <= 0) return INT64_MAX;
+  const std::int64_t fit = (static_cast<std::int64_t>(pc->weightCapacity) - pc->weight) / UnitWeight(item);
+  return fit < 0 ? 0 : fit;
+}
 
 // Units leave the item, and their weight the carried weight.
 int TakeUnits(CGame& game, CGItem* item, int units) {
@@ -82,7 +92,7 @@ CGItem* CGame::ApplyIncInvItem(CGItem* item, int units, int charges, CGVehicle* 
       item->SetContents(kItemVehicle, vehicle);
     } else if (!item->CarriedVehicle()) {
       auto* made = new (std::nothrow) CGVehicle;
-      if (!made || !made->Init(0, ListItemAt<CGVehicleDef>(scenario.vehicleDefs, def->refId))) {
+      if (!made || !made->Init(0, ListItemAt<CGVehicleDef>(scenario.vehicleDefs.get(), def->refId))) {
         delete made;
         PrintMessage("ERROR (Inventory): Could not create vehicle: %d", def->refId);
         return nullptr;
@@ -91,7 +101,7 @@ CGItem* CGame::ApplyIncInvItem(CGItem* item, int units, int charges, CGVehicle* 
     }
   }
   if (!CombineItemCharges(&units, item, charges)) return nullptr;
-  if (item->quantity <= 0) CheckAddItemPCRes(&pc->resistances, item, scenario.resistances);
+  if (item->quantity <= 0) CheckAddItemPCRes(&pc->resistances, item, scenario.resistances.get());
   item->quantity += units;
   // The weight follows the units that came in: a unit merged into partly used charges adds none.
   if (weighed) pc->weight = ClampWeight(pc->weight + UnitWeight(item) * units);
@@ -116,17 +126,29 @@ int CGame::OverMaxInvItem(CGItem* item, int units) {
     PrintMessage("Could not get %d %s (already have %d of %d)", static_cast<int>(overMax), DefName(item),
                  item->quantity, max);
   }
-  const CGPC* pc = turn.currentPC;
-  if (settings.weightsInUse && pc && UnitWeight(item) > 0) {
-    std::int64_t fit = (static_cast<std::int64_t>(pc->weightCapacity) - pc->weight) / UnitWeight(item);
-    if (fit < 0) fit = 0;
-    if (fit < units) {
-      const std::int64_t overWeight = units - fit;
-      PrintMessage("Could not get %d %s (too heavy)", static_cast<int>(overWeight), DefName(item));
-      if (overWeight > excess) excess = overWeight;
-    }
+  const std::int64_t fit = UnitsByWeight(*this, item);
+  if (fit < units) {
+    const std::int64_t overWeight = units - fit;
+    PrintMessage("Could not get %d %s (too heavy)", static_cast<int>(overWeight), DefName(item));
+    if (overWeight > excess) excess = overWeight;
   }
   return static_cast<int>(excess);
+}
+
+std::int32_t CGame::InvItemRoom(int id, std::string* reason) {
+  if (reason) reason->clear();
+  CGItem* item = GetInvItemObj(id);
+  if (!item || !item->def) return 0;
+  const std::int32_t max = StockLimit(item->def);
+  std::int64_t room = static_cast<std::int64_t>(max) - item->quantity;
+  if (room < 0) room = 0;
+  if (reason && max != INT32_MAX) *reason = "already have " + std::to_string(item->quantity) + " of " + std::to_string(max);
+  const std::int64_t fit = UnitsByWeight(*this, item);
+  if (fit < room) {
+    room = fit;
+    if (reason) *reason = "too heavy";
+  }
+  return room < INT32_MAX ? static_cast<std::int32_t>(room) : INT32_MAX;
 }
 
 int CGame::GiveInvItem(int id, int units) {

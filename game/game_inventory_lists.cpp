@@ -35,18 +35,18 @@ constexpr int kSlotFifth = 10;
 
 int CGame::ListInvItemsByType(int filter, int format) {
   const CGInventory* inventory = turn.currentPC ? turn.currentPC->inventory : nullptr;
-  return ListInventory(inventory, format, filter, turn.invOrder);
+  return ListInventory(inventory, format, filter, turn.invOrder.get());
 }
 
 CGItem* CGame::SelectInvItemByType(int filter, int n) {
   const CGInventory* inventory = turn.currentPC ? turn.currentPC->inventory : nullptr;
-  return GetNthInventoryItem(inventory, filter, n, turn.invOrder);
+  return GetNthInventoryItem(inventory, filter, n, turn.invOrder.get());
 }
 
 CGItemDef* CGame::FindItemDefByFilter(int filter, int n, int* count) {
   CGItemDef* found = nullptr;
   int passing = 0;
-  const CVPList* defs = scenario.itemDefs;
+  const CVPList* defs = scenario.itemDefs.get();
   for (int id = 1; defs && id <= defs->GetCount(); ++id) {
     CGItemDef* def = ListItemAt<CGItemDef>(defs, id);
     if (!def || !DefPassesFilter(def, filter)) continue;
@@ -81,11 +81,11 @@ const char* CGame::GetEquippedItemName(int slot) {
     default:
       break;
   }
-  const CGItemDef* def = ListItemAt<CGItemDef>(scenario.itemDefs, id);
+  const CGItemDef* def = ListItemAt<CGItemDef>(scenario.itemDefs.get(), id);
   return def && def->name ? def->name : none;
 }
 
 const char* CGame::GetItemDefName(int id) {
-  const CGItemDef* def = ListItemAt<CGItemDef>(scenario.itemDefs, id);
+  const CGItemDef* def = ListItemAt<CGItemDef>(scenario.itemDefs.get(), id);
   return def && def->name ? def->name : "None";
 }

@@ -47,15 +47,17 @@ int CGame::LoadItemList() {
 
 int CGame::ApplyItemList() {
   ApplyListedObjects<CGItemDef>(
-      *this, world.items.get(), scenario.itemDefs, kQMapItem, "ApplyItemList",
-      [this](CGItem* item) { BindItemContents(item, scenario.itemDefs, scenario.vehicleDefs, "ApplyItemList"); },
+      *this, world.items.get(), scenario.itemDefs.get(), kQMapItem, "ApplyItemList",
+      [this](CGItem* item) {
+        BindItemContents(item, scenario.itemDefs.get(), scenario.vehicleDefs.get(), "ApplyItemList");
+      },
       [](const CGItem*) { return 0; });
   return 1;
 }
 
 int CGame::SetUpItem(CGItem* item, std::uint16_t defId) {
-  if (!SetUpFromDefinition<CGItemDef>(item, scenario.itemDefs, defId, "SetUpItem", "item")) return 0;
-  BindItemContents(item, scenario.itemDefs, scenario.vehicleDefs, "SetUpItem");
+  if (!SetUpFromDefinition<CGItemDef>(item, scenario.itemDefs.get(), defId, "SetUpItem", "item")) return 0;
+  BindItemContents(item, scenario.itemDefs.get(), scenario.vehicleDefs.get(), "SetUpItem");
   return 1;
 }
 

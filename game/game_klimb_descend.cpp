@@ -39,7 +39,7 @@ int CGame::KlimbDescend(int dir) {
     const std::uint16_t tile = GetTileId(world.partyX, world.partyY);
     const CGEffect* effect = tile ? GetTileEffect(tile) : nullptr;
     if (effect && effect->kind == kEffectUD) {
-      CGLocationDef* def = ListItemAt<CGLocationDef>(scenario.locationDefs, effect->script);
+      CGLocationDef* def = ListItemAt<CGLocationDef>(scenario.locationDefs.get(), effect->script);
       const bool offered = (data && (dir == kDescend ? data->downMap : data->upMap)) || border;
       if (def && offered) {
         made.reset(new (std::nothrow) CGLocation);

@@ -9,18 +9,18 @@ int CGame::CheckLOS(int* result, int x1, int y1, int x2, int y2) {
   if (!result) return 1;
   *result = 1;
   if (x1 == x2 && y1 == y2) return 1;
-  if (!world.cells || world.width <= 0 || world.height <= 0) {
+  if (!world.Cells() || world.Width() <= 0 || world.Height() <= 0) {
     *result = 2;  // nothing to see across
     return 1;
   }
   CSightLine line;
-  line.SetMapGrid(world.map, world.width, world.height);
+  line.SetMapGrid(world.map.get(), world.Width(), world.Height());
   const int n = line.Start(x1, y1, x2, y2);
   for (int step = 1; step < n; ++step) {
     line.Step();
     int x = 0, y = 0;
     // The cell read is the one the position rounds to, so that is what must lie on the map.
-    if (!line.Cell(&x, &y) || GetTileViewType(world.cells[y * world.width + x]) == kViewBlocked) {
+    if (!line.Cell(&x, &y) || GetTileViewType(world.Cells()[y * world.Width() + x]) == kViewBlocked) {
       *result = 2;
       return 1;
     }

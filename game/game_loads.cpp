@@ -10,11 +10,14 @@
 #include "data/map_file_paths.h"
 #include "data/pc.h"
 #include "data/save_conversion.h"
+#include "data/save_dirs.h"
+#include "data/save_manifest.h"
 #include "data/save_swap.h"
 #include "data/save_version.h"
 #include "data/buffer_dirs.h"
 #include "data/word_list.h"
 #include "framework/console.h"
+#include "framework/file_errors.h"
 #include "game/game.h"
 #include "game/game_ui_control.h"
 #include "game/map_buffer.h"
@@ -27,17 +30,14 @@ namespace {
 int ReadCurrentSave(CGame& g) {
   g.LoadGameDat();  // a save without it is no error
   if (g.settings.party) {
-    if (CPartyList* party = g.LoadParty()) {
-      DeletePartyList(g.turn.party);
-      g.turn.party = party;
-    }
+    if (CPartyList* party = g.LoadParty()) g.turn.party.reset(party);
   }
   if (!g.turn.party && !g.CreatePC()) return 0;
   CGPC* pc = g.turn.currentPC;
   if (!pc || !pc->creature || !g.LoadMap(pc->map)) return 0;
   g.world.arrivalCode = kArrivalLoad;
   if (!g.LoadGameDefaultsLastFile(nullptr)) PrintMessage("ERROR (LoadCurrentGame): Failed to load game defaults");
-  if (g.turn.invOrder && !CheckInvOrderList(g.turn.invOrder, g.scenario.itemDefs))
+  if (g.turn.invOrder && !CheckInvOrderList(g.turn.invOrder.get(), g.scenario.itemDefs.get()))
     PrintMessage("ERROR (LoadCurrentGame): CheckInvOrderList failed");
   const CGCreature* self = pc->creature;
   if (self->x >= 0) g.world.partyX = self->x;
@@ -49,8 +49,8 @@ int ReadCurrentSave(CGame& g) {
 // What a game carries from one load to the next goes back to the start.
 void ResetGameState(CGame& g) {
   g.SetStepSound();
-  delete g.turn.invOrder;
-  g.turn.invOrder = nullptr;
+  g.turn.invOrder.reset();
+  g.turn.invOrderFlags = 0;
   for (CExitMap& exit : g.world.exitMaps) exit = CExitMap{};
   g.turn.foodCounter = 0;
   g.turn.foodRate = g.settings.food;
@@ -64,14 +64,13 @@ void ResetGameState(CGame& g) {
   g.turn.terrainEffectRate = 0;
   g.turn.won = 0;
   g.turn.extraTurns = 0;
-  FreeMapBuffers(g.world.memoryBuffers);
+  FreeMapBuffers(g.world.memoryBuffers.get());
   if (g.world.groupBuffer && g.world.groupBufferMade) DeleteBufferDir(g.world.groupBuffer);
   g.world.groupBuffer = 0;
   g.world.groupBufferMade = 0;
   // The active character goes with the list when it is a member.
-  if (GetPartyPos(g.turn.party, g.turn.currentPC) != 0) g.turn.currentPC = nullptr;
-  DeletePartyList(g.turn.party);
-  g.turn.party = nullptr;
+  if (g.turn.currentPC != g.turn.soloPC.get()) g.turn.currentPC = nullptr;
+  g.turn.party.reset();
   g.turn.splitTurn = 0;
   g.turn.savedActiveSlot = 0;
 }
@@ -90,8 +89,9 @@ int StopPlay(CGame& g) {
 
 int CGame::LoadCurrentGame() {
   // The current save may be a new one swapped in beside the old: loaded, it stays; else the
-  // old one comes back.
-  if (ReadCurrentSave(*this)) {
+  // old one comes back. A save that does not match its manifest is not read at all.
+  const std::string current = MakeSaveSlotPath(dataSet);
+  if (VerifySave(current.c_str(), ShownPath(current.c_str()).c_str()) && ReadCurrentSave(*this)) {
     CommitCurrentSave(dataSet, "LoadCurrentGame");
     return 1;
   }
@@ -143,20 +143,20 @@ int CGame::ReloadCurrentGame() {
 
 int CGame::PromptLoadNamedGame() {
   char path[kSavePathSize];
-  std::string name = services.loadName ? services.loadName : "";
+  std::string name = services.loadName ? services.loadName.get() : "";
   const int chosen = PromptSetupLoad(path, sizeof path, &name, dataSet);
   if (!name.empty()) SetLoadName(name.c_str());
   if (chosen != 1 && chosen != 2) return ShowCommandPrompt();
   const char* directory = chosen == 1 ? path : nullptr;
   if (CheckSaveVersion(directory) == 2) return ShowCommandPrompt();
   if (!RestartFromSave(directory)) return 0;
-  if (!services.saveName && services.loadName) SetSaveName(services.loadName);
+  if (!services.saveName && services.loadName) SetSaveName(services.loadName.get());
   return 1;
 }
 
 int CGame::CheckSaveVersion(const char* directory) {
   const std::string current = MakeSaveSlotPath(dataSet);
-  const int answer = WarnSaveVersion(directory ? directory : current.c_str(), scenario.saveVersion);
+  const int answer = WarnSaveVersion(directory ? directory : current.c_str(), scenario.saveVersion.get());
   // Cancelled: a save swapped in for this load goes back out.
   if (answer == 2) RestoreCurrentSave(dataSet, "CheckSaveVersion");
   return answer;
@@ -164,7 +164,7 @@ int CGame::CheckSaveVersion(const char* directory) {
 
 int CGame::ConvertAndLoadOldSave(const char* directory) {
   const std::string current = MakeSaveSlotPath(dataSet);
-  const int converted = CheckConvertSave(directory ? directory : current.c_str(), scenario.saveVersion, dataSet);
+  const int converted = CheckConvertSave(directory ? directory : current.c_str(), scenario.saveVersion.get(), dataSet);
   if (converted != 1) {
     RestoreCurrentSave(dataSet, "ConvertAndLoadOldSave");
     return converted == 0 ? 0 : 2;

@@ -28,13 +28,13 @@ std::uint8_t LocationEntryTrigger(const CGLocation* location) {
 }  // namespace
 
 int CGame::ApplyLocationList() {
-  ApplyListedObjects<CGLocationDef>(*this, world.locations.get(), scenario.locationDefs, kQMapLocation,
+  ApplyListedObjects<CGLocationDef>(*this, world.locations.get(), scenario.locationDefs.get(), kQMapLocation,
                                     "ApplyLocationList", [](CGLocation*) {}, LocationEntryTrigger);
   return 1;
 }
 
 int CGame::SetUpLocation(CGLocation* location, std::uint16_t defId) {
-  return SetUpFromDefinition<CGLocationDef>(location, scenario.locationDefs, defId, "SetUpLocation", "location");
+  return SetUpFromDefinition<CGLocationDef>(location, scenario.locationDefs.get(), defId, "SetUpLocation", "location");
 }
 
 CGLocation* CGame::CreateLocation(std::uint16_t defId) {

@@ -8,6 +8,7 @@
 #include "data/map.h"
 #include "data/map_data.h"
 #include "data/map_file_saver.h"
+#include "display/map_display.h"
 #include "framework/cell_array.h"
 #include "framework/console.h"
 #include "framework/debug_output.h"
@@ -26,10 +27,7 @@ int CGame::MemoryBufferMap() {
   if (!record) return 0;
   const auto id = static_cast<std::int16_t>(world.map->mapId);
   data->creatureTurn = turn.interruptedCreature;
-  record->map.reset(world.map);
-  world.map = nullptr;
-  world.cellArray = nullptr;
-  world.cells = nullptr;
+  record->map = std::move(world.map);
   record->mapData = std::move(world.mapData);
   record->qmap = std::move(world.qmap);
   record->creatures = std::move(world.creatures);
@@ -39,22 +37,24 @@ int CGame::MemoryBufferMap() {
   record->encounters = std::move(world.encounters);
   record->triggers = std::move(world.triggers);
   record->triggerZones = std::move(world.triggerZones);
-  record->zmEncInfo = std::exchange(turn.zmEncInfo, nullptr);
+  record->zmEncInfo = std::move(turn.zmEncInfo);
   record->mapModified = world.mapModified;
   record->overlay.reset(DetachActiveOverlay());
+  // The display lets go of the map too: until the next map is set the game has none, and a
+  // buffered map may be freed (leaving the group, a load) while no other map is shown.
+  if (CMDisplay* shown = ActiveMap()) shown->DropMap();
   // Once the ring of slots is full the add overwrites its oldest slot: the map kept there
   // goes first, with all it owns.
-  CVPIList& buffers = *world.memoryBuffers;
+  CMapBufferList& buffers = *world.memoryBuffers;
   const int slot = buffers.next;
-  delete static_cast<CGMapBuffer*>(buffers.GetAt(slot));
+  delete buffers.GetAt(slot);
   buffers.RemoveAt(slot);
   if (!buffers.Add(id, record.get())) return 0;
   (void)record.release();
   return 1;
 }
 
-int CGame::RestoreBufferedMap(void* item) {
-  auto* record = static_cast<CGMapBuffer*>(item);
+int CGame::RestoreBufferedMap(CGMapBuffer* record) {
   if (!record || !record->map || !record->map->cells) return 0;
   if (!SetDisplayType(record->map->displayMode)) return 0;
   // The old map's objects go before their map.
@@ -67,8 +67,7 @@ int CGame::RestoreBufferedMap(void* item) {
   world.encounters = std::move(record->encounters);
   world.triggers = std::move(record->triggers);
   world.triggerZones = std::move(record->triggerZones);
-  FreeZMEncList(turn.zmEncInfo);
-  turn.zmEncInfo = std::exchange(record->zmEncInfo, nullptr);
+  turn.zmEncInfo = std::move(record->zmEncInfo);
   world.mapModified = record->mapModified;
   world.groupBuffer = world.mapData ? world.mapData->group : 0;
   CMap* map = record->map.release();
@@ -113,7 +112,7 @@ int CGame::CheckGroupBuffer() {
   if (world.groupBuffer) {
     // Leaving the group: its maps are not kept any longer.
     DebugMessage("Deleting group buffer %d", world.groupBuffer);
-    FreeMapBuffers(world.memoryBuffers);
+    FreeMapBuffers(world.memoryBuffers.get());
     if (world.groupBufferMade) DeleteBufferDir(world.groupBuffer);
     world.groupBufferMade = 0;
   }

@@ -39,8 +39,9 @@ int CGame::SaveMapState() {
   if (world.encounters) data->encCount = world.encounters->GetCount();
   data->creatureTurn = turn.interruptedCreature;
   if (turn.currentWind) data->wind = turn.currentWind;
-  if (!SaveMapFileSaveMap(dataSet, world.map->mapId, data, world.creatures.get(), world.vehicles.get(),
-                          world.items.get()))
+  const std::string name = "map" + std::to_string(world.map->mapId) + ".dat";
+  if (!SaveMapFile(SaveFilePath(name.c_str()).c_str(), data, world.creatures.get(), world.vehicles.get(),
+                   world.items.get()))
     return 0;
   return SaveCreaturePCData();
 }
@@ -77,8 +78,8 @@ int CGame::MoveToMapPos(std::uint16_t mapId, int x, int y, int useMapFacing) {
   }
   // A coordinate beyond the map (scripts and the cheat teleport pass any) keeps the party's,
   // as a negative one does: the party never stands outside the map.
-  if (x >= 0 && x < world.width) world.partyX = x;
-  if (y >= 0 && y < world.height) world.partyY = y;
+  if (x >= 0 && x < world.Width()) world.partyX = x;
+  if (y >= 0 && y < world.Height()) world.partyY = y;
   if (!useMapFacing) world.facing = facing;
   if (change) {
     if (world.map && (world.map->mapFlags & 1))

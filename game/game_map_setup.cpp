@@ -99,7 +99,7 @@ int CGame::StartMap() {
 int CGame::CreateQMap() {
   world.qmap.reset();
   auto qmap = std::make_unique<CQMap>();
-  if (!qmap->Init(world.width, world.height, world.qmapCapacity)) return 0;
+  if (!qmap->Init(world.Width(), world.Height(), world.qmapCapacity)) return 0;
   world.qmap = std::move(qmap);
   return 1;
 }

@@ -63,6 +63,7 @@ int CGame::ProcessMapStartString(const char* text, int side) {
         if (!list->SetAt(pos, nullptr))
           PrintMessage("ERROR (ProcessMapStartString CRA): Could not remove creature %d from list", pos);
         if (context.creature == creature) context.creature = nullptr;
+        context.object.Forget(creature);
         delete creature;
       }
     } else if (word == "TD") {

@@ -4,43 +4,32 @@
 #include <cstdint>
 #include <memory>
 
+#include "data/def_list_routines.h"
+#include "data/map.h"
+#include "data/trigger.h"
+#include "framework/owned_by.h"
 #include "framework/typed_lists.h"
 
-#include "data/trigger.h"
-
-class CBArray;
 class CGCreature;
 class CGEncTable;
 class CGItem;
 class CGLocation;
+class CGMapBuffer;
 class CGMapData;
 class CGVehicle;
-class CMap;
 class CQMap;
-class CVPIList;
 
-// The map's four object lists (position = instance ID) as typed views, each owned with its
-// objects by one pointer whose deleter frees them through the list's free routine.
-using CCreatureList = CVPListOf<CGCreature>;
-using CLocationList = CVPListOf<CGLocation>;
-using CVehicleList = CVPListOf<CGVehicle>;
-using CItemList = CVPListOf<CGItem>;
-struct CCreatureListFree {
-  void operator()(CCreatureList* list) const;
-};
-struct CLocationListFree {
-  void operator()(CLocationList* list) const;
-};
-struct CVehicleListFree {
-  void operator()(CVehicleList* list) const;
-};
-struct CItemListFree {
-  void operator()(CItemList* list) const;
-};
-using CCreatureListPtr = std::unique_ptr<CCreatureList, CCreatureListFree>;
-using CLocationListPtr = std::unique_ptr<CLocationList, CLocationListFree>;
-using CVehicleListPtr = std::unique_ptr<CVehicleList, CVehicleListFree>;
-using CItemListPtr = std::unique_ptr<CItemList, CItemListFree>;
+// The map's four object lists (data/def_list_routines.h), each owned with its objects by one
+// pointer whose deleter frees them through the list's free routine.
+using CCreatureListPtr = OwnedBy<CCreatureList, FreeCreatureList>;
+using CLocationListPtr = OwnedBy<CLocationList, FreeLocationList>;
+using CVehicleListPtr = OwnedBy<CVehicleList, FreeVehicleList>;
+using CItemListPtr = OwnedBy<CItemList, FreeItemList>;
+
+// The maps kept in memory (CGMapBuffer records) keyed by map ID. Freed with every record and
+// all it owns (game/map_buffer.cpp).
+using CMapBufferList = CVPIListOf<CGMapBuffer>;
+void DeleteMapBufferList(CMapBufferList* list);
 
 // Bits of CGameMapState::mapFlags.
 constexpr std::uint8_t kMapFlagKeepUndo = 1;
@@ -68,31 +57,19 @@ struct CGameMapState {
   CGameMapState(const CGameMapState&) = delete;
   CGameMapState& operator=(const CGameMapState&) = delete;
 
-  CMap* map = nullptr;           // owned
-  CBArray* cellArray = nullptr;  // the map's
-  std::uint16_t* cells = nullptr;
-  std::unique_ptr<CQMap> qmap;
+  // The map's size and its 16-bit tile IDs row by row, read through the map that owns them
+  // (a script may give it new cells); 0 and nullptr without a map.
+  std::int32_t Width() const { return map ? map->Width() : 0; }
+  std::int32_t Height() const { return map ? map->Height() : 0; }
+  std::uint16_t* Cells() const { return map ? map->Tiles() : nullptr; }
+
   std::int32_t qmapCapacity = 256;
-  std::int32_t width = 0;
-  std::int32_t height = 0;
   std::int32_t partyX = 0;
   std::int32_t partyY = 0;
   std::uint8_t facing = 0;  // 0 N, 1 E, 2 S, 3 W
-  std::unique_ptr<CGMapData> mapData;
-
-  // Object lists of the map; a new empty list has objListCapacity slots.
+  // A new empty object list has objListCapacity slots.
   std::uint16_t objListCapacity = 256;
-  CCreatureListPtr creatures;
-  CLocationListPtr locations;
-  CVehicleListPtr vehicles;
-  CItemListPtr items;
-  CGTriggerListOwner triggers;
-  CGTriggerZoneListOwner triggerZones;
-  std::unique_ptr<CGEncTable> encounters;
 
-  // Maps kept in memory after the party left them (CGMapBuffer records), keyed by map ID;
-  // owned with the records.
-  CVPIList* memoryBuffers = nullptr;
   std::uint16_t groupBuffer = 0;  // ID of the current group's buffer directory, 0 none
   std::uint8_t groupBufferMade = 0;
   std::uint8_t skipGroupCheck = 0;
@@ -110,4 +87,20 @@ struct CGameMapState {
   std::uint8_t triggerRecheck = 0;
   std::uint8_t triggerRecheckDepth = 0;
   std::uint8_t itemSecurityArmed = 0;  // the next map start checks item security
+
+  // The owned map and what belongs to it. Members free last first, so they stand here in the
+  // reverse of their free order: the objects before the map they stand on (freeing one reads
+  // its definition, not its map), then the map, its quality map and game data, and last the
+  // maps kept in memory.
+  OwnedBy<CMapBufferList, DeleteMapBufferList> memoryBuffers;
+  std::unique_ptr<CGMapData> mapData;
+  std::unique_ptr<CQMap> qmap;
+  std::unique_ptr<CMap> map;
+  std::unique_ptr<CGEncTable> encounters;
+  CGTriggerZoneListOwner triggerZones;
+  CGTriggerListOwner triggers;
+  CItemListPtr items;
+  CVehicleListPtr vehicles;
+  CLocationListPtr locations;
+  CCreatureListPtr creatures;
 };

@@ -21,7 +21,7 @@ int CGame::LoadMap(std::uint16_t mapId) {
   int slot = 0;
   if (world.memoryBuffers && world.memoryBuffers->FindPos(static_cast<std::int16_t>(mapId), &slot)) {
     DebugMessage("Loading from memory buffer map %d", mapId);
-    auto* record = static_cast<CGMapBuffer*>(world.memoryBuffers->GetAt(slot));
+    CGMapBuffer* record = world.memoryBuffers->GetAt(slot);
     if (!RestoreBufferedMap(record)) return 0;
     world.memoryBuffers->RemoveAt(slot);
     delete record;  // it gave everything it held to the game
@@ -60,13 +60,7 @@ int CGame::SetMap(CMap* map) {
 void CGame::TakeMap(CMap* map) {
   if (map->startX < 0) map->startX = 0;
   if (map->startY < 0) map->startY = 0;
-  if (world.map != map) delete world.map;
-  world.map = map;
-  world.cellArray = map->cells;
-  std::uint8_t* data = nullptr;
-  map->cells->GetDataOut(&data);
-  world.cells = reinterpret_cast<std::uint16_t*>(data);
-  map->cells->GetSize(&world.width, &world.height, nullptr);
+  if (world.map.get() != map) world.map.reset(map);
   world.partyX = map->startX;
   world.partyY = map->startY;
   if (map->startFacing != 255)

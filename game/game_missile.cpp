@@ -19,7 +19,7 @@ int CGame::AnimateMissile(int x1, int y1, int x2, int y2, int style) {
   CTileOverlay mark;  // released on every way out
   if (!mark.Attach(d)) return 0;
   CSightLine line;
-  line.SetMapGrid(world.map, world.width, world.height);
+  line.SetMapGrid(world.map.get(), world.Width(), world.Height());
   const int steps = line.Start(x1, y1, x2, y2);
   for (int step = 0; step <= steps && !AIsQuitting(); ++step) {
     if (step > 0) line.Step();

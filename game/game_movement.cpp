@@ -63,7 +63,7 @@ int CGame::MovePC(int dx, int dy) {
     cost += IsWindSlowed(sailKind, direction);
   }
   if (direction != 255) world.borderDirection = direction;
-  const int side = EdgeSideOff(x, y, world.width, world.height);
+  const int side = EdgeSideOff(x, y, world.Width(), world.Height());
   if (side >= 0) {
     const int crossed = BorderMove(&x, &y, GetEdgeBorder(side), side, 1);
     if (crossed != 2) return crossed;
@@ -132,7 +132,7 @@ int CGame::ScreenLockStep(int dx, int dy, int targetX, int targetY, int blocked)
 }
 
 int CGame::TerrainCost(int capability, int x, int y, int objectTerrain) {
-  const CGTerrainInfo* info = scenario.terrainInfo;
+  const CGTerrainInfo* info = scenario.terrainInfo.get();
   int cost = info->GetTerrainGroupValue(capability, GetTileTerrain(GetTileId(x, y)));
   if (objectTerrain) {
     // An object's own terrain costs at least what lies below, unless the object is a
@@ -149,7 +149,7 @@ int CGame::MoveFlying(int dx, int dy) {
   int x = world.partyX + dx, y = world.partyY + dy;
   const std::uint8_t direction = StepDirection(dx, dy);
   if (direction != 255) world.borderDirection = direction;
-  const int side = EdgeSideOff(x, y, world.width, world.height);
+  const int side = EdgeSideOff(x, y, world.Width(), world.Height());
   if (side >= 0) {
     const int crossed = BorderMove(&x, &y, GetEdgeBorder(side), side, 0);
     if (crossed != 2) return crossed;
@@ -175,7 +175,7 @@ int CGame::AskTargetPos(int* x, int* y) {
   }
   int tx = world.partyX + dx, ty = world.partyY + dy;
   GetBorderLink(nullptr, nullptr, &tx, &ty);
-  if (tx < 0 || ty < 0 || tx >= world.width || ty >= world.height) {
+  if (tx < 0 || ty < 0 || tx >= world.Width() || ty >= world.Height()) {
     PrintMessage("NOT HERE!");
     return 0;
   }

@@ -10,6 +10,7 @@
 #include "data/pc.h"
 #include "data/pc_file.h"
 #include "data/save_dirs.h"
+#include "data/save_manifest.h"
 #include "data/save_swap.h"
 #include "data/save_version.h"
 #include "framework/console.h"
@@ -53,7 +54,7 @@ void ApplyCreationPoints(CGame& game, CGPC* pc) {
   def->saves[0] = Add16(def->saves[0], s.ccSaveMod + a[kAgi]);
   def->saves[1] = Add16(def->saves[1], s.ccSaveMod + a[kSta]);
   def->saves[2] = Add16(def->saves[2], s.ccSaveMod + a[kWis]);
-  if (pc->inventory && pc->inventory->InitList(game.scenario.itemDefs, game.scenario.vehicleDefs)) {
+  if (pc->inventory && pc->inventory->InitList(game.scenario.itemDefs.get(), game.scenario.vehicleDefs.get())) {
     pc->weightCapacity = s.ccWeightMult * (a[kSta] + a[kStr]) * 1000;
     pc->weight = static_cast<std::int32_t>(pc->inventory->GetInventoryWeight());
   } else {
@@ -66,19 +67,20 @@ void ApplyCreationPoints(CGame& game, CGPC* pc) {
 int CGame::PrepNewGame() {
   if (!VerifyCreateBaseDirs()) return 0;
   const std::string current = MakeSaveSlotPath(dataSet);
-  // What a crash left of an earlier swap goes first; the old save stays until the new game
-  // has loaded.
+  // What a crash left of an earlier replacement goes first; the old save stays until the new
+  // game has loaded.
   if (!RestoreSave(current.c_str(), "PrepNewGame")) return 0;
-  const std::string staged = SaveSidePath(current.c_str(), kSaveStagedSuffix);
-  if (!AMakeDir(staged.c_str())) {
-    PrintMessage("ERROR (PrepNewGame): Could not create %s", ShownPath(staged.c_str()).c_str());
-    return 0;
-  }
-  if (scenario.saveVersion && !SaveVersionFileDir(staged.c_str(), scenario.saveVersion)) {
-    DeleteSave(staged.c_str());
-    return 0;
-  }
-  return SwapInSave(staged.c_str(), current.c_str(), "PrepNewGame");
+  auto build = std::make_unique<CSaveBuild>();
+  if (!build->Begin(current.c_str(), 0, "PrepNewGame")) return 0;
+  if (scenario.saveVersion && !SaveVersionFileDir(build->Dir().c_str(), scenario.saveVersion.get())) return 0;
+  services.saveBuild = std::move(build);
+  return 1;
+}
+
+int CGame::InstallNewGame(const char* routine) {
+  const std::unique_ptr<CSaveBuild> build = std::move(services.saveBuild);
+  if (!build || !WriteSaveManifest(build->Dir().c_str(), routine)) return 0;
+  return build->Install(1);
 }
 
 int CGame::NewGameDChar() {
@@ -90,13 +92,13 @@ int CGame::NewGameDChar() {
   std::unique_ptr<CGPC> pc(LoadPCTemplate(dataSet, slots));
   if (!pc || !pc->creature || !pc->creature->def) {
     PrintMessage("ERROR (NewGameDChar): LoadPCTemplate failed");
-    RestoreCurrentSave(dataSet, "NewGameDChar");
+    services.saveBuild.reset();
     return 0;
   }
   ApplyCreationPoints(*this, pc.get());
-  if (!SavePCSaveSlot(pc.get(), dataSet)) {
+  if (!SavePC(pc.get(), SaveFilePath(GetPCFileName()).c_str()) || !InstallNewGame("NewGameDChar")) {
     PrintMessage("ERROR (NewGameDChar): SavePC failed");
-    RestoreCurrentSave(dataSet, "NewGameDChar");
+    services.saveBuild.reset();
     return 0;
   }
   pc.reset();
@@ -112,8 +114,9 @@ int CGame::NewGameCreate() {
   if (!PrepNewGame()) return 0;
   CGPC* made = nullptr;
   const int created = CreateCharacter(&made);
-  if (created != 1) {
-    RestoreCurrentSave(dataSet, "NewGameCreate");
+  if (created != 1 || !InstallNewGame("NewGameCreate")) {
+    services.saveBuild.reset();
+    delete made;
     return created == 2 ? 2 : 0;
   }
   delete made;

@@ -23,27 +23,15 @@
 
 namespace {
 
-// A member's file in the current save: slot 1 in "pc.dat", slot k in "pc<k>.dat".
-void MemberPath(char* out, int size, int dataSet, int slot) {
-  char name[32];
-  if (slot == 1)
-    std::snprintf(name, sizeof name, "%s", GetPCFileName());
-  else
-    std::snprintf(name, sizeof name, "pc%d.dat", slot);
-  MakeSaveSlotFilePath(out, size, dataSet, name);
-}
-
-// Frees a list that was being loaded, with every member it holds.
-struct PartyListDeleter {
-  void operator()(CPartyList* list) const { DeletePartyList(list); }
-};
+// A member's file: slot 1 in "pc.dat", slot k in "pc<k>.dat".
+std::string MemberFileName(int slot) { return slot == 1 ? GetPCFileName() : "pc" + std::to_string(slot) + ".dat"; }
 
 }  // namespace
 
 int CGame::SaveParty(CPartyList* party) {
   if (!party || party->GetCount() < 1) return 1;
-  char path[64];
-  MakeSaveSlotFilePath(path, sizeof path, dataSet, "party.dat");
+  const std::string file = SaveFilePath("party.dat");
+  const char* path = file.c_str();
   CSaveFileWriter writer;
   if (!writer.Open(path)) {
     PrintMessage("ERROR (SaveParty): Could not open file: %s", path);
@@ -56,10 +44,9 @@ int CGame::SaveParty(CPartyList* party) {
     if (!member) continue;
     std::fprintf(f, "PC: %d\n", slot);
     if (member == turn.currentPC) std::fprintf(f, "ACTIVE\n");
-    char memberPath[64];
-    MemberPath(memberPath, sizeof memberPath, dataSet, slot);
-    if (!SavePC(member, memberPath)) {
-      PrintMessage("ERROR (SaveParty): Save failed for character %d (%s)", slot, memberPath);
+    const std::string memberPath = SaveFilePath(MemberFileName(slot).c_str());
+    if (!SavePC(member, memberPath.c_str())) {
+      PrintMessage("ERROR (SaveParty): Save failed for character %d (%s)", slot, memberPath.c_str());
       return 0;
     }
   }
@@ -84,7 +71,7 @@ CPartyList* CGame::LoadParty() {
     PrintMessage("ERROR (LoadParty): Failed to get list");
     return nullptr;
   }
-  std::unique_ptr<CPartyList, PartyListDeleter> list(new (std::nothrow) CPartyList);
+  OwnedBy<CPartyList, DeletePartyList> list(new (std::nothrow) CPartyList);
   if (!list || !list->Init(static_cast<int>(slots.value))) {
     PrintMessage("ERROR (LoadParty): Failed to create party object");
     return nullptr;
@@ -115,19 +102,19 @@ CPartyList* CGame::LoadParty() {
       }
       const int slot = n.Clamped();
       char memberPath[64];
-      MemberPath(memberPath, sizeof memberPath, dataSet, slot);
+      MakeSaveSlotFilePath(memberPath, sizeof memberPath, dataSet, MemberFileName(slot).c_str());
       if (!(slot == 1 ? CreatePC() : CreatePCFromFile(memberPath))) {
         PrintMessage("ERROR (LoadParty PC): Failed to load character %d", slot);
         return fail();
       }
       // The loaded character is the game's current one until the list takes it.
-      CGPC* member = turn.currentPC;
+      std::unique_ptr<CGPC> loaded = std::move(turn.soloPC);
       turn.currentPC = nullptr;
       if (slot < 1 || slot > list->GetCount() || list->At(slot)) {
         PrintMessage("ERROR (LoadParty PC): Failed to add to party character %d", slot);
-        delete member;
         return fail();
       }
+      CGPC* member = loaded.release();
       list->SetAt(slot, member);
       if (member->creature->hp < 1) member->creature->state = 1;
       if (!first) first = member;

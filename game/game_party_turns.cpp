@@ -19,6 +19,9 @@ constexpr int kFlashEffect = 8;
 constexpr std::int32_t kFlashDelayMs = 250;
 constexpr std::uint8_t kExitThroughLocation = 5;
 constexpr int kTurnLoopLimit = 7;  // waiting turns before the player is asked to stop
+// Answers of the split party's steps beside the turn's own results.
+constexpr int kTurnGoesOn = -1;   // the member now active acts
+constexpr int kChooseAgain = -2;  // the member now active died in the world's turn
 
 bool InPlay(const CGPC* member) { return member && member->creature && member->creature->state != 1; }
 
@@ -27,13 +30,22 @@ const char* NameOf(const CGPC* member) {
   return name ? name : "";
 }
 
+// Once play has stopped: the active character's death (a wreck without an escape craft) is
+// told and ends the game, so that the members' check neither tells it again nor hands the
+// turn to a member of a game that is over.
+bool ActiveCharacterDied(CGame& game) {
+  game.CheckPCDead();
+  const CGPC* active = game.turn.currentPC;
+  return active && active->creature && active->creature->hp <= 0;
+}
+
 }  // namespace
 
 int CGame::EndPlayerTurnNoStartJP() {
   const int opening = WorldTurnOpening();
   if (opening != 2) return opening;
   if (!CheckPCVehicle()) return 0;
-  if (!turn.running) CheckPCDead();
+  if (!turn.running && ActiveCharacterDied(*this)) return 1;
   if (CheckMemberDeaths() == 1) {
     CheckPCDead();
     if (!turn.running) return 1;
@@ -42,7 +54,7 @@ int CGame::EndPlayerTurnNoStartJP() {
   if (active && active->creature && active->creature->hp <= 0) {
     CGPC* next = nullptr;
     int slot = 0, wrapped = 0;
-    if (!GetNextPartyMember(turn.party, 1, &next, &slot, &wrapped) || !next || !next->creature) {
+    if (!GetNextPartyMember(turn.party.get(), 1, &next, &slot, &wrapped) || !next || !next->creature) {
       PrintMessage("ERROR (EndPlayerTurnNoStartJP): Could not get new active character");
       return 0;
     }
@@ -55,7 +67,7 @@ int CGame::EndPlayerTurnNoStartJP() {
 int CGame::CheckMemberDeaths() {
   int alive = 0;
   for (int slot = 1; turn.party && slot <= turn.party->GetCount(); ++slot) {
-    CGPC* member = GetPartyMember(turn.party, slot);
+    CGPC* member = GetPartyMember(turn.party.get(), slot);
     if (!InPlay(member)) continue;
     ConditionTick(member->creature);
     if (member->creature->hp > 0) {
@@ -84,97 +96,18 @@ int CGame::FlashActiveMember() {
 }
 
 int CGame::EndPlayerTurnPM() {
-  CPartyList* party = turn.party;
+  CPartyList* party = turn.party.get();
   int loops = 0;
   for (;;) {
+    // 1. and 2.
     CheckPMTick();
     if (!turn.splitTurn || !party) return StartPlayerTurn();
-
     bool endOfRound = false;
-    for (;;) {
-      // The next member in slot order that is in play, alive and not standing on an
-      // earlier member's square; passing the last slot ends a round.
-      const int count = party->GetCount();
-      int slot = turn.splitTurn;
-      CGPC* next = nullptr;
-      for (int tries = 0; tries < count && !next; ++tries) {
-        if (++slot > count) {
-          slot = 1;
-          endOfRound = true;
-        }
-        CGPC* member = GetPartyMember(party, slot);
-        if (!InPlay(member) || member->creature->hp <= 0) continue;
-        const int stacked = CheckStackedPM(party, slot);
-        if (stacked == 0) return 0;
-        if (stacked == 1) next = member;
-      }
-      if (!next) {
-        PrintMessage("ERROR (EndPlayerTurnPM): No valid party member found");
-        return 0;
-      }
+    const int passed = PassSplitTurn(party, &endOfRound);
+    if (passed != kTurnGoesOn) return passed;
 
-      // The leaving member keeps its turn state in its record; the new one brings its own.
-      CGPC* leaving = turn.currentPC;
-      if (leaving) {
-        if (leaving->creature) leaving->creature->delay = turn.skipTurns;
-        leaving->stepDirection = world.stepDirection;
-        leaving->pendingTerrainSteps = turn.pendingTerrainSteps;
-        leaving->terrainEffect = turn.terrainEffect;
-        leaving->terrainStepCount = turn.terrainStepCount;
-        leaving->terrainEffectTimer = static_cast<std::uint8_t>(turn.terrainEffectCounter);
-      }
-      ActivateMember(next);
-      turn.splitTurn = static_cast<std::uint8_t>(slot);
-      CGCreature* self = next->creature;
-      world.partyX = self->x;
-      world.partyY = self->y;
-      if (self->facing != 255) world.facing = self->facing;
-      turn.skipTurns = self->delay;
-      world.stepDirection = next->stepDirection;
-      turn.pendingTerrainSteps = next->pendingTerrainSteps;
-      turn.terrainEffect = next->terrainEffect;
-      turn.terrainStepCount = next->terrainStepCount;
-      turn.terrainEffectCounter = next->terrainEffectTimer;
-      if (const CGMapData* data = world.mapData.get(); data && data->postTrigger) {
-        const int fired = CheckPosTriggers(self, data->postTrigger);
-        if (fired == 0) PrintMessage("ERROR (EndPlayerTurnPM): Trigger %d failed to run normally", data->postTrigger);
-        if (fired == 2) PrintMessage("ERROR (EndPlayerTurnPM): Invalid trigger %d", data->postTrigger);
-      }
-      if (!DisplayMoveLocked(world.partyX, world.partyY)) {
-        PrintMessage("ERROR (EndPlayerTurnPM): Could not move display to %d %d", world.partyX, world.partyY);
-        return 0;
-      }
-      DrawStatusPanel();
-      if (next->maxSp == 0) ClearStatusLine(kStatusSP);
-      RedrawAll();
-      PrintMessage("TURN: %s", NameOf(next));
-      FlashActiveMember();
-
-      if (!endOfRound) break;
-      const int round = EndPartyTurn();
-      if (round == 0) return 0;
-      if (!turn.running) return 1;
-      if (!turn.splitTurn) {
-        if (round == 2) return 1;
-        if (!turn.skipTurns) return StartPlayerTurn();
-        --turn.skipTurns;
-        return EndPlayerTurn();
-      }
-      if (turn.currentPC->creature->hp > 0) {
-        if (displays.redrawNeeded && !RedrawAll()) return 0;
-        break;
-      }
-      endOfRound = false;  // a new round starts with the next member chosen
-    }
-
-    CGPC* acting = turn.currentPC;
-    if (turn.skipTurns) {
-      --turn.skipTurns;
-      turn.fastSkipTurns = 0;
-      PrintMessage("%s is delayed!", NameOf(acting));
-    } else if (ActiveAsleep()) {
-      PrintMessage("%s is asleep!", NameOf(acting));
-    } else {
+    // 6. The member acts unless it must wait.
+    if (!SplitMemberWaits()) {
       if (endOfRound) {
         CheckRunTurnScript();
         if (!turn.running) return 1;
@@ -182,7 +115,7 @@ int CGame::EndPlayerTurnPM() {
       world.stepDirection = 0;
       return ShowCommandPrompt();
     }
-    // A window closed while every member waits ends the turns.
+    // 7. A window closed while every member waits ends the turns.
     if (AIsQuitting()) return 1;
     if (loops > kTurnLoopLimit && AskTurnLooping(loops)) return 1;
     if (loops > kTurnLoopLimit) loops = 0;
@@ -190,6 +123,114 @@ int CGame::EndPlayerTurnPM() {
     if (endOfRound) CheckRunTurnScript();
     if (!turn.running) return 1;
   }
+}
+
+// 3. to 5. The turn passes to the next member; a round that ends brings the world's turn.
+// kTurnGoesOn when the member now active is to act, else the party turn's result.
+int CGame::PassSplitTurn(CPartyList* party, bool* endOfRound) {
+  for (;;) {
+    int slot = 0;
+    CGPC* next = ChooseNextMember(party, &slot, endOfRound);
+    if (!next || !SwitchToMember(next, slot)) return 0;
+    if (!*endOfRound) return kTurnGoesOn;
+    const int round = EndSplitRound();
+    if (round != kChooseAgain) return round;
+    *endOfRound = false;  // a new round starts with the next member chosen
+  }
+}
+
+// 3. The next member in slot order that is in play, alive and not standing on an earlier
+// member's square; passing the last slot ends a round. nullptr on an error.
+CGPC* CGame::ChooseNextMember(CPartyList* party, int* slot, bool* endOfRound) {
+  const int count = party->GetCount();
+  *slot = turn.splitTurn;
+  for (int tries = 0; tries < count; ++tries) {
+    if (++*slot > count) {
+      *slot = 1;
+      *endOfRound = true;
+    }
+    CGPC* member = GetPartyMember(party, *slot);
+    if (!InPlay(member) || member->creature->hp <= 0) continue;
+    const int stacked = CheckStackedPM(party, *slot);
+    if (stacked == 0) return nullptr;
+    if (stacked == 1) return member;
+  }
+  PrintMessage("ERROR (EndPlayerTurnPM): No valid party member found");
+  return nullptr;
+}
+
+// 4. The leaving member keeps its turn state in its record; the new one brings its own. 0
+// when the display cannot follow.
+int CGame::SwitchToMember(CGPC* next, int slot) {
+  CGPC* leaving = turn.currentPC;
+  if (leaving) {
+    if (leaving->creature) leaving->creature->delay = turn.skipTurns;
+    leaving->stepDirection = world.stepDirection;
+    leaving->pendingTerrainSteps = turn.pendingTerrainSteps;
+    leaving->terrainEffect = turn.terrainEffect;
+    leaving->terrainStepCount = turn.terrainStepCount;
+    leaving->terrainEffectTimer = static_cast<std::uint8_t>(turn.terrainEffectCounter);
+  }
+  ActivateMember(next);
+  turn.splitTurn = static_cast<std::uint8_t>(slot);
+  CGCreature* self = next->creature;
+  world.partyX = self->x;
+  world.partyY = self->y;
+  if (self->facing != 255) world.facing = self->facing;
+  turn.skipTurns = self->delay;
+  world.stepDirection = next->stepDirection;
+  turn.pendingTerrainSteps = next->pendingTerrainSteps;
+  turn.terrainEffect = next->terrainEffect;
+  turn.terrainStepCount = next->terrainStepCount;
+  turn.terrainEffectCounter = next->terrainEffectTimer;
+  if (const CGMapData* data = world.mapData.get(); data && data->postTrigger) {
+    const int fired = CheckPosTriggers(self, data->postTrigger);
+    if (fired == 0) PrintMessage("ERROR (EndPlayerTurnPM): Trigger %d failed to run normally", data->postTrigger);
+    if (fired == 2) PrintMessage("ERROR (EndPlayerTurnPM): Invalid trigger %d", data->postTrigger);
+  }
+  if (!DisplayMoveLocked(world.partyX, world.partyY)) {
+    PrintMessage("ERROR (EndPlayerTurnPM): Could not move display to %d %d", world.partyX, world.partyY);
+    return 0;
+  }
+  DrawStatusPanel();
+  if (next->maxSp == 0) ClearStatusLine(kStatusSP);
+  RedrawAll();
+  PrintMessage("TURN: %s", NameOf(next));
+  FlashActiveMember();
+  return 1;
+}
+
+// 5. The world's turn after a round: kTurnGoesOn when the active member is to act,
+// kChooseAgain when it died in that turn, else the result the party's turn ends with.
+int CGame::EndSplitRound() {
+  const int round = EndPartyTurn();
+  if (round == 0) return 0;
+  if (!turn.running) return 1;
+  if (!turn.splitTurn) {
+    if (round == 2) return 1;
+    if (!turn.skipTurns) return StartPlayerTurn();
+    --turn.skipTurns;
+    return EndPlayerTurn();
+  }
+  if (turn.currentPC->creature->hp <= 0) return kChooseAgain;
+  if (displays.redrawNeeded && !RedrawAll()) return 0;
+  return kTurnGoesOn;
+}
+
+// 6. A delayed or sleeping member waits this turn; true when it does.
+bool CGame::SplitMemberWaits() {
+  CGPC* acting = turn.currentPC;
+  if (turn.skipTurns) {
+    --turn.skipTurns;
+    turn.fastSkipTurns = 0;
+    PrintMessage("%s is delayed!", NameOf(acting));
+    return true;
+  }
+  if (ActiveAsleep()) {
+    PrintMessage("%s is asleep!", NameOf(acting));
+    return true;
+  }
+  return false;
 }
 
 int CGame::EndPartyTurn() {
@@ -206,8 +247,8 @@ int CGame::EndPartyTurn() {
     }
   }
   if (!CheckPCVehicle()) return 0;
-  if (!turn.running) CheckPCDead();
-  const int deaths = CheckPartyDeaths(turn.party);
+  if (!turn.running && ActiveCharacterDied(*this)) return 1;
+  const int deaths = CheckPartyDeaths(turn.party.get());
   if (deaths == 1) {
     CheckPCDead();
     if (!turn.running) return 1;
@@ -237,7 +278,7 @@ int CGame::EndPartyTurn() {
     }
     const CGPC* offMap = nullptr;
     for (int slot = 1; slot <= turn.party->GetCount() && !offMap; ++slot) {
-      const CGPC* member = GetPartyMember(turn.party, slot);
+      const CGPC* member = GetPartyMember(turn.party.get(), slot);
       if (member && member->creature && !InPlay(member) && member->creature->hp > 0) offMap = member;
     }
     if (!offMap) {

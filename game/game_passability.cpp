@@ -40,8 +40,8 @@ int CGame::IsTerrainBlocked(int terrain, int capability) {
 
 int CGame::IsTileBlocked(int x, int y, int capability, int* terrain) {
   if (terrain) *terrain = 0;
-  if (x < 0 || y < 0 || x >= world.width || y >= world.height || !world.cells) return 1;
-  const std::uint16_t tile = world.cells[y * world.width + x];
+  if (x < 0 || y < 0 || x >= world.Width() || y >= world.Height() || !world.Cells()) return 1;
+  const std::uint16_t tile = world.Cells()[y * world.Width() + x];
   if (tile == 0) return displays.displayType == kDisplayFirstPerson || capability == kTerrainAll ? 0 : 1;
   CTileInfo info;
   if (!GetTileInfo(tile, &info)) return 1;  // a tile the set does not know
@@ -65,7 +65,7 @@ int CGame::IsQMapObjectBlocking(int* empty, int x, int y, int capability, int cr
 }
 
 int CGame::IsPosBlocked(int capability, int x, int y) {
-  if (x < 0 || y < 0 || x >= world.width || y >= world.height) return 1;
+  if (x < 0 || y < 0 || x >= world.Width() || y >= world.Height()) return 1;
   int empty = 1;
   if (IsQMapObjectBlocking(&empty, x, y, capability, 0, nullptr)) return 1;
   // An object that lets the mover pass frees the cell whatever lies below (a bridge or a

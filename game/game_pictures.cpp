@@ -32,18 +32,24 @@ int CGame::ShowPicture(const char* file, CBArray* image) {
   }
   displays.image->SetPosScaled(a, b);
   if (!displays.image->SetImage(image) || !displays.image->Draw()) return 0;
-  if (displays.control) displays.control->mode = 5;
+  if (displays.control) displays.control->mode = kUIModeImage;
   return 1;
 }
 
+namespace {
+
+// The picture's cells came from Load, so the array owns them; it has no public free.
+void FreePictureCells(CBArray* image) {
+  std::uint8_t* pixels = nullptr;
+  image->GetDataOut(&pixels);
+  image->Detach();
+  std::free(pixels);
+}
+
+}  // namespace
+
 int CGame::ClosePicture(CBArray* image) {
-  if (image) {
-    // The picture's cells came from Load, so the array owns them; it has no public free.
-    std::uint8_t* pixels = nullptr;
-    image->GetDataOut(&pixels);
-    image->Detach();
-    std::free(pixels);
-  }
+  if (image) FreePictureCells(image);
   if (displays.image) displays.image->SetImage(nullptr);
   SetMapUIMode();
   return RedrawAll();

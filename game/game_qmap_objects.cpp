@@ -57,7 +57,7 @@ MapObjectView FindObject(const CGameMapState& world, int kind, int index) {
 
 CQMapEntry* CGame::GetQMapObjectAt(int x, int y, int kind, int followBorders) {
   if (!world.qmap) return nullptr;
-  const bool outside = x < 0 || y < 0 || x >= world.width || y >= world.height;
+  const bool outside = x < 0 || y < 0 || x >= world.Width() || y >= world.Height();
   if (outside && followBorders) {
     // Only a wrapping edge leads onto a cell of this map.
     std::uint16_t tile = 0;
@@ -190,22 +190,26 @@ int CGame::RemoveMapObject(int kind, int index, int del) {
     *object.state = 1;
     return 1;
   }
+  // The script-call context must not keep what goes.
+  const auto free = [this, index](auto* list) {
+    auto* object = list->At(index);
+    context.object.Forget(object);
+    delete object;
+    list->SetAt(index, nullptr);
+  };
   switch (kind) {
     case kQMapCreature:
-      delete world.creatures->At(index);
-      world.creatures->SetAt(index, nullptr);
+      if (context.creature == world.creatures->At(index)) context.creature = nullptr;
+      free(world.creatures.get());
       break;
     case kQMapVehicle:
-      delete world.vehicles->At(index);
-      world.vehicles->SetAt(index, nullptr);
+      free(world.vehicles.get());
       break;
     case kQMapLocation:
-      delete world.locations->At(index);
-      world.locations->SetAt(index, nullptr);
+      free(world.locations.get());
       break;
     default:
-      delete world.items->At(index);
-      world.items->SetAt(index, nullptr);
+      free(world.items.get());
       break;
   }
   return 1;

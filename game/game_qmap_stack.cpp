@@ -164,7 +164,7 @@ bool WriteStacks(std::FILE* file, CQMap& qmap, const CVPListOf<T>* list, int kin
 
 int CGame::SaveQMapStackOrder() {
   if (!world.qmap || !world.map) return 0;
-  const std::string path = MakeSaveQMStackPath(dataSet, world.map->mapId);
+  const std::string path = SaveFilePath(("qmstack" + std::to_string(world.map->mapId) + ".dat").c_str());
   // Written beside the old file and renamed over it, so a failed save keeps the old order.
   CSaveFileWriter writer;
   if (!writer.Open(path.c_str())) {

@@ -91,7 +91,7 @@ constexpr KeywordRule<CGame> kSaveDatRules[] = {
 }  // namespace
 
 int CGame::SaveGameDat() {
-  const std::string path = SaveDatPath(dataSet);
+  const std::string path = SaveFilePath("save.dat");
   CSaveFileWriter writer;
   if (!writer.Open(path.c_str())) {
     PrintMessage("ERROR (SaveGameDat): Could not open file: %s", path.c_str());
@@ -114,7 +114,9 @@ int CGame::SaveGameDat() {
   if (turn.terrainEffectCounter)
     std::fprintf(f, "TESPOINTS: %d %d %d %d\n", turn.terrainEffectCounter, turn.terrainStepCount,
                  turn.pendingTerrainSteps, turn.terrainEffectRate);
-  if (turn.invOrder && !WriteSizedWordArraySW(f, turn.invOrder, "INVORDER: "))
+  // Only an order the player set: the scenario's default is read again at every load.
+  const bool customOrder = turn.invOrder && (turn.invOrderFlags & kInvOrderCustom);
+  if (customOrder && !WriteSizedWordArraySW(f, turn.invOrder.get(), "INVORDER: "))
     PrintMessage("ERROR (SaveGameDat): Failed to write user inventory order");
   if (!writer.Commit()) {
     PrintMessage("ERROR (SaveGameDat): Could not write file: %s", path.c_str());
@@ -134,12 +136,16 @@ int CGame::LoadGameDat() {
     if (std::strcmp(token, "INVORDER:") == 0) {
       if (turn.invOrder) {
         PrintMessage("WARNING (LoadGameDat): Inventory order already defined; deleting existing list");
-        delete turn.invOrder;
-        turn.invOrder = nullptr;
+        turn.invOrder.reset();
       }
       // The order's reader takes the values from the file itself.
-      turn.invOrder = LoadInvOrder(reader.GetFile(), scenario.itemDefs);
-      if (!turn.invOrder) PrintMessage("ERROR (LoadGameDat): Failed to load inventory order");
+      turn.invOrder.reset(LoadInvOrder(reader.GetFile(), scenario.itemDefs.get()));
+      if (turn.invOrder) {
+        turn.invOrderFlags |= kInvOrderCustom;
+      } else {
+        turn.invOrderFlags &= static_cast<std::uint8_t>(~kInvOrderCustom);
+        PrintMessage("ERROR (LoadGameDat): Failed to load inventory order");
+      }
       reader.SkipLine();
       continue;
     }

@@ -1,6 +1,7 @@
 // The game object's saves: the whole game written into the current save, the quit-and-save
 // command, the save-as command that makes a named save beside the old one, and the names
 // offered by the save and load prompts.
+#include <memory>
 #include <string>
 
 #include "data/creature.h"
@@ -10,11 +11,14 @@
 #include "data/map_saver.h"
 #include "data/pc.h"
 #include "data/pc_file.h"
+#include "data/save_dirs.h"
+#include "data/save_manifest.h"
 #include "data/save_swap.h"
 #include "data/save_version.h"
 #include "data/trigger_save.h"
 #include "framework/console.h"
 #include "framework/debug_output.h"
+#include "framework/file_errors.h"
 #include "framework/text_utils.h"
 #include "game/game.h"
 #include "game/qmap_trigger_cells.h"
@@ -35,9 +39,28 @@ std::string NamedSavePath(const std::string& path, int combined) {
 
 }  // namespace
 
+std::string CGame::SaveFilePath(const char* name) const {
+  const std::string dir = services.saveBuild ? services.saveBuild->Dir() : std::string();
+  return (dir.empty() ? MakeSaveSlotPath(dataSet) : dir) + "\\" + (name ? name : "");
+}
+
 int CGame::SaveGame() {
   DebugMessage("Saving map %d", world.map ? world.map->mapId : 0);
-  if (scenario.saveVersion && !SaveVersionFileSlot(dataSet, scenario.saveVersion)) return 0;
+  // The whole save is built beside the current one and made current in one step: a kill at
+  // any moment leaves the one before or this one, never a mix of the two.
+  const std::string current = MakeSaveSlotPath(dataSet);
+  auto build = std::make_unique<CSaveBuild>();
+  if (!VerifyCreateBaseDirs() || !build->Begin(current.c_str(), 1, "SaveGame")) return 0;
+  services.saveBuild = std::move(build);
+  const int written = WriteSaveFiles();
+  const std::unique_ptr<CSaveBuild> done = std::move(services.saveBuild);
+  if (!written || !WriteSaveManifest(done->Dir().c_str(), "SaveGame")) return 0;
+  return done->Install(0);
+}
+
+int CGame::WriteSaveFiles() {
+  const std::string dir = services.saveBuild->Dir();
+  if (scenario.saveVersion && !SaveVersionFileDir(dir.c_str(), scenario.saveVersion.get())) return 0;
   CGPC* pc = turn.currentPC;
   if (pc && pc->creature) {
     pc->map = world.map ? world.map->mapId : pc->map;
@@ -47,20 +70,22 @@ int CGame::SaveGame() {
   }
   if (!SaveGameDat()) return 0;
   if (turn.party) {
-    if (!SaveParty(turn.party)) return 0;
+    if (!SaveParty(turn.party.get())) return 0;
   } else {
-    if (!pc || !SavePCSaveSlot(pc, dataSet)) return 0;
+    if (!pc || !SavePC(pc, SaveFilePath(GetPCFileName()).c_str())) return 0;
     if (settings.party && !DeletePartyFiles()) return 0;
   }
-  if (world.mapModified && !SaveMap(world.map, dataSet)) return 0;
-  if (!SaveMapState()) return 0;
   const std::uint16_t mapId = world.map ? world.map->mapId : 0;
-  if (world.triggers && world.mapData) {
+  const std::string id = std::to_string(mapId);
+  if (world.mapModified && !SaveMapToFile(world.map.get(), SaveFilePath((id + ".map").c_str()).c_str())) return 0;
+  if (!SaveMapState()) return 0;
+  if (world.triggers && world.mapData && world.mapData->triggerList) {
     const CTriggerCells cells = QMapTriggerCells(world.qmap.get());
-    if (!SaveTriggerList(dataSet, world.mapData->triggerList, world.triggers.get(), &cells)) return 0;
+    const std::string name = "trigsave" + std::to_string(world.mapData->triggerList) + ".dat";
+    if (!SaveTriggerListToFile(SaveFilePath(name.c_str()).c_str(), world.triggers.get(), &cells)) return 0;
   }
   if (!SaveQMapStackOrder()) return 0;
-  return SaveZMEncList(dataSet, mapId, turn.zmEncInfo);
+  return SaveZMEncListToFile(SaveFilePath(("egsave" + id + ".dat").c_str()).c_str(), turn.zmEncInfo.get());
 }
 
 int CGame::AskSaveOnQuit() {
@@ -102,14 +127,17 @@ int CGame::SaveNamedGame() {
     PrintMessage("NOT WHEN DANGER NEARBY!");
     return done(2);
   }
-  std::string name = services.saveName ? services.saveName : "";
+  std::string name = services.saveName ? services.saveName.get() : "";
   char path[kSavePathSize];
   if (!PromptSaveName(path, sizeof path, 0, &name)) return done(2);
   SetSaveName(name.c_str());
+  // One name, one save: a directory save and a combined save of the name are the same save,
+  // whichever form it has now.
   const std::string target = NamedSavePath(path, settings.cfSave);
+  const std::string other = NamedSavePath(path, !settings.cfSave);
   // An earlier save of this name that never finished is put right first.
-  if (!RestoreSave(target.c_str(), "SaveNamedGame")) return done(0);
-  if (SaveExists(target.c_str())) {
+  if (!RestoreSave(target.c_str(), "SaveNamedGame") || !RestoreSave(other.c_str(), "SaveNamedGame")) return done(0);
+  if (SaveExists(target.c_str()) || SaveExists(other.c_str())) {
     PrintPrompt("Save exists, overwrite? ");
     if (!AskYesNo()) return done(2);
   }
@@ -118,6 +146,9 @@ int CGame::SaveNamedGame() {
     return done(0);
   }
   if (!MakeNamedSave(MakeSaveSlotPath(dataSet).c_str(), target.c_str(), settings.cfSave)) return done(0);
+  // The other form is older now; gone, it can never be loaded in this one's place.
+  if (other != target && SaveExists(other.c_str()) && !DeleteSave(other.c_str()))
+    PrintMessage("ERROR (SaveNamedGame): Could not delete %s", ShownPath(other.c_str()).c_str());
   if (!services.loadName) SetLoadName(name.c_str());
   return done(1);
 }
@@ -131,4 +162,4 @@ int CGame::SetLoadName(const char* name) { return name ? UpdateAllocString(&serv
 
 int CGame::SetSaveName(const char* name) { return name ? UpdateAllocString(&services.saveName, name) : 0; }
 
-const char* CGame::GetSaveName() { return services.saveName; }
+const char* CGame::GetSaveName() { return services.saveName.get(); }

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "data/class_def.h"
 #include "data/classes_loader.h"
@@ -14,8 +16,11 @@
 #include "data/script_file.h"
 #include "data/terrain_defs_loader.h"
 #include "data/terrain_info.h"
+#include "data/word_list.h"
 #include "framework/console.h"
 #include "framework/file_errors.h"
+#include "framework/file_utils.h"
+#include "framework/out_ptr.h"
 #include "framework/sound_set.h"
 #include "framework/text_reader.h"
 #include "framework/vp_list.h"
@@ -24,92 +29,60 @@
 #include "rules/stores_loader.h"
 #include "rules/treasure_loader.h"
 
+CScenarioTables::CScenarioTables() = default;
+CScenarioTables::~CScenarioTables() = default;
+CScenarioTables::CScenarioTables(CScenarioTables&&) noexcept = default;
+CScenarioTables& CScenarioTables::operator=(CScenarioTables&&) noexcept = default;
+
 int CGame::LoadScenarioData() {
   ReadConfigFile();
   ReadVersionFile();
-  LoadCreateDefs(&scenario.creatureDefs, dataSet);
-  LoadCreateDefs(&scenario.npcDefs, dataSet);
-  LoadCreateDefs(&scenario.locationDefs, dataSet);
-  LoadCreateDefs(&scenario.vehicleDefs, dataSet);
-  LoadCreateDefs(&scenario.itemDefs, dataSet);
-  scenario.terrainGroups = LoadTerrainDefsDataSet(dataSet);
-  scenario.terrainInfo = LoadTerrainGroupInfo(dataSet);
-  LoadStoreListFile(&scenario.stores, dataSet);
-  LoadTreasureDefsFile(&scenario.treasure, dataSet);
-  scenario.treasureEx = LoadTreasureExDefsFile(dataSet);
-  LoadEffectTableFile(&scenario.effects, dataSet);
-  scenario.resistances = LoadResistanceListFile(dataSet);
-  scenario.classes = LoadClassListFile(dataSet, nullptr);
-  scenario.races = LoadClassListFile(dataSet, "RACES");
-  scenario.genders = LoadClassListFile(dataSet, "GENDER");
-  scenario.cspells = LoadCSpellList(dataSet);
-  scenario.soundSet = LoadDatasetSoundSet(dataSet);
+  LoadCreateDefs<CGCreatureDef>(Into(scenario.creatureDefs), dataSet);
+  LoadCreateDefs<CGNPCDef>(Into(scenario.npcDefs), dataSet);
+  LoadCreateDefs<CGLocationDef>(Into(scenario.locationDefs), dataSet);
+  LoadCreateDefs<CGVehicleDef>(Into(scenario.vehicleDefs), dataSet);
+  LoadCreateDefs<CGItemDef>(Into(scenario.itemDefs), dataSet);
+  scenario.terrainGroups.reset(LoadTerrainDefsDataSet(dataSet));
+  scenario.terrainInfo.reset(LoadTerrainGroupInfo(dataSet));
+  LoadStoreListFile(Into(scenario.stores), dataSet);
+  LoadTreasureDefsFile(Into(scenario.treasure), dataSet);
+  scenario.treasureEx.reset(LoadTreasureExDefsFile(dataSet));
+  LoadEffectTableFile(Into(scenario.effects), dataSet);
+  scenario.resistances.reset(LoadResistanceListFile(dataSet));
+  scenario.classes.reset(LoadClassListFile(dataSet, nullptr));
+  scenario.races.reset(LoadClassListFile(dataSet, "RACES"));
+  scenario.genders.reset(LoadClassListFile(dataSet, "GENDER"));
+  scenario.cspells.reset(LoadCSpellList(dataSet));
+  scenario.soundSet.reset(LoadDatasetSoundSet(dataSet));
   return 1;
 }
 
 int CGame::UnloadScenarioData() {
-  CScenarioTables& t = scenario;
-  delete[] settings.strReady;
-  settings.strReady = nullptr;
-  delete[] settings.strWear;
-  settings.strWear = nullptr;
-  FreeDefList(t.creatureDefs, 'C');
-  FreeDefList(t.npcDefs, 'N');
-  FreeDefList(t.locationDefs, 'L');
-  FreeDefList(t.vehicleDefs, 'V');
-  FreeDefList(t.itemDefs, 'I');
-  t.creatureDefs = nullptr;
-  t.npcDefs = nullptr;
-  t.locationDefs = nullptr;
-  t.vehicleDefs = nullptr;
-  t.itemDefs = nullptr;
-  FreeTerrainDefs(t.terrainGroups);
-  t.terrainGroups = nullptr;
-  delete t.terrainInfo;
-  t.terrainInfo = nullptr;
-  FreeStoreList(t.stores);
-  t.stores = nullptr;
-  FreeTreasureDefs(t.treasure);
-  t.treasure = nullptr;
-  FreeTreasureExDefs(t.treasureEx);
-  t.treasureEx = nullptr;
-  FreeEffectList(t.effects);
-  t.effects = nullptr;
-  FreeResistanceList(t.resistances);
-  t.resistances = nullptr;
-  DeleteSoundSet(t.soundSet);
-  t.soundSet = nullptr;
-  FreeClassList(t.classes);
-  FreeClassList(t.races);
-  FreeClassList(t.genders);
-  t.classes = nullptr;
-  t.races = nullptr;
-  t.genders = nullptr;
-  delete t.cspells;
-  t.cspells = nullptr;
-  DeleteScript(services.turnScript);
-  services.turnScript = nullptr;
-  // The save version is the scenario's too: a reset reads it again.
-  delete[] t.saveVersion;
-  t.saveVersion = nullptr;
+  settings.strReady.reset();
+  settings.strWear.reset();
+  // The old tables go as their declarations order them; the save version is the scenario's
+  // too, which a reset reads again.
+  (void)std::exchange(scenario, CScenarioTables{});
+  // So is the turn script: its engine lets go of it.
+  services.DropTurnScript();
+  if (services.turnEngine) services.turnEngine->Reset();
   return 1;
 }
 
 int CGame::LoadGameDefaultsLastFile(const char* filter) {
-  char path[64];
-  std::snprintf(path, sizeof path, "DATA%d\\DefaultsLast.dat", dataSet);
+  const std::string pathText = DataSetFile(dataSet, "DefaultsLast.dat");
+  const char* path = pathText.c_str();
   CTextReader reader;
-  if (!reader.Open(path)) {
-    ReportUnreadableFile("LoadGameDefaultsLastFile", path);
-    return 1;
-  }
+  // Only a missing file means "no defaults": one that is there but unreadable is a failure,
+  // so that a restore of the default order keeps the player's order.
+  if (!reader.Open(path)) return ReportUnreadableFile("LoadGameDefaultsLastFile", path) ? 0 : 1;
   while (const char* token = reader.NextToken()) {
     if (filter && std::strcmp(token, filter) != 0) {
       reader.SkipLine();
       continue;
     }
     if (std::strcmp(token, "INVORDER:") == 0 && !turn.invOrder) {
-      turn.invOrder = LoadInvOrder(reader.GetFile(), scenario.itemDefs);
+      turn.invOrder.reset(LoadInvOrder(reader.GetFile(), scenario.itemDefs.get()));
       if (!turn.invOrder) {
         PrintMessage("ERROR (LoadGameDefaultsLastFile): Could not load inventory order");
         ReportFileNotLoaded("LoadGameDefaultsLastFile", reader.GetPath(), reader.GetLine());

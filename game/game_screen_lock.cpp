@@ -21,8 +21,8 @@ int CGame::SetScreenLockingByMap() {
   if (d && (w <= 2 || h <= 2)) return 1;
   // The view stands over the middle of the larger of view and map; the display takes no
   // focus beyond the map, so a view twice the map's size keeps it on the last cell.
-  const int focusX = std::min(std::max(w, world.width) / 2, world.width - 1);
-  const int focusY = std::min(std::max(h, world.height) / 2, world.height - 1);
+  const int focusX = std::min(std::max(w, world.Width()) / 2, world.Width() - 1);
+  const int focusY = std::min(std::max(h, world.Height()) / 2, world.Height() - 1);
   int col = 0, row = 0;
   if (!d || !d->SetFocus(focusX, focusY) || !d->MapToScreen(&col, &row, world.partyX, world.partyY)) {
     if (d) d->SetFocus(world.partyX, world.partyY);
@@ -89,7 +89,7 @@ int CGame::ScreenLockOptions() {
     PrintMessage("MAP");
     int w = 0, h = 0;
     d->GetViewSize(&w, &h);
-    if (w < world.width || h < world.height)
+    if (w < world.Width() || h < world.Height())
       PrintMessage("Not here");
     else
       SetScreenLockingByMap();

@@ -2,15 +2,20 @@
 // per-turn script, the script-call context, the undo list, plug-ins and the save names.
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <vector>
 
+#include "data/script_file.h"
+#include "framework/owned_by.h"
 #include "game/script_object.h"
 #include "script/script_engine.h"
 
+class CBArray;
 class CGCreature;
 class CPlugInManager;
+class CSaveBuild;
 class CScriptCache;
 class CTCRevList;
-class CVPIList;
 
 // Why a script runs.
 enum ScriptType : std::uint8_t {
@@ -59,13 +64,41 @@ struct CScriptCallContext {
   std::uint8_t commandDepth = 0;  // single lines in progress (RunScriptCommand)
 };
 
+// The two modules not in this build yet: their free routines are markers (game.cpp).
+void FreeScriptCache(CScriptCache* cache);
+void FreeTCRevList(CTCRevList* list);
+
+// Members free last first, so they stand here in the reverse of their free order: the picture,
+// the turn script's engine, the plug-in manager, the three save names, the undo list, the turn
+// script and the script cache. An engine goes before the scripts it may hold.
 struct CGameServices {
-  CScriptCache* scriptCache = nullptr;     // owned
-  CScriptEngine* turnEngine = nullptr;     // owned
-  CVPIList* turnScript = nullptr;          // the per-turn script; owned
-  CTCRevList* undoList = nullptr;          // owned
-  CPlugInManager* pluginManager = nullptr;  // owned; made by the first PLUGIN setting
-  char* defaultSaveName = nullptr;         // owned texts
-  char* loadName = nullptr;
-  char* saveName = nullptr;
+  // Out of line, where the plug-in manager has its full type (game.cpp).
+  CGameServices();
+  ~CGameServices();
+  CGameServices(const CGameServices&) = delete;
+  CGameServices& operator=(const CGameServices&) = delete;
+
+  OwnedBy<CScriptCache, FreeScriptCache> scriptCache;
+  OwnedBy<CScript, DeleteScript> turnScript;  // the per-turn script
+  // A command of the turn script may replace the turn script or delete its engine (leaving
+  // the map sets the next map's) while its own line still runs: what goes is kept here until
+  // the outermost run of the turn script ends (script/turn_script.cpp).
+  std::vector<OwnedBy<CScript, DeleteScript>> retiredTurnScripts;
+  OwnedBy<CTCRevList, FreeTCRevList> undoList;
+  std::unique_ptr<char[]> saveName;
+  std::unique_ptr<char[]> loadName;
+  std::unique_ptr<char[]> defaultSaveName;
+  std::unique_ptr<CPlugInManager> pluginManager;  // made by the first PLUGIN setting
+  std::unique_ptr<CScriptEngine> turnEngine;      // attached to the turn script
+  std::vector<std::unique_ptr<CScriptEngine>> retiredTurnEngines;
+  std::uint8_t turnScriptRuns = 0;  // runs of the turn script in progress
+
+  // The turn script, or its engine, let go of: freed at once, or kept while a run is on.
+  void DropTurnScript();
+  void DropTurnEngine();
+  std::unique_ptr<CBArray> picture;               // what the Image command shows; made on first use
+  CScriptHandles scriptHandles;  // references ScriptVal wrote into Def lines; owns nothing
+  // The new version of the current save while one is built (a save, a new game): the game's
+  // save files are written into it, and it becomes the current save in one step.
+  std::unique_ptr<CSaveBuild> saveBuild;
 };

@@ -161,7 +161,7 @@ int CGame::ReadyVehicleAmmo() {
     PrintMessage("%s ready.", "No ammo");
     return 1;
   }
-  const CGItemDef* def = ListItemAt<CGItemDef>(scenario.itemDefs, matches[n - 1]);
+  const CGItemDef* def = ListItemAt<CGItemDef>(scenario.itemDefs.get(), matches[n - 1]);
   if (!def) {
     PrintMessage("ERROR (ReadyVehicleAmmo): Could not get def %d", matches[n - 1]);
     return 0;

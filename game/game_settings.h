@@ -2,6 +2,7 @@
 // defaults a scenario gets for every key it leaves out.
 #pragma once
 #include <cstdint>
+#include <memory>
 
 // Bits of CGameSettings::flags.
 constexpr std::uint8_t kGameFlagNoEvilXP = 1;          // no experience for killing peaceful creatures
@@ -45,8 +46,8 @@ struct CGameSettings {
   std::uint8_t statsLayout = 0;
   std::uint8_t sbField4 = 0;  // status-field codes of panel lines 4 and 5
   std::uint8_t sbField5 = 0;
-  char* strReady = nullptr;  // owned menu texts of the ready and wear commands
-  char* strWear = nullptr;
+  std::unique_ptr<char[]> strReady;  // menu texts of the ready and wear commands
+  std::unique_ptr<char[]> strWear;
   std::uint8_t equipType = 0;
   std::uint8_t offer = 100;  // multiplier of the gold offer prompt
 

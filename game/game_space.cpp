@@ -30,8 +30,6 @@ constexpr std::uint16_t kSoundOrbit = 30;
 constexpr std::uint16_t kSoundLaunch = 31;
 constexpr std::uint16_t kSoundPrepareWarp = 32;
 constexpr std::uint16_t kSoundWarp = 33;
-constexpr std::uint8_t kUIModeNone = 0;
-constexpr std::uint8_t kUIModeImage = 5;
 
 struct CSpaceListFree {
   void operator()(CSpaceObjectList* list) const { FreeSpaceData(list); }
@@ -101,7 +99,7 @@ int CGame::LaunchSpacecraft(CGVehicle* vehicle) {
 
   PrintMessage("PREPARE FOR LAUNCH!");
   ShowSpaceStatus(fuel, body->x, body->y, body->z);
-  const std::uint8_t savedMode = displays.control ? displays.control->mode : 0;
+  const std::uint8_t savedMode = displays.control ? displays.control->mode : std::uint8_t{kUIModeNone};
   SetUIMode(*this, kUIModeNone);
   BlankDisplay();
   PrintMessage("HYPERWARP ENGAGED!");

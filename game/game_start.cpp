@@ -59,6 +59,6 @@ int CGame::ShowCommandPrompt() {
 int CGame::EndCommand() { return ShowCommandPrompt(); }
 
 int CGame::HelpCommand() {
-  Help(displays.mainText);
+  Help(nullptr);
   return ShowCommandPrompt();
 }

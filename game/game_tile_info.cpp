@@ -2,15 +2,23 @@
 // type of the current map.
 #include "display/tile.h"
 #include "display/tile_set.h"
-#include "framework/not_built_yet.h"
+#include "display/vtile.h"
+#include "display/vtile_set.h"
 #include "game/game.h"
 #include "game/tile_info.h"
 
 int CGame::GetTileInfo(std::uint16_t tile, CTileInfo* info) {
   InitTileInfo(info);
   if (displays.displayType == kDisplayFirstPerson) {
-    NothingThereYet("CVTileSet::Get");
-    return 0;
+    const CVTile* found = displays.fpTileSet ? displays.fpTileSet->GetByID(tile) : nullptr;
+    if (!found) return 0;
+    if (info) {
+      info->name = found->GetName();
+      info->view = found->view;
+      info->terrain = found->terrain;
+      info->group = found->group;
+    }
+    return 1;
   }
   // The tile itself, never the set's default tile for unknown IDs.
   int index = 0;

@@ -84,7 +84,7 @@ int ApplyEx(ExRun& run, int depth, int tableId, CGTreasureTableEx* table);
 // where the overflow goes. 1, or 0 with the reason printed.
 int GiveExItem(ExRun& run, const CGTreasureExEntry& entry, int amount) {
   CGame& game = run.game;
-  CGItemDef* def = ListItemAt<CGItemDef>(game.scenario.itemDefs, entry.id);
+  CGItemDef* def = ListItemAt<CGItemDef>(game.scenario.itemDefs.get(), entry.id);
   CGItem* target = nullptr;
   int over = 0;
   if (run.container) {

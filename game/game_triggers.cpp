@@ -159,7 +159,7 @@ int CGame::CheckPosTriggers(CGCreature* creature, std::uint16_t id) {
     return 0;
   }
   // Out of the record while it runs, so that a check nested in the script cannot run it again.
-  CVPIList* script = trigger->script;
+  CScript* script = trigger->script;
   trigger->script = nullptr;
   const std::uint16_t mapId = world.map ? world.map->mapId : 0;
   if (!trigger->redraw) {

@@ -2,22 +2,36 @@
 // values in force, zoom maps, waiting turns and the rate timers.
 #pragma once
 #include <cstdint>
+#include <memory>
+
+#include "commands/party_list.h"
+#include "framework/owned_by.h"
+#include "rules/zm_enc_list.h"
 
 class CGClassDef;
 class CGPC;
 class CGVehicle;
 class CPCMorale;
 class CVPILinkedList;
-class CVPList;
 class CWList;
-template <typename T>
-class CVPListOf;
 
 // Bits of CGameTurnState::partyFileFlags: work the next save does for the party.
 constexpr std::uint8_t kPartyFileSaveCreaturePCs = 0x01;  // members waiting on the map: pcid%d.dat
 constexpr std::uint8_t kPartyFileDelete = 0x02;           // a disbanded party's party.dat and pc%d.dat
+// Bit of CGameTurnState::invOrderFlags: the player set the inventory order (save.dat keeps it).
+constexpr std::uint8_t kInvOrderCustom = 0x01;
 
 struct CGameTurnState {
+  // Out of line, where the owned records have their full types (game.cpp).
+  CGameTurnState();
+  ~CGameTurnState();
+  CGameTurnState(const CGameTurnState&) = delete;
+  CGameTurnState& operator=(const CGameTurnState&) = delete;
+
+  // The character (taken) becomes the active one, no member of a party list; the single
+  // character before it goes.
+  void SetSoloPC(CGPC* pc);
+
   std::uint8_t running = 0;  // 1 while commands are accepted
   std::uint8_t cheatMode = 0;
   std::uint8_t creaturesMove = 1;
@@ -27,14 +41,11 @@ struct CGameTurnState {
   std::uint8_t skipTurns = 0;
   std::uint8_t fastSkipTurns = 0;
   std::uint16_t partyTile = 0;
-  CGPC* currentPC = nullptr;  // owned by the party list when there is one
-  CVPListOf<CGPC>* party = nullptr;  // slots 1 .. PARTY, empty ones nullptr; owns its members
+  CGPC* currentPC = nullptr;   // the active character: a member of the party, or soloPC
   std::uint8_t splitTurn = 0;  // 0 unsplit, else the acting member's slot
   std::uint8_t savedActiveSlot = 0;  // the slot active when the party split; 0 none
   std::uint8_t partyFileFlags = 0;   // kPartyFile* bits
-  CPCMorale* pcMorale = nullptr;  // owned
-  CWList* invOrder = nullptr;     // custom inventory order: item IDs, 0 an empty position; owned
-  CGClassDef* noneClass = nullptr;  // owned: the class record of a PC of class 0
+  std::uint8_t invOrderFlags = 0;  // kInvOrderCustom; the scenario's default order leaves it clear
 
   // AI values in force on this map.
   std::uint8_t aiDiagonalInForce = 1;
@@ -55,8 +66,6 @@ struct CGameTurnState {
   // Zoom maps.
   std::uint8_t inZoomMap = 0;
   std::int16_t zmGroupSize = 0;  // enemies to defeat on the zoom map; 0 outside one
-  CGVehicle* zmVehicle = nullptr;  // owned
-  CVPILinkedList* zmEncInfo = nullptr;  // the map's ZMEncInfo by creature ID; owned
 
   // Rate timers. The scenario's rates (FOOD, LIGHTRATE, POISONRATE) are settings; what is
   // made of them is here. Products of two rates and the rates and counters made from them
@@ -87,4 +96,16 @@ struct CGameTurnState {
   std::uint16_t terrainReducedFoodRate = 0;
   std::uint16_t terrainRateInForce = 0;
   std::uint16_t terrainDelay = 0;
+
+  // The owned records. Members free last first, so they stand here in the reverse of their
+  // free order: the party with its members (or the single character), the zoom map's
+  // vehicle and encounter information, the custom inventory order, the morale rules and the
+  // class of class 0.
+  std::unique_ptr<CGClassDef> noneClass;  // the class record of a PC of class 0
+  std::unique_ptr<CPCMorale> pcMorale;
+  std::unique_ptr<CWList> invOrder;                  // custom inventory order: item IDs, 0 an empty position
+  OwnedBy<CVPILinkedList, FreeZMEncList> zmEncInfo;  // the map's ZMEncInfo by creature ID
+  std::unique_ptr<CGVehicle> zmVehicle;
+  std::unique_ptr<CGPC> soloPC;                // the active character while it is no member of a party list
+  OwnedBy<CPartyList, DeletePartyList> party;  // slots 1 .. PARTY, empty ones nullptr; owns its members
 };

@@ -24,6 +24,7 @@ constexpr int kTurnLoopLimit = 7;  // automatic turns before the player is asked
 constexpr std::uint8_t kStatusVehicleHull = 5;
 constexpr int kCraftRefused = 2;
 constexpr int kNoCraft = 3;
+constexpr std::uint8_t kObjectGone = 1;  // a map object's state once it is off the map or dead
 
 const char* NameOf(const CGCreature* creature) {
   const char* name = creature ? creature->GetName() : nullptr;
@@ -217,7 +218,9 @@ int CGame::CheckPCDead() {
   if (!self || self->hp > 0) return 1;
   const CGVehicle* vehicle = turn.currentPC->vehicle;
   if (vehicle && vehicle->def && vehicle->def->sounds[1]) PlaySound(vehicle->def->sounds[1], kSoundStop);
-  PrintMessage("%s is dead!", NameOf(self));
+  // A party's death check has taken the dead member out of play and said so already.
+  const bool announced = turn.party && self->state == kObjectGone;
+  if (!announced) PrintMessage("%s is dead!", NameOf(self));
   for (std::uint8_t row = 0; row <= 3; ++row) DrawStatusValue(row, 0);
   displays.partyMarkerShown = 0;
   RedrawAll();
@@ -228,7 +231,7 @@ int CGame::CheckPCDead() {
 
 int CGame::CheckPCVehicle() {
   CGPC* pc = turn.currentPC;
-  CGVehicle* vehicle = pc && pc->vehicle ? pc->vehicle : turn.zmVehicle;
+  CGVehicle* vehicle = pc && pc->vehicle ? pc->vehicle : turn.zmVehicle.get();
   if (!vehicle || !vehicle->def || vehicle->def->hp == 0 || vehicle->hp > 0) return 1;
   PrintMessage("Your %s has been destroyed!", vehicle->GetName() ? vehicle->GetName() : "");
   if (turn.inZoomMap) {

@@ -4,6 +4,7 @@
 
 #include <new>
 
+#include "data/save_swap.h"
 #include "display/image_display.h"
 #include "display/map_display.h"
 #include "display/tile_set.h"
@@ -39,7 +40,7 @@ CGameUI::~CGameUI() {
 
 void CGameUI::SetConfigPath(const char* path) { configPath = path; }
 
-int CGameUI::GetMode() const { return control ? control->mode : 0; }
+int CGameUI::GetMode() const { return control ? control->mode : std::uint8_t{kUIModeNone}; }
 
 int CGameUI::Start() {
   const int configRead = ReadConfig(configPath);
@@ -72,6 +73,9 @@ int CGameUI::Start() {
   if (report) SwitchTextDisplay(fsTextDisplay.get());
   FlushConfigErrors();
   if (!configRead) PrintMessage("ERROR: Unable to read config file \"%s\"", triedConfigPath.c_str());
+  // A save that a kill or a power cut left half replaced is finished or put back before
+  // anything looks at the saves.
+  RecoverSaves("RecoverSaves");
   LoadGameState();
   if (report) PressAnyKey();
   configErrorsFound = 0;

@@ -24,6 +24,8 @@ class CVTileSet;
 struct CFontSpec;
 struct CGameUIControl;
 struct CGameUIConfigLine;
+struct CMainMenuRow;
+struct COptionRow;
 
 // Deleters for the owners whose records the design frees with a routine of their own.
 struct FontSpecFree {
@@ -220,7 +222,7 @@ class CGameUI : public CMessageHandler {
   int ApplyDisplayFont(CTextDisplay* display, int fontScale);
   friend struct CGameUIConfigLine;
   int ReadConfigFile(const char* path, int depth);
-  int ApplyConfigLine(const char* keyword, const char* value, int depth);
+  int ApplyConfigLine(const char* keyword, const char* value, int depth, const char* file);
   // A configuration error line: printed when a display exists, else kept for Start.
   void ConfigError(const std::string& text);
   void FlushConfigErrors();
@@ -228,7 +230,18 @@ class CGameUI : public CMessageHandler {
   int KeepLoadName(const char* name);
   // PromptSetupLoad offering the load name, which takes the name entered.
   int PromptSetupLoadName(char* path, int size);
+  // The same, and the menu back when nothing was chosen (0).
+  int AskLoadName(char* path, int size);
   void AbandonGame();
+  // The main menu's keys and their actions (game_ui_menus.cpp).
+  static const CMainMenuRow kMainMenuRows[];
+  void MenuNewGameDefault();
+  void MenuNewGameCreate();
+  void StartNewMenuGame(bool create);
+  void MenuLoadCurrentGame();
+  void MenuLoadSavedGame();
+  void MenuQuit();
+  void MenuTestRoutine();
   // Builds the game of a main-menu item; 0 when that failed and the menu is back.
   int BeginMenuGame();
   // The version check of the save at savePath, then load, then the start; a failure
@@ -237,7 +250,27 @@ class CGameUI : public CMessageHandler {
   void ToMainMenuFromGame();
   void RelayoutMainText();
   void LeaveTextOnly();  // the main text display back in its place, the map shown
-  int InGameAdvancedOptions();  // 1 when the command prompt follows
+  // The in-game menus' rows and their actions (game_ui_options_menu.cpp); an action answers
+  // 1 when the command prompt follows.
+  static const COptionRow kOptionRows[];
+  static const COptionRow kAdvancedOptionRows[];
+  int InGameAdvancedOptions();
+  int OptionQuit();
+  int OptionMainMenu();
+  int OptionSaveGame();
+  int OptionLoadGame();
+  int OptionRestart();
+  int OptionToggleSound();
+  int OptionToggleAnimation();
+  int OptionToggleTextPause();
+  int OptionSetVerbosity();
+  int OptionInventory();
+  int OptionReorderSpells();
+  int OptionSaveHelp();
+  int OptionBugFixes();
+  int OptionToggleDebug();
+  int OptionToggleRedrawDebug();
+  int OptionToggleDrawMode();
   int GameViewKey(std::uint32_t message, int key, int view);  // the overhead and first-person handlers
 
   std::string triedConfigPath;             // the path ReadConfig opened or tried

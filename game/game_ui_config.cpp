@@ -7,6 +7,8 @@
 #include <string>
 
 #include "framework/console.h"
+#include "framework/file_errors.h"
+#include "framework/file_handle.h"
 #include "framework/file_utils.h"
 #include "framework/font_spec.h"
 #include "framework/keyword_rules.h"
@@ -23,6 +25,7 @@ struct CGameUIConfigLine {
   const char* keyword;
   const char* value;
   int depth;
+  const char* file;  // the file the line stands in
 
   // The refusal line; the setting keeps its value and the reading goes on (1).
   int Refuse(const std::string& why) const {
@@ -44,8 +47,6 @@ constexpr int kMaxRingChars = 32767;
 constexpr int kTallestPresetHeight = 15;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string DataSetPath(int dataSet, const char* name) { return DataSetDir(dataSet) + "\\" + name; }
 
 // Up to n numbers (or single-precision numbers) of the line, as "%d %d" reads them; the count.
 int Numbers(CLineCursor& values, FileNumber* out, int n) {
@@ -386,7 +387,11 @@ constexpr KeywordRule<Line> kConfigRules[] = {
 // The included file is read to its end before the rest of this one; a second level, or a
 // file that cannot be read, ends the reading with failure.
 int CGameUIConfigLine::Include() const {
-  if (depth > 0) return 0;
+  if (depth > 0) {
+    ui.ConfigError(std::string("ERROR (ReadConfig): INCLUDE ") + value + " in the included file " + ShownPath(file) +
+                   " refused: one level of INCLUDE only");
+    return 0;
+  }
   std::string path;
   if (!plat::JoinContainedPath(DataSetDir(ui.dataSet).c_str(), value, &path)) {
     ui.ConfigError(std::string("ERROR (ReadConfig): INCLUDE name outside the data set (") + value + ")");
@@ -396,7 +401,7 @@ int CGameUIConfigLine::Include() const {
 }
 
 int CGameUI::ReadConfig(const char* path) {
-  triedConfigPath = path ? path : DataSetPath(dataSet, "main.cfg");
+  triedConfigPath = path ? path : DataSetFile(dataSet, "main.cfg");
   return ReadConfigFile(triedConfigPath.c_str(), 0);
 }
 
@@ -419,7 +424,7 @@ void CGameUI::ResetConfig() {
 
 // Each line: the keyword up to the first colon, the colon, at least one blank, the value.
 int CGameUI::ReadConfigFile(const char* path, int depth) {
-  std::FILE* file = OpenFileChecked(path, "r");
+  FileHandle file(OpenFileChecked(path, "r"));
   if (!file) return 0;
   int result = 1;
   bool inComment = false;
@@ -429,7 +434,7 @@ int CGameUI::ReadConfigFile(const char* path, int depth) {
   while (more && result) {
     line.clear();
     bool gotLine = false;
-    while (std::fgets(chunk, sizeof chunk, file)) {
+    while (std::fgets(chunk, sizeof chunk, file.get())) {
       gotLine = true;
       line += chunk;
       if (!line.empty() && line.back() == '\n') break;
@@ -452,9 +457,8 @@ int CGameUI::ReadConfigFile(const char* path, int depth) {
     std::size_t valueAt = colon + 1;
     if (valueAt >= line.size() || !IsBlank(line[valueAt])) continue;
     while (valueAt < line.size() && IsBlank(line[valueAt])) ++valueAt;
-    result = ApplyConfigLine(keyword.c_str(), line.c_str() + valueAt, depth);
+    result = ApplyConfigLine(keyword.c_str(), line.c_str() + valueAt, depth, path);
   }
-  std::fclose(file);
   return result;
 }
 
@@ -472,8 +476,8 @@ void CGameUI::FlushConfigErrors() {
 }
 
 // 1 to read on, 0 to end the reading with failure (a failed INCLUDE).
-int CGameUI::ApplyConfigLine(const char* keyword, const char* value, int depth) {
-  CGameUIConfigLine line{*this, keyword, value, depth};
+int CGameUI::ApplyConfigLine(const char* keyword, const char* value, int depth, const char* file) {
+  CGameUIConfigLine line{*this, keyword, value, depth, file};
   CLineCursor values(value);
   const int result = DispatchKeyword(kConfigRules, keyword, line, values);
   return result == kKeywordUnknown ? 1 : result;

@@ -3,10 +3,19 @@
 #pragma once
 #include <cstdint>
 
-// Modes: 0 none (also while the space screen switches its display), 1 main menu,
-// 2 overhead game, 3 first-person game, 4 view map, 5 picture or space screen.
+// The modes, stored in the shared mode byte. None is also set while the space screen switches
+// its display and while character creation's forms wait for keys.
+enum UIMode : std::uint8_t {
+  kUIModeNone = 0,
+  kUIModeMainMenu = 1,
+  kUIModeOverhead = 2,
+  kUIModeFirstPerson = 3,
+  kUIModeViewMap = 4,
+  kUIModeImage = 5,  // a picture or the space screen
+};
+
 struct CGameUIControl {
-  std::uint8_t mode = 0;
+  std::uint8_t mode = kUIModeNone;
   std::uint8_t endMenuRequest = 0;
   std::uint8_t endMenuSaveAllowed = 1;
 };

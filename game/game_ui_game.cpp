@@ -13,6 +13,7 @@
 #include "display/vtile_set.h"
 #include "framework/cell_buffer_set.h"
 #include "framework/console.h"
+#include "framework/out_ptr.h"
 #include "framework/shell.h"
 #include "framework/text_display.h"
 #include "game/game.h"
@@ -24,27 +25,6 @@ namespace {
 
 // The view map is 64 x 64 cells.
 constexpr int kViewMapCells = 64;
-
-// A loader's out-parameter (T**) that hands what the loader made, success or not, to an
-// owner at the end of the call's full expression.
-template <typename T, typename D>
-class OutPtr {
- public:
-  explicit OutPtr(std::unique_ptr<T, D>& owner) : owner_(owner) {}
-  OutPtr(const OutPtr&) = delete;
-  OutPtr& operator=(const OutPtr&) = delete;
-  ~OutPtr() { owner_.reset(raw_); }
-  operator T**() { return &raw_; }
-
- private:
-  std::unique_ptr<T, D>& owner_;
-  T* raw_ = nullptr;
-};
-
-template <typename T, typename D>
-OutPtr<T, D> Into(std::unique_ptr<T, D>& owner) {
-  return OutPtr<T, D>(owner);
-}
 
 }  // namespace
 
@@ -140,7 +120,10 @@ int CGameUI::StartGame() {
 
 int CGameUI::CreateFPEngine() {
   FreeFPEngine();
-  if (!LoadCreateFPSets(Into(fpTileSet), Into(fpFrameSet), dataSet)) return 0;
+  const int loaded = LoadCreateFPSets(Into(fpTileSet), Into(fpFrameSet), dataSet);
+  // The game reads tiles from the set on first-person maps, as from the overhead one.
+  if (game) game->displays.fpTileSet = fpTileSet.get();
+  if (!loaded) return 0;
   fpEngine.reset(new (std::nothrow) CVMDisplay());
   int x = 0, y = 0;
   if (!fpEngine || !LoadCVMDisplayConfig(fpEngine.get(), dataSet) ||
@@ -155,6 +138,7 @@ int CGameUI::CreateFPEngine() {
 }
 
 void CGameUI::FreeFPEngine() {
+  if (game) game->displays.fpTileSet = nullptr;
   fpEngine.reset();
   fpTileSet.reset();
   fpFrameSet.reset();
@@ -233,7 +217,7 @@ void CGameUI::LeaveTextOnly() {
 
 int CGameUI::ToggleTextOnly() {
   const int mode = GetMode();
-  if (!game || mode < 2 || mode > 5 || !textDisplay) return 0;
+  if (!game || mode < kUIModeOverhead || mode > kUIModeImage || !textDisplay) return 0;
   if (!textOnly) {
     textOnly = 1;
     mapDisplayShown = 0;
@@ -255,7 +239,7 @@ int CGameUI::QuickHelp() {
   if (!game) return 0;
   const bool switched = !textOnly;
   if (switched) ToggleTextOnly();
-  const int helped = game->Help(textDisplay.get());
+  const int helped = game->Help(nullptr);
   if (switched) {
     PressAnyKey();
     ToggleTextOnly();

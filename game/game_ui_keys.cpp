@@ -17,11 +17,8 @@
 
 namespace {
 
-constexpr int kVkZ = plat::kVkA + 25;
-constexpr int kVkQ = plat::kVkA + ('Q' - 'A');
-
 // Unmatched digits and capital letters are refused aloud; other unmatched keys are ignored.
-bool RefusedWhenUnmatched(int key) { return key >= plat::kVk0 && key <= kVkZ; }
+bool RefusedWhenUnmatched(int key) { return key >= plat::kVk0 && key <= plat::kVkZ; }
 
 struct ViewMapKeyRow {
   int key;
@@ -98,7 +95,7 @@ int CGameUI::ImageKey(std::uint32_t message, int key) {
     return 1;
   }
   if (message != plat::kMsgKeyDown) return 1;
-  if (key == kVkQ && input && input->IsCtrlDown())
+  if (key == plat::LetterKey('Q') && input && input->IsCtrlDown())
     AQuit();
   else if (key == plat::kVkF12 && game)
     game->CheatMenu();

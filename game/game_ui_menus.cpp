@@ -1,11 +1,13 @@
-// The application object's full-screen menus: the main menu and its keys, the advanced and
-// special options, the debug options, and the change of scenario.
+// The application object's full-screen menus: the main menu as a table of its keys, the
+// advanced and special options, the debug options, and the change of scenario.
 #include <cstdio>
+#include <string>
 
 #include "data/save_dirs.h"
 #include "data/save_swap.h"
 #include "framework/console.h"
 #include "framework/debug_output.h"
+#include "framework/file_utils.h"
 #include "framework/shell.h"
 #include "framework/text_display.h"
 #include "game/game.h"
@@ -17,9 +19,6 @@
 
 namespace {
 
-constexpr int kVkF2 = plat::kVkF1 + 1;
-constexpr int kVkF11 = plat::kVkF1 + 10;
-
 constexpr const char* kCreditLine = "A tile-based role-playing game engine";
 constexpr int kPathSize = 512;
 
@@ -28,6 +27,30 @@ void CurrentSavePath(char* out, int size, int dataSet) {
 }
 
 }  // namespace
+
+// A key of the main menu: its label (none for the keys the menu does not list), whether the
+// key is echoed and needs a valid scenario, and the routine it runs.
+struct CMainMenuRow {
+  int key;
+  const char* label;
+  bool echo;
+  bool needsScenario;
+  void (CGameUI::*action)();
+};
+
+const CMainMenuRow CGameUI::kMainMenuRows[] = {
+    {'1', "Start new game (default character)", true, true, &CGameUI::MenuNewGameDefault},
+    {'2', "Start new game (create character)", true, true, &CGameUI::MenuNewGameCreate},
+    {'3', "Load and start current game", true, true, &CGameUI::MenuLoadCurrentGame},
+    {'4', "Load and start saved game", true, true, &CGameUI::MenuLoadSavedGame},
+    {'S', "Set scenario ID", true, false, &CGameUI::ChangeDataSet},
+    {'A', "Advanced options", false, false, &CGameUI::AdvancedMenu},
+    {'Q', "Quit", true, false, &CGameUI::MenuQuit},
+    {'D', nullptr, true, false, &CGameUI::ChangeDataSet},
+    {plat::kVkF2, nullptr, false, false, &CGameUI::SpecialOptionsMenu},
+    {plat::kVkF1, nullptr, false, false, &CGameUI::ToMainMenu},
+    {plat::kVkF11, nullptr, false, false, &CGameUI::MenuTestRoutine},
+};
 
 void CGameUI::ShowMainMenu() {
   CTextDisplay* d = fsTextDisplay.get();
@@ -48,19 +71,23 @@ void CGameUI::ShowMainMenu() {
   }
   d->NewLine();
   d->NewLine();
-  d->PrintAtFractionMargin(0.5f, "1: Start new game (default character)", 1);
-  d->Print("2: Start new game (create character)", 1);
-  d->Print("3: Load and start current game", 1);
-  d->Print("4: Load and start saved game", 1);
-  d->Print("S: Set scenario ID", 1);
-  d->Print("A: Advanced options", 1);
-  d->Print("Q: Quit", 1);
+  // The items stand in one column, from the margin the first one sets.
+  bool first = true;
+  for (const CMainMenuRow& row : kMainMenuRows) {
+    if (!row.label) continue;
+    const std::string item = std::string(1, static_cast<char>(row.key)) + ": " + row.label;
+    if (first)
+      d->PrintAtFractionMargin(0.5f, item.c_str(), 1);
+    else
+      d->Print(item.c_str(), 1);
+    first = false;
+  }
   d->NewLine();
   d->Print("CHOICE: ", 0);
 }
 
 void CGameUI::ToMainMenu() {
-  if (control) control->mode = 1;
+  if (control) control->mode = kUIModeMainMenu;
   // No game plays from the current save at the menu: a save swapped in for a load that
   // never took it up (or a swap a crash cut short) gives way to the one before.
   if (dataSet) RestoreCurrentSave(dataSet, "ToMainMenu");
@@ -79,82 +106,84 @@ void CGameUI::AbandonGame() {
 
 int CGameUI::MainMenuKey(std::uint32_t message, int key) {
   if (message != plat::kMsgKeyDown) return 1;
-  const bool needsScenario = key >= '1' && key <= '4';
-  if (needsScenario || key == 'S' || key == 'D' || key == 'Q') PrintMessage("%c", key);
-  if (needsScenario && dataSet == 0) {
+  const CMainMenuRow* row = nullptr;
+  for (const CMainMenuRow& candidate : kMainMenuRows) {
+    if (candidate.key == key) {
+      row = &candidate;
+      break;
+    }
+  }
+  if (!row) return 1;
+  if (row->echo) PrintMessage("%c", key);
+  if (row->needsScenario && dataSet == 0) {
     PrintMessage("Please select a valid scenario first");
     PressAnyKey();
     ToMainMenu();
     return 1;
   }
+  (this->*row->action)();
+  return 1;
+}
 
-  char path[kPathSize];
-  switch (key) {
-    case '1':
-    case '2': {
-      if (!BeginMenuGame()) return 1;
-      const int made = key == '1' ? game->NewGameDChar() : game->NewGameCreate();
-      if (made == 2 && key == '2') {
-        PrintMessage("Canceled");
-        AbandonGame();
-      } else if (made != 1) {
-        PrintMessage("ERROR: Failed to create new game");
-        AbandonGame();
-      } else if (!StartGame()) {
-        AbandonGame();
-      }
-      return 1;
-    }
-    case '3':
-      if (!CurrentSaveExists()) {
-        PrintMessage("Current save does not exist");
-        PressAnyKey();
-        ToMainMenu();
-        return 1;
-      }
-      if (!BeginMenuGame()) return 1;
-      CurrentSavePath(path, sizeof path, dataSet);
-      LoadAndStartGame(path, [this] { return game->LoadCurrentGame(); }, "ERROR: Failed to load current game");
-      return 1;
-    case '4': {
-      const int chosen = PromptSetupLoadName(path, sizeof path);
-      if (chosen != 1 && chosen != 2) {
-        PressAnyKey();
-        ToMainMenu();
-        return 1;
-      }
-      if (!BeginMenuGame()) return 1;
-      LoadAndStartGame(path, [&] { return game->LoadGame(chosen == 1 ? path : nullptr); },
-                       "ERROR: Failed to load saved game");
-      return 1;
-    }
-    case 'A':
-      AdvancedMenu();
-      return 1;
-    case 'S':
-    case 'D':
-      ChangeDataSet();
-      return 1;
-    case 'Q':
-      if (AskQuit())
-        AQuit();
-      else
-        ToMainMenu();
-      return 1;
-    case kVkF2:
-      SpecialOptionsMenu();
-      return 1;
-    case plat::kVkF1:
-      ToMainMenu();
-      return 1;
-    case kVkF11:
-      PrintMessage("Test Routine");
-      TestRoutine();
-      ToMainMenu();
-      return 1;
-    default:
-      return 1;
+void CGameUI::MenuNewGameDefault() { StartNewMenuGame(false); }
+
+void CGameUI::MenuNewGameCreate() { StartNewMenuGame(true); }
+
+void CGameUI::StartNewMenuGame(bool create) {
+  if (!BeginMenuGame()) return;
+  const int made = create ? game->NewGameCreate() : game->NewGameDChar();
+  if (made == 2 && create) {
+    PrintMessage("Canceled");
+    AbandonGame();
+  } else if (made != 1) {
+    PrintMessage("ERROR: Failed to create new game");
+    AbandonGame();
+  } else if (!StartGame()) {
+    AbandonGame();
   }
+}
+
+void CGameUI::MenuLoadCurrentGame() {
+  if (!CurrentSaveExists()) {
+    PrintMessage("Current save does not exist");
+    PressAnyKey();
+    ToMainMenu();
+    return;
+  }
+  if (!BeginMenuGame()) return;
+  char path[kPathSize];
+  CurrentSavePath(path, sizeof path, dataSet);
+  LoadAndStartGame(path, [this] { return game->LoadCurrentGame(); }, "ERROR: Failed to load current game");
+}
+
+void CGameUI::MenuLoadSavedGame() {
+  char path[kPathSize];
+  const int chosen = AskLoadName(path, sizeof path);
+  if (!chosen) return;
+  if (!BeginMenuGame()) return;
+  LoadAndStartGame(path, [&] { return game->LoadGame(chosen == 1 ? path : nullptr); },
+                   "ERROR: Failed to load saved game");
+}
+
+int CGameUI::AskLoadName(char* path, int size) {
+  const int chosen = PromptSetupLoadName(path, size);
+  if (chosen == 1 || chosen == 2) return chosen;
+  PressAnyKey();
+  ToMainMenu();
+  return 0;
+}
+
+void CGameUI::MenuQuit() {
+  if (AskQuit())
+    AQuit();
+  else
+    ToMainMenu();
+}
+
+void CGameUI::MenuTestRoutine() {
+  PrintMessage("Test Routine");
+  TestRoutine();
+  ToMainMenu();
 }
 
 void CGameUI::AdvancedMenu() {
@@ -176,12 +205,8 @@ void CGameUI::AdvancedMenu() {
   }
   PrintMessage("%c", key);
   char path[kPathSize];
-  const int chosen = PromptSetupLoadName(path, sizeof path);
-  if (chosen != 1 && chosen != 2) {
-    PressAnyKey();
-    ToMainMenu();
-    return;
-  }
+  const int chosen = AskLoadName(path, sizeof path);
+  if (!chosen) return;
   if (!InitGame()) {
     ToMainMenu();
     return;
@@ -202,8 +227,8 @@ void CGameUI::ChangeDataSet() {
     PrintMessage("ERROR: Scenario ID %d refused: scenario IDs are 1 to %d", n, kMaxDataSet);
     PressAnyKey();
   } else if (typed && n > 0) {
-    char path[64];
-    std::snprintf(path, sizeof path, "DATA%d\\main.cfg", n);
+    const std::string pathText = DataSetFile(n, "main.cfg");
+    const char* path = pathText.c_str();
     ResetConfig();
     dataSet = static_cast<std::uint16_t>(n);
     configErrorsFound = 0;
@@ -262,7 +287,7 @@ void CGameUI::SpecialOptionsMenu() {
     case 'Z':
       ran = Benchmarks();
       break;
-    case kVkF2:
+    case plat::kVkF2:
       DebugOptionsMenu();
       break;
     default:

@@ -7,10 +7,42 @@
 #include "framework/text_input.h"
 #include "game/game.h"
 #include "game/game_ui.h"
+#include "game/game_ui_control.h"
 #include "platform/keys.h"
 
 namespace {
-constexpr int kVkF9 = plat::kVkF1 + 8;
+
+// What each mode does with a timer tick and with the messages the input object leaves.
+struct ModeRow {
+  std::uint8_t mode;
+  void (*tick)(CGameUI& ui);  // nullptr: nothing of the mode animates
+  int (CGameUI::*keys)(std::uint32_t message, int key);
+};
+
+void TickOverhead(CGameUI& ui) {
+  if (ui.ohDisplay) ui.ohDisplay->AnimateTick(ui.animCounter);
+}
+void TickFirstPerson(CGameUI& ui) {
+  if (ui.fpEngine) ui.fpEngine->AnimateTick(ui.animCounter);
+}
+void TickViewMap(CGameUI& ui) {
+  if (ui.vmDisplay) ui.vmDisplay->AnimateTick(ui.animCounter);
+}
+
+constexpr ModeRow kModes[] = {
+    {kUIModeMainMenu, nullptr, &CGameUI::MainMenuKey},
+    {kUIModeOverhead, TickOverhead, &CGameUI::OverheadKey},
+    {kUIModeFirstPerson, TickFirstPerson, &CGameUI::FirstPersonKey},
+    {kUIModeViewMap, TickViewMap, &CGameUI::ViewMapKey},
+    {kUIModeImage, nullptr, &CGameUI::ImageKey},
+};
+
+const ModeRow* FindMode(int mode) {
+  for (const ModeRow& row : kModes)
+    if (row.mode == mode) return &row;
+  return nullptr;
+}
+
 }  // namespace
 
 int CGameUI::HandleMessage(plat::WindowHandle /*window*/, std::uint32_t message, plat::WParam wParam,
@@ -24,25 +56,13 @@ int CGameUI::HandleMessage(plat::WindowHandle /*window*/, std::uint32_t message,
       AValidatePaint();
       break;
     case plat::kMsgKeyDown:
-      if (wParam == kVkF9) {
+      if (wParam == plat::kVkF9) {
         ToggleTextOnly();
         return 1;
       }
       break;
     case plat::kMsgTimer:
-      switch (GetMode()) {
-        case 2:
-          if (ohDisplay) ohDisplay->AnimateTick(animCounter);
-          break;
-        case 3:
-          if (fpEngine) fpEngine->AnimateTick(animCounter);
-          break;
-        case 4:
-          if (vmDisplay) vmDisplay->AnimateTick(animCounter);
-          break;
-        default:
-          break;
-      }
+      if (const ModeRow* row = FindMode(GetMode()); row && row->tick) row->tick(*this);
       // 0 .. maximum inclusive; compared before the step, so a maximum of INT_MAX cannot wrap.
       animCounter = animCounter >= timerCountMax ? 0 : animCounter + 1;
       return 1;
@@ -55,27 +75,8 @@ int CGameUI::HandleMessage(plat::WindowHandle /*window*/, std::uint32_t message,
   if (AGetSleepDepth() > 0) return 1;
 
   const int key = static_cast<int>(wParam);
-  int handled = 1;
-  switch (GetMode()) {
-    case 1:
-      handled = MainMenuKey(message, key);
-      break;
-    case 2:
-      handled = OverheadKey(message, key);
-      break;
-    case 3:
-      handled = FirstPersonKey(message, key);
-      break;
-    case 4:
-      handled = ViewMapKey(message, key);
-      break;
-    case 5:
-      handled = ImageKey(message, key);
-      break;
-    default:
-      break;
-  }
-  if (!handled) {
+  const ModeRow* row = FindMode(GetMode());
+  if (row && !(this->*row->keys)(message, key)) {
     PrintMessage("ERROR (GAME UI): Error in game routine");
     if (game) game->EndCommand();
   }

@@ -80,12 +80,12 @@ int CGame::UseLocation(CGLocation* location) {
 
   // A script may take the party to another map or remove the location: the use ends there
   // (the location may be gone). A location made for one use is in no list.
-  const CMap* map = world.map;
+  const CMap* map = world.map.get();
   const std::uint16_t mapId = map ? map->mapId : 0;
   const std::uint16_t id = location->id;
   const bool listed = world.locations && world.locations->At(id) == location;
   auto stillHere = [&] {
-    return world.map == map && (world.map ? world.map->mapId : 0) == mapId &&
+    return world.map.get() == map && (world.map ? world.map->mapId : 0) == mapId &&
            (!listed || (world.locations && world.locations->At(id) == location));
   };
   if (location->script) {
@@ -116,11 +116,11 @@ int CGame::UseLocation(CGLocation* location) {
 
   if (linkType == kLinkNormal && (location->targetMap == 0 || location->targetMap == mapId)) {
     const int x = location->targetX, y = location->targetY;
-    if (x < 0 || x >= world.width) {
+    if (x < 0 || x >= world.Width()) {
       PrintMessage("ERROR (Use Location): X position %d out of bounds", x);
       return 0;
     }
-    if (y < 0 || y >= world.height) {
+    if (y < 0 || y >= world.Height()) {
       PrintMessage("ERROR (Use Location): Y position %d out of bounds", y);
       return 0;
     }
@@ -149,47 +149,46 @@ int CGame::UseLocation(CGLocation* location) {
       PrintMessage("You must use the same exit as the rest of your party");
       return 2;
     }
-    if (CountActivePM(turn.party) > 1) {
+    if (CountActivePM(turn.party.get()) > 1) {
       // This member leaves alone; the others follow through the same exit.
       if (CGCreature* self = ActiveCreature()) self->state = 1;
       world.exitBorder = kExitThroughLocation;
       return 1;
     }
-    RestoreOffmapPM(turn.party);
+    RestoreOffmapPM(turn.party.get());
   }
-  if (turn.party) ClearPMDelayed(turn.party);
+  if (turn.party) ClearPMDelayed(turn.party.get());
   return MoveByLocation(location, linkType);
 }
 
-int CGame::MoveByLocation(CGLocation* location, int linkType) {
-  const CGLocationDef* def = location->def;
-  std::uint16_t targetMap = location->targetMap;
-  int x = location->targetX, y = location->targetY;
+// A move by a location from its target to the arrival, step by step.
+struct CLocationMove {
+  int linkType = 0;
+  std::uint16_t targetMap = 0;
+  int x = 0, y = 0;
   std::uint8_t facing = 255;
-  bool position = true, turnTo = true;
-  switch (linkType) {
-    case kLinkNormal:
-      if (x < 0) x = world.partyX;
-      if (y < 0) y = world.partyY;
-      facing = location->targetFacing == 255 ? world.facing : location->targetFacing;
-      break;
-    case kLinkEnterMap:
-      position = turnTo = false;
-      break;
-    case kLinkExitMap: {
-      std::uint16_t exitX = 0, exitY = 0;
-      GetExitMap(&targetMap, &exitX, &exitY);
-      x = exitX;
-      y = exitY;
-      break;
-    }
-    case kLinkObject:
-      facing = location->targetFacing;
-      break;
-    default:  // the borders: the position comes with the new map
-      break;
-  }
-  if (targetMap == 0) {
+  bool position = true, turnTo = true;  // the party takes the position, the facing
+  // What the arrival needs of the location: the map left (and the location with it) may be
+  // freed by the change.
+  std::string afterMessage;
+  bool hasAfterMessage = false;
+  int afterEffect = 0, afterSound = 0;
+  std::uint8_t locFlags = 0;
+  std::uint16_t objLink = 0;
+  std::uint8_t cellShift = 0, doTriggers = 0, linkFlags = 0;
+  bool pushes = false, pops = false;
+  // On the new map.
+  int capability = 0;
+  std::uint8_t borderDirection = 0;
+  int result = 1;  // 0 after an error the move goes on from
+};
+
+int CGame::MoveByLocation(CGLocation* location, int linkType) {
+  CLocationMove move;
+  move.linkType = linkType;
+  AimLocationMove(*location, &move);
+  // 8. No map to go to.
+  if (move.targetMap == 0) {
     if (location->message) {
       PrintTextLine(location->message);
       return 1;
@@ -197,59 +196,101 @@ int CGame::MoveByLocation(CGLocation* location, int linkType) {
     PrintMessage("ERROR (Use Location): Illegal link map value 0");
     return 0;
   }
-  switch (location->posType) {
+  KeepForArrival(*location, &move);
+  if (!LeaveByLocation(location, &move)) return 0;  // the location may be gone from here on
+  PlaceAfterLoading(&move);
+  SettleArrival(&move);
+  return FinishArrival(move);
+}
+
+// 7. and 9. The target by the link type, then by the position and direction types.
+void CGame::AimLocationMove(const CGLocation& location, CLocationMove* move) {
+  move->targetMap = location.targetMap;
+  move->x = location.targetX;
+  move->y = location.targetY;
+  switch (move->linkType) {
+    case kLinkNormal:
+      if (move->x < 0) move->x = world.partyX;
+      if (move->y < 0) move->y = world.partyY;
+      move->facing = location.targetFacing == 255 ? world.facing : location.targetFacing;
+      break;
+    case kLinkEnterMap:
+      move->position = move->turnTo = false;
+      break;
+    case kLinkExitMap: {
+      std::uint16_t exitX = 0, exitY = 0;
+      GetExitMap(&move->targetMap, &exitX, &exitY);
+      move->x = exitX;
+      move->y = exitY;
+      break;
+    }
+    case kLinkObject:
+      move->facing = location.targetFacing;
+      break;
+    default:  // the borders: the position comes with the new map
+      break;
+  }
+  switch (location.posType) {
     case kPosGiven:
-      x = location->targetX;
-      y = location->targetY;
-      position = true;
+      move->x = location.targetX;
+      move->y = location.targetY;
+      move->position = true;
       break;
     case kPosOffset:
-      x = world.partyX + location->targetX;
-      y = world.partyY + location->targetY;
-      position = true;
+      move->x = world.partyX + location.targetX;
+      move->y = world.partyY + location.targetY;
+      move->position = true;
       break;
     case kPosCurrent:
-      x = world.partyX;
-      y = world.partyY;
-      position = true;
+      move->x = world.partyX;
+      move->y = world.partyY;
+      move->position = true;
       break;
     case kPosMap:
-      position = false;
+      move->position = false;
       break;
     default:
       break;
   }
-  switch (location->dirType) {
+  switch (location.dirType) {
     case kPosGiven:
-      facing = location->targetFacing;
-      turnTo = true;
+      move->facing = location.targetFacing;
+      move->turnTo = true;
       break;
     case kPosCurrent:
-      facing = world.facing;
-      turnTo = true;
+      move->facing = world.facing;
+      move->turnTo = true;
       break;
     case kPosMap:
-      turnTo = false;
+      move->turnTo = false;
       break;
     default:
       break;
   }
+}
 
-  // What the arrival needs of the location: the map left (and the location with it) may be
-  // freed by the change.
-  const std::string afterMessage = def && def->afterMessage ? def->afterMessage : "";
-  const bool hasAfterMessage = def && def->afterMessage;
-  const int afterEffect = def ? def->fx[1] : 0;
-  const int afterSound = def ? def->sounds[1] : 0;
-  const std::uint8_t locFlags = def ? def->locFlags : 0;
-  const std::uint16_t objLink = location->objLink;
-  const std::uint8_t cellShift = location->cellShift;
-  const std::uint8_t doTriggers = location->doTriggers;
-  const std::uint8_t linkFlags = location->linkFlags;
-  const bool pushes = (linkFlags & kLinkEnter) || (def && (def->locFlags & kLocEnter)) || linkType == kLinkEnterMap ||
-                      linkType == kLinkEnterBorder;
-  const bool pops = (linkFlags & kLinkExit) || linkType == kLinkExitMap;
+// 10. What the arrival takes from the location and its definition.
+void CGame::KeepForArrival(const CGLocation& location, CLocationMove* move) {
+  const CGLocationDef* def = location.def;
+  move->afterMessage = def && def->afterMessage ? def->afterMessage : "";
+  move->hasAfterMessage = def && def->afterMessage;
+  move->afterEffect = def ? def->fx[1] : 0;
+  move->afterSound = def ? def->sounds[1] : 0;
+  move->locFlags = def ? def->locFlags : 0;
+  move->objLink = location.objLink;
+  move->cellShift = location.cellShift;
+  move->doTriggers = location.doTriggers;
+  move->linkFlags = location.linkFlags;
+  const int linkType = move->linkType;
+  move->pushes = (move->linkFlags & kLinkEnter) || (def && (def->locFlags & kLocEnter)) ||
+                 linkType == kLinkEnterMap || linkType == kLinkEnterBorder;
+  move->pops = (move->linkFlags & kLinkExit) || linkType == kLinkExitMap;
+}
 
+// 10. The map left and the target loaded, with the exit-map stack kept; a target that cannot
+// be loaded brings the map left back. 0 after the error line.
+int CGame::LeaveByLocation(CGLocation* location, CLocationMove* move) {
+  const std::uint16_t targetMap = move->targetMap;
   // A map that cannot be loaded would leave the game without one once this map is left.
   int slot = 0;
   bool available = world.memoryBuffers && world.memoryBuffers->FindPos(static_cast<std::int16_t>(targetMap), &slot);
@@ -268,126 +309,140 @@ int CGame::MoveByLocation(CGLocation* location, int linkType) {
   const std::uint8_t fromFacing = world.facing;
   CExitMap stack[3];
   for (int i = 0; i < 3; ++i) stack[i] = world.exitMaps[i];
-  if (def && def->cellBuffering) world.skipGroupCheck = 1;
+  if (location->def && location->def->cellBuffering) world.skipGroupCheck = 1;
   if (!LeaveMapArmingSecurity(location->doAutosave)) return 0;
-  location = nullptr;
-  def = nullptr;
   // A use pops and pushes at most once each, whatever asks for it: the exit map it leads to
   // is used up before the way back from here is kept.
-  if (pops) PopExitMap();
-  if (pushes) PushExitMap(fromMap, static_cast<std::uint16_t>(fromX), static_cast<std::uint16_t>(fromY));
+  if (move->pops) PopExitMap();
+  if (move->pushes) PushExitMap(fromMap, static_cast<std::uint16_t>(fromX), static_cast<std::uint16_t>(fromY));
   if (!LoadMap(targetMap)) {
     ReturnToMapLeft(fromMap, fromX, fromY, fromFacing, stack);
     PrintMessage("ERROR (Use Location): Load/apply map failed");
     return 0;
   }
+  return 1;
+}
 
-  int result = 1;
-  const int capability = MoveCapability();
-  const std::uint8_t d = world.borderDirection;
-  if (linkType == kLinkBorder) {
+// 11. The position the new map gives a border link, an entry by a border and an object link.
+void CGame::PlaceAfterLoading(CLocationMove* move) {
+  move->capability = MoveCapability();
+  const std::uint8_t d = move->borderDirection = world.borderDirection;
+  if (move->linkType == kLinkBorder) {
     const int side = d <= 3 ? (d + 2) % 4 : d == 4 || d == 5 ? d : 255;
     const CMapBorder* edge = side <= 3 ? GetEdgeBorder(side) : nullptr;
     const CMapUDBorder* ud = side == 4 ? world.map->downBorder : side == 5 ? world.map->upBorder : nullptr;
     if (edge) {
-      x = edge->startX;
-      y = edge->startY;
+      move->x = edge->startX;
+      move->y = edge->startY;
     } else if (ud) {
-      x = ud->startX;
-      y = ud->startY;
+      move->x = ud->startX;
+      move->y = ud->startY;
     } else {
-      position = turnTo = false;
+      move->position = move->turnTo = false;
     }
     if (world.mapData && world.mapData->borderStart) ProcessMapStartString(world.mapData->borderStart, side);
-  } else if (linkType == kLinkEnterBorder) {
+  } else if (move->linkType == kLinkEnterBorder) {
     bool found = false;
     for (int i = 0; d <= 3 && i < 4 && !found; ++i) {
       const CMapBorder* edge = GetEdgeBorder((d + 2 + i) % 4);
-      if (!edge || edge->startX < 0 || edge->startY < 0 || edge->startX >= world.width || edge->startY >= world.height)
+      if (!edge || edge->startX < 0 || edge->startY < 0 || edge->startX >= world.Width() ||
+          edge->startY >= world.Height())
         continue;
-      if (IsTileBlocked(edge->startX, edge->startY, capability, nullptr)) continue;
-      x = edge->startX;
-      y = edge->startY;
+      if (IsTileBlocked(edge->startX, edge->startY, move->capability, nullptr)) continue;
+      move->x = edge->startX;
+      move->y = edge->startY;
       found = true;
     }
-    if (!found) position = turnTo = false;
-  } else if (linkType == kLinkObject) {
-    const CGLocation* target = world.locations ? world.locations->At(objLink) : nullptr;
+    if (!found) move->position = move->turnTo = false;
+  } else if (move->linkType == kLinkObject) {
+    const CGLocation* target = world.locations ? world.locations->At(move->objLink) : nullptr;
     if (target) {
-      x = target->x;
-      y = target->y;
+      move->x = target->x;
+      move->y = target->y;
     } else {
       // The party stays at the map's start.
       PrintMessage("ERROR (Use Location): Destination object undefined");
-      result = 0;
-      position = false;
+      move->result = 0;
+      move->position = false;
     }
   }
+}
 
-  if (position) {
-    world.partyX = x;
-    world.partyY = y;
+// 12. to 16. The party takes the position and facing, the map's alternative start or a cell
+// shift where that is blocked, and column or row 0 where it lies beyond an edge.
+void CGame::SettleArrival(CLocationMove* move) {
+  if (move->position) {
+    world.partyX = move->x;
+    world.partyY = move->y;
   }
-  if (displays.displayType != kDisplayFirstPerson || facing == 255) turnTo = false;
-  if (turnTo) world.facing = facing;
+  if (displays.displayType != kDisplayFirstPerson || move->facing == 255) move->turnTo = false;
+  if (move->turnTo) world.facing = move->facing;
 
-  const CMap* now = world.map;  // the new map's start and flags
-  if (linkType != kLinkExitMap && now->altStartX >= 0 && now->altStartY >= 0 &&
+  const CMap* now = world.map.get();  // the new map's start and flags
+  const int capability = move->capability;
+  if (move->linkType != kLinkExitMap && now->altStartX >= 0 && now->altStartY >= 0 &&
       IsTileBlocked(world.partyX, world.partyY, capability, nullptr) &&
       !IsTileBlocked(now->altStartX, now->altStartY, capability, nullptr)) {
     world.partyX = now->altStartX;
     world.partyY = now->altStartY;
     if (now->altFacing != 255) world.facing = now->altFacing;
-    position = turnTo = true;
+    move->position = move->turnTo = true;
   }
 
-  if (cellShift && IsPosBlocked(capability, world.partyX, world.partyY)) {
+  if (move->cellShift && IsPosBlocked(capability, world.partyX, world.partyY)) {
     int sx = world.partyX, sy = world.partyY;
-    const int shifted = linkType == kLinkBorder || linkType == kLinkEnterBorder
-                            ? BorderCollisionShift(&sx, &sy, cellShift, d)
-                            : CollisionShift(&sx, &sy, cellShift);
+    const int shifted = move->linkType == kLinkBorder || move->linkType == kLinkEnterBorder
+                            ? BorderCollisionShift(&sx, &sy, move->cellShift, move->borderDirection)
+                            : CollisionShift(&sx, &sy, move->cellShift);
     if (shifted) {
       world.partyX = sx;
       world.partyY = sy;
-      position = true;
+      move->position = true;
     } else {
       PrintMessage("ERROR (Use Location): Collision shift failed");
-      result = 0;
+      move->result = 0;
     }
   }
-  if (displays.displayType == kDisplayFirstPerson && now->startFacing == 255) turnTo = true;
+  if (displays.displayType == kDisplayFirstPerson && now->startFacing == 255) move->turnTo = true;
 
-  if (position) {
+  if (move->position) {
     // A position beyond either edge (a border's start, an offset) goes to column or row 0.
-    if (world.partyX < 0 || world.partyX >= world.width) {
+    if (world.partyX < 0 || world.partyX >= world.Width()) {
       PrintMessage("WARNING (Use Location): X position %d out of bounds, using 0 instead", world.partyX);
       world.partyX = 0;
     }
-    if (world.partyY < 0 || world.partyY >= world.height) {
+    if (world.partyY < 0 || world.partyY >= world.Height()) {
       PrintMessage("WARNING (Use Location): Y position %d out of bounds, using 0 instead", world.partyY);
       world.partyY = 0;
     }
   }
+}
 
-  if (now->mapFlags & 1) {
+// 17. to 20. The display, the arrival's scripts, messages and party spread, and the triggers
+// of an arrival that checks them.
+int CGame::FinishArrival(const CLocationMove& move) {
+  int result = move.result;
+  if (world.map->mapFlags & 1) {
     if (!SetScreenLockingByMap()) result = 0;
-  } else if ((position || turnTo) && !DisplayMove(world.partyX, world.partyY)) {
+  } else if ((move.position || move.turnTo) && !DisplayMove(world.partyX, world.partyY)) {
     PrintMessage("ERROR (Use Location): Display move failed (%d, %d)", world.partyX, world.partyY);
     result = 0;
   }
 
   PlaceActiveCreature();
-  world.arrivalCode = doTriggers ? kArrivalTriggers : kArrivalMapChange;
+  world.arrivalCode = move.doTriggers ? kArrivalTriggers : kArrivalMapChange;
   if (world.mapData && world.mapData->startScript) RunScriptByID(world.mapData->startScript, kScriptTypeStart);
   if (!RedrawAll()) {
     PrintMessage("ERROR (Use Location): Redraw failed");
     return 0;
   }
-  ShowLocationArrival(hasAfterMessage ? afterMessage.c_str() : nullptr, afterEffect, afterSound, locFlags);
+  ShowLocationArrival(move.hasAfterMessage ? move.afterMessage.c_str() : nullptr, move.afterEffect, move.afterSound,
+                      move.locFlags);
   VerifyCreatureList();
+  const std::uint8_t d = move.borderDirection;
   if (world.map && (world.map->mapFlags & 2))
-    SplitPartyShow(static_cast<std::uint8_t>(linkType == kLinkBorder && d < 4 ? d : 5));
-  if (linkFlags & kLinkCheckTriggers) {
+    SplitPartyShow(static_cast<std::uint8_t>(move.linkType == kLinkBorder && d < 4 ? d : 5));
+  if (move.linkFlags & kLinkCheckTriggers) {
     world.arrivalCode = kArrivalTriggers;
     world.borderDirection = 255;
     if (CGCreature* self = ActiveCreature()) CheckTriggersAt(self);
@@ -402,8 +457,8 @@ int CGame::ReturnToMapLeft(std::uint16_t mapId, int x, int y, std::uint8_t facin
   if (!world.map || world.map->mapId != mapId || !world.mapData || !world.qmap) {
     if (!LoadMap(mapId)) return 0;
   }
-  if (x >= 0 && x < world.width) world.partyX = x;
-  if (y >= 0 && y < world.height) world.partyY = y;
+  if (x >= 0 && x < world.Width()) world.partyX = x;
+  if (y >= 0 && y < world.Height()) world.partyY = y;
   world.facing = facing;
   DisplayMove(world.partyX, world.partyY);
   PlaceActiveCreature();

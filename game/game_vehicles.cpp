@@ -30,7 +30,7 @@ int CGame::BindCargo(CGVehicle* vehicle, const char* routine) {
     PrintMessage("ERROR (%s, item %d): Container object missing item list", routine, vehicle->id);
     return 0;
   }
-  if (!InitLLInv(&vehicle->cargo->contents, scenario.itemDefs, scenario.vehicleDefs)) {
+  if (!InitLLInv(&vehicle->cargo->contents, scenario.itemDefs.get(), scenario.vehicleDefs.get())) {
     PrintMessage("ERROR (%s, item %d): Could not init container item", routine, vehicle->id);
     return 0;
   }
@@ -39,13 +39,13 @@ int CGame::BindCargo(CGVehicle* vehicle, const char* routine) {
 
 int CGame::ApplyVehicleList() {
   ApplyListedObjects<CGVehicleDef>(
-      *this, world.vehicles.get(), scenario.vehicleDefs, kQMapVehicle, "ApplyVehicleList",
+      *this, world.vehicles.get(), scenario.vehicleDefs.get(), kQMapVehicle, "ApplyVehicleList",
       [this](CGVehicle* vehicle) { BindCargo(vehicle, "ApplyVehicleList"); }, [](const CGVehicle*) { return 0; });
   return 1;
 }
 
 int CGame::SetUpVehicle(CGVehicle* vehicle, std::uint16_t defId) {
-  return SetUpFromDefinition<CGVehicleDef>(vehicle, scenario.vehicleDefs, defId, "SetUpVehicle", "vehicle") &&
+  return SetUpFromDefinition<CGVehicleDef>(vehicle, scenario.vehicleDefs.get(), defId, "SetUpVehicle", "vehicle") &&
          BindCargo(vehicle, "SetUpVehicle");
 }
 

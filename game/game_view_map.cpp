@@ -17,7 +17,7 @@ int CGame::ShowVM() {
   if (!vm || !world.map) return 0;
   // The view map shows the active display's overlay without owning it; HideVM forgets it.
   CMDisplay* active = ActiveMap();
-  bool shown = vm->SetMap(world.map) && vm->SetFocusRel(0.5f, 0.5f);
+  bool shown = vm->SetMap(world.map.get()) && vm->SetFocusRel(0.5f, 0.5f);
   if (shown && active && active->GetOL()) shown = vm->BorrowOL(active->GetOL());
   if (shown) {
     BlankDisplay();
@@ -30,7 +30,7 @@ int CGame::ShowVM() {
     displays.redrawNeeded = 1;
     return 0;
   }
-  if (displays.control) displays.control->mode = 4;
+  if (displays.control) displays.control->mode = kUIModeViewMap;
   return 1;
 }
 

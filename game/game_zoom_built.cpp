@@ -37,7 +37,7 @@ int CGame::DoDynamicZoomMap(int x, int y, std::uint16_t enemyDef, int partySide,
   if (!world.map) return failed();
   const std::unique_ptr<CDynMapDefs> table = LoadDynamicMapDefs(dataSet, 0);
   CDynMapBuilder builder;
-  if (!table || !builder.Init(world.mapData.get(), table.get(), dataSet, world.map) ||
+  if (!table || !builder.Init(world.mapData.get(), table.get(), dataSet, world.map.get()) ||
       !builder.Build(x, y, world.facing))
     return failed();
   if (!DynamicZMAdjustPos(&partySide, &builder, enemySide, enemyDef != 0)) return failed();

@@ -41,7 +41,8 @@ int CGame::StartZoomMap(int x, int y, CGCreature* creature, int mode) {
   if (displays.displayType == kDisplayFirstPerson) return EnterDynamicZoomMap(x, y, creature->defId, mode);
   // The zoom class of a creature is its first type value, which the table's ETYPE: matches. A
   // TEMPDEF stand-in has its definition unbound.
-  const CGCreatureDef* def = creature->def ? creature->def : ListItemAt<CGCreatureDef>(scenario.creatureDefs, creature->defId);
+  const CGCreatureDef* def =
+      creature->def ? creature->def : ListItemAt<CGCreatureDef>(scenario.creatureDefs.get(), creature->defId);
   const std::uint8_t zoomClass = def ? def->type[0] : 0;
   return DoStaticZoomMap(x, y, creature->defId, zoomClass, mode, 0, nullptr);
 }
@@ -61,7 +62,7 @@ int CGame::DoStaticZoomMap(int x, int y, std::uint16_t enemyDef, std::uint8_t zo
   int enemyTerrain = 0;
   int outOfElement = 0;
   if (enemyDef) {
-    const CGCreatureDef* def = ListItemAt<CGCreatureDef>(scenario.creatureDefs, enemyDef);
+    const CGCreatureDef* def = ListItemAt<CGCreatureDef>(scenario.creatureDefs.get(), enemyDef);
     if (!def) return EntryFailed(kRoutine);
     enemyTile = GetTileId(x, y);
     enemyTerrain = GetTileTerrain(enemyTile);
@@ -141,7 +142,7 @@ void CGame::PlanFromMainMap(CZMEntryPlan* plan) const {
 
 int CGame::GroupReads(std::uint16_t enemyDef, std::uint8_t groupFile, const ZMEncInfo* stored) {
   if (enemyDef == 0) return 1;
-  const CGCreatureDef* def = ListItemAt<CGCreatureDef>(scenario.creatureDefs, enemyDef);
+  const CGCreatureDef* def = ListItemAt<CGCreatureDef>(scenario.creatureDefs.get(), enemyDef);
   if (!def) {
     PrintMessage("ERROR (PlaceZMEnemyGroup): Could not get definition %d", enemyDef);
     return 0;
@@ -210,7 +211,7 @@ int CGame::EnterZoomMap(CMap* zoomMap, const CZMEntryPlan& plan, const ZMEncInfo
   if (pc && pc->vehicle) {
     CGVehicle* vehicle = pc->vehicle;
     if (!ExitVehicle()) return 0;
-    turn.zmVehicle = vehicle;
+    turn.zmVehicle.reset(vehicle);
     if (vehicle->hp > 0 && pc->creature) UpdateStatusValue(kStatusHP, pc->creature->hp);
   }
 

@@ -47,7 +47,7 @@ int CGame::ZoomAttackResult(int turnFlag) {
   // What the reward needs is read while the creature still exists.
   const bool rewards = !(encounter->stateFlags & kCreatureNoGroupRewards);
   const CGCreatureDef* def =
-      encounter->def ? encounter->def : ListItemAt<CGCreatureDef>(scenario.creatureDefs, encounter->defId);
+      encounter->def ? encounter->def : ListItemAt<CGCreatureDef>(scenario.creatureDefs.get(), encounter->defId);
   const std::uint16_t treasure = def ? def->egTreasure : 0;
   CGVehicle* left = nullptr;
   if (!RemoveCreatureLeaveVehicle(encounter, &left)) return 0;
@@ -88,8 +88,8 @@ void CGame::ResumeMainMap(int nextTurn) {
 
 int CGame::ExitZoomMap() {
   if (turn.party) {
-    if (turn.splitTurn) RestoreOffmapPM(turn.party);
-    ClearPMDelayed(turn.party);
+    if (turn.splitTurn) RestoreOffmapPM(turn.party.get());
+    ClearPMDelayed(turn.party.get());
   } else if (turn.currentPC && turn.currentPC->creature) {
     turn.currentPC->creature->delay = 0;
   }
@@ -102,13 +102,13 @@ int CGame::ExitZoomMap() {
   turn.inZoomMap = 0;
   const std::uint8_t facing = world.facing;
   if (!LoadMap(mapId)) return 0;
-  if (x < world.width) world.partyX = x;
-  if (y < world.height) world.partyY = y;
+  if (x < world.Width()) world.partyX = x;
+  if (y < world.Height()) world.partyY = y;
   world.facing = facing;
   DisplayMove(world.partyX, world.partyY);
-  if (CGVehicle* vehicle = turn.zmVehicle) {
+  if (CGVehicle* vehicle = turn.zmVehicle.get()) {
     if (!BoardVehicle(vehicle)) return 0;
-    turn.zmVehicle = nullptr;
+    (void)turn.zmVehicle.release();  // boarded: the party's now
   }
   world.mapFlags |= kMapFlagCreaturesMove;
   if (world.mapData && (world.mapData->flags & kMapDataDoTriggers)) world.arrivalCode = kArrivalTriggers;

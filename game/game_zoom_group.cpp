@@ -43,7 +43,7 @@ int CGame::PlaceZMEnemyGroup(std::uint16_t enemyDef, std::uint8_t groupFile, int
                              const CZMOffset* pattern, int patternSize) {
   constexpr const char* kRoutine = "PlaceZMEnemyGroup";
   if (enemyDef == 0) return 1;
-  const CGCreatureDef* def = ListItemAt<CGCreatureDef>(scenario.creatureDefs, enemyDef);
+  const CGCreatureDef* def = ListItemAt<CGCreatureDef>(scenario.creatureDefs.get(), enemyDef);
   if (!def) {
     PrintMessage("ERROR (%s): Could not get definition %d", kRoutine, enemyDef);
     return 0;
@@ -73,10 +73,10 @@ int CGame::PlaceZMEnemyGroup(std::uint16_t enemyDef, std::uint8_t groupFile, int
   int made = 0;
   if (pattern) {
     total = std::min(total, patternSize);
-    made = PlaceEnemyPattern(creatures, world.width, world.height, pattern, patternSize, total, enemyDef, specs, side,
-                             &placed);
+    made = PlaceEnemyPattern(creatures, world.Width(), world.Height(), pattern, patternSize, total, enemyDef, specs,
+                             side, &placed);
   } else {
-    made = PlaceEnemyRows(creatures, world.width, world.height, total, enemyDef, specs, side, &zoom.placement,
+    made = PlaceEnemyRows(creatures, world.Width(), world.Height(), total, enemyDef, specs, side, &zoom.placement,
                           &placed);
   }
   if (!made) {
@@ -106,7 +106,7 @@ int CGame::SetZMGroupState(int total, const CEncSpecList* specs, const ZMEncInfo
   // another zoom map.
   turn.closestEnemyTargeting = 1;
   turn.zoomAttackMode = 0;
-  turn.findEnemyDistInForce = static_cast<std::int16_t>(std::max(world.width, world.height) - 1);
+  turn.findEnemyDistInForce = static_cast<std::int16_t>(std::max(world.Width(), world.Height()) - 1);
   zoom.kinds = static_cast<std::int16_t>(specs ? SpecCount(specs) : 1);
   zoom.initialTotal = stored ? stored->initialTotal : turn.zmGroupSize;
   turn.groupRetreatThreshold =
@@ -166,7 +166,7 @@ int CGame::StoreZMEncInfo(ZMEncInfo* info) {
   std::unique_ptr<ZMEncInfo> owned(info);
   if (!owned) return 0;
   if (!turn.zmEncInfo) {
-    turn.zmEncInfo = new (std::nothrow) CVPILinkedList;
+    turn.zmEncInfo.reset(new (std::nothrow) CVPILinkedList);
     if (!turn.zmEncInfo) {
       PrintMessage("ERROR (StoreZMEncInfo): Could not create ZMEncInfo list");
       return 0;
@@ -189,7 +189,6 @@ ZMEncInfo* CGame::TakeStoredZMEncInfo(int* total) {
 }
 
 int CGame::ReloadZMEncInfoList() {
-  FreeZMEncList(turn.zmEncInfo);
-  turn.zmEncInfo = world.map ? LoadZMEncList(dataSet, world.map->mapId) : nullptr;
+  turn.zmEncInfo.reset(world.map ? LoadZMEncList(dataSet, world.map->mapId) : nullptr);
   return 1;
 }

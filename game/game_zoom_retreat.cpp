@@ -56,7 +56,7 @@ int CGame::RetreatZoomMap(int forced) {
       EndPlayerTurn();
       return 1;
     }
-    if (turn.party && turn.splitTurn && CountActivePM(turn.party) > 1) {
+    if (turn.party && turn.splitTurn && CountActivePM(turn.party.get()) > 1) {
       // The member leaves alone; the others fight on.
       if (turn.currentPC && turn.currentPC->creature) turn.currentPC->creature->state = 1;
       PlaySound(kRetreatSound, kSoundPlayWait);
@@ -106,7 +106,7 @@ int CGame::EscapeRoll() {
   const CCreatureList* list = world.creatures.get();
   CGPC* pc = turn.currentPC;
   if (!list || !pc) return 1;
-  const int reach = std::min(world.width, world.height) - 2;
+  const int reach = std::min(world.Width(), world.Height()) - 2;
   const int increase = settings.retreatCheckDistInc < 0 ? kDefaultDistanceIncrease : settings.retreatCheckDistInc;
   const int partyTerrain = GetTileTerrain(GetTileId(world.partyX, world.partyY));
   int target = kBaseTarget, support = 0;

@@ -4,12 +4,14 @@
 #pragma once
 #include <cstdint>
 
+#include "game/game_ui_control.h"
+
 class CGameUI;
 
 // The game modes whose keys reach commands.
 enum KeyView : int {
-  kViewOverhead = 2,
-  kViewFirstPerson = 3,
+  kViewOverhead = kUIModeOverhead,
+  kViewFirstPerson = kUIModeFirstPerson,
 };
 
 enum KeyCommand : std::uint8_t {

@@ -5,17 +5,17 @@
 #include <memory>
 
 #include "game/game_map_state.h"
+#include "rules/zm_enc_list.h"
 
 class CBArray;
 class CGEncTable;
 class CGMapData;
-class CMap;
 class CQMap;
-class CVPIList;
 class CVPILinkedList;
 
-// Every member is owned; the destructor frees what is still held (a restored record has given
-// everything back and frees nothing).
+// Every member is owned (a restored record has given everything back and frees nothing).
+// Members free last first, so they stand here in the reverse of their free order: the objects
+// before the map they stand on.
 class CGMapBuffer {
  public:
   CGMapBuffer();
@@ -23,20 +23,20 @@ class CGMapBuffer {
   CGMapBuffer(const CGMapBuffer&) = delete;
   CGMapBuffer& operator=(const CGMapBuffer&) = delete;
 
+  std::uint8_t mapModified = 0;
   std::unique_ptr<CMap> map;
   std::unique_ptr<CGMapData> mapData;
   std::unique_ptr<CQMap> qmap;
   std::unique_ptr<CBArray> overlay;  // detached from the display
-  CCreatureListPtr creatures;
-  CVehicleListPtr vehicles;
-  CLocationListPtr locations;
-  CItemListPtr items;
   std::unique_ptr<CGEncTable> encounters;
   CGTriggerListOwner triggers;
   CGTriggerZoneListOwner triggerZones;
-  CVPILinkedList* zmEncInfo = nullptr;  // freed with FreeZMEncList
-  std::uint8_t mapModified = 0;
+  OwnedBy<CVPILinkedList, FreeZMEncList> zmEncInfo;
+  CItemListPtr items;
+  CLocationListPtr locations;
+  CVehicleListPtr vehicles;
+  CCreatureListPtr creatures;
 };
 
 // Frees every record of the list with all it owns and empties its slots; the list stays.
-void FreeMapBuffers(CVPIList* list);
+void FreeMapBuffers(CMapBufferList* list);

@@ -113,6 +113,18 @@ inline __attribute__((always_inline)) void ExpandRow(std::uint32_t* out, const s
                                                      std::size_t count) {
   if constexpr (K == 1) {
     for (std::size_t i = 0; i < count; ++i) out[i] = in[i] & kPixelMask;
+  } else if constexpr (K == 2) {
+    // Each pixel twice as one 8-byte word: loads and stores the compiler widens as they are.
+    std::size_t i = 0;
+    if (phase != 0 && count > 0) out[i++] = *in++ & kPixelMask;
+    const std::size_t pairs = (count - i) / 2;
+    for (std::size_t j = 0; j < pairs; ++j) {
+      const std::uint64_t p = in[j] & kPixelMask;
+      const std::uint64_t both = p | (p << 32);
+      std::memcpy(out + i + 2 * j, &both, sizeof both);
+    }
+    i += 2 * pairs;
+    if (i < count) out[i] = in[pairs] & kPixelMask;
   } else {
     std::size_t i = 0;
     if (phase != 0) {

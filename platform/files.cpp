@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/detail/regular_file.h"
+#include "platform/faults.h"
 #include "platform/paths.h"
 #include "platform/system.h"
 
@@ -155,7 +156,7 @@ int CopyResolvedFile(const char* from, const char* to) {
     SetLastError(EINVAL);
     return 0;
   }
-  if (TakeFileFault(FileFault::kCopy)) {
+  if (HitFault(FaultSite::kFileCopy)) {
     SetLastError(EIO);
     return 0;
   }
@@ -273,7 +274,7 @@ std::FILE* OpenRegularFile(const char* path, const char* mode) {
       SetLastError(EINVAL);
       return nullptr;
   }
-  if (std::strchr(mode, 'x')) flags |= O_EXCL;
+  if (std::strchr(mode, 'x')) flags |= O_EXCL | O_NOFOLLOW;
   const int fd = OpenRegularDescriptor(path, flags, mode[0] == 'r' || update);
   if (fd < 0) return nullptr;
   // A stream may wait for its reads and writes.
@@ -281,7 +282,7 @@ std::FILE* OpenRegularFile(const char* path, const char* mode) {
   if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) code = errno;
   const bool writes = mode[0] != 'r' || update;
   std::FILE* file = nullptr;
-  if (code == 0) file = writes && TakeFileFault(FileFault::kWrite) ? FailingWriteStream(fd, mode) : ::fdopen(fd, mode);
+  if (code == 0) file = writes && HitFault(FaultSite::kFileWrite) ? FailingWriteStream(fd, mode) : ::fdopen(fd, mode);
   if (!file) {
     SetLastError(code ? code : errno);
     ::close(fd);
@@ -298,14 +299,37 @@ int MakeDirectory(const char* path) {
     SetLastError(EINVAL);
     return 0;
   }
+  if (HitFault(FaultSite::kDirCreate)) {
+    SetLastError(EIO);
+    return 0;
+  }
   std::string p = ResolvePath(path);
   if (::mkdir(p.c_str(), 0777) != 0) return Fail();
+  return 1;
+}
+
+int CreateNewFile(const char* path) {
+  if (!path) {
+    SetLastError(EINVAL);
+    return 0;
+  }
+  if (HitFault(FaultSite::kFileCreate)) {
+    SetLastError(EIO);
+    return 0;
+  }
+  const int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return Fail();
+  ::close(fd);
   return 1;
 }
 
 int RemoveDirectory(const char* path) {
   if (!path) {
     SetLastError(EINVAL);
+    return 0;
+  }
+  if (HitFault(FaultSite::kDirRemove)) {
+    SetLastError(EIO);
     return 0;
   }
   std::string p = ResolvePath(path);
@@ -318,6 +342,10 @@ int DeleteFile(const char* path) {
     SetLastError(EINVAL);
     return 0;
   }
+  if (HitFault(FaultSite::kFileDelete)) {
+    SetLastError(EIO);
+    return 0;
+  }
   std::string p = ResolvePath(path);
   if (::unlink(p.c_str()) != 0) return Fail();
   return 1;
@@ -328,7 +356,7 @@ int RenameNoReplace(const char* oldPath, const char* newPath) {
     SetLastError(EINVAL);
     return 0;
   }
-  if (TakeFileFault(FileFault::kRename)) {
+  if (HitFault(FaultSite::kFileRename)) {
     SetLastError(EIO);
     return 0;
   }
@@ -344,7 +372,7 @@ int RenameNoReplace(const char* oldPath, const char* newPath) {
     }
     if (::rename(from.c_str(), to.c_str()) != 0) return Fail();
   }
-  TakeFileFault(FileFault::kCrashAfterRename);
+  HitFault(FaultSite::kRenameDone);
   return 1;
 }
 
@@ -361,13 +389,109 @@ int ReplaceResolvedFile(const char* oldPath, const char* newPath) {
     SetLastError(EINVAL);
     return 0;
   }
-  if (TakeFileFault(FileFault::kRename)) {
+  if (HitFault(FaultSite::kFileRename)) {
     SetLastError(EIO);
     return 0;
   }
   if (::rename(oldPath, newPath) != 0) return Fail();
-  TakeFileFault(FileFault::kCrashAfterRename);
+  HitFault(FaultSite::kRenameDone);
   return 1;
+}
+
+int ExchangePaths(const char* a, const char* b) {
+  if (!a || !b) {
+    SetLastError(EINVAL);
+    return 0;
+  }
+  if (HitFault(FaultSite::kFileRename)) {
+    SetLastError(EIO);
+    return 0;
+  }
+  std::string first = ResolvePath(a);
+  std::string second = ResolvePath(b);
+  if (::renameat2(AT_FDCWD, first.c_str(), AT_FDCWD, second.c_str(), RENAME_EXCHANGE) != 0) {
+    if (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP) {
+      SetLastError(kErrorNoExchange);
+      return 0;
+    }
+    return Fail();
+  }
+  HitFault(FaultSite::kRenameDone);
+  return 1;
+}
+
+int LinkFile(const char* src, const char* dst) {
+  if (!src || !dst) {
+    SetLastError(EINVAL);
+    return 0;
+  }
+  if (HitFault(FaultSite::kFileCopy)) {
+    SetLastError(EIO);
+    return 0;
+  }
+  std::string from = ResolvePath(src);
+  std::string to = ResolvePath(dst);
+  if (::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), 0) != 0) return Fail();
+  return 1;
+}
+
+namespace {
+
+// Empties the directory open as fd and closes it; 1 when everything in it went.
+int EmptyDirectory(int fd) {
+  DIR* d = ::fdopendir(fd);
+  if (!d) {
+    ::close(fd);
+    return 0;
+  }
+  std::vector<std::string> names;
+  while (struct dirent* e = ::readdir(d))
+    if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names.emplace_back(e->d_name);
+  int ok = 1;
+  for (const std::string& name : names) {
+    struct stat st;
+    if (::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISDIR(st.st_mode)) {
+      const int sub = ::openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      if (sub < 0 || !EmptyDirectory(sub) || HitFault(FaultSite::kDirRemove) ||
+          ::unlinkat(fd, name.c_str(), AT_REMOVEDIR) != 0)
+        ok = 0;
+    } else if (HitFault(FaultSite::kFileDelete) || ::unlinkat(fd, name.c_str(), 0) != 0) {
+      ok = 0;
+    }
+  }
+  ::closedir(d);
+  return ok;
+}
+
+}  // namespace
+
+int RemoveTree(const char* path) {
+  if (!path) {
+    SetLastError(EINVAL);
+    return 0;
+  }
+  std::string p = ResolvePath(path);
+  struct stat st;
+  if (::lstat(p.c_str(), &st) != 0) return errno == ENOENT ? 1 : Fail();
+  if (!S_ISDIR(st.st_mode)) {
+    if (HitFault(FaultSite::kFileDelete) || ::unlink(p.c_str()) != 0) return Fail();
+    return 1;
+  }
+  const int fd = ::open(p.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0 || !EmptyDirectory(fd)) return Fail();
+  if (HitFault(FaultSite::kDirRemove) || ::rmdir(p.c_str()) != 0) return Fail();
+  return 1;
+}
+
+int SyncFileSystem(const char* path) {
+  std::string p = ResolvePath(path ? path : ".");
+  const int fd = ::open(p.empty() ? "." : p.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return Fail();
+  const int ok = ::syncfs(fd) == 0;
+  if (!ok) Fail();
+  ::close(fd);
+  return ok ? 1 : 0;
 }
 
 int GetFileAttributes(const char* path, std::uint32_t* attributes) {

@@ -38,6 +38,8 @@ int CopyFile(const char* src, const char* dst);
 // The same for paths already resolved (ResolvePath, CDirNames), without a look-up of their own.
 int CopyResolvedFile(const char* src, const char* dst);
 int MakeDirectory(const char* path);
+// Makes an empty file that is not there yet, never through a link (a resolved path).
+int CreateNewFile(const char* path);
 int RemoveDirectory(const char* path);  // empty directories only
 int DeleteFile(const char* path);       // a link is removed itself, never its target
 // Renames without ever replacing an existing target (fails when new exists).
@@ -46,13 +48,23 @@ int RenameNoReplace(const char* oldPath, const char* newPath);
 int ReplaceFile(const char* oldPath, const char* newPath);
 // The same for paths already resolved.
 int ReplaceResolvedFile(const char* oldPath, const char* newPath);
+// Swaps two existing entries (directories or files) in one step. 0 with kErrorNoExchange as
+// the last error where the file system cannot: the caller renames in steps of its own.
+int ExchangePaths(const char* a, const char* b);
+// A second name for the file src at dst (a hard link), never following a link at either end.
+int LinkFile(const char* src, const char* dst);
+// Removes a directory with everything in it in one walk; links are removed, never followed.
+// 1 also when nothing is there.
+int RemoveTree(const char* path);
+// Everything written to the file system that holds path reaches the disk. 1/0.
+int SyncFileSystem(const char* path);
 
 // Largest file the engine reads: a bigger one (a sparse file, a runaway log) in a data file's
 // place is refused rather than read or held whole.
 constexpr std::int64_t kMaxReadFileSize = std::int64_t{64} << 20;
 
 // Opens path as written (no case search: resolve it first) with a stdio mode ("r", "wb",
-// "a+" ...). Only a regular file is opened: a directory, fifo, socket or device in its place
+// "a+" ...; "x" creates a file that is not there yet, never through a link). Only a regular file is opened: a directory, fifo, socket or device in its place
 // is refused at once, never waited on (kErrorNotRegularFile), and a file opened for reading
 // that is larger than kMaxReadFileSize is refused (EFBIG). nullptr with the last error set.
 std::FILE* OpenRegularFile(const char* path, const char* mode);
@@ -61,26 +73,5 @@ std::FILE* OpenRegularFile(const char* path, const char* mode);
 int GetFileAttributes(const char* path, std::uint32_t* attributes);
 int IsDirectory(const char* path);  // 1 for a real directory (a link to one is not)
 int IsSymlink(const char* path);
-
-// Test seam: failures injected into the file layer, so that tests can show what a failed or
-// interrupted save, load or conversion leaves behind (tests may run as root, where a
-// read-only directory does not fail). Only the UI thread touches it.
-enum class FileFault {
-  kWrite,             // a file opened for writing takes no bytes (its writes fail, as on a full disk)
-  kRename,            // a rename fails
-  kCopy,              // a file copy fails
-  kUnpack,            // a member of a combined file fails to unpack
-  kCrashAfterRename,  // the process ends at once after a rename, as in a power cut
-};
-constexpr int kFileFaultCrashStatus = 86;  // the exit status of a simulated crash
-// The nth operation of the kind from now on fails (n from 1); n 0 clears the kind.
-void InjectFileFault(FileFault kind, int n);
-void ClearFileFaults();
-// 1 when the fault injected for the kind has happened.
-int FileFaultFired(FileFault kind);
-// Operations of the kind since the last ClearFileFaults (renames for kCrashAfterRename).
-int CountFileOps(FileFault kind);
-// Counts one operation of the kind: 1 when it is the one to fail.
-int TakeFileFault(FileFault kind);
 
 }  // namespace plat

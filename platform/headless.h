@@ -41,6 +41,13 @@ std::size_t ScriptStepsLeft();
 // readable regular file; nothing is added then.
 int LoadScriptFile(const char* path, std::string* error);
 
+// Called as the engine starts to wait on the clock, with the surface as it then shows: at each
+// timed pause (its length) and at each blocking sleep (the steps of a sound wait). A test reads
+// there what an effect draws while it lasts. The hook is not called again while it runs;
+// nullptr removes it (the backend's shutdown too).
+enum class PauseKind { kTimedPause, kBlockingSleep };
+void SetPauseHook(std::function<void(PauseKind kind, unsigned ms)> hook);
+
 // Posts at once (not as a script step): to show that keys typed during a pause are dropped.
 void PostKeyNow(int virtualKey, int modifiers = kModNone);
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/detail/platform_state.h"
+#include "platform/file_handle.h"
 #include "platform/files.h"
 #include "platform/keys.h"
 #include "platform/system.h"
@@ -45,6 +46,8 @@ struct HeadlessState {
   int screenHeight = kDefaultScreenHeight;
   std::string clipboard;
   long long startTimeMs = kHeadlessStartTimeMs;  // the local time at virtual moment 0
+  std::function<void(PauseKind, unsigned)> pauseHook;
+  bool inPauseHook = false;
 };
 
 HeadlessState& Headless() {
@@ -92,11 +95,11 @@ void FailStep(const char* what, const std::string& path) {
 }
 
 bool WriteDump(const std::string& path) {
-  std::FILE* out = OpenRegularFile(path.c_str(), "wb");
+  FileHandle out(OpenRegularFile(path.c_str(), "wb"));
   if (out == nullptr) return false;
   const std::string text = DumpTextDisplays();
-  bool ok = std::fwrite(text.data(), 1, text.size(), out) == text.size();
-  if (std::fclose(out) != 0) ok = false;
+  bool ok = std::fwrite(text.data(), 1, text.size(), out.get()) == text.size();
+  if (!CloseWrittenFile(out)) ok = false;
   if (!ok) SetLastError(errno != 0 ? errno : EIO);
   return ok;
 }
@@ -208,7 +211,18 @@ void HeadlessPollInput() {}
 
 std::uint64_t HeadlessNow() { return Headless().now; }
 
-void HeadlessSleep(unsigned ms) { MoveClockTo(Headless().now + ms); }
+void CallPauseHook(PauseKind kind, unsigned ms) {
+  HeadlessState& h = Headless();
+  if (!h.pauseHook || h.inPauseHook) return;
+  h.inPauseHook = true;
+  h.pauseHook(kind, ms);
+  h.inPauseHook = false;
+}
+
+void HeadlessSleep(unsigned ms) {
+  CallPauseHook(PauseKind::kBlockingSleep, ms);
+  MoveClockTo(Headless().now + ms);
+}
 
 void HeadlessLocalTime(LocalTime* out) {
   const HeadlessState& h = Headless();
@@ -383,6 +397,12 @@ const BackendOps& HeadlessBackendOps() {
 
 void ResetHeadless() { Headless() = HeadlessState{}; }
 
+void SetPauseHook(std::function<void(PauseKind kind, unsigned ms)> hook) { Headless().pauseHook = std::move(hook); }
+
+void NotifyTimedPause(unsigned ms) {
+  if (State().kind == BackendKind::kHeadless) CallPauseHook(PauseKind::kTimedPause, ms);
+}
+
 void ScriptKey(int virtualKey, int modifiers) { AddStep(KeyStep(virtualKey, modifiers)); }
 
 void ScriptText(std::string_view text) {
@@ -432,7 +452,7 @@ int LoadScriptFile(const char* path, std::string* error) {
   std::string ignored;
   std::string& message = error != nullptr ? *error : ignored;
   // A directory or fifo is refused here, not read as an empty script or waited on.
-  std::FILE* in = OpenRegularFile(path != nullptr ? path : "", "rb");
+  FileHandle in(OpenRegularFile(path != nullptr ? path : "", "rb"));
   if (in == nullptr) {
     message = "cannot read the script file: " + LastErrorText();
     return 0;
@@ -440,9 +460,9 @@ int LoadScriptFile(const char* path, std::string* error) {
   std::string text;
   char chunk[4096];
   std::size_t n = 0;
-  while ((n = std::fread(chunk, 1, sizeof chunk, in)) > 0) text.append(chunk, n);
-  const bool failed = std::ferror(in) != 0;
-  std::fclose(in);
+  while ((n = std::fread(chunk, 1, sizeof chunk, in.get())) > 0) text.append(chunk, n);
+  const bool failed = std::ferror(in.get()) != 0;
+  in.reset();
   if (failed) {
     message = "cannot read the script file: " + std::string(std::strerror(EIO));
     return 0;
@@ -454,6 +474,11 @@ int LoadScriptFile(const char* path, std::string* error) {
   while (std::getline(lines, line)) {
     ++lineNo;
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    // A NUL would cut the line short for whatever reads it as a C string ("key F<NUL>OO").
+    if (line.find('\0') != std::string::npos) {
+      message = LineError(lineNo, "a NUL byte in the line");
+      return 0;
+    }
     if (!ParseLine(line, lineNo, &steps, &message)) return 0;
   }
   // Only a whole file is taken: a bad line leaves the script as it was.

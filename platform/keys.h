@@ -26,13 +26,24 @@ enum VirtualKey : int {
   kVkDelete = 46,
   kVk0 = 48,  // digits 48..57
   kVkA = 65,  // letters 65..90, always upper case
+  kVkZ = 90,
   kVkNumpad0 = 96,
   kVkMultiply = 106,
   kVkAdd = 107,
   kVkSubtract = 109,
   kVkDecimal = 110,
   kVkDivide = 111,
-  kVkF1 = 112,  // F1..F12 are 112..123
+  kVkF1 = 112,
+  kVkF2 = 113,
+  kVkF3 = 114,
+  kVkF4 = 115,
+  kVkF5 = 116,
+  kVkF6 = 117,
+  kVkF7 = 118,
+  kVkF8 = 119,
+  kVkF9 = 120,
+  kVkF10 = 121,
+  kVkF11 = 122,
   kVkF12 = 123,
   kVkOemSemicolon = 186,  // ; :
   kVkOemPlus = 187,       // = +
@@ -46,6 +57,10 @@ enum VirtualKey : int {
   kVkOemCloseBracket = 221,  // ] }
   kVkOemQuote = 222,         // ' "
 };
+
+// The key of an upper-case letter, and of function key n (1..12).
+constexpr int LetterKey(char c) { return kVkA + (c - 'A'); }
+constexpr int FunctionKey(int n) { return kVkF1 + n - 1; }
 
 // The character a key makes with the given modifiers (US layout), or 0 for none.
 int KeyCharacter(int virtualKey, bool shift, bool ctrl);

@@ -69,6 +69,9 @@ int IsKeyDown(int virtualKey);
 // The shell tells the platform while a timed pause runs: the headless script then lets the
 // clock jump to the next timer instead of taking its next input step.
 void SetTimedPauseDepth(int depth);
+// The shell tells the platform that a timed pause of ms begins (the headless backend's pause
+// hook sees it).
+void NotifyTimedPause(unsigned ms);
 // The input object tells the platform while a non-blocking key poll waits for its key (the
 // flight and orbit loops poll between timed pauses): the headless script then takes its
 // next input step during a timed pause too, as a player types while the loop sleeps.

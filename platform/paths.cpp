@@ -1,10 +1,13 @@
 #include "platform/paths.h"
 
 #include <dirent.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace plat {
@@ -149,6 +152,25 @@ int JoinContainedPath(const char* base, const char* name, std::string* out) {
   if (!IsSeparator(joined.back())) joined += '/';
   joined += name;
   *out = joined;
+  return 1;
+}
+
+int RealPath(const char* path, std::string* out) {
+  if (!path || !out) return 0;
+  const std::string resolved = ResolvePath(path);
+  if (resolved.empty()) return 0;
+  std::unique_ptr<char, decltype(&std::free)> real(::realpath(resolved.c_str(), nullptr), &std::free);
+  if (!real) return 0;
+  *out = real.get();
+  return 1;
+}
+
+int ContainedRealPath(const char* dir, const char* path, std::string* out) {
+  std::string realDir, realPath;
+  if (!out || !RealPath(dir, &realDir) || !RealPath(path, &realPath)) return 0;
+  if (realDir.back() != '/') realDir += '/';
+  if (realPath.size() <= realDir.size() || realPath.compare(0, realDir.size(), realDir) != 0) return 0;
+  *out = realPath;
   return 1;
 }
 

@@ -21,6 +21,13 @@ int IsContainedName(const char* name);
 // An empty base gives the name itself.
 int JoinContainedPath(const char* base, const char* name, std::string* out);
 
+// The absolute path of an existing file or directory with every link followed, after
+// ResolvePath; 0 (out untouched) when there is none.
+int RealPath(const char* path, std::string* out);
+// RealPath(path) when it lies below RealPath(dir) with every link followed, so no link inside
+// dir leads out of it; 0 (out untouched) when it does not, or when either does not exist.
+int ContainedRealPath(const char* dir, const char* path, std::string* out);
+
 // The names of one directory, read once: where many files go into one directory (a copy, an
 // unpack), each is matched as ResolvePath would match it, without reading the directory
 // again for every file.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/detail/platform_state.h"
+#include "platform/file_handle.h"
 #include "platform/files.h"
 #include "platform/window.h"
 
@@ -65,15 +66,16 @@ int SavePixelsPng(const std::uint32_t* pixels, int width, int height, const char
     return 0;
   }
   // Never a fifo or device: a shot must not wait for a reader or write into one.
-  std::FILE* file = OpenRegularFile(path, "wb");
+  FileHandle file(OpenRegularFile(path, "wb"));
   if (file == nullptr) return 0;
   std::vector<png_byte> row(static_cast<std::size_t>(width) * 3);
   errno = 0;
-  bool ok = WritePng(file, pixels, width, height, row);
-  if (std::fclose(file) != 0) ok = false;
+  bool ok = WritePng(file.get(), pixels, width, height, row);
+  if (!CloseWrittenFile(file)) ok = false;
   if (!ok) {
-    s.lastError = errno != 0 ? errno : EIO;
-    std::remove(path);
+    const int error = errno != 0 ? errno : EIO;
+    DeleteFile(path);
+    s.lastError = error;
     return 0;
   }
   return 1;

@@ -73,6 +73,10 @@ int FormatErrorText(int code, char* buffer, int size) {
     std::snprintf(buffer, static_cast<std::size_t>(size), "Not a regular file");
     return 1;
   }
+  if (code == kErrorNoExchange) {
+    std::snprintf(buffer, static_cast<std::size_t>(size), "The file system cannot swap two names in one step");
+    return 1;
+  }
   std::snprintf(buffer, static_cast<std::size_t>(size), "%s", std::strerror(code));
   return 1;
 }

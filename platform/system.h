@@ -25,6 +25,8 @@ void SleepBlocking(unsigned ms);
 // Our own last-error code beside the errno values: a path names something other than a
 // regular file where a file was to be opened.
 constexpr int kErrorNotRegularFile = 0x10001;
+// The file system cannot swap two entries in one step.
+constexpr int kErrorNoExchange = 0x10002;
 
 // The code of the last failed platform call (an errno value, 0 for none), and its text.
 int GetLastError();

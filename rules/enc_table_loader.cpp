@@ -12,6 +12,7 @@
 #include "data/tile_words.h"
 #include "framework/console.h"
 #include "framework/debug_output.h"
+#include "framework/file_handle.h"
 #include "framework/file_utils.h"
 #include "framework/keyword_rules.h"
 #include "framework/line_cursor.h"
@@ -22,11 +23,6 @@
 namespace {
 
 constexpr const char* kLoader = "Random encounter table loader";
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FileOwner = std::unique_ptr<std::FILE, FileCloser>;
 
 struct EncReader {
   CGEncTable* table;
@@ -101,7 +97,7 @@ bool ReadHeader(std::FILE* file, FileNumber values[4]) {
 int LoadRandomEncTable(CGEncTable** out, const char* path) {
   if (!out) return 0;
   *out = nullptr;
-  FileOwner file(OpenFileChecked(path, "r"));
+  FileHandle file(OpenFileChecked(path, "r"));
   if (!file) {
     DebugText("WARNING: Could not open file: %s", path ? path : "");
     return 0;

@@ -105,7 +105,8 @@ int CGame::CheckRangeRetreat() {
   if (!list) return 1;
   // Decided once a pass, and again only when creatures come or go, a script ran or the
   // party moved.
-  CRangeRetreatMemo now{list, world.map, turn.creatureCensus, turn.creaturePass, world.partyX, world.partyY, true};
+  CRangeRetreatMemo now{list, world.map.get(), turn.creatureCensus, turn.creaturePass, world.partyX, world.partyY,
+                        true};
   CRangeRetreatMemo& kept = rangeRetreat_;
   if (kept.valid && kept.list == now.list && kept.map == now.map && kept.census == now.census &&
       kept.pass == now.pass && kept.partyX == now.partyX && kept.partyY == now.partyY)

@@ -34,7 +34,7 @@ int CGame::ShowCreatureInfo(CGCreature* creature) {
   if (def->range || def->attackDelay) PrintMessage("Range: %d  Delay: %d", S16(def->range), def->attackDelay);
   PrintMessage("Saves: %d %d %d", def->saves[0], def->saves[1], def->saves[2]);
   PrintPrompt("Resistance: %d ", def->resistance);
-  if (!DisplayResistGroup(scenario.resistances, def->resistance)) PrintNewLine();
+  if (!DisplayResistGroup(scenario.resistances.get(), def->resistance)) PrintNewLine();
   const auto effectPower = [&](std::uint16_t id) -> const CGPower* {
     const CGEffect* effect = id && scenario.effects ? scenario.effects->At(id) : nullptr;
     return effect ? effect->GetPower() : nullptr;

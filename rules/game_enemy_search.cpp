@@ -33,7 +33,7 @@ CGCreature* CGame::FindEnemy(CGCreature* searcher, int* isParty) {
   if (searcher->aiMode == kAIHostile && searcher->aiDist > 0 && searcher->aiDist < distance)
     distance = searcher->aiDist;
   // Beyond twice the larger side every ring only wraps over cells already searched.
-  distance = std::min(distance, 2 * std::max(world.width, world.height));
+  distance = std::min(distance, 2 * std::max(world.Width(), world.Height()));
   if (distance <= 0) return nullptr;
 
   // Most cells of a ring hold nobody: those are passed by a look at the quality map, and only
@@ -47,7 +47,7 @@ CGCreature* CGame::FindEnemy(CGCreature* searcher, int* isParty) {
   CGCreature* found = nullptr;
   bool ringInside = false;  // no cell of the ring needs wrapping
   const auto probe = [&](int x, int y) {
-    if (!ringInside && (!WrapOnce(&x, world.width, west, east) || !WrapOnce(&y, world.height, north, south)))
+    if (!ringInside && (!WrapOnce(&x, world.Width(), west, east) || !WrapOnce(&y, world.Height(), north, south)))
       return false;
     const bool partyThere = attacksParty && ((x == world.partyX && y == world.partyY) || turn.splitTurn);
     if (!partyThere && qmap.IsEmpty(x, y)) return false;
@@ -56,7 +56,7 @@ CGCreature* CGame::FindEnemy(CGCreature* searcher, int* isParty) {
   };
   const int x = searcher->x, y = searcher->y;
   for (int b = 1; b <= distance; ++b) {
-    ringInside = x - b >= 0 && y - b >= 0 && x + b < world.width && y + b < world.height;
+    ringInside = x - b >= 0 && y - b >= 0 && x + b < world.Width() && y + b < world.Height();
     if (probe(x, y - b) || probe(x + b, y) || probe(x, y + b) || probe(x - b, y)) return found;
     // The square ring in four runs of 2b cells from its corners, each without its middle.
     const int runs[4][4] = {{x - b, y - b, 1, 0}, {x + b, y - b, 0, 1}, {x + b, y + b, -1, 0}, {x - b, y + b, 0, -1}};
@@ -71,8 +71,8 @@ CGCreature* CGame::FindEnemy(CGCreature* searcher, int* isParty) {
 
 CGCreature* CGame::CheckEnemyAt(CGCreature* searcher, int x, int y, int* isParty) {
   if (isParty) *isParty = 0;
-  if (!searcher || !WrapOnce(&x, world.width, GetEdgeBorder(3), GetEdgeBorder(1)) ||
-      !WrapOnce(&y, world.height, GetEdgeBorder(0), GetEdgeBorder(2)))
+  if (!searcher || !WrapOnce(&x, world.Width(), GetEdgeBorder(3), GetEdgeBorder(1)) ||
+      !WrapOnce(&y, world.Height(), GetEdgeBorder(0), GetEdgeBorder(2)))
     return nullptr;
   return JudgeEnemyAt(searcher, x, y, isParty);
 }

@@ -22,7 +22,7 @@ int CGame::ApplyKillXP(CGCreature* creature) {
 
 int CGame::ApplyXP(std::int32_t xp) {
   if (GetMessageLevel() == 1) PrintMessage("--EXP.+%.2d", xp);
-  CPartyList* party = turn.party;
+  CPartyList* party = turn.party.get();
   if (!party) return ApplyXPToPC(turn.currentPC, xp);
   const int slots = party->GetCount();
   if (slots <= 0) {

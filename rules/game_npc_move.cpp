@@ -33,15 +33,15 @@ int CGame::NPCMove(CGCreature* creature, int x, int y) {
     if (IsWindBlocked(def->wind, direction)) return 0;
     windCost = IsWindSlowed(def->wind, direction);
   }
-  const int side = EdgeSideOff(x, y, world.width, world.height);
+  const int side = EdgeSideOff(x, y, world.Width(), world.Height());
   if (side >= 0) {
     const CMapBorder* border = GetEdgeBorder(side);
     if (!border) return 0;
     if (border->action == kBorderActionWrap) {
-      if (x < 0) x = world.width - 1;
-      if (x >= world.width) x = 0;
-      if (y < 0) y = world.height - 1;
-      if (y >= world.height) y = 0;
+      if (x < 0) x = world.Width() - 1;
+      if (x >= world.Width()) x = 0;
+      if (y < 0) y = world.Height() - 1;
+      if (y >= world.Height()) y = 0;
     } else {
       if (creature->aiMode != kAIRetreat) return 0;
       // A fleeing creature reaches the edge: it escapes, or under the other rule stays and

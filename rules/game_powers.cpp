@@ -16,6 +16,7 @@
 #include "framework/console.h"
 #include "framework/debug_output.h"
 #include "framework/int_format.h"
+#include "framework/number_utils.h"
 #include "framework/shell.h"
 #include "game/game.h"
 #include "rules/dice_roll.h"

@@ -10,6 +10,7 @@
 #include "data/resistance_groups.h"
 #include "framework/console.h"
 #include "framework/debug_output.h"
+#include "framework/number_utils.h"
 #include "game/game.h"
 #include "rules/dice_roll.h"
 #include "rules/effect_modifier.h"
@@ -169,7 +170,7 @@ int CGame::DoPowerNPC(CGPower* power, CGCreature* target, CGCreature* source, co
   }
   const int group = target->def->resistance;
   if (group && power->rid && scenario.resistances &&
-      CheckResist(FindResistEntry(scenario.resistances, group, power->rid))) {
+      CheckResist(FindResistEntry(scenario.resistances.get(), group, power->rid))) {
     PrintMessage("%s resisted by %s", PowerName(power), CreatureName(target));
     return 1;
   }

@@ -35,7 +35,7 @@ float CGame::GetPriceFactor(int percentage) {
 }
 
 int CGame::DoStore(std::uint16_t id, CGCreature* merchant, int mode) {
-  const CVPTList* list = scenario.stores;
+  const CStoreList* list = scenario.stores.get();
   if (!list) {
     PrintMessage("ERROR (DoStore): Missing store definitions");
     return 0;
@@ -60,7 +60,13 @@ int CGame::DoStore(std::uint16_t id, CGCreature* merchant, int mode) {
     if (mode == 2 || (mode == 0 && store->sellPercent && store->AskBuyOrSell() == 2)) return Sell(store, factor);
     const decltype(CGCreature::credit) credit = merchant ? merchant->credit : 0;
     CGStoreItem result;
-    if (store->Buy(&result, &money, factor, merchant) && !GiveResult(&result)) {
+    // Only goods that come into the inventory have to fit there.
+    const StoreRoomCheck room = [this](const CGStoreItem& entry) {
+      CStoreRoom fits;
+      if (entry.kind == kTradeItem) fits.units = InvItemRoom(entry.id, &fits.reason);
+      return fits;
+    };
+    if (store->Buy(&result, &money, factor, merchant, room) && !GiveResult(&result)) {
       // Nothing changes hands: the money stays, and so does what the merchant was owed.
       if (merchant) merchant->credit = credit;
       PrintMessage("ERROR (DoStore): Could not give result");

@@ -41,14 +41,14 @@ int CGame::TalkToCreature(CGCreature* creature) {
     return 1;
   }
   if (npc->conversationValue) {
-    const CMap* map = world.map;
+    const CMap* map = world.map.get();
     const std::uint16_t mapId = map ? map->mapId : 0;
     context.creature = creature;
     const int ran = RunScriptByID(npc->conversationValue, kScriptTypeConv);
     context.creature = nullptr;
     if (!ran) return 0;
     // A conversation that started a map leaves the creature behind.
-    if (world.firstTurn || world.map != map || (map && map->mapId != mapId)) return 1;
+    if (world.firstTurn || world.map.get() != map || (map && map->mapId != mapId)) return 1;
   } else {
     if (npc->conversation) PrintMessage("%s", npc->conversation);
     if (npc->store && !DoStore(npc->store, creature, 0)) return 0;

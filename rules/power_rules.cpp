@@ -1,5 +1,7 @@
 #include "rules/power_rules.h"
 
+#include <utility>
+
 #include "data/creature.h"
 #include "data/creature_def.h"
 #include "data/keyword_codes.h"
@@ -38,22 +40,16 @@ CActingPC::CActingPC(CGame& game, CGPC* pc) : game_(game), saved_(game.turn.curr
 
 CActingPC::~CActingPC() { game_.turn.currentPC = saved_; }
 
-std::uint8_t SaturateU8(int value) { return static_cast<std::uint8_t>(value < 0 ? 0 : value > 255 ? 255 : value); }
-
-std::int16_t SaturateS16(long long value) {
-  return static_cast<std::int16_t>(value < INT16_MIN ? INT16_MIN : value > INT16_MAX ? INT16_MAX : value);
-}
-
 int RunPowerScript(CGame& game, CGPower* power, CGCreature* source, CGCreature* target) {
   // The slot and the current creature are the starter's again afterwards: a power used from
   // inside a script must not change what that script works on.
   CScriptCallContext& context = game.context;
   CGCreature* keptCreature = context.creature;
-  const CScriptObject keptObject = context.object;
+  CScriptObject keptObject = std::move(context.object);
   context.creature = source;
   context.object.Set(target);
   const int ran = game.RunLoadedScript(power->script, kScriptTypePower, 0);
   context.creature = keptCreature;
-  context.object = keptObject;
+  context.object = std::move(keptObject);
   return ran;
 }

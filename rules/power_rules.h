@@ -1,6 +1,5 @@
 // The small pieces the power routines share: whose character a creature is, the character a
-// power acts on made the active one for the inventory steps, the evaded sound, and the
-// saturating arithmetic of the counters a power sets.
+// power acts on made the active one for the inventory steps, and the evaded sound.
 #pragma once
 #include <cstdint>
 
@@ -38,6 +37,3 @@ class CActingPC {
   CGame& game_;
   CGPC* saved_;
 };
-
-std::uint8_t SaturateU8(int value);
-std::int16_t SaturateS16(long long value);

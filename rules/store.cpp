@@ -2,6 +2,7 @@
 // and buying back what a PC holds.
 #include "rules/store.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstdint>
@@ -157,7 +158,8 @@ int CGStore::ChooseLot(float factor, int sellList, std::int64_t credit) const {
   return 0;
 }
 
-bool CGStore::Buy(CGStoreItem* result, std::int32_t* money, float factor, CGCreature* merchant) const {
+bool CGStore::Buy(CGStoreItem* result, std::int32_t* money, float factor, CGCreature* merchant,
+                  const StoreRoomCheck& room) const {
   if (!result || !money) {
     PrintMessage("ERROR (CGStore::Buy): Missing parameter");
     return false;
@@ -171,7 +173,7 @@ bool CGStore::Buy(CGStoreItem* result, std::int32_t* money, float factor, CGCrea
   const int lot = ChooseLot(factor, 0, credit);
   if (!lot) return false;
   const CGStoreItem& entry = items[lot - 1];
-  std::int64_t price = GetPrice(entry.price, factor, 0);
+  const std::int64_t lotPrice = GetPrice(entry.price, factor, 0);
   std::int64_t n = 1;
   if (askQuantity) {
     PrintPrompt("How many? ");
@@ -179,12 +181,27 @@ bool CGStore::Buy(CGStoreItem* result, std::int32_t* money, float factor, CGCrea
     InputInt(&asked);
     n = asked;
     // A count below 1 would make the goods free; one past 32 bits would wrap the price.
-    if (n < 1 || price * n > kMax32 || std::abs(static_cast<std::int64_t>(entry.quantity) * n) > kMax32) {
+    if (n < 1 || lotPrice * n > kMax32 || std::abs(static_cast<std::int64_t>(entry.quantity) * n) > kMax32) {
       PrintExitMessage();
       return false;
     }
-    price *= n;
   }
+  if (room && entry.quantity > 0) {
+    // Checked before the price is asked or taken: goods that would not arrive are not sold.
+    const CStoreRoom fits = room(entry);
+    const std::int64_t lots = std::min<std::int64_t>(n, fits.units / entry.quantity);
+    const char* name = entry.name ? entry.name : "";
+    const char* why = fits.reason.empty() ? "no room" : fits.reason.c_str();
+    if (lots < 1) {
+      PrintMessage("You cannot carry %d %s (%s)", static_cast<int>(entry.quantity * n), name, why);
+      return false;
+    }
+    if (lots < n) {
+      PrintMessage("You can carry only %d %s (%s)", static_cast<int>(entry.quantity * lots), name, why);
+      n = lots;
+    }
+  }
+  std::int64_t price = lotPrice * n;
   if (verify && !verifyPrompt.empty()) {
     const DataFormatValue values[] = {{0, entry.name}, {price, nullptr}, {entry.quantity, nullptr}};
     const std::string prompt = verifyPromptFits ? FormatDataText(verifyPrompt.c_str(), "sdd", values) : verifyPrompt;

@@ -2,6 +2,7 @@
 // it, and whether and at what share of the price it buys.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,14 @@ class CGPC;
 // A price in floating point rounded as the stores round it (the value plus one half,
 // truncated), kept inside the int range; NaN gives 0.
 int RoundPrice(double value);
+
+// What a buyer can take of a lot's goods: the units that still fit (INT32_MAX without a
+// limit) and, when that is a limit, why ("too heavy").
+struct CStoreRoom {
+  std::int32_t units = INT32_MAX;
+  std::string reason;
+};
+using StoreRoomCheck = std::function<CStoreRoom(const CGStoreItem& entry)>;
 
 class CGStore {
  public:
@@ -36,8 +45,11 @@ class CGStore {
   // The price of base for a PC of factor; sell: what the store pays (0 when it does not buy).
   int GetPrice(std::int32_t base, float factor, int sell) const;
   // A lot chosen, priced and paid for out of *money (and the merchant's credit): true with
-  // the goods in result. The merchant's credit may change also when nothing is bought.
-  bool Buy(CGStoreItem* result, std::int32_t* money, float factor, CGCreature* merchant) const;
+  // the goods in result. The merchant's credit may change also when nothing is bought. With
+  // a room check, only the lots that fit are sold, and none is when not one fits: the buyer
+  // is told before anything is asked or paid.
+  bool Buy(CGStoreItem* result, std::int32_t* money, float factor, CGCreature* merchant,
+           const StoreRoomCheck& room = nullptr) const;
   // An item lot the PC sells: 1 with the units in result and the amount in *paid, 2 when
   // nothing is sold, 0 on a missing parameter. The inventory is not changed here.
   int Sell(CGStoreItem* result, std::int32_t* paid, float factor, const CGPC* pc) const;

@@ -20,6 +20,7 @@
 #include "framework/keyword_rules.h"
 #include "framework/line_cursor.h"
 #include "framework/number_reader.h"
+#include "framework/owned_by.h"
 #include "framework/text_reader.h"
 #include "framework/vpt_list.h"
 #include "platform/text_stream.h"
@@ -30,15 +31,11 @@ namespace {
 
 constexpr const char* kLoader = "LoadStoreList";
 
-struct ListFree {
-  void operator()(CVPTList* list) const { FreeStoreList(list); }
-};
-
 struct StoreLoad {
   std::FILE* file = nullptr;
   const char* path = nullptr;
   long start = 0;  // where the keyword being read stands
-  std::unique_ptr<CVPTList, ListFree> list;
+  OwnedBy<CStoreList, FreeStoreList> list;
   CGStore* store = nullptr;  // the section being read; owned by the list
   CGRepairStore* repair = nullptr;
   int storeId = 0;  // of the section
@@ -121,11 +118,9 @@ std::string QuotedText(std::FILE* file) {
 }
 
 // The store at pos, deleted as the kind it was entered as; the slot is emptied.
-void DeleteStoreAt(CVPTList* list, int pos) {
-  if (list->GetType(pos) == kStoreTypeRepair)
-    delete static_cast<CGRepairStore*>(list->GetItem(pos));
-  else
-    delete static_cast<CGStore*>(list->GetItem(pos));
+void DeleteStoreAt(CStoreList* list, int pos) {
+  delete list->GetAs<kStoreTypeRepair>(pos);
+  delete list->GetAs<kStoreTypeBuySell>(pos);
   list->SetAt(pos, nullptr, 0);
 }
 
@@ -167,7 +162,7 @@ int ApplyList(StoreLoad& load) {
     PrintMessage("ERROR (%s): Invalid list size %d (0-%d)", kLoader, n.Clamped(), kMaxFileListSize);
     return 0;
   }
-  load.list.reset(new (std::nothrow) CVPTList);
+  load.list.reset(new (std::nothrow) CStoreList);
   if (!load.list || !load.list->Init(static_cast<int>(n.value))) {
     PrintMessage("ERROR (%s): Could not create a list of %d stores", kLoader, static_cast<int>(n.value));
     return 0;
@@ -382,7 +377,7 @@ bool InSection(const StoreLoad& load, Needs needs) {
 
 }  // namespace
 
-int LoadStoreList(CVPTList** out, const char* path) {
+int LoadStoreList(CStoreList** out, const char* path) {
   if (!out) return 0;
   *out = nullptr;
   FileHandle file(OpenFileChecked(path, "r"));
@@ -421,21 +416,19 @@ int LoadStoreList(CVPTList** out, const char* path) {
   return 1;
 }
 
-int LoadStoreListFile(CVPTList** out, int dataSet) {
+int LoadStoreListFile(CStoreList** out, int dataSet) {
   const std::string path = DataSetDir(dataSet) + "\\stores.dat";
   return LoadStoreList(out, path.c_str());
 }
 
-void FreeStoreList(CVPTList* list) {
+void FreeStoreList(CStoreList* list) {
   if (!list) return;
   for (int pos = 1; pos <= list->GetCount(); ++pos) DeleteStoreAt(list, pos);
   delete list;
 }
 
-CGStore* GetBuySellStore(const CVPTList* list, int id) {
-  return list && list->GetType(id) == kStoreTypeBuySell ? static_cast<CGStore*>(list->GetItem(id)) : nullptr;
-}
+CGStore* GetBuySellStore(const CStoreList* list, int id) { return list ? list->GetAs<kStoreTypeBuySell>(id) : nullptr; }
 
-CGRepairStore* GetRepairStore(const CVPTList* list, int id) {
-  return list && list->GetType(id) == kStoreTypeRepair ? static_cast<CGRepairStore*>(list->GetItem(id)) : nullptr;
+CGRepairStore* GetRepairStore(const CStoreList* list, int id) {
+  return list ? list->GetAs<kStoreTypeRepair>(id) : nullptr;
 }

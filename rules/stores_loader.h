@@ -3,21 +3,23 @@
 #pragma once
 #include <cstdint>
 
+#include "framework/typed_lists.h"
+
 class CGRepairStore;
 class CGStore;
-class CVPTList;
 
 constexpr std::int16_t kStoreTypeBuySell = 0;
 constexpr std::int16_t kStoreTypeRepair = 1;
+using CStoreList = CVPTListOf<CGStore, CGRepairStore>;
 
 // The file at path into a new list: 1 with the list; 0 and no list when the file is missing
 // (a debug line) or does not load (every store is discarded).
-int LoadStoreList(CVPTList** out, const char* path);
+int LoadStoreList(CStoreList** out, const char* path);
 // "DATA%d\stores.dat".
-int LoadStoreListFile(CVPTList** out, int dataSet);
+int LoadStoreListFile(CStoreList** out, int dataSet);
 // Deletes every store by its type, then the list.
-void FreeStoreList(CVPTList* list);
+void FreeStoreList(CStoreList* list);
 
 // The store at position id when it is of that kind; nullptr otherwise.
-CGStore* GetBuySellStore(const CVPTList* list, int id);
-CGRepairStore* GetRepairStore(const CVPTList* list, int id);
+CGStore* GetBuySellStore(const CStoreList* list, int id);
+CGRepairStore* GetRepairStore(const CStoreList* list, int id);

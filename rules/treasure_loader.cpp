@@ -111,8 +111,6 @@ constexpr KeywordRule<TreasureLoad> kTreasureRules[] = {
     {"E:", ApplyEntry},
 };
 
-std::string DataSetFile(int dataSet, const char* name) { return DataSetDir(dataSet) + "\\" + name; }
-
 }  // namespace
 
 int LoadTreasureDefs(CTreasureList** out, const char* path) {

@@ -118,7 +118,11 @@ std::string ZMEncListPath(int dataSet, std::uint16_t mapId) {
 }
 
 int SaveZMEncList(int dataSet, std::uint16_t mapId, const CVPILinkedList* list) {
-  const std::string path = ZMEncListPath(dataSet, mapId);
+  return SaveZMEncListToFile(ZMEncListPath(dataSet, mapId).c_str(), list);
+}
+
+int SaveZMEncListToFile(const char* target, const CVPILinkedList* list) {
+  const std::string path = target ? target : "";
   bool any = false;
   for (const CVPILinkedList::Node* node = list ? list->head : nullptr; node && !any; node = node->next)
     any = Writable(static_cast<const ZMEncInfo*>(node->item));

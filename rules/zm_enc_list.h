@@ -14,6 +14,8 @@ std::string ZMEncListPath(int dataSet, std::uint16_t mapId);
 // a group defeated since the last save does not come back under an ID another creature may
 // hold by then. 1/0.
 int SaveZMEncList(int dataSet, std::uint16_t mapId, const CVPILinkedList* list);
+// The same into the file at path.
+int SaveZMEncListToFile(const char* path, const CVPILinkedList* list);
 // The map's list as saved; nullptr when there is no file, and after an ERROR line for a file
 // with any fault (the whole list is discarded then).
 CVPILinkedList* LoadZMEncList(int dataSet, std::uint16_t mapId);

@@ -7,15 +7,15 @@
 namespace {
 
 constexpr ScriptCommandEntry kEntries[] = {
-    {136, ScriptCommandNotBuilt},  // GivePCMB
-    {137, ScriptCommandNotBuilt},  // GivePointCM
-    {138, ScriptCommandNotBuilt},  // RemovePointCM
-    {139, ScriptCommandNotBuilt},  // GiveCSpells
-    {140, ScriptCommandNotBuilt},  // GiveCSpellsEx
-    {141, ScriptCommandNotBuilt},  // CheckSPCost
-    {142, ScriptCommandNotBuilt},  // GivePCRes
-    {143, ScriptCommandNotBuilt},  // PCRes
-    {144, ScriptCommandNotBuilt},  // Give
+    NotBuilt(136),  // GivePCMB
+    NotBuilt(137),  // GivePointCM
+    NotBuilt(138),  // RemovePointCM
+    NotBuilt(139),  // GiveCSpells
+    NotBuilt(140),  // GiveCSpellsEx
+    NotBuilt(141),  // CheckSPCost
+    NotBuilt(142),  // GivePCRes
+    NotBuilt(143),  // PCRes
+    NotBuilt(144),  // Give
 };
 
 }  // namespace

@@ -7,16 +7,16 @@
 namespace {
 
 constexpr ScriptCommandEntry kEntries[] = {
-    {66, ScriptCommandNotBuilt},  // Trap
-    {67, ScriptCommandNotBuilt},  // Damage
-    {69, ScriptCommandNotBuilt},  // AbilCheck
-    {86, ScriptCommandNotBuilt},  // CheckCondition
-    {87, ScriptCommandNotBuilt},  // Heal
-    {88, ScriptCommandNotBuilt},  // HealVehicle
-    {108, ScriptCommandNotBuilt},  // CheckIncap
-    {109, ScriptCommandNotBuilt},  // Cure
-    {110, ScriptCommandNotBuilt},  // GiveSP
-    {146, ScriptCommandNotBuilt},  // CheckVehicle
+    NotBuilt(66),  // Trap
+    NotBuilt(67),  // Damage
+    NotBuilt(69),  // AbilCheck
+    NotBuilt(86),  // CheckCondition
+    NotBuilt(87),  // Heal
+    NotBuilt(88),  // HealVehicle
+    NotBuilt(108),  // CheckIncap
+    NotBuilt(109),  // Cure
+    NotBuilt(110),  // GiveSP
+    NotBuilt(146),  // CheckVehicle
 };
 
 }  // namespace

@@ -7,16 +7,16 @@
 namespace {
 
 constexpr ScriptCommandEntry kEntries[] = {
-    {48, ScriptCommandNotBuilt},  // CheckCreature
-    {49, ScriptCommandNotBuilt},  // CheckCreatureEx
-    {50, ScriptCommandNotBuilt},  // CheckCreatures
-    {52, ScriptCommandNotBuilt},  // SetCreature
-    {53, ScriptCommandNotBuilt},  // SetMapCreatures
-    {55, ScriptCommandNotBuilt},  // Anger
-    {56, ScriptCommandNotBuilt},  // CheckCombat
-    {68, ScriptCommandNotBuilt},  // CreatureDamage
-    {70, ScriptCommandNotBuilt},  // CreatureAbilCheck
-    {178, ScriptCommandNotBuilt},  // SwapCreatureID
+    NotBuilt(48),  // CheckCreature
+    NotBuilt(49),  // CheckCreatureEx
+    NotBuilt(50),  // CheckCreatures
+    NotBuilt(52),  // SetCreature
+    NotBuilt(53),  // SetMapCreatures
+    NotBuilt(55),  // Anger
+    NotBuilt(56),  // CheckCombat
+    NotBuilt(68),  // CreatureDamage
+    NotBuilt(70),  // CreatureAbilCheck
+    NotBuilt(178),  // SwapCreatureID
 };
 
 }  // namespace

@@ -7,11 +7,11 @@
 namespace {
 
 constexpr ScriptCommandEntry kEntries[] = {
-    {168, ScriptCommandNotBuilt},  // CreateCreatureDef
-    {169, ScriptCommandNotBuilt},  // DeleteCreatureDef
-    {170, ScriptCommandNotBuilt},  // ApplyCreatureTempDefs
-    {171, ScriptCommandNotBuilt},  // CreateNPCDef
-    {172, ScriptCommandNotBuilt},  // DeleteNPCDef
+    NotBuilt(168),  // CreateCreatureDef
+    NotBuilt(169),  // DeleteCreatureDef
+    NotBuilt(170),  // ApplyCreatureTempDefs
+    NotBuilt(171),  // CreateNPCDef
+    NotBuilt(172),  // DeleteNPCDef
 };
 
 }  // namespace

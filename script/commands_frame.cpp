@@ -7,13 +7,13 @@
 namespace {
 
 constexpr ScriptCommandEntry kEntries[] = {
-    {161, ScriptCommandNotBuilt},  // CreateFrame
-    {162, ScriptCommandNotBuilt},  // CreateTile
-    {163, ScriptCommandNotBuilt},  // EditFrame
-    {164, ScriptCommandNotBuilt},  // DeleteFrame
-    {165, ScriptCommandNotBuilt},  // DeleteTile
-    {166, ScriptCommandNotBuilt},  // CreateSound
-    {167, ScriptCommandNotBuilt},  // DeleteSound
+    NotBuilt(161),  // CreateFrame
+    NotBuilt(162),  // CreateTile
+    NotBuilt(163),  // EditFrame
+    NotBuilt(164),  // DeleteFrame
+    NotBuilt(165),  // DeleteTile
+    NotBuilt(166),  // CreateSound
+    NotBuilt(167),  // DeleteSound
 };
 
 }  // namespace

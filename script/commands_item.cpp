@@ -7,18 +7,18 @@
 namespace {
 
 constexpr ScriptCommandEntry kEntries[] = {
-    {54, ScriptCommandNotBuilt},  // SetItem
-    {111, ScriptCommandNotBuilt},  // GiveItem
-    {112, ScriptCommandNotBuilt},  // TakeItem
-    {113, ScriptCommandNotBuilt},  // TakeItemEx
-    {116, ScriptCommandNotBuilt},  // CheckItem
-    {117, ScriptCommandNotBuilt},  // CCheckItem
-    {118, ScriptCommandNotBuilt},  // AccumOfferItem
-    {121, ScriptCommandNotBuilt},  // Treasure
-    {127, ScriptCommandNotBuilt},  // Ready
-    {128, ScriptCommandNotBuilt},  // Wear
-    {132, ScriptCommandNotBuilt},  // UseContainer
-    {182, ScriptCommandNotBuilt},  // InventorySelect
+    NotBuilt(54),  // SetItem
+    NotBuilt(111),  // GiveItem
+    NotBuilt(112),  // TakeItem
+    NotBuilt(113),  // TakeItemEx
+    NotBuilt(116),  // CheckItem
+    NotBuilt(117),  // CCheckItem
+    NotBuilt(118),  // AccumOfferItem
+    NotBuilt(121),  // Treasure
+    NotBuilt(127),  // Ready
+    NotBuilt(128),  // Wear
+    NotBuilt(132),  // UseContainer
+    NotBuilt(182),  // InventorySelect
 };
 
 }  // namespace

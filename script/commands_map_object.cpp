@@ -7,14 +7,14 @@
 namespace {
 
 constexpr ScriptCommandEntry kEntries[] = {
-    {38, ScriptCommandNotBuilt},  // PosItem
-    {43, ScriptCommandNotBuilt},  // PlaceMapObj
-    {44, ScriptCommandNotBuilt},  // PlaceMapItem
-    {45, ScriptCommandNotBuilt},  // RemoveMapObj
-    {46, ScriptCommandNotBuilt},  // MakeMapObj
-    {47, ScriptCommandNotBuilt},  // MoveMapObj
-    {51, ScriptCommandNotBuilt},  // CheckMapItemEx
-    {130, ScriptCommandNotBuilt},  // Get
+    NotBuilt(38),  // PosItem
+    NotBuilt(43),  // PlaceMapObj
+    NotBuilt(44),  // PlaceMapItem
+    NotBuilt(45),  // RemoveMapObj
+    NotBuilt(46),  // MakeMapObj
+    NotBuilt(47),  // MoveMapObj
+    NotBuilt(51),  // CheckMapItemEx
+    NotBuilt(130),  // Get
 };
 
 }  // namespace

@@ -7,8 +7,8 @@
 namespace {
 
 constexpr ScriptCommandEntry kEntries[] = {
-    {184, ScriptCommandNotBuilt},  // PartyIterator
-    {185, ScriptCommandNotBuilt},  // Party
+    NotBuilt(184),  // PartyIterator
+    NotBuilt(185),  // Party
 };
 
 }  // namespace

@@ -7,12 +7,12 @@
 namespace {
 
 constexpr ScriptCommandEntry kEntries[] = {
-    {28, ScriptCommandNotBuilt},  // Teleport
-    {30, ScriptCommandNotBuilt},  // CheckPos
-    {31, ScriptCommandNotBuilt},  // CCheckPos
-    {32, ScriptCommandNotBuilt},  // CheckMoveAction
-    {37, ScriptCommandNotBuilt},  // Pos
-    {122, ScriptCommandNotBuilt},  // Move
+    NotBuilt(28),  // Teleport
+    NotBuilt(30),  // CheckPos
+    NotBuilt(31),  // CCheckPos
+    NotBuilt(32),  // CheckMoveAction
+    NotBuilt(37),  // Pos
+    NotBuilt(122),  // Move
 };
 
 }  // namespace

@@ -7,12 +7,12 @@
 namespace {
 
 constexpr ScriptCommandEntry kEntries[] = {
-    {114, ScriptCommandNotBuilt},  // Pay
-    {129, ScriptCommandNotBuilt},  // Buy
-    {131, ScriptCommandNotBuilt},  // SelectAmount
-    {133, ScriptCommandNotBuilt},  // GiveCargo
-    {134, ScriptCommandNotBuilt},  // SelectCargo
-    {135, ScriptCommandNotBuilt},  // SellSelectedCargo
+    NotBuilt(114),  // Pay
+    NotBuilt(129),  // Buy
+    NotBuilt(131),  // SelectAmount
+    NotBuilt(133),  // GiveCargo
+    NotBuilt(134),  // SelectCargo
+    NotBuilt(135),  // SellSelectedCargo
 };
 
 }  // namespace

@@ -7,14 +7,14 @@
 namespace {
 
 constexpr ScriptCommandEntry kEntries[] = {
-    {89, ScriptCommandNotBuilt},  // SelectTarget
-    {90, ScriptCommandNotBuilt},  // SelectTargetEx
-    {92, ScriptCommandNotBuilt},  // SetAttackTargetCreature
-    {93, ScriptCommandNotBuilt},  // DamageSelectedTarget
-    {94, ScriptCommandNotBuilt},  // DoEffectSelectedTarget
-    {95, ScriptCommandNotBuilt},  // SelectCreateAlly
-    {96, ScriptCommandNotBuilt},  // CreateAlly
-    {97, ScriptCommandNotBuilt},  // Effect
+    NotBuilt(89),  // SelectTarget
+    NotBuilt(90),  // SelectTargetEx
+    NotBuilt(92),  // SetAttackTargetCreature
+    NotBuilt(93),  // DamageSelectedTarget
+    NotBuilt(94),  // DoEffectSelectedTarget
+    NotBuilt(95),  // SelectCreateAlly
+    NotBuilt(96),  // CreateAlly
+    NotBuilt(97),  // Effect
 };
 
 }  // namespace

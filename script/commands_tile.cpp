@@ -7,14 +7,14 @@
 namespace {
 
 constexpr ScriptCommandEntry kEntries[] = {
-    {33, ScriptCommandNotBuilt},  // AlterTiles
-    {34, ScriptCommandNotBuilt},  // CAlterTiles
-    {35, ScriptCommandNotBuilt},  // ReplaceTile
-    {36, ScriptCommandNotBuilt},  // CheckTile
-    {39, ScriptCommandNotBuilt},  // AlterPCTile
-    {40, ScriptCommandNotBuilt},  // CheckCollision
-    {41, ScriptCommandNotBuilt},  // CheckPCTerrainCollision
-    {42, ScriptCommandNotBuilt},  // CheckPCTerrain
+    NotBuilt(33),  // AlterTiles
+    NotBuilt(34),  // CAlterTiles
+    NotBuilt(35),  // ReplaceTile
+    NotBuilt(36),  // CheckTile
+    NotBuilt(39),  // AlterPCTile
+    NotBuilt(40),  // CheckCollision
+    NotBuilt(41),  // CheckPCTerrainCollision
+    NotBuilt(42),  // CheckPCTerrain
 };
 
 }  // namespace

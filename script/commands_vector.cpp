@@ -7,11 +7,11 @@
 namespace {
 
 constexpr ScriptCommandEntry kEntries[] = {
-    {173, ScriptCommandNotBuilt},  // CreateVFrame
-    {174, ScriptCommandNotBuilt},  // EditVFrame
-    {175, ScriptCommandNotBuilt},  // DeleteVFrame
-    {176, ScriptCommandNotBuilt},  // CreateVTile
-    {177, ScriptCommandNotBuilt},  // DeleteVTile
+    NotBuilt(173),  // CreateVFrame
+    NotBuilt(174),  // EditVFrame
+    NotBuilt(175),  // DeleteVFrame
+    NotBuilt(176),  // CreateVTile
+    NotBuilt(177),  // DeleteVTile
 };
 
 }  // namespace

@@ -8,21 +8,21 @@
 namespace {
 
 constexpr ScriptCommandEntry kEntries[] = {
-    {29, ScriptCommandNotBuilt},  // AutoSave
-    {79, ScriptCommandNotBuilt},  // SetLightSource
-    {80, ScriptCommandNotBuilt},  // SetDarkness
-    {81, ScriptCommandNotBuilt},  // CheckDarkness
-    {82, ScriptCommandNotBuilt},  // CheckVis
-    {83, ScriptCommandNotBuilt},  // SetWind
-    {84, ScriptCommandNotBuilt},  // SetWindCount
-    {123, ScriptCommandNotBuilt},  // Pass
-    {124, ScriptCommandNotBuilt},  // Win
-    {145, ScriptCommandNotBuilt},  // Check
-    {147, ScriptCommandNotBuilt},  // CheckScriptType
-    {148, ScriptCommandNotBuilt},  // CheckMapLoadType
-    {155, ScriptCommandNotBuilt},  // Set
-    {159, ScriptCommandNotBuilt},  // TurnResults
-    {160, ScriptCommandNotBuilt},  // Util
+    NotBuilt(29),  // AutoSave
+    NotBuilt(79),  // SetLightSource
+    NotBuilt(80),  // SetDarkness
+    NotBuilt(81),  // CheckDarkness
+    NotBuilt(82),  // CheckVis
+    NotBuilt(83),  // SetWind
+    NotBuilt(84),  // SetWindCount
+    NotBuilt(123),  // Pass
+    NotBuilt(124),  // Win
+    NotBuilt(145),  // Check
+    NotBuilt(147),  // CheckScriptType
+    NotBuilt(148),  // CheckMapLoadType
+    NotBuilt(155),  // Set
+    NotBuilt(159),  // TurnResults
+    NotBuilt(160),  // Util
 };
 
 }  // namespace

@@ -7,15 +7,15 @@
 namespace {
 
 constexpr ScriptCommandEntry kEntries[] = {
-    {57, ScriptCommandNotBuilt},  // CheckZoom
-    {58, ScriptCommandNotBuilt},  // CheckZM
-    {59, ScriptCommandNotBuilt},  // InitZMEnemies
-    {60, ScriptCommandNotBuilt},  // ExitZM
-    {61, ScriptCommandNotBuilt},  // CreateZMEnemies
-    {62, ScriptCommandNotBuilt},  // VerifyRE
-    {63, ScriptCommandNotBuilt},  // CheckExitMapBuffer
-    {64, ScriptCommandNotBuilt},  // EnterZM
-    {65, ScriptCommandNotBuilt},  // SetZMRetreat
+    NotBuilt(57),  // CheckZoom
+    NotBuilt(58),  // CheckZM
+    NotBuilt(59),  // InitZMEnemies
+    NotBuilt(60),  // ExitZM
+    NotBuilt(61),  // CreateZMEnemies
+    NotBuilt(62),  // VerifyRE
+    NotBuilt(63),  // CheckExitMapBuffer
+    NotBuilt(64),  // EnterZM
+    NotBuilt(65),  // SetZMRetreat
 };
 
 }  // namespace

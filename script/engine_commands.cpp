@@ -1,7 +1,8 @@
-// The engine's own commands, one routine each, and the table from id to routine.
+// The engine's own commands, one routine each, and their rows.
 #include "script/engine_commands.h"
 
-#include <cstring>
+#include <cstdio>
+#include <iterator>
 
 #include "framework/console.h"
 #include "framework/debug_output.h"
@@ -10,125 +11,88 @@
 #include "framework/text_display.h"
 #include "framework/text_utils.h"
 #include "platform/keys.h"
-#include "script/script_engine.h"
 #include "data/script_line.h"
-#include "script/script_number.h"
+#include "script/script_arg_view.h"
+#include "script/script_engine.h"
 #include "script/script_state.h"
 
 namespace {
 
-int Underrun(CScriptEngine& engine, const char* command) {
-  return engine.CommandError("SCRIPT ERROR (%s): Argument underrun", command);
-}
+int Noop(CScriptEngine&, const ScriptArgView&) { return 1; }
 
-void Noop(CScriptEngine&, const CScriptLine&) {}
-
-void Break(CScriptEngine& engine, const CScriptLine& line) {
+int Break(CScriptEngine& engine, const ScriptArgView& args) {
   // BREAK INC ends a trigger script that leaves its trigger active.
-  if (line.GetArgCount() > 0) engine.resultState = static_cast<std::uint8_t>(ScriptStateFromText(line.GetArg(0)));
+  if (args.Has(0)) engine.resultState = static_cast<std::uint8_t>(ScriptStateFromText(args.Arg(0)));
   engine.End();
+  return 1;
 }
 
-void Goto(CScriptEngine& engine, const CScriptLine& line) {
-  if (line.GetArgCount() < 1) {
-    Underrun(engine, "GOTO");
-    return;
-  }
-  if (!engine.GotoTagStr(line.GetArg(0)))
-    engine.CommandError("SCRIPT ERROR (GOTO): Invalid tag %s", line.GetArg(0) ? line.GetArg(0) : "");
+int Goto(CScriptEngine&, const ScriptArgView& args) { return args.JumpText(args.Arg(0)); }
+
+int WaitTurns(CScriptEngine& engine, const ScriptArgView& args) {
+  engine.waitTurns = args.S16(0);
+  return 1;
 }
 
-void WaitTurns(CScriptEngine& engine, const CScriptLine& line) {
-  if (line.GetArgCount() < 1) {
-    Underrun(engine, "WaitTurns");
-    return;
-  }
-  engine.waitTurns = ScriptShort(line.GetArg(0));
-}
+enum WaitType : std::int32_t { kWaitSync = 1, kWaitAsync };
+constexpr ScriptWordEntry kWaitWords[] = {{"-SYNC", kWaitSync}, {"-ASYNC", kWaitAsync}};
+// Another word is no error: the wait blocks.
+constexpr ScriptWordTable kWaitTypes = WordTable(kWaitWords, nullptr);
 
-void WaitTime(CScriptEngine& engine, const CScriptLine& line) {
-  if (line.GetArgCount() < 1) {
-    Underrun(engine, "WaitTime");
-    return;
-  }
-  const std::int32_t ms = ScriptInt(line.GetArg(0));
-  bool async = false;
-  if (line.GetArgCount() > 1) {
-    const char* type = line.GetArg(1);
-    if (type && std::strcmp(type, "-ASYNC") == 0)
-      async = true;
-    else if (!type || std::strcmp(type, "-SYNC") != 0)
-      PrintMessage("SCRIPT ERROR (WaitTime): Ignoring invalid type: %s", type ? type : "");
-  }
+int WaitTime(CScriptEngine&, const ScriptArgView& args) {
+  const std::int32_t ms = args.S32(0);
+  const std::int32_t type = args.Has(1) ? args.OneOf(1) : kWaitSync;
+  if (type == kScriptNoWord) PrintMessage("SCRIPT ERROR (WaitTime): Ignoring invalid type: %s", args.Text(1));
   // A negative time does not wait (it would be a wait of nearly fifty days).
-  if (ms < 0) return;
-  if (async)
+  if (ms < 0) return 1;
+  if (type == kWaitAsync)
     ASleep(static_cast<unsigned>(ms));
   else
     ASleepBlocking(static_cast<unsigned>(ms));
+  return 1;
 }
 
-void Message(CScriptEngine& engine, const CScriptLine& line) {
-  if (line.GetArgCount() < 1) {
-    Underrun(engine, "Message");
-    return;
-  }
-  PrintText(line.GetArg(0) ? line.GetArg(0) : "");
+int Message(CScriptEngine&, const ScriptArgView& args) {
+  PrintText(args.Text(0));
+  return 1;
 }
 
-void Dbg(CScriptEngine& engine, const CScriptLine& line) {
-  if (line.GetArgCount() < 1) {
-    Underrun(engine, "Message");
-    return;
-  }
-  if (IsDebugOutputOn()) PrintText(line.GetArg(0) ? line.GetArg(0) : "");
+int Dbg(CScriptEngine&, const ScriptArgView& args) {
+  if (IsDebugOutputOn()) PrintText(args.Text(0));
+  return 1;
 }
 
-void AddKeyWords(CScriptEngine& engine, const CScriptLine& line) {
-  const int count = line.GetArgCount();
-  if (count < 1) {
-    Underrun(engine, "AddKeyWords");
-    return;
-  }
-  for (int i = 0; i < count; i += 2) {
-    const char* word = line.GetArg(i);
-    if (!word) {
-      engine.CommandError("SCRIPT ERROR (AddKeyWords): Empty argument (argument %d)", i + 1);
-      return;
-    }
+int AddKeyWords(CScriptEngine& engine, const ScriptArgView& args) {
+  // Pairs already added stay when a later one fails.
+  for (int i = 0; i < args.Count(); i += 2) {
+    const char* word = args.Arg(i);
+    if (!word) return args.Fail("Empty argument (argument %d)", i + 1);
     // A last word without its tag is not added.
-    if (i + 1 >= count) {
-      Underrun(engine, "AddKeyWords");
-      return;
-    }
-    if (!engine.AddKeyWord(word, ScriptWord(line.GetArg(i + 1)))) {
-      engine.CommandError("SCRIPT ERROR (AddKeyWords): Could not add keyword \"%s\"", word);
-      return;
-    }
+    if (!args.Has(i + 1)) return args.Underrun();
+    if (!engine.AddKeyWord(word, args.Tag(i + 1))) return args.Fail("Could not add keyword \"%s\"", word);
   }
+  return 1;
 }
 
-void DoKeyWord(CScriptEngine& engine, const CScriptLine& line) {
-  if (line.GetArgCount() < 1) {
-    Underrun(engine, "DoKeyWord");
-    return;
-  }
-  const char* word = line.GetArg(0) ? line.GetArg(0) : "";
+int DoKeyWord(CScriptEngine& engine, const ScriptArgView& args) {
+  const char* word = args.Text(0);
   const std::uint16_t tag = engine.FindKeyWord(word);
   // Both failures end the script.
   if (!tag) {
-    engine.CommandError("SCRIPT ERROR (DoKeyWord): Invalid tag for \"%s\"", word);
+    args.Fail("Invalid tag for \"%s\"", word);
     engine.End();
   } else if (!engine.GotoTag(tag)) {
-    engine.CommandError("SCRIPT ERROR (DoKeyWord): Invalid tag %d", tag);
+    args.Fail("Invalid tag %d", tag);
     engine.End();
   }
+  return 1;
 }
 
-void DoConvInput(CScriptEngine& engine, const CScriptLine& line) {
+int DoConvInput(CScriptEngine& engine, const ScriptArgView& args) {
   // The reply stays for the later conversation inputs of this engine.
-  if (line.GetArgCount() > 0 && line.GetArg(0)) UpdateAllocString(&engine.noMatch, line.GetArg(0));
+  if (args.Arg(0)) UpdateAllocString(&engine.noMatch, args.Arg(0));
   engine.ConvInput();
+  return 1;
 }
 
 // The text of a key for the keyword look-up: arrows by name, printable keys as themselves.
@@ -151,62 +115,59 @@ bool KeyText(int key, char* text, std::size_t size) {
   return true;
 }
 
-void DoKeyInput(CScriptEngine& engine, const CScriptLine& line) {
+constexpr ScriptWordEntry kKeyInputWords[] = {{"-SHOW", 1}};
+constexpr ScriptWordTable kKeyInputOptions = WordTable(kKeyInputWords, "Invalid option: %s");
+
+int DoKeyInput(CScriptEngine& engine, const ScriptArgView& args) {
   bool show = false;
-  for (int i = 0; i < line.GetArgCount(); ++i) {
-    const char* option = line.GetArg(i);
-    if (!option || std::strcmp(option, "-SHOW") != 0) {
-      engine.CommandError("SCRIPT ERROR (DoKeyInput): Invalid option: %s", option ? option : "");
-      return;
-    }
-    show = true;
-  }
+  ScriptOptionWalk walk = args.Options();
+  while (walk.Next()) show = true;
+  if (walk.Failed()) return 0;
   char text[8];
-  if (!KeyText(InputKey(), text, sizeof text)) return;
+  if (!KeyText(InputKey(), text, sizeof text)) return 1;
   const std::uint16_t tag = engine.FindKeyWord(text);
-  if (!tag) return;
+  if (!tag) return 1;
   if (show) PrintPrompt("%s", text);
-  if (!engine.GotoTag(tag)) engine.CommandError("SCRIPT ERROR (DoKeyInput): Invalid tag %d", tag);
+  return args.Jump(tag);
 }
 
-void DoStringInput(CScriptEngine& engine, const CScriptLine& line) {
+enum StringInputOption : std::int32_t { kPrompt, kInvalidTag, kInvalidMessage, kNoNewLine, kInvalidPause };
+constexpr ScriptWordEntry kStringInputWords[] = {
+    {"-PROMPT", kPrompt}, {"-ITAG", kInvalidTag, 1}, {"-IMESSAGE", kInvalidMessage, 1},
+    {"-NNL", kNoNewLine}, {"-IPAUSE", kInvalidPause},
+};
+constexpr ScriptWordTable kStringInputOptions = WordTable(kStringInputWords, "Invalid option: %s");
+
+int DoStringInput(CScriptEngine& engine, const ScriptArgView& args) {
   std::uint16_t invalidTag = 0;
   const char* invalidMessage = nullptr;
   bool newline = true;
   bool pause = false;
-  const int count = line.GetArgCount();
-  for (int i = 0; i < count; ++i) {
-    const char* option = line.GetArg(i) ? line.GetArg(i) : "";
-    if (std::strcmp(option, "-PROMPT") == 0) {
-      PrintPrompt("%s", engine.prompt ? engine.prompt : "");
-    } else if (std::strcmp(option, "-ITAG") == 0) {
-      if (++i >= count) {
-        Underrun(engine, "DoStringInput -ITAG");
-        return;
-      }
-      invalidTag = ScriptWord(line.GetArg(i));
-    } else if (std::strcmp(option, "-IMESSAGE") == 0) {
-      if (++i >= count) {
-        Underrun(engine, "DoStringInput -IMESSAGE");
-        return;
-      }
-      invalidMessage = line.GetArg(i);
-    } else if (std::strcmp(option, "-NNL") == 0) {
-      newline = false;
-    } else if (std::strcmp(option, "-IPAUSE") == 0) {
-      pause = true;
-    } else {
-      engine.CommandError("SCRIPT ERROR (DoStringInput): Invalid option: %s", option);
-      return;
+  ScriptOptionWalk walk = args.Options();
+  while (walk.Next()) {
+    switch (walk.Value()) {
+      case kPrompt:  // at once, in option order
+        PrintPrompt("%s", engine.prompt ? engine.prompt : "");
+        break;
+      case kInvalidTag:
+        invalidTag = args.Tag(walk.At());
+        break;
+      case kInvalidMessage:
+        invalidMessage = args.Arg(walk.At());
+        break;
+      case kNoNewLine:
+        newline = false;
+        break;
+      case kInvalidPause:
+        pause = true;
+        break;
     }
   }
+  if (walk.Failed()) return 0;
   engine.ResetSteps();
   const char* input = InputLineMode(0, 0);
-  if (!input[0]) return;
-  if (const std::uint16_t tag = engine.FindKeyWord(input)) {
-    if (!engine.GotoTag(tag)) engine.CommandError("SCRIPT ERROR (DoStringInput): Invalid tag %d", tag);
-    return;
-  }
+  if (!input[0]) return 1;
+  if (const std::uint16_t tag = engine.FindKeyWord(input)) return args.Jump(tag);
   if (invalidMessage) {
     if (newline)
       PrintText(invalidMessage);
@@ -215,165 +176,146 @@ void DoStringInput(CScriptEngine& engine, const CScriptLine& line) {
   }
   if (pause) InputKey();
   if (invalidTag && !engine.GotoTag(invalidTag))
-    engine.CommandError("SCRIPT ERROR (DoStringInput): Invalid tag %d for \"invalid\" (unknown) string", invalidTag);
+    return args.Fail("Invalid tag %d for \"invalid\" (unknown) string", invalidTag);
+  return 1;
 }
 
-void Verify(CScriptEngine& engine, const CScriptLine& line) {
-  const int count = line.GetArgCount();
-  if (count < 1) {
-    Underrun(engine, "Verify");
-    return;
-  }
+enum VerifyOption : std::int32_t { kInvert, kStrict };
+constexpr ScriptWordEntry kVerifyWords[] = {{"-NOT", kInvert}, {"-ND", kStrict}};
+constexpr ScriptWordTable kVerifyOptions = WordTable(kVerifyWords, "Invalid option: %s");
+
+int Verify(CScriptEngine& engine, const ScriptArgView& args) {
   bool invert = false;
   bool strict = false;
-  for (int i = 1; i < count; ++i) {
-    const char* option = line.GetArg(i) ? line.GetArg(i) : "";
-    if (std::strcmp(option, "-NOT") == 0) {
+  ScriptOptionWalk walk = args.Options();
+  while (walk.Next()) {
+    if (walk.Value() == kInvert)
       invert = true;
-    } else if (std::strcmp(option, "-ND") == 0) {
+    else
       strict = true;
-    } else {
-      engine.CommandError("SCRIPT ERROR (Verify): Invalid option: %s", option);
-      return;
-    }
   }
+  if (walk.Failed()) return 0;
   engine.ResetSteps();
   bool yes = (strict ? WaitYesNo() : AskYesNo()) != 0;
   if (invert) yes = !yes;
-  if (yes && !engine.GotoTagStr(line.GetArg(0)))
-    engine.CommandError("SCRIPT ERROR (Verify): Invalid tag %s", line.GetArg(0) ? line.GetArg(0) : "");
+  return yes ? args.JumpText(args.Arg(0)) : 1;
 }
 
-void Pause(CScriptEngine& engine, const CScriptLine& line) {
+enum PauseOption : std::int32_t { kCountLine, kNoWait };
+constexpr ScriptWordEntry kPauseWords[] = {{"-APINC", kCountLine}, {"-DONE", kNoWait}};
+constexpr ScriptWordTable kPauseOptions = WordTable(kPauseWords, "Invalid option: %s");
+
+int Pause(CScriptEngine&, const ScriptArgView& args) {
   bool wait = true;
-  for (int i = 0; i < line.GetArgCount(); ++i) {
-    const char* option = line.GetArg(i) ? line.GetArg(i) : "";
-    if (std::strcmp(option, "-APINC") == 0) {
-      // One more counted line makes the wait below pause even where auto-pause would not.
-      if (CTextDisplay* display = GetTextDisplay())
-        display->CountPauseLine();
-      else
-        PrintMessage("SCRIPT ERROR (Pause): No text display for -APINC");
-    } else if (std::strcmp(option, "-DONE") == 0) {
+  ScriptOptionWalk walk = args.Options();
+  while (walk.Next()) {
+    if (walk.Value() == kNoWait) {
       wait = false;
+    } else if (CTextDisplay* display = GetTextDisplay()) {
+      // One more counted line makes the wait below pause even where auto-pause would not.
+      display->CountPauseLine();
     } else {
-      engine.CommandError("SCRIPT ERROR (Pause): Invalid option: %s", option);
-      return;
+      PrintMessage("SCRIPT ERROR (Pause): No text display for -APINC");
     }
   }
+  if (walk.Failed()) return 0;
   if (wait) PressAnyKey();
+  return 1;
 }
 
-void Random(CScriptEngine& engine, const CScriptLine& line) {
-  if (line.GetArgCount() < 2) {
-    Underrun(engine, "Random");
-    return;
-  }
-  const std::int32_t chance = ScriptInt(line.GetArg(0));
+int Random(CScriptEngine&, const ScriptArgView& args) {
+  const std::int32_t chance = args.S32(0);
   const int roll = RandomInt(1, 100);
   if (IsDebugOutputOn()) PrintMessage("DBG (Random): Rolled %d (chance %d)", roll, chance);
-  if (roll > chance) return;
-  const std::uint16_t tag = ScriptWord(line.GetArg(1));
-  if (!engine.GotoTag(tag)) engine.CommandError("SCRIPT ERROR (Random): Invalid tag %d", tag);
+  return roll > chance ? 1 : args.Jump(args.Tag(1));
 }
 
-void CRandom(CScriptEngine& engine, const CScriptLine& line) {
-  const int count = line.GetArgCount();
-  if (count < 4) {
-    Underrun(engine, "CRandom");
-    return;
-  }
-  if (count % 2) {
-    engine.CommandError("SCRIPT ERROR (CRandom): Missing argument");
-    return;
-  }
+int CRandom(CScriptEngine&, const ScriptArgView& args) {
+  const int count = args.Count();
+  if (count % 2) return args.Fail("Missing argument");
   // Each weight is 16-bit; the sum is 32-bit, so weights above 32767 in total still work.
   std::int32_t sum = 0;
-  for (int i = 0; i < count; i += 2) sum += ScriptShort(line.GetArg(i));
-  if (sum < 1) {
-    engine.CommandError("SCRIPT ERROR (CRandom): Could not find tag");
-    return;
-  }
+  for (int i = 0; i < count; i += 2) sum += args.S16(i);
+  if (sum < 1) return args.Fail("Could not find tag");
   const int roll = RandomInt(1, sum);
   if (IsDebugOutputOn()) PrintMessage("DBG (CRandom): Rolled %d (chance %d)", roll, sum);
   std::int32_t total = 0;
   for (int i = 0; i < count; i += 2) {
-    total += ScriptShort(line.GetArg(i));
+    total += args.S16(i);
     if (total < roll) continue;
-    const char* tagText = line.GetArg(i + 1) ? line.GetArg(i + 1) : "";
-    if (std::strcmp(tagText, "-") == 0) return;
-    const std::uint16_t tag = ScriptWord(tagText);
-    if (!engine.GotoTag(tag)) engine.CommandError("SCRIPT ERROR (CRandom): Invalid tag %d", tag);
-    return;
+    if (args.IsOption(i + 1, "-")) return 1;
+    return args.Jump(args.Tag(i + 1));
   }
-  engine.CommandError("SCRIPT ERROR (CRandom): Could not find tag");
+  return args.Fail("Could not find tag");
 }
 
-void CheckState(CScriptEngine& engine, const CScriptLine& line) {
-  if (line.GetArgCount() < 2) {
-    Underrun(engine, "CheckState");
-    return;
-  }
-  const char* text = line.GetArg(0) ? line.GetArg(0) : "";
+int CheckState(CScriptEngine& engine, const ScriptArgView& args) {
+  const char* text = args.Text(0);
   const bool differs = text[0] == '!';
   const int state = ScriptStateFromText(differs ? text + 1 : text);
-  if ((engine.prevState == state) == differs) return;
-  const std::uint16_t tag = ScriptWord(line.GetArg(1));
-  if (!engine.GotoTag(tag)) engine.CommandError("SCRIPT ERROR (CheckState): Invalid tag %d", tag);
+  if ((engine.prevState == state) == differs) return 1;
+  return args.Jump(args.Tag(1));
 }
 
-void SetSafety(CScriptEngine& engine, const CScriptLine& line) {
-  if (line.GetArgCount() < 1) {
-    Underrun(engine, "SetSafety");
-    return;
-  }
-  engine.SetSafety(ScriptShort(line.GetArg(0)));
+int SetSafety(CScriptEngine& engine, const ScriptArgView& args) {
+  engine.SetSafety(args.S16(0));
+  return 1;
 }
 
-void InitKWList(CScriptEngine& engine, const CScriptLine& line) {
-  if (line.GetArgCount() < 1) {
-    Underrun(engine, "InitKWList");
-    return;
-  }
-  const std::int16_t size = ScriptShort(line.GetArg(0));
-  if (size < 1)
-    engine.CommandError("SCRIPT ERROR (InitKWList): Keyword list size %d out of range", size);
-  else if (!engine.InitKWList(size))
-    engine.CommandError("SCRIPT ERROR (InitKWList): Init failed");
+int InitKWList(CScriptEngine& engine, const ScriptArgView& args) {
+  if (!engine.InitKWList(args.S16(0))) return args.Fail("Init failed");
+  return 1;
 }
 
-void Time(CScriptEngine&, const CScriptLine&) {
+int Time(CScriptEngine&, const ScriptArgView&) {
   char text[64];
   AFormatTime(text, sizeof text);
   PrintMessage("Time: %s", text);
+  return 1;
 }
 
-void Ping(CScriptEngine&, const CScriptLine&) { PrintMessage("Script running"); }
+int Ping(CScriptEngine&, const ScriptArgView&) {
+  PrintMessage("Script running");
+  return 1;
+}
 
 }  // namespace
 
-const EngineCommandHandler kEngineCommands[kLastEngineCommand + 1] = {
-    nullptr,
-    Noop,           // 1 NOOP
-    Break,          // 2 BREAK
-    Goto,           // 3 GOTO
-    WaitTurns,      // 4 WaitTurns
-    WaitTime,       // 5 WaitTime
-    Message,        // 6 Message, M
-    Dbg,            // 7 DBG
-    AddKeyWords,    // 8 AddKeyWords
-    DoKeyWord,      // 9 DoKeyWord
-    DoConvInput,    // 10 DoConvInput
-    DoKeyInput,     // 11 DoKeyInput
-    DoStringInput,  // 12 DoStringInput
-    Verify,         // 13 Verify
-    Pause,          // 14 Pause
-    Random,         // 15 Random
-    CRandom,        // 16 CRandom
-    CheckState,     // 17 CheckState
-    SetSafety,      // 18 SetSafety
-    InitKWList,     // 19 InitKWList
-    Noop,           // 20 Def: a line that only holds values
-    Time,           // 21 Time
-    Ping,           // 22 PING
+constexpr ScriptCommandEntry kEngineCommandRows[kLastEngineCommand] = {
+    {1, kScriptNeedsNothing, Args(), Noop},
+    {2, kScriptNeedsNothing, Args(kArgWord).Optional(1), Break},  // a state word or number
+    {3, kScriptNeedsNothing, Args(kArgTagText), Goto},
+    {4, kScriptNeedsNothing, Args(kArgS16), WaitTurns},
+    {5, kScriptNeedsNothing, Args(kArgS32, OneOf(&kWaitTypes)).Optional(1), WaitTime},
+    {6, kScriptNeedsNothing, Args(kArgText), Message},  // and its alias M
+    {7, kScriptNeedsNothing, Args(kArgText).UnderrunAs("Message"), Dbg},  // its underrun names Message
+    {8, kScriptNeedsNothing, Args(kArgWord, kArgTag).Optional(1).More(), AddKeyWords},  // word, tag, ...
+    {9, kScriptNeedsNothing, Args(kArgWord), DoKeyWord},
+    {10, kScriptNeedsNothing, Args(kArgText).Optional(1), DoConvInput},  // the no-match reply
+    {11, kScriptNeedsNothing, Args().Options(&kKeyInputOptions), DoKeyInput},
+    {12, kScriptNeedsNothing, Args().Options(&kStringInputOptions), DoStringInput},
+    {13, kScriptNeedsNothing, Args(kArgTagText).Options(&kVerifyOptions), Verify},
+    {14, kScriptNeedsNothing, Args().Options(&kPauseOptions), Pause},
+    {15, kScriptNeedsNothing, Args(kArgS32, kArgTag), Random},  // chance in percent, tag
+    {16, kScriptNeedsNothing, Args(kArgS16, kArgTagText, kArgS16, kArgTagText).More(), CRandom},
+    {17, kScriptNeedsNothing, Args(kArgWord, kArgTag), CheckState},  // state, "!" before it negates
+    {18, kScriptNeedsNothing, Args(kArgS16), SetSafety},
+    {19, kScriptNeedsNothing, Args(InRange(kArgS16, 1, INT16_MAX, "Keyword list size %d out of range")), InitKWList},
+    {20, kScriptNeedsNothing, Args().More(), Noop},  // Def: a line that only holds values
+    {21, kScriptNeedsNothing, Args(), Time},
+    {22, kScriptNeedsNothing, Args(), Ping},
 };
+
+namespace {
+
+// Looked up by position: the row of id n stands at n - 1.
+constexpr bool InIdOrder() {
+  for (std::size_t i = 0; i < std::size(kEngineCommandRows); ++i)
+    if (kEngineCommandRows[i].id != i + 1) return false;
+  return true;
+}
+static_assert(InIdOrder(), "one row per engine command, in id order");
+
+}  // namespace
+
+const ScriptCommandGroup kEngineCommands = {"engine", kEngineCommandRows, std::size(kEngineCommandRows)};

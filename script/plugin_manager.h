@@ -1,5 +1,11 @@
-// CPlugInManager: the plug-in libraries a scenario loads and their command functions.
+// CPlugInManager: the command functions of the plug-in libraries a scenario loads, asked in
+// load order. The libraries stay loaded until the process ends.
 #pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "script/plugin_api.h"
 
 class CGame;
 
@@ -9,10 +15,30 @@ class CPlugInManager {
   CPlugInManager(const CPlugInManager&) = delete;
   CPlugInManager& operator=(const CPlugInManager&) = delete;
 
-  int Init(int count);             // room for count command functions; 1/0
-  int Load(const char* path);      // one library into the first empty slot; 1/0
-  const char* Command(const char* text);  // the first plug-in answer, nullptr for none
+  int Init(int count);  // count empty slots (an earlier table is dropped); 1/0
+  // The library at path into the first empty slot; a command function already held keeps
+  // its one slot (the same library loaded again). 1/0.
+  int Load(const char* path);
+  // The first answer of the plug-ins in slot order, nullptr when none answers.
+  const char* Command(const char* text);
+
+  int GetUsedCount() const;
+
+ private:
+  struct Slot {
+    APIPlugInCommandFunction command = nullptr;  // nullptr: empty
+    std::string path;                            // named when the plug-in crashes
+  };
+  std::int32_t count_ = 0;
+  std::unique_ptr<Slot[]> slots_;
 };
 
-// Registers the game that the exported call-back functions act on.
+// Loads the library at path and runs its APIPlugInMain: the library, or nullptr after an
+// error line. A library whose main failed stays loaded.
+void* PlugInLoad(const char* path);
+
+// The game the exported call-backs act on (plugin_callbacks.cpp): registered when its plug-in
+// manager is made, dropped when that game is destroyed; while none is, they answer none.
 int SetAPIGame(CGame* game);
+void DropAPIGame(const CGame* game);  // only when game is the one registered
+CGame* GetAPIGame();

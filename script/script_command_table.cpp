@@ -1,59 +1,77 @@
-// The list of command groups and the table from id to handler built from it. The groups are
-// listed here, not registered by themselves: the tests link a static archive, whose members
-// nothing references would be dropped.
+// The list of command groups, the table from id to row built from it, and the rows one game
+// dispatches through. The groups are listed here, not registered by themselves: the tests link
+// a static archive, whose members nothing references would be dropped.
 #include "script/script_command_table.h"
 
-#include <array>
+#include <cstring>
 #include <iterator>
 
-#include "framework/not_built_yet.h"
 #include "data/command_words.h"
+#include "framework/not_built_yet.h"
+#include "script/engine_commands.h"
+#include "script/script_arg_view.h"
 #include "script/script_command_groups.h"
 #include "script/script_engine.h"
-#include "data/script_line.h"
+#include "script/script_number.h"
 #include "script/script_state.h"
 
 namespace {
 
 const ScriptCommandGroup* const kGroups[] = {
+    &kEngineCommands,
     &kMessageCommands,   &kFlagCommands,       &kIteratorCommands, &kTriggerCallCommands, &kPositionCommands,
     &kWorldCommands,     &kTileCommands,       &kMapObjectCommands, &kCreatureCommands,   &kZoomMapCommands,
     &kTargetingCommands, &kPartyCommands,      &kItemCommands,     &kConditionCommands,   &kStoreCommands,
     &kAdvancementCommands, &kFrameCommands,    &kDefinitionCommands, &kVectorCommands,
 };
 
-using Table = std::array<ScriptCommandHandler, kScriptCommandIdLimit>;
+using Rows = std::array<const ScriptCommandEntry*, kScriptCommandIdLimit>;
 
-void Build(Table& table) {
-  table.fill(nullptr);
-  for (const ScriptCommandGroup* group : kGroups)
-    for (std::size_t i = 0; i < group->count; ++i)
-      if (group->entries[i].id < kScriptCommandIdLimit) table[group->entries[i].id] = group->entries[i].handler;
-}
-
-Table& TheTable() {
-  static Table table = [] {
-    Table built;
-    Build(built);
+const Rows& DeclaredRows() {
+  static const Rows rows = [] {
+    Rows built{};
+    for (const ScriptCommandGroup* group : kGroups)
+      for (std::size_t i = 0; i < group->count; ++i)
+        if (group->entries[i].id < kScriptCommandIdLimit) built[group->entries[i].id] = &group->entries[i];
     return built;
   }();
-  return table;
+  return rows;
 }
 
-const char* WordOf(std::uint16_t id) {
+}  // namespace
+
+const ScriptWordEntry* ScriptWordTable::Find(const char* word) const {
+  if (!word || (initial && !word[0])) return nullptr;
+  for (std::uint8_t i = 0; i < count; ++i) {
+    if (initial ? words[i].word[0] == word[0] : std::strcmp(words[i].word, word) == 0) return &words[i];
+  }
+  return nullptr;
+}
+
+int ScriptWordTable::ValueOf(const char* text, std::int32_t* value) const {
+  if (negatable && text && text[0] == '!') ++text;
+  if (const ScriptWordEntry* word = Find(text)) {
+    *value = word->value;
+    return 1;
+  }
+  if (invalid) return 0;
+  *value = numbers ? ScriptInt(text) : kScriptNoWord;
+  return 1;
+}
+
+const ScriptCommandEntry* GetScriptCommandRow(std::uint16_t id) {
+  return id < kScriptCommandIdLimit ? DeclaredRows()[id] : nullptr;
+}
+
+const char* GetScriptCommandWord(std::uint16_t id) {
+  // The first word of an id is its own; the aliases follow it.
   for (std::size_t i = 0; i < kScriptCommandWordCount; ++i)
     if (kScriptCommandWords[i].id == id) return kScriptCommandWords[i].word;
   return "Unknown command";
 }
 
-}  // namespace
-
-ScriptCommandHandler GetScriptCommandHandler(std::uint16_t id) {
-  return id < kScriptCommandIdLimit ? TheTable()[id] : nullptr;
-}
-
-int ScriptCommandNotBuilt(CGame&, CScriptEngine& engine, CScriptLine& line) {
-  NotBuiltYet(WordOf(line.GetCommandID()));
+int ScriptCommandNotBuilt(CGame&, CScriptEngine& engine, const ScriptArgView& args) {
+  NotBuiltYet(args.Command());
   engine.resultState = kScriptError;
   engine.ReportLine();
   return 0;
@@ -64,11 +82,31 @@ const ScriptCommandGroup* const* GetScriptCommandGroups(std::size_t* count) {
   return kGroups;
 }
 
-ScriptCommandHandler SetScriptCommandHandler(std::uint16_t id, ScriptCommandHandler handler) {
-  if (id >= kScriptCommandIdLimit) return nullptr;
-  ScriptCommandHandler old = TheTable()[id];
-  TheTable()[id] = handler;
-  return old;
+ScriptCommandTable::ScriptCommandTable() { Reset(); }
+
+int ScriptCommandTable::Install(const ScriptCommandEntry& row) {
+  const ScriptCommandEntry* declared = GetScriptCommandRow(row.id);
+  if (!declared || !declared->handler.game || !row.handler.game) return 0;
+  for (const std::unique_ptr<ScriptCommandEntry>& own : installed_) {
+    if (own->id == row.id) {
+      *own = row;
+      return 1;
+    }
+  }
+  installed_.push_back(std::make_unique<ScriptCommandEntry>(row));
+  rows_[row.id] = installed_.back().get();
+  return 1;
 }
 
-void ResetScriptCommandTable() { Build(TheTable()); }
+int ScriptCommandTable::SetHandler(std::uint16_t id, GameCommandHandler handler) {
+  const ScriptCommandEntry* current = Get(id);
+  if (!current) return 0;
+  ScriptCommandEntry row = *current;
+  row.handler = handler;
+  return Install(row);
+}
+
+void ScriptCommandTable::Reset() {
+  rows_ = DeclaredRows();
+  installed_.clear();
+}

@@ -1,10 +1,13 @@
-// The game object's dispatch of game-command lines: two id ranges, as scripts and plug-ins
-// have always seen them, over the one table of handlers.
+// The game object's dispatch of game-command lines (two id ranges, as scripts and plug-ins
+// have always seen them, over the game's rows) and the check of a line against its row.
+#include "script/script_dispatch.h"
+
+#include "data/script_line.h"
 #include "framework/console.h"
 #include "game/game.h"
-#include "script/script_command_table.h"
+#include "script/script_amount.h"
+#include "script/script_arg_view.h"
 #include "script/script_engine.h"
-#include "data/script_line.h"
 #include "script/script_state.h"
 
 namespace {
@@ -21,12 +24,81 @@ int InvalidCommand(CScriptEngine& engine, std::uint16_t id) {
   return 0;
 }
 
+bool NeedsMet(const CGame& game, std::uint8_t needs) {
+  constexpr std::uint8_t kMap = kScriptNeedsMap & ~kScriptNeedsGame;
+  constexpr std::uint8_t kPC = kScriptNeedsPC & ~kScriptNeedsGame;
+  return (!(needs & kMap) || game.world.map) && (!(needs & kPC) || game.turn.currentPC);
+}
+
 int RunHandler(CGame& game, CScriptEngine& engine, CScriptLine& line) {
-  if (ScriptCommandHandler handler = GetScriptCommandHandler(line.GetCommandID())) return handler(game, engine, line);
-  return InvalidCommand(engine, line.GetCommandID());
+  const ScriptCommandEntry* row = game.scriptCommands.Get(line.GetCommandID());
+  if (!row || !row->handler.game) return InvalidCommand(engine, line.GetCommandID());
+  return RunScriptCommandRow(&game, engine, line, *row, NeedsMet(game, row->needs));
+}
+
+// A line run where what its command needs is missing (a console or plug-in line before the
+// first map, say) is refused rather than let at what is not there.
+int CheckNeeds(const CGame* game, const ScriptArgView& args) {
+  if (!game || !NeedsMet(*game, args.Row().needs)) return args.Fail("No game in play");
+  return 1;
+}
+
+int CheckArg(CGame* game, ScriptArgView& args, int i) {
+  const ScriptArg& arg = args.Row().args.fixed[i];
+  if (arg.ranged) {
+    const std::int32_t value = ScriptNumberAtWidth(args.Arg(i), arg.kind);
+    if (value < arg.min || value > arg.max) return args.Fail(arg.reason ? arg.reason : "Value out of range (%d)", value);
+  }
+  if (arg.kind == ScriptArgKind::kOneOf) {
+    std::int32_t value = 0;
+    if (!args.Lookup(i, *arg.words, &value)) return 0;
+    args.SetOneOf(i, value);
+  }
+  if (arg.kind == ScriptArgKind::kSlot) {
+    void* object = game ? GetScriptSlotObject(*game, arg.slot, args.U16(i)) : nullptr;
+    if (!object && arg.reason) return args.Fail(arg.reason, args.U16(i));
+    args.SetSlot(i, object);
+  }
+  if (arg.kind == ScriptArgKind::kAmount) {
+    ScriptAmount amount;
+    if (!ParseScriptAmount(args.Arg(i), arg.forms, &amount) && arg.reason) return args.Fail(arg.reason, args.Text(i));
+    args.SetAmount(i, amount);
+  }
+  return 1;
 }
 
 }  // namespace
+
+int CheckScriptCommand(CGame* game, ScriptArgView& args) {
+  const ScriptCommandEntry& row = args.Row();
+  const ScriptArgList& list = row.args;
+  if (!list.any && args.Count() < list.Required()) return args.Underrun();
+  if (row.needs && !CheckNeeds(game, args)) return 0;
+  if (list.checked) {
+    const int present = args.Count() < list.count ? args.Count() : list.count;
+    for (int i = 0; i < present; ++i)
+      if (!CheckArg(game, args, i)) return 0;
+  }
+  return 1;
+}
+
+void* GetScriptSlotObject(CGame& game, ScriptObjectKind kind, std::uint16_t id) {
+  const CGameMapState& world = game.world;
+  switch (kind) {
+    case ScriptObjectKind::kCreature:
+      if (id == 0) return game.context.creature;
+      return world.creatures ? world.creatures->At(id) : nullptr;
+    case ScriptObjectKind::kItem:
+      if (id == 0) return game.context.object.Get<CGItem>();
+      return world.items ? world.items->At(id) : nullptr;
+    case ScriptObjectKind::kVehicle:
+      return world.vehicles && id ? world.vehicles->At(id) : nullptr;
+    case ScriptObjectKind::kLocation:
+      return world.locations && id ? world.locations->At(id) : nullptr;
+    default:
+      return nullptr;
+  }
+}
 
 int CGame::ExecScriptCommand(CScriptEngine& engine, CScriptLine* line) {
   if (!line) return 1;

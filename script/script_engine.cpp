@@ -11,6 +11,7 @@
 #include "framework/text_utils.h"
 #include "framework/vpi_list.h"
 #include "script/engine_commands.h"
+#include "script/script_dispatch.h"
 #include "data/script_line.h"
 #include "script/script_number.h"
 #include "script/script_state.h"
@@ -59,7 +60,7 @@ void CScriptEngine::Reset() {
   pendingTag = 0;
 }
 
-void CScriptEngine::Attach(CVPIList* attached) {
+void CScriptEngine::Attach(CScript* attached) {
   script = attached;
   if (!attached) return;
   lineCount = attached->GetCount();
@@ -80,7 +81,7 @@ CScriptLine* CScriptEngine::NextLine() {
     done = 1;
     return nullptr;
   }
-  auto* line = static_cast<CScriptLine*>(script->GetAt(nextPos));
+  auto* line = script->GetAt(nextPos);
   if (!line) {
     done = 1;
     return nullptr;
@@ -93,7 +94,7 @@ CScriptLine* CScriptEngine::GetLine(std::uint16_t lineId) const {
   if (lineId == 0 || !script) return nullptr;
   int slot = 0;
   if (!script->FindPos(static_cast<std::int16_t>(lineId), &slot)) return nullptr;
-  return static_cast<CScriptLine*>(script->GetAt(slot));
+  return script->GetAt(slot);
 }
 
 CScriptLine* CScriptEngine::Step() {
@@ -116,7 +117,7 @@ CScriptLine* CScriptEngine::Execute(CScriptLine* line) {
   resultState = kScriptNorm;
   const std::uint16_t id = line->GetCommandID();
   if (id < kFirstEngineCommand || id > kLastEngineCommand) return line;
-  kEngineCommands[id](*this, *line);
+  RunScriptCommandRow(nullptr, *this, *line, kEngineCommandRows[id - 1]);
   return nullptr;
 }
 

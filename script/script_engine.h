@@ -5,8 +5,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "data/script_file.h"
+
 class CScriptLine;
-class CVPIList;
 
 // A conversation keyword. The word is the entry's own copy, so it outlives the script line
 // that added it.
@@ -40,7 +41,7 @@ class CScriptEngine {
   void Reset();
   // Sets the script and the line count (its capacity) and raises the safety limit to the line
   // count when it is lower. nullptr only detaches; the other fields stay.
-  void Attach(CVPIList* attached);
+  void Attach(CScript* attached);
 
   // Stepping (script_engine.cpp).
   void SetSafety(std::int16_t limit);  // steps back to 0 as well
@@ -83,7 +84,7 @@ class CScriptEngine {
   // Argument i, or for "$<ID>" the first argument of that Def line.
   const char* ResolveArg(const CScriptLine* line, int i) const;
 
-  CVPIList* script = nullptr;  // borrowed: the runner that loaded it frees it
+  CScript* script = nullptr;  // borrowed: the runner that loaded it frees it
   std::int32_t lineCount = 0;
   std::int32_t nextPos = 0;     // 0-based
   std::int32_t currentPos = 0;  // the line being run; printed in error reports

@@ -19,8 +19,8 @@ namespace {
 // Loads "DATA%d\<file>" for a run by name or path. 0 after the routine's message (a name
 // that would leave the data set, a missing file that is not allowed); 1 with *script, or with
 // none for a missing file that is allowed.
-int LoadDataSetScript(int dataSet, const char* name, const std::string& file, int missingAllowed,
-                      const char* routine, CVPIList** script) {
+int LoadDataSetScript(int dataSet, const char* name, const std::string& file, int missingAllowed, const char* routine,
+                      CScript** script) {
   *script = nullptr;
   if (!name || !plat::IsContainedName(file.c_str())) {
     PrintMessage("ERROR (%s): Could not load script %s", routine, name ? name : "");
@@ -35,7 +35,7 @@ int LoadDataSetScript(int dataSet, const char* name, const std::string& file, in
 
 }  // namespace
 
-CVPIList* CGame::LoadScript(std::uint16_t script) { return LoadScriptByID(dataSet, script); }
+CScript* CGame::LoadScript(std::uint16_t script) { return LoadScriptByID(dataSet, script); }
 
 int CGame::RedrawAfterCommand() {
   if (!context.autoRedraw || !displays.redrawNeeded) return 1;
@@ -44,7 +44,7 @@ int CGame::RedrawAfterCommand() {
   return 0;
 }
 
-int CGame::RunScript(CVPIList* script) {
+int CGame::RunScript(CScript* script) {
   if (!script) {
     context.autoRedraw = 1;
     return 0;
@@ -77,7 +77,10 @@ int CGame::RunScript(CVPIList* script) {
     if (!ExecScriptCommand(*run, line)) {
       // The last state keeps the value of the run before.
       --context.depth;
-      if (depth == 0) engine.Reset();
+      if (depth == 0) {
+        engine.Reset();
+        context.object.EndRun();
+      }
       context.autoRedraw = 1;
       return 0;
     }
@@ -87,12 +90,15 @@ int CGame::RunScript(CVPIList* script) {
   context.lastState = run->resultState;
   --context.depth;
   // The embedded engine keeps its keywords, reply, state and pending tag until its next reset.
-  if (depth == 0) engine.Attach(nullptr);
+  if (depth == 0) {
+    engine.Attach(nullptr);
+    context.object.EndRun();
+  }
   context.autoRedraw = 1;
   return 1;
 }
 
-int CGame::RunLoadedScript(CVPIList* script, std::uint8_t type, int freeScript) {
+int CGame::RunLoadedScript(CScript* script, std::uint8_t type, int freeScript) {
   context.scriptType = type;
   const int ran = RunScript(script);
   if (ran) context.scriptType = kScriptTypeNone;
@@ -104,7 +110,7 @@ int CGame::RunLoadedScript(CVPIList* script, std::uint8_t type, int freeScript) 
 }
 
 int CGame::RunScriptByID(std::uint16_t id, std::uint8_t type) {
-  CVPIList* script = LoadScript(id);
+  CScript* script = LoadScript(id);
   if (!script) {
     PrintMessage("ERROR (RunScript): Could not load script %d", id);
     return 0;
@@ -123,7 +129,7 @@ int CGame::RunScriptByID(std::uint16_t id, std::uint8_t type) {
 }
 
 int CGame::RunScriptByName(const char* fileName, int missingAllowed) {
-  CVPIList* script = nullptr;
+  CScript* script = nullptr;
   if (!LoadDataSetScript(dataSet, fileName, fileName ? fileName : "", missingAllowed, "RunScript", &script)) return 0;
   if (!script) return 1;
   const int ran = RunScript(script);
@@ -138,7 +144,7 @@ int CGame::RunScriptFP(ScriptPathForm form, const char* name, std::uint8_t type,
   // The name comes from a script: it must stay inside the data set.
   std::string file = name ? name : "";
   if (form == ScriptPathForm::kScriptName) file = "script" + file + ".dat";
-  CVPIList* script = nullptr;
+  CScript* script = nullptr;
   if (!LoadDataSetScript(dataSet, name, file, missingAllowed, "RunScriptFP", &script)) return 0;
   if (!script) return 1;
   context.scriptType = type;

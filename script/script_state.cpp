@@ -1,8 +1,9 @@
 // The state words of BREAK and CheckState.
 #include "script/script_state.h"
 
-#include <cstdlib>
 #include <cstring>
+
+#include "framework/number_reader.h"
 
 namespace {
 
@@ -22,5 +23,6 @@ int ScriptStateFromText(const char* text) {
   if (!text) return 0;
   for (const StateWord& entry : kStateWords)
     if (std::strcmp(entry.word, text) == 0) return entry.state;
-  return static_cast<int>(std::strtol(text, nullptr, 10));
+  // As strtol reads: saturated at the 64-bit range, then cut to int.
+  return static_cast<int>(LeadingNumber(text).Saturated());
 }

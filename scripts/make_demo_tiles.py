@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Writes the demo scenario's tiles and maps: frame images drawn here from simple shapes
 (32 x 32 for the overhead view, 8 x 8 for the view map), TILESET.dat and VMTILESET.dat, the
-map cell files and MAPSET.dat. The tiles of the map objects (the town, the boat, creatures,
-items) show the object over its usual ground: the overlay replaces the cell's own tile.
+map cell files and MAPSET.dat. The overlay of map objects replaces the cell's own tile, so an
+object's tile carries its own ground: the town and the boat theirs, the chest its floor, and
+whatever walks or can be carried (creatures, the party, items) a neutral dark ground that
+sits as well on grass as on cobbles or floorboards.
 Deterministic: the same bytes on every run.
 Usage: make_demo_tiles.py [output dir] [--preview sheet.png] (default scenarios/DATA1)."""
 import os
@@ -124,6 +126,20 @@ FLAME = (250, 160, 40)
 FLAME_CORE = (255, 235, 130)
 GLOW = (120, 220, 230)
 GREEN_STONE = (40, 170, 90)
+EARTH = (58, 54, 47)
+EARTH_DARK = (46, 43, 37)
+EARTH_LIGHT = (72, 67, 58)
+WOLF = (150, 150, 152)
+WOLF_DARK = (95, 95, 100)
+WOLF_LIGHT = (200, 200, 198)
+CLOAK = (95, 110, 70)
+CLOAK_PATCH = (130, 95, 60)
+GLASS = (190, 225, 235)
+SAND = (225, 190, 110)
+BRASS = (200, 160, 60)
+BRASS_DARK = (140, 105, 35)
+PARAPET = (170, 168, 160)
+PARAPET_DARK = (110, 108, 104)
 
 
 def grass(seed=1):
@@ -136,6 +152,15 @@ def grass(seed=1):
         img.put(x - 1, y - 1, GRASS_DARK)
         img.put(x + 1, y - 1, GRASS_DARK)
         img.put(x, y - 2, GRASS_LIGHT)
+    return img
+
+
+def dark_ground(seed=1):
+    """The neutral ground of everything that moves or can be carried: a dark, faintly mottled
+    earth that stands out as a token on any floor without showing the floor of another place."""
+    img = Image(32, EARTH)
+    noise = Noise(seed)
+    img.speckle(noise, 70, [EARTH_DARK, EARTH_LIGHT])
     return img
 
 
@@ -178,12 +203,29 @@ def mountains():
     return img
 
 
-def road():
+ROAD_BANDS = {"N": (10, 0, 21, 15), "S": (10, 16, 21, 31), "W": (0, 10, 15, 21), "E": (16, 10, 31, 21)}
+
+
+def road(ways="EW"):
+    """A dirt road over grass, running from the middle of the cell to each side it joins."""
     img = grass(3)
-    img.box(10, 0, 21, 31, ROAD)
+    img.box(10, 10, 21, 21, ROAD)
+    for way in ways:
+        img.box(*ROAD_BANDS[way], ROAD)
     noise = Noise(5)
-    for _ in range(30):
-        img.put(10 + noise.next(12), noise.next(32), ROAD_DARK)
+    for _ in range(60):
+        x, y = noise.next(32), noise.next(32)
+        if img.px[y][x] == ROAD:
+            img.put(x, y, ROAD_DARK)
+    # wheel ruts along each way
+    for way in ways:
+        x1, y1, x2, y2 = ROAD_BANDS[way]
+        if way in "NS":
+            img.box(13, y1, 13, y2, ROAD_DARK)
+            img.box(18, y1, 18, y2, ROAD_DARK)
+        else:
+            img.box(x1, 13, x2, 13, ROAD_DARK)
+            img.box(x1, 18, x2, 18, ROAD_DARK)
     return img
 
 
@@ -252,6 +294,29 @@ def landing_field():
     for i in range(6):  # an X for the landing point
         img.put(13 + i, 5 + i, WHITE)
         img.put(18 - i, 5 + i, WHITE)
+    return img
+
+
+def battlement():
+    """The parapet round the tower's top: pale stone merlons with dark crenels between them,
+    seen from above, so that it reads as wall beside the floorboards."""
+    img = Image(32, PARAPET_DARK)
+    for y in range(0, 32, 16):
+        for x in range(0, 32, 16):
+            img.box(x + 1, y + 1, x + 14, y + 14, PARAPET)
+            img.box(x + 1, y + 13, x + 14, y + 14, (140, 138, 132))  # the shadowed lower face
+            img.box(x + 1, y + 1, x + 14, y + 2, (200, 198, 190))  # the lit upper face
+    return img
+
+
+def landing_strip():
+    """The eastern landing strip: the field's paving without its grass edge, a dashed line
+    down the middle, so that a column of it reads as one runway."""
+    img = Image(32, (105, 110, 100))
+    noise = Noise(29)
+    img.speckle(noise, 40, [(95, 100, 92), (118, 122, 112)])
+    for y in range(2, 32, 10):
+        img.box(15, y, 16, y + 5, WHITE)
     return img
 
 
@@ -361,7 +426,7 @@ def figure(ground, body, head=SKIN):
 
 
 def giant_rat():
-    img = grass(19)
+    img = dark_ground(19)
     img.line(6, 24, 2, 28, PINK)  # tail
     img.line(2, 28, 1, 22, PINK)
     img.ellipse(14, 20, 9, 6, FUR)
@@ -377,18 +442,20 @@ def giant_rat():
 
 
 def cellar_spider():
-    img = wood_floor()
+    """A pale cellar spider: long thin legs and a swollen body, light against the dark ground."""
+    img = dark_ground(20)
     for dx, dy in ((-1, -1), (1, -1), (-1, 1), (1, 1), (-1, 0), (1, 0), (-1, -2), (1, 2)):
-        img.line(16, 16, 16 + dx * 12, 16 + dy * 6 + (4 if dy == 0 else 0), BLACK)
-    img.disc(16, 19, 6, (40, 30, 35))
-    img.disc(16, 11, 4, (60, 45, 50))
+        img.line(16, 16, 16 + dx * 12, 16 + dy * 6 + (4 if dy == 0 else 0), (180, 160, 125))
+    img.disc(16, 19, 6, (165, 140, 105))
+    img.disc(16, 20, 3, (120, 95, 70))
+    img.disc(16, 11, 4, (190, 170, 135))
     for x in (14, 16, 18):
         img.put(x, 10, (220, 40, 40))
     return img
 
 
 def town_guard():
-    img = figure(cobbles, GUARD_RED)
+    img = figure(dark_ground, GUARD_RED)
     img.box(11, 3, 19, 5, STEEL)  # helmet
     img.box(13, 14, 18, 20, STEEL_DARK)  # breastplate
     img.line(26, 2, 26, 30, WOOD_DARK)  # spear
@@ -405,7 +472,7 @@ def merchant():
 
 
 def old_sage():
-    img = figure(cobbles, ROBE)
+    img = figure(dark_ground, ROBE)
     img.triangle(15, 12, 8, 30, ROBE)  # long robe
     img.triangle(15, 18, 4, 30, ROBE_DARK)
     img.disc(15, 8, 4, SKIN)
@@ -415,7 +482,7 @@ def old_sage():
 
 
 def boatwright():
-    img = figure(grass, (40, 75, 110))  # a smock of sailcloth
+    img = figure(dark_ground, (40, 75, 110))  # a smock of sailcloth
     img.box(11, 3, 19, 4, WOOD_DARK)  # tarred cap
     img.line(23, 12, 27, 24, WOOD)  # mallet
     img.box(25, 8, 30, 12, WOOD_DARK)
@@ -423,7 +490,7 @@ def boatwright():
 
 
 def gold_coins():
-    img = grass(23)
+    img = dark_ground(23)
     for cx, cy in ((12, 20), (19, 21), (15, 16), (22, 15), (9, 14), (16, 24)):
         img.ellipse(cx, cy, 4, 3, GOLD_DARK)
         img.ellipse(cx, cy - 1, 4, 3, GOLD)
@@ -431,7 +498,7 @@ def gold_coins():
 
 
 def rations():
-    img = grass(29)
+    img = dark_ground(29)
     img.ellipse(14, 18, 9, 5, (200, 150, 80))  # loaf
     img.ellipse(14, 17, 7, 3, (225, 180, 110))
     img.triangle(24, 14, 5, 24, (240, 210, 90))  # cheese
@@ -439,7 +506,7 @@ def rations():
 
 
 def short_sword():
-    img = grass(31)
+    img = dark_ground(31)
     img.line(8, 24, 23, 9, STEEL)
     img.line(9, 24, 24, 9, STEEL_DARK)
     img.line(5, 21, 11, 27, GOLD_DARK)  # cross-guard
@@ -448,18 +515,18 @@ def short_sword():
 
 
 def leather_armour():
-    img = grass(37)
+    img = dark_ground(37)
     img.box(9, 8, 22, 26, LEATHER)
     img.box(5, 8, 8, 16, LEATHER)
     img.box(23, 8, 26, 16, LEATHER)
-    img.box(13, 8, 18, 11, GRASS)  # neck
+    img.box(13, 8, 18, 11, EARTH)  # neck
     for y in (14, 19, 24):
         img.box(9, y, 22, y, WOOD_DARK)
     return img
 
 
 def wooden_shield():
-    img = grass(41)
+    img = dark_ground(41)
     img.disc(16, 16, 11, WOOD_DARK)
     img.disc(16, 16, 10, WOOD)
     img.disc(16, 16, 3, STEEL)
@@ -467,7 +534,7 @@ def wooden_shield():
 
 
 def torch():
-    img = grass(43)
+    img = dark_ground(43)
     img.line(10, 27, 19, 12, WOOD_DARK)
     img.line(11, 27, 20, 12, WOOD_DARK)
     img.disc(21, 9, 5, FLAME)
@@ -476,9 +543,9 @@ def torch():
 
 
 def cellar_key():
-    img = grass(47)
+    img = dark_ground(47)
     img.disc(10, 16, 5, (150, 70, 40))
-    img.disc(10, 16, 2, GRASS)
+    img.disc(10, 16, 2, EARTH)
     img.box(15, 15, 27, 17, (150, 70, 40))
     img.box(23, 18, 24, 21, (150, 70, 40))
     img.box(26, 18, 27, 20, (150, 70, 40))
@@ -496,15 +563,15 @@ def oak_chest():
 
 
 def silver_ring():
-    img = grass(53)
+    img = dark_ground(53)
     img.disc(16, 18, 7, STEEL)
-    img.disc(16, 18, 4, GRASS)
+    img.disc(16, 18, 4, EARTH)
     img.disc(16, 10, 3, GREEN_STONE)
     return img
 
 
 def scroll_of_light():
-    img = grass(59)
+    img = dark_ground(59)
     img.box(8, 10, 23, 22, PAPER)
     img.box(6, 9, 8, 23, (200, 185, 150))
     img.box(23, 9, 25, 23, (200, 185, 150))
@@ -514,7 +581,7 @@ def scroll_of_light():
 
 
 def skyship_fuel():
-    img = grass(61)
+    img = dark_ground(61)
     img.disc(16, 21, 7, (70, 120, 160))
     img.disc(16, 21, 5, GLOW)
     img.box(14, 8, 17, 14, (70, 120, 160))
@@ -523,7 +590,7 @@ def skyship_fuel():
 
 
 def arrows():
-    img = grass(67)
+    img = dark_ground(67)
     for y in (10, 16, 22):
         img.line(6, y, 25, y, WOOD)
         img.line(26, y, 22, y - 3, STEEL)
@@ -535,7 +602,7 @@ def arrows():
 
 
 def short_bow():
-    img = grass(71)
+    img = dark_ground(71)
     for i in range(13):  # the limbs: an arc bending left, from top to bottom
         y = 4 + 2 * i
         x = 13 - (36 - (y - 16) ** 2 // 4) // 6
@@ -548,9 +615,76 @@ def short_bow():
     return img
 
 
+def grey_wolf():
+    """A grey wolf seen from the side, head low, tail out behind."""
+    img = dark_ground(79)
+    img.line(3, 14, 7, 18, WOLF_DARK)  # tail
+    img.line(3, 15, 7, 19, WOLF)
+    img.ellipse(15, 18, 9, 5, WOLF)
+    img.ellipse(15, 20, 8, 3, WOLF_DARK)  # belly shadow
+    img.ellipse(14, 15, 7, 2, WOLF_LIGHT)  # the lighter back
+    for x in (9, 12, 18, 21):  # legs
+        img.box(x, 22, x + 1, 28, WOLF_DARK)
+    img.disc(25, 15, 4, WOLF)  # head
+    img.box(27, 16, 30, 18, WOLF)  # muzzle
+    img.put(30, 16, BLACK)  # nose
+    img.triangle(23, 8, 1, 12, WOLF_DARK)  # ears
+    img.triangle(26, 8, 1, 12, WOLF_DARK)
+    img.put(26, 14, (230, 200, 60))  # eye
+    return img
+
+
+def road_bandit():
+    """A bandit in a patched, hooded cloak with a club in his hand."""
+    img = figure(dark_ground, CLOAK)
+    img.box(12, 15, 15, 18, CLOAK_PATCH)  # patches
+    img.box(17, 20, 19, 22, CLOAK_PATCH)
+    img.disc(15, 8, 5, CLOAK)  # the hood over the head
+    img.disc(15, 9, 3, SKIN)
+    img.box(13, 9, 17, 9, BLACK)  # a mask across the eyes
+    img.line(25, 4, 23, 20, WOOD)  # the club
+    img.disc(25, 5, 2, WOOD_DARK)
+    return img
+
+
+def hourglass():
+    """An hourglass of smoky glass in a wooden frame, the sand glittering in both bulbs."""
+    img = dark_ground(83)
+    img.box(8, 4, 23, 6, WOOD)  # the caps
+    img.box(8, 26, 23, 28, WOOD)
+    img.box(8, 7, 9, 25, WOOD_DARK)  # the posts
+    img.box(22, 7, 23, 25, WOOD_DARK)
+    img.triangle(16, 7, 5, 16, GLASS)  # the bulbs, meeting at the waist
+    for y in range(16, 26):
+        w = 5 * (y - 16) // 9
+        img.box(16 - w, y, 16 + w, y, GLASS)
+    img.triangle(16, 11, 3, 15, SAND)  # sand running down
+    img.box(16, 16, 16, 21, SAND)
+    for y in range(22, 26):
+        w = 5 * (y - 16) // 9
+        img.box(16 - w, y, 16 + w, y, SAND)
+    img.put(13, 23, WHITE)  # a glint
+    return img
+
+
+def spyglass():
+    """A brass spyglass lying aslant, its lens catching the light."""
+    img = dark_ground(89)
+    for i in range(19):  # the tube, from the eyepiece out to the lens, widening
+        x, y, r = 6 + i, 26 - i, 1 + (i >= 7) + (i >= 13)
+        img.disc(x, y, r, BRASS_DARK)
+        img.disc(x - 1, y - 1, max(r - 1, 0), BRASS)
+    img.line(11, 19, 15, 23, BRASS_DARK)  # the ring where the tubes meet
+    img.disc(25, 7, 4, BRASS_DARK)  # the objective
+    img.disc(25, 7, 3, GLASS)
+    img.put(24, 5, WHITE)
+    img.line(23, 9, 27, 5, (120, 140, 150))  # the crack in the lens
+    return img
+
+
 def warrior():
     """The player's figure as a warrior: mail, a round shield and a sword."""
-    img = figure(grass, STEEL_DARK)
+    img = figure(dark_ground, STEEL_DARK)
     img.box(12, 14, 19, 21, STEEL)  # mail shirt
     img.box(11, 3, 19, 5, STEEL)  # helmet
     img.disc(6, 18, 5, WOOD)  # shield on the left arm
@@ -562,7 +696,7 @@ def warrior():
 
 def mage():
     """The player's figure as a mage: a long robe, a pointed hat and a glowing staff."""
-    img = figure(grass, ROBE)
+    img = figure(dark_ground, ROBE)
     img.triangle(15, 12, 8, 30, ROBE)
     img.triangle(15, 0, 5, 5, ROBE_DARK)  # hat
     img.line(26, 4, 26, 30, WOOD)
@@ -571,7 +705,7 @@ def mage():
 
 
 def skyship():
-    img = landing_field()
+    img = dark_ground(73)
     img.ellipse(16, 11, 13, 7, (200, 205, 215))  # the envelope
     img.ellipse(16, 9, 11, 4, (225, 230, 240))
     for x in (8, 16, 24):  # ropes
@@ -589,6 +723,49 @@ def ladder():
         img.box(12, y, 19, y + 1, WOOD)
     img.box(12, 14, 19, 18, BLACK)  # the hatch below
     return img
+
+
+def spark():
+    """The Spark spell's ring: blue-white star bursts crackling over the grass."""
+    img = grass(29)
+    for cx, cy, r in ((9, 10, 4), (22, 8, 3), (16, 20, 5), (7, 25, 2), (26, 24, 3)):
+        for d in range(-r, r + 1):
+            img.put(cx + d, cy, (150, 200, 255))
+            img.put(cx, cy + d, (150, 200, 255))
+        for d in range(-(r // 2), r // 2 + 1):
+            img.put(cx + d, cy + d, (90, 140, 255))
+            img.put(cx + d, cy - d, (90, 140, 255))
+        img.put(cx, cy, WHITE)
+    return img
+
+
+def sage_portrait(size=160):
+    """Maren the Sage's portrait for her conversation (sage.til): a white-haired old woman in
+    a violet robe, before the shelves of her books."""
+    img = Image(size, (50, 34, 22))
+    noise = Noise(53)
+    for shelf in range(8, size, 36):  # shelves of books behind her
+        img.box(0, shelf + 28, size - 1, shelf + 31, WOOD_DARK)
+        x = 2
+        while x < size - 4:
+            w = 3 + noise.next(5)
+            colour = ((120, 40, 35), (40, 70, 110), (60, 95, 50), (140, 110, 50), PAPER)[noise.next(5)]
+            img.box(x, shelf + 4 + noise.next(6), x + w - 1, shelf + 27, colour)
+            x += w + 1
+    cx = size // 2
+    img.triangle(cx, 70, 62, size - 1, ROBE_DARK)  # shoulders and robe
+    img.triangle(cx, 86, 44, size - 1, ROBE)
+    img.ellipse(cx, 52, 30, 36, (225, 225, 225))  # white hair about the face
+    img.ellipse(cx, 58, 21, 27, SKIN)
+    img.box(cx - 13, 50, cx - 7, 53, BLACK)  # eyes under heavy lids
+    img.box(cx + 7, 50, cx + 13, 53, BLACK)
+    img.line(cx - 15, 46, cx - 6, 47, (200, 200, 200))
+    img.line(cx + 6, 47, cx + 15, 46, (200, 200, 200))
+    img.line(cx, 55, cx - 2, 64, (200, 150, 120))  # nose
+    img.line(cx - 8, 72, cx + 8, 72, (160, 90, 80))  # a thin smile
+    img.line(22, 60, 22, size - 1, (200, 190, 160))  # her pale staff
+    img.disc(22, 58, 5, (220, 210, 180))
+    return array_file(size, size, 4, img.to_bytes())
 
 
 def space_image(width=288, height=192):
@@ -622,9 +799,10 @@ def space_image(width=288, height=192):
     return array_file(width, height, 4, out)
 
 
-# (frame makers, view word, terrain word, name[, tile ID[, tile group]]). A frame's ID is its
-# list position over all tiles, counted from 1; a tile's ID is the one given, else the ID of
-# its first frame. The group links a tile to the effect of that ID (the locked doors', the
+# (frame makers, view word, terrain word, name[, tile ID[, tile group[, shown name]]]). A
+# frame's ID is its list position over all tiles, counted from 1; a tile's ID is the one given,
+# else the ID of its first frame. The name is the key the maps below use; the tile set shows
+# the shown name when one is given. The group links a tile to the effect of that ID (the locked doors', the
 # ladder's up-down effect). The objects' tiles keep the IDs objdefs.dat names: creatures
 # from 40, items from 80.
 TILES = [
@@ -635,7 +813,7 @@ TILES = [
     ([forest], "BLOCKED", "LAND", "Forest"),
     ([hills], "UNBLOCKED", "LAND", "Hills"),
     ([mountains], "BLOCKED", "BLOCKED", "Mountains"),
-    ([road], "UNBLOCKED", "LAND", "Road"),
+    ([road], "UNBLOCKED", "LAND", "Road"),  # east-west; the other pieces of the road follow at 27
     ([town], "UNBLOCKED", "LAND", "Town of Harrowmere"),
     ([cellar], "UNBLOCKED", "LAND", "Cellar entrance"),
     ([tower], "BLOCKED", "LAND", "Tower"),
@@ -649,11 +827,13 @@ TILES = [
     ([gate], "UNBLOCKED", "LAND", "Town gate"),
     ([sign], "UNBLOCKED", "LAND", "Sign"),
     ([wood_floor], "UNBLOCKED", "LAND", "Floor"),
-    ([giant_rat], "UNBLOCKED", "LAND", "Giant Rat", 40),
-    ([cellar_spider], "UNBLOCKED", "LAND", "Cellar Spider", 41),
-    ([town_guard], "UNBLOCKED", "LAND", "Town Guard", 42),
-    ([merchant], "UNBLOCKED", "LAND", "Merchant", 43),
-    ([old_sage], "UNBLOCKED", "LAND", "Old Sage", 44),
+    # Creatures block a party's step through their tile's terrain: BLOCKED, so nobody walks
+    # through a person (they still see past one). Their own steps follow their definitions.
+    ([giant_rat], "UNBLOCKED", "BLOCKED", "Giant Rat", 40),
+    ([cellar_spider], "UNBLOCKED", "BLOCKED", "Cellar Spider", 41),
+    ([town_guard], "UNBLOCKED", "BLOCKED", "Town Guard", 42),
+    ([merchant], "UNBLOCKED", "BLOCKED", "Merchant", 43),
+    ([old_sage], "UNBLOCKED", "BLOCKED", "Old Sage", 44),
     ([gold_coins], "UNBLOCKED", "LAND", "Gold Coins", 80),
     ([rations], "UNBLOCKED", "LAND", "Rations", 81),
     ([short_sword], "UNBLOCKED", "LAND", "Short Sword", 82),
@@ -667,7 +847,7 @@ TILES = [
     ([skyship_fuel], "UNBLOCKED", "LAND", "Skyship Fuel", 90),
     ([arrows], "UNBLOCKED", "LAND", "Arrows", 91),
     ([short_bow], "UNBLOCKED", "LAND", "Short Bow", 93),
-    ([boatwright], "UNBLOCKED", "LAND", "Boatwright", 47),
+    ([boatwright], "UNBLOCKED", "BLOCKED", "Boatwright", 47),
     # The character classes' tiles (classes.dat): the party is drawn with its class's.
     ([warrior], "UNBLOCKED", "LAND", "Warrior", 100),
     ([mage], "UNBLOCKED", "LAND", "Mage", 101),
@@ -677,6 +857,18 @@ TILES = [
     ([ladder], "UNBLOCKED", "LAND", "Ladder", 25, 12),
     # Group 4: a counter, across which TALK reaches the one behind it.
     ([counter], "UNBLOCKED", "BLOCKED", "Counter", 24, 4),
+    ([grey_wolf], "UNBLOCKED", "BLOCKED", "Grey Wolf", 45),
+    ([road_bandit], "UNBLOCKED", "BLOCKED", "Road Bandit", 46),
+    ([hourglass], "UNBLOCKED", "LAND", "Hourglass", 94),
+    ([spyglass], "UNBLOCKED", "LAND", "Spyglass", 95),
+    # The rest of the road: its tile's name is "Road" like the first piece's.
+    ([lambda: road("NS")], "UNBLOCKED", "LAND", "Road north-south", 27, 0, "Road"),
+    ([lambda: road("NSW")], "UNBLOCKED", "LAND", "Road fork west", 28, 0, "Road"),
+    ([lambda: road("NE")], "UNBLOCKED", "LAND", "Road bend north-east", 29, 0, "Road"),
+    ([battlement], "BLOCKED", "BLOCKED", "Battlement", 30),
+    ([landing_strip], "UNBLOCKED", "LAND", "Landing strip", 31),
+    # What the Spark spell's ring of light shows on each cell (script-spell-21.dat).
+    ([spark], "UNBLOCKED", "LAND", "Spark", 60),
 ]
 
 
@@ -717,7 +909,8 @@ def write_tile_set(out, prefix, frame_size):
         first = first_frames[name]
         frame_words = " ".join(str(first + i) for i in range(len(makers)))
         group = given[1] if len(given) > 1 else 0
-        lines.append('T: %d %s ; %s %s %d "%s"' % (ids[name], frame_words, view, terrain, group, name))
+        shown = given[2] if len(given) > 2 else name
+        lines.append('T: %d %s ; %s %s %d "%s"' % (ids[name], frame_words, view, terrain, group, shown))
     with open(os.path.join(out, prefix + "TILESET.dat"), "w", newline="\n") as f:
         f.write("\n".join(lines) + "\n")
     return frames
@@ -750,16 +943,22 @@ def overworld(t):
     rect(16, 4, 30, 12, t["Forest"])
     rect(20, 42, 30, 56, t["Forest"])
     rect(50, 24, 60, 34, t["Forest"])
-    # The road: from the dock east past the town, north to the cellar, east to the tower.
-    rect(14, 30, 42, 30, t["Road"])
-    rect(42, 16, 42, 30, t["Road"])
-    rect(42, 30, 42, 40, t["Road"])
-    rect(42, 40, 52, 40, t["Road"])
+    # The road: from the dock east past the town, north to the cellar, east to the tower;
+    # each cell takes the piece that joins its neighbours.
+    rect(14, 30, 41, 30, t["Road"])
+    rect(42, 16, 42, 39, t["Road north-south"])
+    cells[30][42] = t["Road fork west"]
+    cells[40][42] = t["Road bend north-east"]
+    rect(43, 40, 52, 40, t["Road"])
     cells[30][13] = t["Dock"]
     # The town (20,29), the cellar entrance (42,15) and the boat (12,30) are map objects of
     # map1.dat: their cells keep the ground beneath them.
     cells[40][53] = t["Tower"]
     rect(30, 35, 34, 38, t["Landing field"])
+    # A landing strip on the far eastern shore, just across the wrapping edge from the land at
+    # x 63: a skyship's landing scan starts at (0,0) and walks the map column by column, so it
+    # crosses the strip within seconds, long before it reaches the field.
+    rect(0, 28, 1, 43, t["Landing strip"])
     return w, h, cells
 
 
@@ -809,7 +1008,7 @@ def field(t):
     w, h = 20, 12
     cells = [[t["Grass"]] * w for _ in range(h)]
     for y in range(h):
-        cells[y][10] = t["Road"]
+        cells[y][10] = t["Road north-south"]
     for x1, y1, x2, y2 in ((3, 2, 5, 4), (15, 7, 17, 9)):
         for y in range(y1, y2 + 1):
             for x in range(x1, x2 + 1):
@@ -818,14 +1017,53 @@ def field(t):
 
 
 def tower_top(t):
-    """Map 5: the tower's upper floor, walled, with the ladder down in the middle."""
+    """Map 5: the tower's upper floor, ringed by its battlements, with the ladder down in the
+    middle."""
     w = h = 7
-    cells = [[t["Wall"]] * w for _ in range(h)]
+    cells = [[t["Battlement"]] * w for _ in range(h)]
     for y in range(1, h - 1):
         for x in range(1, w - 1):
             cells[y][x] = t["Floor"]
     cells[3][3] = t["Ladder"]
     return w, h, cells
+
+
+# The Deep Cellar's two levels, seen in first person: their cells are the vector tiles of
+# VTSET.dat. W stone wall, . floor, D door; the objects (the stairs, the chest, the strongbox,
+# the rat) stand in map3.dat and map4.dat.
+CELLAR_CELLS = {"W": 19, ".": 22, "D": 18}
+
+# Level one: the stairs from the overworld arrive at (3,8), facing north; a door ahead leads to
+# the room of the strongbox, the corridor to the east to the steps down (8,7), and the one to
+# the west round to the oak chest.
+CELLAR1 = [
+    "WWWWWWWWWW",
+    "W........W",
+    "W.WWWWWW.W",
+    "W.W....W.W",
+    "W.W.WW.W.W",
+    "W.WDWW...W",
+    "W.W.WWWWWW",
+    "W........W",
+    "WWW.WWWWWW",
+    "WWWWWWWWWW",
+]
+
+# Level two, dark: the stairs up at (3,6) facing north, a corridor to a loop where a rat waits.
+CELLAR2 = [
+    "WWWWWWWWWW",
+    "W........W",
+    "W.WW.WWW.W",
+    "W.W....W.W",
+    "W...WW...W",
+    "WWW.WWWWWW",
+    "WWW.WWWWWW",
+    "WWWWWWWWWW",
+]
+
+
+def cellar(rows):
+    return len(rows[0]), len(rows), [[CELLAR_CELLS[c] for c in row] for row in rows]
 
 
 def write_map(out, name, size_and_cells):
@@ -848,9 +1086,10 @@ M: 2 harrowmere ; 15 20 0
 B: ALL ; FILL 1 ; EXIT 1 0 1 2
 BMESSAGE: You leave Harrowmere.
 
-# The Old Tower's upper floor: its ladder leads down to the overworld.
+# The Old Tower's upper floor: its ladder leads down to the overworld. Beyond its
+# battlements is only the air (no tile: black).
 M: 5 towertop ; 3 4 0
-B: ALL ; FILL 19
+B: ALL ; FILL 0
 UDB: D
 UDBMAP: 1
 
@@ -860,7 +1099,303 @@ B: ALL ; FILL 6 ; EXIT
 
 M: 11 field ; 10 10 0
 B: ALL ; FILL 1 ; EXIT
+
+# The Deep Cellar, seen in first person: the steps at (42,15) of the overworld lead down to its
+# first level, whose steps at the east end lead down to the second; stone beyond its walls.
+M: 3 cellar1 ; 3 8 0
+FP
+B: ALL ; FILL 19
+
+M: 4 cellar2 ; 3 6 0
+FP
+B: ALL ; FILL 19
 """
+
+
+# --- The Deep Cellar's first-person view: vector frames (VFSET.dat) and vector tiles
+# (VTSET.dat). Frames are drawn in a 256 x 128 space, row 0 at the bottom: at depth 0 a frame
+# covers the whole view, and each step deeper halves it towards the centre. A cell's floor
+# runs from the view's bottom edge (its near side) to row 32 (its far side, x 64 to 191); its
+# walls rise to the ceiling between rows 96 and 127. Side lanes show their walls and floors
+# in columns 0 to 64 and 191 to 255.
+
+VIEW_W, VIEW_H = 256, 128
+
+FACE = (112, 106, 98)
+SIDE = (84, 79, 73)
+MORTAR = (62, 58, 54)
+EDGE = (150, 144, 136)
+FLOOR = (96, 66, 38)
+FLOOR_SEAM = (70, 46, 26)
+CEILING = (48, 44, 42)
+BEAM = (66, 60, 56)
+DOOR = (130, 85, 45)
+DOOR_SEAM = (88, 56, 28)
+IRON = (120, 125, 135)
+IRON_DARK = (70, 72, 80)
+HOLE = (16, 14, 12)
+STEP = (128, 122, 114)
+STEP_DARK = (74, 70, 64)
+LID = (150, 102, 58)
+
+
+def colour(c):
+    return "COLOR %d %d %d" % c
+
+
+def wall_face():
+    e = [colour(FACE), "BOX 0 0 255 127", "CSCALE 0.5 0.5", colour(MORTAR)]
+    courses = list(range(16, 128, 16))
+    e += ["LINE 0 %d 255 %d" % (y, y) for y in courses]
+    bottoms = [0] + courses
+    tops = courses + [127]
+    for k, (y1, y2) in enumerate(zip(bottoms, tops)):
+        shift = 32 if k % 2 else 0
+        e += ["LINE %d %d %d %d" % (x, y1, x, y2) for x in range(32 + shift, 256, 64) if x < 255]
+    e += ["CELSE", colour(MORTAR), "LINE 0 64 255 64", "CEND", colour(EDGE)]
+    e += ["LINE 0 0 255 0", "LINE 0 127 255 127", "LINE 0 0 0 127", "LINE 255 0 255 127"]
+    return e
+
+
+def side_wall():
+    """The left wall of the corridor: from the view's edge back to the far side of the cell."""
+    # The rectangle between the wall's slopes is a box; only the two triangles are filled.
+    e = [colour(SIDE), "LINE 0 127 64 96", "LINE 0 0 64 32", "LINE 64 32 64 96", "LINE 0 0 0 127",
+         "BOX 0 32 64 96", "VFILL 0 0 64 32", "TYPE 1", "VFILL 0 127 64 96", "TYPE 0", "CSCALE 0.5 0.5",
+         colour(MORTAR)]
+    e += ["LINE 0 %d 64 %d" % (y, 32 + y // 2) for y in range(16, 128, 16)]
+    e += ["CEND", colour(EDGE), "LINE 0 0 64 32", "LINE 0 127 64 96"]
+    return e
+
+
+def near_face():
+    """The face of a wall one cell farther, seen through an opening at the side."""
+    e = [colour(FACE), "BOX 0 32 64 96", "CSCALE 0.5 0.5", colour(MORTAR)]
+    e += ["LINE 0 %d 64 %d" % (y, y) for y in (48, 64, 80)]
+    e += ["CEND", colour(EDGE), "LINE 64 32 64 96"]
+    return e
+
+
+def back_edge():
+    return [colour(EDGE), "LINE 64 32 64 96"]
+
+
+def floor_and_ceiling():
+    """The corridor's floor and ceiling; the triangles beside the far side are filled from the
+    edges towards the middle, which stops them at the boxes."""
+    e = [colour(FLOOR), "BOX 64 0 191 32", "HFILL 0 0 64 32", "TYPE 1", "HFILL 255 0 191 32", "TYPE 0",
+         colour(CEILING), "BOX 64 96 191 127", "HFILL 0 127 64 96", "TYPE 1", "HFILL 255 127 191 96", "TYPE 0",
+         "CSCALE 0.5 0.5", colour(FLOOR_SEAM)]
+    e += ["LINE %d 0 %d 32" % (x, 64 + x // 2) for x in (32, 96, 160, 224)]
+    e += [colour(BEAM), "LINE 32 111 223 111", "CEND"]
+    return e
+
+
+def side_floor(right):
+    """The floor and ceiling of an open cell beside the corridor, out to the view's edge."""
+    if right:
+        return [colour(FLOOR), "HFILL 255 0 191 32", colour(CEILING), "HFILL 255 127 191 96"]
+    return [colour(FLOOR), "TYPE 1", "HFILL 0 0 64 32", colour(CEILING), "HFILL 0 127 64 96"]
+
+
+def door_face():
+    e = ["FRAME 1", colour(DOOR), "BOX 92 0 163 100", colour(DOOR_SEAM)]
+    e += ["LINE %d 0 %d 100" % (x, x) for x in (110, 128, 146)]
+    e += ["LINE 92 0 92 100", "LINE 163 0 163 100", "LINE 92 100 163 100", colour(IRON), "BOX 150 44 156 52"]
+    return e
+
+
+def door_close_up():
+    """The door right ahead: its iron bands and their rivets."""
+    rivets = [(x, y) for y in (22, 78) for x in (96, 114, 132, 150)]
+    e = ["FRAME 11", colour(IRON), "BOX 92 20 163 24", "BOX 92 76 163 80", colour(IRON_DARK),
+         "PIXELS %d %s" % (len(rivets), " ".join("%d %d" % p for p in rivets[:4]))]
+    e += [" ".join("%d %d" % p for p in rivets[4:])]  # the list runs on over a second line
+    return e
+
+
+def door_open():
+    """Standing in the doorway: the jambs, the lintel and the leaf swung back to the left."""
+    return [colour(FACE), "BOX 0 0 23 127", "BOX 232 0 255 127", "BOX 24 112 231 127", colour(DOOR),
+            "LINE 24 0 56 16", "LINE 24 110 56 100", "LINE 56 16 56 100", "LINE 24 0 24 110", "VFILL 24 0 56 16",
+            colour(DOOR_SEAM), "LINE 40 8 40 105", colour(EDGE), "LINE 23 0 23 112", "LINE 232 0 232 112",
+            "LINE 23 112 232 112"]
+
+
+def locked_door_face():
+    return ["FRAME 11", colour(IRON), "BOX 112 40 124 60", colour(HOLE), "BOX 117 46 119 52"]
+
+
+def locked_door_close_up():
+    """The lock plate, its keyhole and a row of studs under the lintel (a dot pattern)."""
+    return ["FRAME 12", colour(IRON), "BOX 108 36 128 64", colour(HOLE), "BOX 116 44 120 54", colour(IRON_DARK),
+            "OFFSET 96 86", "PPATBOX 64 8 5 3 -OFFSET 2 1"]
+
+
+def steps_up():
+    e = ["FRAME 8"]
+    for k in range(5):
+        e += [colour(STEP if k % 2 == 0 else STEP_DARK), "BOX %d %d %d %d" % (80 + 6 * k, 2 + 10 * k, 175 - 6 * k,
+                                                                            12 + 10 * k)]
+    e += [colour(HOLE), "BOX 100 100 155 118", colour(EDGE), "LINE 80 12 175 12"]
+    return e
+
+
+def steps_down():
+    e = ["FRAME 8", colour(HOLE), "BOX 84 4 171 28", colour(STEP_DARK)]
+    e += ["LINE %d %d %d %d" % (90 + 6 * k, 24 - 6 * k, 165 - 6 * k, 24 - 6 * k) for k in range(4)]
+    e += [colour(EDGE), "LINE 84 28 171 28"]
+    return e
+
+
+def oak_chest_view():
+    return [colour(DOOR), "BOX 96 4 159 36", colour(LID), "BOX 100 36 155 42", colour(DOOR_SEAM),
+            "LINE 96 24 159 24", "LINE 96 4 96 36", "LINE 159 4 159 36", colour(IRON), "BOX 124 16 131 28"]
+
+
+def strongbox_view():
+    return [colour(STEEL), "BOX 106 4 149 28", colour(STEEL_DARK), "LINE 106 16 149 16", "BOX 125 8 130 13",
+            colour(IRON_DARK), "PIXELS 4 108 6 147 6 108 26 147 26"]
+
+
+RAT_W, RAT_H = 64, 32
+RAT_TAIL = (255, 0, 255)  # a stand-in the frame file recolours when it loads the image
+
+
+def rat_image():
+    """A rat facing left on black: black cells are holes the view shows through."""
+    px = [[(0, 0, 0)] * RAT_W for _ in range(RAT_H)]  # top row first
+
+    def put(x, y, c):
+        if 0 <= x < RAT_W and 0 <= y < RAT_H:
+            px[y][x] = c
+
+    def ellipse(cx, cy, rx, ry, c):
+        for y in range(cy - ry, cy + ry + 1):
+            for x in range(cx - rx, cx + rx + 1):
+                if ((x - cx) * ry) ** 2 + ((y - cy) * rx) ** 2 <= (rx * ry) ** 2:
+                    put(x, y, c)
+
+    for i in range(20):  # the tail curls up behind
+        put(44 + i, 24 - (i * i) // 40, RAT_TAIL)
+        put(44 + i, 25 - (i * i) // 40, RAT_TAIL)
+    ellipse(34, 20, 14, 8, FUR)
+    ellipse(18, 20, 8, 6, FUR)
+    ellipse(14, 13, 3, 3, FUR_DARK)  # the ear
+    for x in (24, 30, 40, 46):  # legs, with the gaps between them open
+        for y in range(27, 31):
+            put(x, y, FUR_DARK)
+            put(x + 1, y, FUR_DARK)
+    put(9, 21, PINK)
+    put(10, 21, PINK)
+    out = bytearray()
+    for row in reversed(px):
+        for r, g, b in row:
+            out += bytes((b, g, r, 0))
+    return array_file(RAT_W, RAT_H, 4, out)
+
+
+def view_border():
+    """The frame around the view: stone at its edges, which is all there is to see in the dark."""
+    return [colour(MORTAR), "BOX 0 0 255 3", "BOX 0 124 255 127", "BOX 0 0 3 127", "BOX 252 0 255 127",
+            colour(EDGE), "LINE 4 4 251 4", "LINE 4 123 251 123", "LINE 4 4 4 123", "LINE 251 4 251 123"]
+
+
+def rat_view():
+    # The image is written top row first, so its eye (cells 14-15, 19-20 from the top) lands at
+    # rows 11-12 of the array; the stand-in colour of the tail becomes pink.
+    return ["OFFSET 96 4", "IMAGE vrat.til", "ICCOLOR 200 30 30", "ICIMAGEBOX 14 11 15 12",
+            "ICCOLOR %d %d %d" % PINK, "ICREPIMAGECOLOR %d %d %d" % RAT_TAIL]
+
+
+def rat_view_turned():
+    """The same rat facing right: the first frame's image, mirrored."""
+    return ["OFFSET 96 4", "TYPE 1", "IMAGEREF 20 2"]
+
+
+def mirrored(entities):
+    """A right-hand frame from a left-hand one: REV mirrors both ends of every line."""
+    return ["REV 1 0 1 0"] + entities
+
+
+# (frame ID, what it shows, its entities), in ID order.
+CELLAR_FRAMES = [
+    (1, "wall face", wall_face()),
+    (2, "left wall", side_wall()),
+    (3, "right wall", mirrored(side_wall())),
+    (4, "left wall one cell on", near_face()),
+    (5, "right wall one cell on", mirrored(near_face())),
+    (6, "left wall's back edge", back_edge()),
+    (7, "right wall's back edge", mirrored(back_edge())),
+    (8, "floor and ceiling", floor_and_ceiling()),
+    (9, "floor to the left", side_floor(False)),
+    (10, "floor to the right", side_floor(True)),
+    (11, "door", door_face()),
+    (12, "door close up", door_close_up()),
+    (13, "doorway", door_open()),
+    (14, "locked door", locked_door_face()),
+    (15, "locked door close up", locked_door_close_up()),
+    (16, "steps up", steps_up()),
+    (17, "steps down", steps_down()),
+    (18, "oak chest", oak_chest_view()),
+    (19, "strongbox", strongbox_view()),
+    (20, "rat", rat_view()),
+    (21, "rat turned", rat_view_turned()),
+    (22, "view border", view_border()),
+]
+
+# Position keys (the rows of a tile): 0 ahead, 1 and 2 the walls to the left and right, 3 and 4
+# a wall one cell on beyond an opening, 5 and 6 the back edge of a side wall.
+WALL_ROWS = [1, 2, 3, 4, 5, 6, 7]
+
+def door_rows(face, close_up):
+    """A door's rows: its face ahead, the wall's rows at the sides, the close-up and the doorway."""
+    rows = {r: [f] for r, f in enumerate(WALL_ROWS)}
+    rows.update({0: [face], 7: [close_up], 8: [13]})
+    return rows
+
+
+# Doors: close up when right ahead, the doorway when standing in it, else by position key.
+DOOR_CONDITIONS = ["C: 7 POS 0 DIS 1", "C: 8 POS 0 DIS 0"]
+
+# Stairs: standing on them, the party sees the floor around it, not the steps over the view.
+ON_THE_STAIRS = ["C: 3 POS 0 DIS 0"]
+
+# (tile ID, rows, frames per row, view, terrain, group, name, {row: frames}, conditions);
+# the IDs are the cellar maps' cell tiles (those of the overhead set) and the objects' VTILE:
+# IDs of objdefs.dat.
+CELLAR_TILES = [
+    (19, 7, 1, "BLOCKED", "BLOCKED", 0, "Stone wall", {r: [f] for r, f in enumerate(WALL_ROWS)}, None),
+    (22, 7, 1, "UNBLOCKED", "LAND", 0, "Floor", {0: [8], 1: [9], 2: [10]}, None),
+    (18, 9, 1, "BLOCKED", "LAND", 0, "Door", door_rows(11, 12), DOOR_CONDITIONS),
+    (26, 9, 1, "BLOCKED", "BLOCKED", 5, "Locked door", door_rows(14, 15), DOOR_CONDITIONS),
+    (30, 4, 1, "UNBLOCKED", "LAND", 0, "Stairs up", {0: [16], 1: [9], 2: [10], 3: [8]}, ON_THE_STAIRS),
+    (31, 4, 1, "UNBLOCKED", "LAND", 0, "Stairs down", {0: [17], 1: [9], 2: [10], 3: [8]}, ON_THE_STAIRS),
+    (40, 1, 2, "UNBLOCKED", "LAND", 0, "Giant Rat", {0: [20, 21]}, None),
+    (87, 1, 1, "UNBLOCKED", "LAND", 0, "Oak Chest", {0: [18]}, None),
+    (92, 1, 1, "UNBLOCKED", "LAND", 0, "Strongbox", {0: [19]}, None),
+]
+
+
+def write_vector_sets(out):
+    lines = ["# The Deep Cellar's vector frames (made by scripts/make_demo_tiles.py).",
+             "FS: %d" % (len(CELLAR_FRAMES) + 16)]
+    for frame_id, what, entities in CELLAR_FRAMES:
+        count = sum(1 for e in entities if e.split()[0].isalpha() and not e.startswith("IC"))
+        lines += ["", "# %s" % what, "F: %d %d" % (frame_id, count)] + entities
+    with open(os.path.join(out, "VFSET.dat"), "w", newline="\n") as f:
+        f.write("\n".join(lines) + "\n")
+    with open(os.path.join(out, "vrat.til"), "wb") as f:
+        f.write(rat_image())
+    lines = ["# The Deep Cellar's vector tiles (made by scripts/make_demo_tiles.py).",
+             "TS: %d" % (len(CELLAR_TILES) + 16)]
+    for tile_id, rows, per_row, view, terrain, group, name, frames, conditions in CELLAR_TILES:
+        lines += ["", 'T: %d %d %d %s %s %d "%s"' % (tile_id, rows, per_row, view, terrain, group, name)]
+        lines += ["P: %d %s" % (row, " ".join(map(str, frames[row]))) for row in sorted(frames)]
+        if conditions:
+            lines += ["CDEF: %d POS" % len(conditions)] + conditions
+    with open(os.path.join(out, "VTSET.dat"), "w", newline="\n") as f:
+        f.write("\n".join(lines) + "\n")
 
 
 def write_preview(path, frames, size):
@@ -895,14 +1430,19 @@ def main():
     os.makedirs(out, exist_ok=True)
     frames = write_tile_set(out, "", 32)
     write_tile_set(out, "VM", 8)
+    write_vector_sets(out)
     ids, _, _ = tile_ids()
     write_map(out, "overworld", overworld(ids))
     write_map(out, "harrowmere", harrowmere(ids))
     write_map(out, "clearing", clearing(ids))
     write_map(out, "field", field(ids))
     write_map(out, "towertop", tower_top(ids))
+    write_map(out, "cellar1", cellar(CELLAR1))
+    write_map(out, "cellar2", cellar(CELLAR2))
     with open(os.path.join(out, "space.til"), "wb") as f:
         f.write(space_image())
+    with open(os.path.join(out, "sage.til"), "wb") as f:
+        f.write(sage_portrait())
     with open(os.path.join(out, "MAPSET.dat"), "w", newline="\n") as f:
         f.write(MAPSET)
     if preview:

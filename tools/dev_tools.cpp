@@ -9,3 +9,4 @@ int UIBitmapConversion() { return NotBuiltYet("UIBitmapConversion"); }
 int UIImageViewer() { return NotBuiltYet("UIImageViewer"); }
 int UIDataFileStripTool() { return NotBuiltYet("UIDataFileStripTool"); }
 int UICombinedFileTool() { return NotBuiltYet("UICombinedFileTool"); }
+int UIBenchmark(CMDisplay*) { return NotBuiltYet("UIBenchmark"); }

@@ -12,7 +12,7 @@
 #include "framework/console.h"
 #include "platform/headless.h"
 #include "platform/wave_out.h"
-#include "support/creation_test.h"
+#include "support/creation_fixture.h"
 
 namespace {
 
@@ -87,8 +87,7 @@ TEST_F(CreateCharInputFSTest, EveryWayOut) {
 }
 
 TEST_F(CreateCharInputFSTest, WithoutRacesThereIsNoForm) {
-  FreeClassList(game.scenario.races);
-  game.scenario.races = nullptr;
+  game.scenario.races.reset();
   EXPECT_EQ(game.CreateCharInputFS(&pc), 0);
 }
 

@@ -15,7 +15,7 @@
 #include "framework/console.h"
 #include "platform/headless.h"
 #include "platform/wave_out.h"
-#include "support/creation_test.h"
+#include "support/creation_fixture.h"
 
 namespace {
 

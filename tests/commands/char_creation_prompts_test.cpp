@@ -10,7 +10,7 @@
 #include "data/creature.h"
 #include "data/creature_def.h"
 #include "data/pc.h"
-#include "support/creation_test.h"
+#include "support/creation_fixture.h"
 
 namespace {
 
@@ -63,13 +63,10 @@ TEST_F(CreateCharInputPTest, EmptyAnswersAndZeroCancel) {
 TEST_F(CreateCharInputPTest, AMissingListFailsAndNamesArePrintedAsThemselves) {
   WriteTextFile("DATA1/classes.dat",
                 "LIST: 2\nC: 1 %s%n%d 0 0\nC: 2 100% 0 0\n\nRACES\nLIST: 1\nC: 1 Human 0 0\n");
-  FreeClassList(game.scenario.classes);
-  FreeClassList(game.scenario.races);
-  FreeClassList(game.scenario.genders);
-  game.scenario.classes = LoadCreateClassList("DATA1/classes.dat", nullptr);
-  game.scenario.races = LoadCreateClassList("DATA1/classes.dat", "RACES");
-  game.scenario.genders = nullptr;
-  ASSERT_NE(game.scenario.classes, nullptr);
+  game.scenario.classes.reset(LoadCreateClassList("DATA1/classes.dat", nullptr));
+  game.scenario.races.reset(LoadCreateClassList("DATA1/classes.dat", "RACES"));
+  game.scenario.genders.reset();
+  ASSERT_NE(game.scenario.classes.get(), nullptr);
   ScriptKeys("Bo{RETURN}1{RETURN}1{RETURN}");
   EXPECT_EQ(game.CreateCharInputP(&pc), 0);
   EXPECT_TRUE(ShowsLine("1-%s%n%d")) << AllText();

@@ -16,7 +16,7 @@
 #include "framework/text_display.h"
 #include "game/game_ui_control.h"
 #include "platform/headless.h"
-#include "support/creation_test.h"
+#include "support/creation_fixture.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ TEST_F(CharCreationTest, TheWalkThroughsCharacterAtThePrompts) {
   ASSERT_EQ(SavePC(pc.get(), "scratch.dat"), 1);
   const std::vector<std::string> lines = FileLines("scratch.dat");
   for (const char* line : {"NAME: Wren", "TYPE: 1 1 1", "ATTRIB: 15 12 13 11 11 9", "BCSTATS: 23 14 1 4 8",
-                           "CSTATS: 23 14 1 4 8", "SAVES: 13 15 11", "HP: 12 12", "INVWEIGHT: 17650 28000"})
+                           "CSTATS: 23 14 1 4 8", "SAVES: 13 15 11", "HP: 12 12", "INVWEIGHT: 18750 28000"})
     EXPECT_TRUE(HasLine(lines, line)) << line << "\n" << ReadTextFile("scratch.dat");
   // What was handed back is what the save slot holds.
   EXPECT_EQ(ReadTextFile("save/Default1/pc.dat"), ReadTextFile("scratch.dat"));
@@ -55,13 +55,13 @@ TEST_F(CharCreationTest, TheWalkThroughsCharacterAtThePrompts) {
 
 TEST_F(CharCreationTest, TheMenuShowsBothInstructionScreensAndOtherKeysCancel) {
   CGameUIControl control;
-  control.mode = 1;
+  control.mode = kUIModeMainMenu;
   game.displays.control = &control;
   auto rowWith = [&](const std::string& text) { return FindFormRow(text) >= 0; };
   // The menu, centred from a quarter of (rows - 11) down.
   plat::ScriptCheck([&] {
     EXPECT_EQ(GetTextDisplay(), fullScreen.get());
-    EXPECT_EQ(control.mode, 0);
+    EXPECT_EQ(control.mode, kUIModeNone);
     EXPECT_EQ(FormRow(3), std::string(31, ' ') + "Character Creation");
     EXPECT_EQ(FormRow(5), std::string(23, ' ') + "E: Enhanced interface");
     EXPECT_EQ(FormRow(9), std::string(23, ' ') + "2: Quick instructions, traditional");
@@ -91,7 +91,7 @@ TEST_F(CharCreationTest, TheMenuShowsBothInstructionScreensAndOtherKeysCancel) {
   EXPECT_EQ(game.CreateCharacter(&made), 2);
   EXPECT_EQ(made, nullptr);
   EXPECT_EQ(GetTextDisplay(), display);
-  EXPECT_EQ(control.mode, 1);
+  EXPECT_EQ(control.mode, kUIModeMainMenu);
   EXPECT_FALSE(std::filesystem::exists("save/Default1/pc.dat"));
   game.displays.control = nullptr;
 }

@@ -11,7 +11,7 @@
 #include "framework/console.h"
 #include "framework/text_display.h"
 #include "game/game.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "framework/random.h"
 #include "framework/text_display.h"
 #include "game/game.h"
-#include "support/walker_game_test.h"
+#include "support/walker_game_fixture.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "data/vehicle.h"
 #include "data/vehicle_def.h"
 #include "data/word_list.h"
-#include "support/creation_test.h"
+#include "support/creation_fixture.h"
 
 namespace {
 
@@ -37,12 +37,11 @@ class DerivedAttributesTest : public CreationTest {
   }
   // The walk-through's Wren as the current PC.
   CGPC* Wren() {
-    game.turn.currentPC = Made(1, 1, 1, {12, 10, 10, 10, 10, 8}).release();
+    game.turn.SetSoloPC(Made(1, 1, 1, {12, 10, 10, 10, 10, 8}).release());
     return game.turn.currentPC;
   }
   void TearDown() override {
-    delete game.turn.currentPC;
-    game.turn.currentPC = nullptr;
+    game.turn.SetSoloPC(nullptr);
     CreationTest::TearDown();
   }
 };
@@ -93,7 +92,7 @@ TEST_F(DerivedAttributesTest, ANewCharacterPerClassAndRace) {
   for (const Case& c : cases) {
     std::unique_ptr<CGPC> pc = Made(c.classId, c.raceId, c.genderId, c.typed);
     ExpectDerived(pc.get(), c.want, std::to_string(c.classId) + "/" + std::to_string(c.raceId));
-    EXPECT_EQ(pc->weight, 17650);  // the template's inventory, bound
+    EXPECT_EQ(pc->weight, 18750);  // the template's inventory, bound
     if (c.classId == 2) {
       ASSERT_NE(pc->spells, nullptr);
       ASSERT_EQ(pc->spells->GetCount(), 1);  // the Mage's start spell
@@ -215,8 +214,7 @@ TEST_F(DerivedAttributesTest, AdjustAttribPerType) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(def->saves[i], c.saves[i]) << what << " save " << i;
     EXPECT_EQ(pc->weightCapacity, c.capacity) << what;
     EXPECT_EQ(pc->vehicleAc, c.vehicleAc) << what;
-    delete game.turn.currentPC;
-    game.turn.currentPC = nullptr;
+    game.turn.SetSoloPC(nullptr);
   }
   EXPECT_EQ(AllText(), "");
   Wren();
@@ -252,8 +250,7 @@ TEST_F(DerivedAttributesTest, ARefusedAdjustmentChangesNothing) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(pc->baseStats[i], base[i]) << c.message;
     ASSERT_EQ(SavePC(pc, "after.dat"), 1);
     EXPECT_EQ(ReadTextFile("after.dat"), ReadTextFile("before.dat")) << c.message;
-    delete game.turn.currentPC;
-    game.turn.currentPC = nullptr;
+    game.turn.SetSoloPC(nullptr);
   }
   EXPECT_EQ(game.AdjustAttrib(0, 1), 0);
   EXPECT_TRUE(ShowsLine("ERROR (AdjustAttrib): Could not get PC object"));

@@ -8,7 +8,7 @@
 
 #include "framework/text_display.h"
 #include "platform/keys.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 

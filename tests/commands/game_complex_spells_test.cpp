@@ -8,7 +8,7 @@
 #include "data/cspell.h"
 #include "data/word_list.h"
 #include "rules/combat_fixture.h"
-#include "script/script_command_table.h"
+#include "script/script_arg_view.h"
 
 namespace {
 
@@ -19,15 +19,15 @@ int g_seenSflag = -1;
 
 // Script lines standing in for commands: one that ends the player's turn itself, one that
 // notes the SFLAG value it ran with, one that fails.
-int TakeTheTurn(CGame& game, CScriptEngine&, CScriptLine&) {
+int TakeTheTurn(CGame& game, CScriptEngine&, const ScriptArgView&) {
   game.context.deferredTurn = 1;
   return 1;
 }
-int NoteSflag(CGame& game, CScriptEngine&, CScriptLine&) {
+int NoteSflag(CGame& game, CScriptEngine&, const ScriptArgView&) {
   g_seenSflag = game.context.sflag;
   return 1;
 }
-int Fail(CGame&, CScriptEngine& engine, CScriptLine&) {
+int Fail(CGame&, CScriptEngine& engine, const ScriptArgView&) {
   engine.resultState = 1;
   return 0;
 }
@@ -40,7 +40,7 @@ class ComplexSpellsTest : public CombatTest {
   void SetUp() override {
     CombatTest::SetUp();
     ASSERT_NE(Start(), nullptr) << AllText();
-    ASSERT_NE(game->scenario.cspells, nullptr) << "the demo defines complex spells";
+    ASSERT_NE(game->scenario.cspells.get(), nullptr) << "the demo defines complex spells";
     Wren()->classId = kMage;
     Wren()->classDef = game->scenario.classes->Get(kMage);
     ASSERT_NE(Wren()->classDef, nullptr);
@@ -52,13 +52,9 @@ class ComplexSpellsTest : public CombatTest {
     Wren()->spells = known;  // Wren owns it
     Wren()->sp = 5;
     Wren()->maxSp = 5;
-    SetScriptCommandHandler(kTakeTheTurn, TakeTheTurn);
-    SetScriptCommandHandler(kNoteSflag, NoteSflag);
-    SetScriptCommandHandler(kFail, Fail);
-  }
-  void TearDown() override {
-    ResetScriptCommandTable();
-    CombatTest::TearDown();
+    game->scriptCommands.SetHandler(kTakeTheTurn, TakeTheTurn);
+    game->scriptCommands.SetHandler(kNoteSflag, NoteSflag);
+    game->scriptCommands.SetHandler(kFail, Fail);
   }
   struct Ending {
     int result;
@@ -110,7 +106,7 @@ TEST_F(ComplexSpellsTest, OnlyAffordableSpellsAreOfferedAndPicked) {
 
 TEST_F(ComplexSpellsTest, TheDemosSpellsSpeakTheirWords) {
   Ending e = Cast("2{RETURN}");
-  EXPECT_TRUE(ShowsLine("Blue sparks crackle from your fingertips and scatter into the air.")) << e.said;
+  EXPECT_TRUE(ShowsLine("Blue sparks crackle from your fingertips and leap out in a ring.")) << e.said;
   EXPECT_EQ(Wren()->sp, 3);
   EXPECT_EQ(e.turns, 1u);
   // Mend Wounds asks first; a caster who declines spends nothing.

@@ -16,16 +16,15 @@ class GameEquipCommandsTest : public ItemCommandsTest {
  protected:
   void TearDown() override {
     // The menu texts are the game's own: put back what a test took away.
-    if (ready) game->settings.strReady = ready;
-    if (wear) game->settings.strWear = wear;
+    if (ready) game->settings.strReady = std::move(ready);
+    if (wear) game->settings.strWear = std::move(wear);
     Wren()->classDef = nullptr;
     ItemCommandsTest::TearDown();
   }
   // The commands' own lists of held items in place of the scenario's menus.
   void WithoutMenus() {
-    ready = game->settings.strReady;
-    wear = game->settings.strWear;
-    game->settings.strReady = game->settings.strWear = nullptr;
+    ready = std::move(game->settings.strReady);
+    wear = std::move(game->settings.strWear);
   }
   std::string Ready(const std::string& keys) {
     return Run(keys, [this] { return game->Ready(); });
@@ -33,8 +32,8 @@ class GameEquipCommandsTest : public ItemCommandsTest {
   std::string Wear(const std::string& keys) {
     return Run(keys, [this] { return game->Wear(); });
   }
-  char* ready = nullptr;
-  char* wear = nullptr;
+  std::unique_ptr<char[]> ready;
+  std::unique_ptr<char[]> wear;
   const std::string kReadyMenu = "READY:\n1: Short Sword  2: Wooden Shield  3: Arrows  4: Short Bow\n";
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/creature.h"
+#include "data/item_def.h"
 #include "data/keyword_codes.h"
 #include "data/vehicle.h"
 #include "data/vehicle_def.h"
@@ -96,6 +97,7 @@ TEST_F(GameGetDropCommandsTest, AFoldingCraftBecomesItsItem) {
 }
 
 TEST_F(GameGetDropCommandsTest, WhatWeighsTooMuchStaysAndTheTurnStillPasses) {
+  game->scenario.itemDefs->At(kRations)->weight = 500;
   CGItem* rations = Lay(kRations, PartyX(), PartyY(), 10);
   Wren()->weight = Wren()->weightCapacity - 1500;  // room for three of 500 thousandths
   EXPECT_EQ(Get(), "GET 10 Rations\nCould not get 7 Rations (too heavy)\nCMD:");

@@ -111,7 +111,7 @@ TEST_F(DemoItemsTest, TheTorchOnTheRoadIsTakenAndLit) {
   ASSERT_NE(StartWalker(), nullptr) << AllText();
   // The test character's pack, as a made character's, over the scenario's definitions.
   Wren()->inventory->items.Init(game->scenario.itemDefs->GetCount());
-  Wren()->inventory->InitList(game->scenario.itemDefs, game->scenario.vehicleDefs);
+  Wren()->inventory->InitList(game->scenario.itemDefs.get(), game->scenario.vehicleDefs.get());
   ASSERT_EQ(game->turn.zoomAttackMode, 1);
   display->Clear();
   Play("{RIGHT}GI");
@@ -127,7 +127,7 @@ TEST_F(DemoItemsTest, TheTorchOnTheRoadIsTakenAndLit) {
 TEST_F(DemoItemsTest, TheTowersHourglassIsTakenAndTurned) {
   ASSERT_NE(StartWalker(), nullptr) << AllText();
   Wren()->inventory->items.Init(game->scenario.itemDefs->GetCount());
-  Wren()->inventory->InitList(game->scenario.itemDefs, game->scenario.vehicleDefs);
+  Wren()->inventory->InitList(game->scenario.itemDefs.get(), game->scenario.vehicleDefs.get());
   ASSERT_EQ(game->MoveToMapPos(5, -1, -1, 1), 1) << AllText();
   Play("{LEFT}{UP}{UP}");
   ASSERT_EQ(game->world.partyX, 2);

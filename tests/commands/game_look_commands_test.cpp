@@ -15,7 +15,7 @@
 #include "display/tile_set.h"
 #include "framework/text_display.h"
 #include "game/game.h"
-#include "support/walker_game_test.h"
+#include "support/walker_game_fixture.h"
 
 namespace {
 
@@ -132,24 +132,24 @@ TEST_F(GameLookCommandsTest, TheCreatureStateOverlayIsChosenOrGiven) {
     const char* shown;
     std::uint8_t stored;
   } cases[] = {
-      {0, 0, "", "SHOW OBJECT STATE - NOT MET", 2},
-      {2, 4, "", "SHOW OBJECT STATE - HP", 4},
-      {0, 0, "", "SHOW OBJECT STATE - HP", 4},
-      {2, 9, "", "SHOW OBJECT STATE - NOT MET", 2},
-      {2, 6, "", "SHOW OBJECT STATE - ALLIES", 6},
-      {1, 0, "A", "> NOT ATTACKING", 3},
-      {1, 0, "0", "> CREATURES", 1},
-      {1, 0, "1", "> DELAYED", 5},
-      {1, 0, "2", "> ALLIES", 6},
-      {1, 0, "M", "> NOT MET", 2},
+      {0, 0, " ", "SHOW OBJECT STATE - NOT MET", 2},
+      {2, 4, " ", "SHOW OBJECT STATE - HP", 4},
+      {0, 0, " ", "SHOW OBJECT STATE - HP", 4},
+      {2, 9, " ", "SHOW OBJECT STATE - NOT MET", 2},
+      {2, 6, " ", "SHOW OBJECT STATE - ALLIES", 6},
+      {1, 0, "A ", "> NOT ATTACKING", 3},
+      {1, 0, "0 ", "> CREATURES", 1},
+      {1, 0, "1 ", "> DELAYED", 5},
+      {1, 0, "2 ", "> ALLIES", 6},
+      {1, 0, "M ", "> NOT MET", 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shown);
     display->Clear();
     ScriptKeys(c.keys);
-    EXPECT_EQ(game->ShowObjectState(c.mode, c.value), 0) << "the overlay is a later module's";
-    EXPECT_NE(AllText().find(std::string(c.shown) + "\nERROR (CGame::ShowGObjectState)"), std::string::npos)
-        << AllText();
+    // The overlay stays until a key; then the command ends with its prompt.
+    EXPECT_EQ(game->ShowObjectState(c.mode, c.value), 1);
+    EXPECT_NE(AllText().find(std::string(c.shown) + "\nCMD:"), std::string::npos) << AllText();
     EXPECT_EQ(game->displays.objectStateChoice, c.stored);
   }
   display->Clear();

@@ -16,7 +16,7 @@
 #include "game/game.h"
 #include "game/game_ui_control.h"
 #include "platform/wave_out.h"
-#include "support/walker_game_test.h"
+#include "support/walker_game_fixture.h"
 
 namespace {
 
@@ -52,13 +52,14 @@ TEST_F(GameMoveCommandsTest, ASessionWalksTheRoadIsRefusedAtTheWaterPassesAndLoo
   EXPECT_EQ(game->world.partyX, 10);
   EXPECT_EQ(game->world.partyY, 29);
   EXPECT_EQ(TurnsCounted(), 11) << "a world turn a step";
-  EXPECT_EQ(SoundIds(), std::vector<int>(11, 2)) << "the step sound";
+  // The step sound, and on the dock the gulls' cry.
+  EXPECT_EQ(SoundIds(), (std::vector<int>{2, 2, 2, 2, 2, 2, 2, 12, 2, 2, 2, 2}));
   std::string walk;
   int step = 0;
   for (const char* word : {"WEST", "WEST", "WEST", "WEST", "WEST", "WEST", "WEST", "NORTH", "WEST", "WEST", "WEST"}) {
     walk += std::string(walk.empty() ? "" : " ") + word + "\n";
     // The seventh step lands on the dock, whose trigger stirs the gulls.
-    if (++step == 7) walk += "Gulls rise crying from the dock and settle on the posts again.\n";
+    if (++step == 7) walk += "Gulls rise crying from the dock, wheel over the water and settle again.\n";
     walk += "CMD:";
   }
   EXPECT_EQ(AllText(), walk);
@@ -83,7 +84,7 @@ TEST_F(GameMoveCommandsTest, ASessionWalksTheRoadIsRefusedAtTheWaterPassesAndLoo
   EXPECT_TRUE(ShowsLine("HP: 12/12"));
   Play("Z ");
   EXPECT_TRUE(ShowsLine("Wren")) << AllText();
-  EXPECT_EQ(game->displays.control->mode, 2) << "back on the map after the key";
+  EXPECT_EQ(game->displays.control->mode, kUIModeOverhead) << "back on the map after the key";
   EXPECT_EQ(TurnsCounted(), 12);
   EXPECT_EQ(game->turn.running, 1);
 }
@@ -111,14 +112,14 @@ TEST_F(GameMoveCommandsTest, CheatStepsWrapAtTheEdgesWithoutTime) {
   game->turn.cheatMode = 1;
   game->world.facing = 0;
   CountTurns();
-  game->world.partyX = game->world.width - 1;
+  game->world.partyX = game->world.Width() - 1;
   ASSERT_EQ(game->Move(1, 0, "EAST"), 1);
   EXPECT_EQ(game->world.partyX, 0);
   EXPECT_EQ(Wren()->creature->x, 0);
   EXPECT_EQ(AllText(), "EAST\nDBG: Position: 0 30, Facing: NORTH\nCMD:");
   ASSERT_EQ(game->Move(0, -1, "NORTH"), 1);
   ASSERT_EQ(game->Move(-1, 0, "WEST"), 1);
-  EXPECT_EQ(game->world.partyX, game->world.width - 1);
+  EXPECT_EQ(game->world.partyX, game->world.Width() - 1);
   EXPECT_EQ(game->world.partyY, 29);
   EXPECT_EQ(TurnsCounted(), 0);
   // With the screen lock the party walks inside the lock window and stops at its edge.

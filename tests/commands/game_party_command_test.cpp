@@ -16,7 +16,7 @@
 #include "game/game.h"
 #include "platform/keys.h"
 #include "platform/messages.h"
-#include "support/party_game_test.h"
+#include "support/party_game_fixture.h"
 
 namespace {
 
@@ -38,9 +38,8 @@ class GamePartyCommandTest : public PartyGameTest {
 };
 
 TEST_F(GamePartyCommandTest, WithoutAPartyTheMenuSaysSo) {
-  DeletePartyList(game->turn.party);
-  game->turn.party = nullptr;
-  game->turn.currentPC = pc = new CGPC;
+  game->turn.party.reset();
+  game->turn.SetSoloPC(pc = new CGPC);
   pc->Init();
   for (const char* key : {"Z", "L", "T", "P", "S", "0", "7", "C"}) {
     SCOPED_TRACE(key);
@@ -126,7 +125,7 @@ TEST_F(GamePartyCommandTest, TheFlagListFollowsTheActiveMember) {
   CGPC* wren = Member(1);
   EXPECT_EQ(Party("ODY"), "PARTY -- OPTIONS\nO: Reorder party\nR: Remove character from party\nD: Disband party\n"
                           "C: Create party\nX: Delete character from party\nWhich? D\nDisband party? YES\nDone\nCMD:");
-  EXPECT_EQ(game->turn.party, nullptr);
+  EXPECT_EQ(game->turn.party.get(), nullptr);
   EXPECT_EQ(game->turn.currentPC, wren) << "the first living member stays";
   EXPECT_EQ(game->turn.currentPC->flags, wrenFlags);
   EXPECT_EQ(game->turn.partyTile, 22);

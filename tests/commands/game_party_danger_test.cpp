@@ -6,7 +6,7 @@
 #include "data/creature.h"
 #include "display/tile.h"
 #include "game/game.h"
-#include "support/walker_game_test.h"
+#include "support/walker_game_fixture.h"
 
 namespace {
 

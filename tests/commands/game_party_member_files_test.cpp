@@ -11,7 +11,7 @@
 #include "data/pc.h"
 #include "framework/text_display.h"
 #include "game/game.h"
-#include "support/party_game_test.h"
+#include "support/party_game_fixture.h"
 
 namespace {
 
@@ -25,9 +25,8 @@ class GamePartyMemberFilesTest : public PartyGameTest {
     // What a disband leaves: the one member stays the game's character.
     CGPC* wren = Member(1);
     game->turn.party->SetAt(1, nullptr);
-    DeletePartyList(game->turn.party);
-    game->turn.party = nullptr;
-    game->turn.currentPC = wren;
+    game->turn.party.reset();
+    game->turn.SetSoloPC(wren);
     display->Clear();
   }
   static bool Saved(const char* name) { return fs::exists(std::string("save/Default1/") + name); }

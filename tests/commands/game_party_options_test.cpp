@@ -11,7 +11,7 @@
 #include "data/pc.h"
 #include "framework/text_display.h"
 #include "game/game.h"
-#include "support/party_game_test.h"
+#include "support/party_game_fixture.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ TEST_F(GamePartyOptionsTest, DisbandLeavesTheOneMemberInPlay) {
   CGPC* wren = Member(1);
   CBList* flags = wren->flags;
   EXPECT_EQ(Option("DY"), "D Disband party? YES Done CMD:");
-  EXPECT_EQ(game->turn.party, nullptr);
+  EXPECT_EQ(game->turn.party.get(), nullptr);
   EXPECT_EQ(game->turn.currentPC, wren);
   EXPECT_EQ(wren->flags, flags);
   EXPECT_EQ(game->turn.partyFileFlags, kPartyFileDelete);
@@ -89,27 +89,27 @@ TEST_F(GamePartyOptionsTest, CreateMakesThePartyAroundTheCurrentCharacter) {
   Leave(3, 1);
   Leave(4, 1);
   Option("DY");
-  ASSERT_EQ(game->turn.party, nullptr);
+  ASSERT_EQ(game->turn.party.get(), nullptr);
   EXPECT_EQ(Option("CN"),
             "C NOTE: This is entirely optional and is not required in order to allow new party members to join. "
             "Create party? NO CMD:");
-  EXPECT_EQ(game->turn.party, nullptr);
+  EXPECT_EQ(game->turn.party.get(), nullptr);
   EXPECT_EQ(Option("CY"),
             "C NOTE: This is entirely optional and is not required in order to allow new party members to join. "
             "Create party? YES Done CMD:");
-  ASSERT_NE(game->turn.party, nullptr);
+  ASSERT_NE(game->turn.party.get(), nullptr);
   EXPECT_EQ(game->turn.party->GetCount(), 4);
   EXPECT_EQ(Member(1), game->turn.currentPC);
   EXPECT_EQ(Member(2), nullptr);
 
-  CPartyList* party = game->turn.party;
-  game->turn.party = nullptr;
+  auto party = std::move(game->turn.party);
   game->settings.party = 0;
   EXPECT_EQ(game->CreateParty(), 1) << "a scenario without a party";
-  EXPECT_EQ(game->turn.party, nullptr);
-  game->turn.party = party;
+  EXPECT_EQ(game->turn.party.get(), nullptr);
+  CPartyList* kept = party.get();
+  game->turn.party = std::move(party);
   EXPECT_EQ(game->CreateParty(), 1);
-  EXPECT_EQ(game->turn.party, party);
+  EXPECT_EQ(game->turn.party.get(), kept);
 }
 
 TEST_F(GamePartyOptionsTest, DeleteFreesAMemberButNeverTheLastMainOrTheActiveOne) {
@@ -128,8 +128,7 @@ TEST_F(GamePartyOptionsTest, DeleteFreesAMemberButNeverTheLastMainOrTheActiveOne
   game->SetActiveChar(3);
   EXPECT_EQ(Option("X1{RETURN}"),
             Flat("X\n1: Wren\n2: Ash\n3: Bryn\nWhich? 1\nYou may not delete the last main character\nCMD:"));
-  DeletePartyList(game->turn.party);
-  game->turn.party = nullptr;
+  game->turn.party.reset();
   game->turn.currentPC = nullptr;
   EXPECT_EQ(Option("X"), "X No party CMD:");
 }

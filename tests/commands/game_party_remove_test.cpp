@@ -16,7 +16,8 @@
 #include "framework/text_display.h"
 #include "game/game.h"
 #include "game/qmap.h"
-#include "support/party_game_test.h"
+#include "platform/faults.h"
+#include "support/party_game_fixture.h"
 
 namespace {
 
@@ -34,10 +35,6 @@ class GamePartyRemoveTest : public PartyGameTest {
     ASSERT_NE(StartParty(DemoMapFile("")), nullptr) << AllText();
     MakeTacticalMap(0);
     game->world.partyX = game->world.partyY = 10;
-  }
-  void TearDown() override {
-    InjectPartyRemoveFault(PartyRemoveStep::kNone);
-    PartyGameTest::TearDown();
   }
   // What the option shows after the options menu, long lines read whole (Flat).
   std::string Remove(const std::string& keys) {
@@ -65,10 +62,9 @@ TEST_F(GamePartyRemoveTest, RefusalsWhereAndWhom) {
     EXPECT_NE(Member(3), nullptr);
     EXPECT_EQ(CreaturesOnTheMap(), 0);
   };
-  CPartyList* party = game->turn.party;
-  game->turn.party = nullptr;
+  auto party = std::move(game->turn.party);
   EXPECT_EQ(Remove(""), "No party CMD:");
-  game->turn.party = party;
+  game->turn.party = std::move(party);
   game->turn.splitTurn = 1;
   refused("", "Not when party is split\nCMD:");
   game->turn.splitTurn = 0;
@@ -121,7 +117,7 @@ TEST_F(GamePartyRemoveTest, TheMemberWaitsOnTheMapAndIsSavedToItsFile) {
   EXPECT_EQ(waiting->defId, 5);
   EXPECT_EQ(waiting->stateFlags & 0xE0, kCreatureOwnsDef | kCreatureSavesPC | kCreatureMet);
   ASSERT_NE(waiting->def, nullptr);
-  EXPECT_NE(waiting->def, ListItemAt<CGCreatureDef>(game->scenario.creatureDefs, 5)) << "a private copy";
+  EXPECT_NE(waiting->def, ListItemAt<CGCreatureDef>(game->scenario.creatureDefs.get(), 5)) << "a private copy";
   EXPECT_STREQ(waiting->def->name, "Old Sage");
   EXPECT_EQ(waiting->def->pc, bryn);
   EXPECT_EQ(waiting->def->defFlags & kDefCarriesPC, kDefCarriesPC);
@@ -155,20 +151,20 @@ TEST_F(GamePartyRemoveTest, TheMemberWaitsOnTheMapAndIsSavedToItsFile) {
 TEST_F(GamePartyRemoveTest, AFailureAtAnyStepLeavesThePartyAndTheMapAsTheyWere) {
   CureBryn();
   const struct {
-    PartyRemoveStep step;
+    plat::FaultSite site;
     const char* text;
   } cases[] = {
-      {PartyRemoveStep::kCreature, "ERROR: Could not add creature to map\n"},
-      {PartyRemoveStep::kDefinition, "ERROR: Could not create def object\n"},
-      {PartyRemoveStep::kCopy, "ERROR: Copy def failed\n"},
-      {PartyRemoveStep::kPlace, "ERROR: Could not add creature to map\n"},
-      {PartyRemoveStep::kSlot, "Could not remove character from party\n"},
+      {plat::FaultSite::kPartyRemoveCreature, "ERROR: Could not add creature to map\n"},
+      {plat::FaultSite::kPartyRemoveDefinition, "ERROR: Could not create def object\n"},
+      {plat::FaultSite::kPartyRemoveCopy, "ERROR: Copy def failed\n"},
+      {plat::FaultSite::kPartyRemovePlace, "ERROR: Could not add creature to map\n"},
+      {plat::FaultSite::kPartyRemoveSlot, "Could not remove character from party\n"},
   };
   const std::uint16_t overlay = OverlayAt(10, 10);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     CGPC* bryn = Member(3);
-    InjectPartyRemoveFault(c.step);
+    plat::ArmFault(c.site, 1);
     EXPECT_EQ(Remove("3{RETURN}Y"),
               Flat(kList + "Which? 3\nAre you sure you wish to remove Bryn from the party? YES\n" + c.text + "CMD:"));
     EXPECT_EQ(Member(3), bryn);

@@ -18,7 +18,7 @@
 #include "framework/cell_array.h"
 #include "framework/text_display.h"
 #include "game/game.h"
-#include "support/party_game_test.h"
+#include "support/party_game_fixture.h"
 
 namespace {
 
@@ -128,10 +128,10 @@ TEST_F(GamePartySplitTest, NotPossibleWithoutAPartyTwiceInAVehicleOrWithOneSlot)
   for (int slot = 1; slot <= 4; ++slot) Member(slot)->creature->hp = 0;
   EXPECT_EQ(game->SplitParty(kDirNorth), 2) << "nobody alive to lead";
   EXPECT_EQ(game->turn.splitTurn, 0);
-  CPartyList* party = game->turn.party;
-  game->turn.party = nullptr;
+  auto kept = std::move(game->turn.party);
   EXPECT_EQ(game->SplitParty(kDirNorth), 2);
-  game->turn.party = party;
+  game->turn.party = std::move(kept);
+  CPartyList* party = game->turn.party.get();
   for (int slot = 2; slot <= 4; ++slot) {
     delete party->At(slot);
     party->SetAt(slot, nullptr);
@@ -189,12 +189,11 @@ TEST_F(GamePartySplitTest, GatheringNeedsEveryLivingMemberCloseToTheActiveOne) {
   EXPECT_EQ(Party("S"), "PARTY -- UNSPLIT\nNOT HERE!\nCMD:");
   EXPECT_EQ(game->turn.splitTurn, 1);
   Unsplit();
-  CPartyList* party = game->turn.party;
-  CPartyList empty;
-  game->turn.party = &empty;
+  auto party = std::move(game->turn.party);
+  game->turn.party.reset(new CPartyList);  // no slots
   EXPECT_EQ(game->UnsplitPartyValid(), 0);
   EXPECT_EQ(AllText(), "ERROR (UnsplitPartyValid): Could not get party size\n");
-  game->turn.party = party;
+  game->turn.party = std::move(party);
 }
 
 // While split each member in play shows on the map; on one square the earlier slot shows.

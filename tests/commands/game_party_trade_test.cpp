@@ -11,11 +11,12 @@
 #include "data/creature.h"
 #include "data/inventory.h"
 #include "data/item.h"
+#include "data/item_def.h"
 #include "data/keyword_codes.h"
 #include "data/pc.h"
 #include "framework/text_display.h"
 #include "game/game.h"
-#include "support/party_game_test.h"
+#include "support/party_game_fixture.h"
 
 namespace {
 
@@ -27,6 +28,10 @@ class GamePartyTradeTest : public PartyGameTest {
   void SetUp() override {
     PartyGameTest::SetUp();
     ASSERT_NE(StartParty(DemoMapFile("")), nullptr) << AllText();
+    // Rations as the members' files weigh them: 500 thousandths, at most 99 to a character.
+    CGItemDef* rations = game->scenario.itemDefs->At(kRations);
+    rations->weight = 500;
+    rations->max = 99;
     display->Clear();
   }
   // PartyTakeInv from the slot with the keys typed; what it printed, long lines read whole.
@@ -147,8 +152,7 @@ TEST_F(GamePartyTradeTest, NothingForAWrongSlotItemOrCount) {
   };
   for (const auto& c : cases) EXPECT_EQ(Take(c.slot, c.keys), c.text + " ") << c.keys;  // the line break
   EXPECT_EQ(Units(Member(4), kGold), 50);
-  DeletePartyList(game->turn.party);
-  game->turn.party = nullptr;
+  game->turn.party.reset();
   game->turn.currentPC = nullptr;
   display->Clear();
   EXPECT_EQ(game->PartyTakeInv(4), 0);

@@ -12,7 +12,7 @@
 #include "data/map_data.h"
 #include "game/game_displays.h"
 #include "rules/combat_fixture.h"
-#include "script/script_command_table.h"
+#include "script/script_arg_view.h"
 
 namespace {
 
@@ -46,10 +46,6 @@ class SimpleSpellsTest : public CombatTest {
     Wren()->attributes[3] = 10;  // INT
     Wren()->attributes[4] = 13;  // WIS
     game->settings.pcAttribMod = 1;
-  }
-  void TearDown() override {
-    ResetScriptCommandTable();
-    CombatTest::TearDown();
   }
   CGItemSpell& Spell(std::uint16_t kind, std::uint16_t value = 0) {
     *wand->spell = CGItemSpell{};
@@ -169,7 +165,7 @@ TEST_F(SimpleSpellsTest, TeleportsAndExitMoveThePartyOrHaveNoEffect) {
 
 TEST_F(SimpleSpellsTest, ARandomTeleportWithNowhereToGoFailsAndSpendsNothing) {
   // Every cell of the map blocks the walker.
-  for (int i = 0; i < game->world.width * game->world.height; ++i) game->world.cells[i] = kDeepWater;
+  for (int i = 0; i < game->world.Width() * game->world.Height(); ++i) game->world.Cells()[i] = kDeepWater;
   Spell(kTeleportRandom);
   const Ending e = Cast("");
   EXPECT_EQ(e.result, 0);
@@ -258,7 +254,7 @@ TEST_F(SimpleSpellsTest, DamageAtAnEmptySquareIsSpentAndKillKills) {
 int g_scriptCalls = 0;
 
 // A script line that ends the player's turn itself.
-int TakeTheTurn(CGame& game, CScriptEngine&, CScriptLine&) {
+int TakeTheTurn(CGame& game, CScriptEngine&, const ScriptArgView&) {
   ++g_scriptCalls;
   game.context.deferredTurn = 1;
   return 1;
@@ -273,7 +269,7 @@ TEST_F(SimpleSpellsTest, AScriptSpellRunsItsScriptAndAScriptThatTookTheTurnEndsT
   EXPECT_EQ(e.turns, 1u);
 
   // Heal (87), standing in for a command that ends the turn itself.
-  SetScriptCommandHandler(87, TakeTheTurn);
+  game->scriptCommands.SetHandler(87, TakeTheTurn);
   WriteTextFile("DATA1/script41.dat", "SCRIPT: 1\n10 Heal 1\nEND\n");
   Spell(kScript, 41);
   g_scriptCalls = 0;

@@ -9,7 +9,7 @@
 #include "framework/text_display.h"
 #include "game/game.h"
 #include "game/game_ui_control.h"
-#include "support/walker_game_test.h"
+#include "support/walker_game_fixture.h"
 
 namespace {
 
@@ -54,9 +54,9 @@ TEST_F(GameStatsCommandsTest, ClassicSummaryLaysOutItsBlocks) {
   EXPECT_EQ(rows[10], "WEAPONS: Short Sword-1");
   EXPECT_EQ(rows[11], "ARMOUR: Leather Armour-1");
   EXPECT_EQ(rows[12], "SPELLS:");
-  EXPECT_EQ(rows[13], "ITEMS: Gold Coins-100 Rations-5 Torch-2 Scroll of Light-1");
+  EXPECT_EQ(rows[13], "ITEMS: Gold Coins-100 Rations-120 Torch-2 Scroll of Light-1");
   // After the key the map is back, with no prompt and no time.
-  EXPECT_EQ(game->displays.control->mode, 2);
+  EXPECT_EQ(game->displays.control->mode, kUIModeOverhead);
   EXPECT_EQ(game->turn.running, 1);
 }
 
@@ -71,7 +71,7 @@ TEST_F(GameStatsCommandsTest, CompactSummaryShowsValuesAndEquipment) {
   EXPECT_EQ(rows[1].substr(width - 14), "LVL: 1  EXP: 0") << "right-aligned";
   EXPECT_EQ(rows[3], "HP: 12/12  CONDITION: GOOD");
   EXPECT_EQ(rows[4].rfind("AC: 12  ATTACK: 3 (1d6+1)", 0), 0u) << rows[4];
-  EXPECT_NE(rows[4].find("WEIGHT: 17/24"), std::string::npos) << "weights are in use";
+  EXPECT_NE(rows[4].find("WEIGHT: 18/24"), std::string::npos) << "weights are in use";
   const std::string weapon = RowStartingWith("WEAPON: Short Sword");
   ASSERT_FALSE(weapon.empty()) << AllText();
   EXPECT_NE(weapon.find("   GOLD: 100"), std::string::npos) << weapon;
@@ -100,7 +100,7 @@ TEST_F(GameStatsCommandsTest, DetailedStatsOnTheMainDisplay) {
                          "AC: 12  Attack: 3 (1d6+1)",
                          "Saves: 1 2 0",
                          "Morale: 5 (3 2)",
-                         "Weight: 17.65/24",
+                         "Weight: 18.75/24",
                          "Weapon: Short Sword",
                          "Ammo: None (0)",
                          "Armor: Leather Armour"};
@@ -113,7 +113,7 @@ TEST_F(GameStatsCommandsTest, InventoryListsTheItemsAndTheWeight) {
   ASSERT_EQ(game->ShowInventory(), 1);
   EXPECT_TRUE(ShowsLine("INVENTORY:")) << AllText();
   EXPECT_TRUE(ShowsLine("Gold Coins: 100 (W:0.1)"));
-  EXPECT_TRUE(ShowsText("Weight: 17.65/24\n\nCMD:")) << AllText();
+  EXPECT_TRUE(ShowsText("Weight: 18.75/24\n\nCMD:")) << AllText();
 }
 
 }  // namespace

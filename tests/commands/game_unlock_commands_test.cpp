@@ -101,7 +101,7 @@ TEST_F(CellarDoorTest, TheCellarKeyOpensTheHouse) {
     if (CGCreature* c = game->GetCreatureAt(at.first, at.second, 0)) c->aiMode = kAIInactive;
   CGInventory* inventory = Wren()->inventory;
   inventory->items.Init(game->scenario.itemDefs->GetCount());
-  inventory->InitList(game->scenario.itemDefs, game->scenario.vehicleDefs);
+  inventory->InitList(game->scenario.itemDefs.get(), game->scenario.vehicleDefs.get());
   ASSERT_NE(game->GetItemAt(10, 15, 0), nullptr);
   display->Clear();
   Play("{LEFT}");

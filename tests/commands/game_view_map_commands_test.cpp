@@ -25,13 +25,13 @@ TEST_F(GameViewMapCommandsTest, TheSpyglassOpensTheViewMapAndLeavingTakesTheTurn
   EXPECT_EQ(View(), "VIEW WHAT?\nCMD:");
   Give(kSpyglass, 1);
   EXPECT_EQ(View(), "VIEW WITH Spyglass\n");
-  EXPECT_EQ(Mode(), 4);
+  EXPECT_EQ(Mode(), kUIModeViewMap);
   EXPECT_EQ(Held(kSpyglass)->charges, 19) << "a look spent";
   EXPECT_EQ(Turns(), 0) << "no time until it is left";
   display->Clear();
   EXPECT_EQ(game->LeaveViewMap(), 1);
   EXPECT_EQ(AllText(), "CMD:");
-  EXPECT_EQ(Mode(), 2);
+  EXPECT_EQ(Mode(), kUIModeOverhead);
   EXPECT_EQ(Turns(), 1);
 }
 
@@ -40,15 +40,14 @@ TEST_F(GameViewMapCommandsTest, AMapLimitAboveTheGlasssPowerSpendsNothing) {
   game->world.mapData->noViewMap = 2;
   EXPECT_EQ(View(), "VIEW WITH Spyglass\nNOT HERE!\nCMD:");
   EXPECT_EQ(Held(kSpyglass)->charges, 20);
-  EXPECT_EQ(Mode(), 2);
+  EXPECT_EQ(Mode(), kUIModeOverhead);
   EXPECT_EQ(Turns(), 0);
   game->world.mapData->noViewMap = 1;  // the glass's own power is enough
   // A view map that does not open costs no look either.
-  CMap* map = game->world.map;
-  game->world.map = nullptr;
+  auto map = std::move(game->world.map);
   display->Clear();
   EXPECT_EQ(game->View(), 0);
-  game->world.map = map;
+  game->world.map = std::move(map);
   EXPECT_EQ(Held(kSpyglass)->charges, 20);
   EXPECT_EQ(View(), "VIEW WITH Spyglass\n");
   EXPECT_EQ(Held(kSpyglass)->charges, 19);
@@ -64,7 +63,7 @@ TEST_F(GameViewMapCommandsTest, SeveralGlassesAreListedWithTheirCharges) {
   EXPECT_NE(shown.find("\n2: Spyglass"), std::string::npos) << shown;
   EXPECT_NE(shown.find("? 3\nAborted!\nCMD:"), std::string::npos) << shown;
   EXPECT_NE(View("2{RETURN}").find("? 2\nVIEW WITH Spyglass\n"), std::string::npos);
-  EXPECT_EQ(Mode(), 4);
+  EXPECT_EQ(Mode(), kUIModeViewMap);
   EXPECT_EQ(Held(kSpyglass)->charges, 19);
   EXPECT_EQ(Held(kScroll)->charges, Def(kScroll)->charges);
 }
@@ -83,7 +82,7 @@ TEST_F(GameViewMapCommandsTest, LeavingACheatViewTakesNoTime) {
     EXPECT_EQ(game->LeaveViewMap(), 1);
     EXPECT_EQ(AllText(), "CMD:");
     EXPECT_EQ(game->turn.cheatMode, c.after);
-    EXPECT_EQ(Mode(), 2);
+    EXPECT_EQ(Mode(), kUIModeOverhead);
   }
   game->turn.cheatMode = 0;
   EXPECT_EQ(Turns(), 0);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "commands/get_cc_string.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "display/tile_set.h"
 #include "framework/text_display.h"
 #include "game/game.h"
-#include "support/walker_game_test.h"
+#include "support/walker_game_fixture.h"
 
 // Far above the demo's own effects and scripts, so that they never meet.
 constexpr std::uint16_t kWellEffect = 60;
@@ -44,7 +44,7 @@ class ItemCommandsTest : public WalkerGameTest {
     game->turn.zoomAttackMode = 0;
     CGInventory* inventory = Wren()->inventory;
     inventory->items.Init(game->scenario.itemDefs->GetCount());
-    inventory->InitList(game->scenario.itemDefs, game->scenario.vehicleDefs);
+    inventory->InitList(game->scenario.itemDefs.get(), game->scenario.vehicleDefs.get());
     game->turn.foodRate = 30000;  // a timer that never runs out counts the world's turns
     game->turn.foodCounter = 0;
     display->Clear();
@@ -60,7 +60,7 @@ class ItemCommandsTest : public WalkerGameTest {
     if (item) item->quantity = units;
     return item;
   }
-  void SetCell(int x, int y, std::uint16_t tile) { game->world.cells[y * game->world.width + x] = tile; }
+  void SetCell(int x, int y, std::uint16_t tile) { game->world.Cells()[y * game->world.Width() + x] = tile; }
   void SetTileGroup(std::uint16_t tile, std::uint16_t group) {
     int index = 0;
     ASSERT_TRUE(game->displays.ohTileSet->FindIndex(tile, &index));

@@ -11,7 +11,7 @@
 #include "data/creature_def.h"
 #include "data/pc.h"
 #include "framework/text_display.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 

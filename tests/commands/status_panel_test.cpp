@@ -24,8 +24,8 @@
 #include "framework/text_display_registry.h"
 #include "game/game.h"
 #include "platform/window.h"
-#include "support/console_test.h"
-#include "support/demo_game_test.h"
+#include "support/console_fixture.h"
+#include "support/demo_game_fixture.h"
 #include "support/item_defs.h"
 
 namespace {
@@ -49,7 +49,7 @@ struct Panel {
     defs.Add(kGems, "Gems", kItemCurrency);
     defs.AddVehicle(1, "Boat")->hp = 20;
     pc = new CGPC;
-    game.turn.currentPC = pc;
+    game.turn.SetSoloPC(pc);
     EXPECT_EQ(pc->Init(), 1);
     EXPECT_EQ(pc->inventory->items.Init(16), 1);
     pc->inventory->itemDefs = &defs.items;
@@ -324,12 +324,13 @@ TEST_F(DemoStatusPanelTest, TheTemplateCharacterFillsTheSideBar) {
   ASSERT_EQ(game->CreatePCFromFile("DATA1\\pc.dat"), 1) << AllText();
   ASSERT_EQ(ui->StartGame(), 1) << AllText();
   const std::string dump = DumpAllTextDisplays();
-  EXPECT_NE(dump.find("== sidebar ==\nH.P.=0012\nFOOD=0005\nEXP.=0000\nGOLD=0100\nTRCH=0002\nWIND=NONE\n"),
+  EXPECT_NE(dump.find("== sidebar ==\nH.P.=0012\nFOOD=0120\nEXP.=0000\nGOLD=0100\nTRCH=0002\nWIND=NONE\n"),
             std::string::npos)
       << dump;
+  // Food of 100 or more is no warning: none of the lines is in reverse video.
   CTextDisplay* bar = ui->GetSidebar();
   ASSERT_NE(bar, nullptr);
-  EXPECT_EQ(bar->GetAttribute(1, 5), 1);
+  EXPECT_EQ(bar->GetAttribute(1, 5), 0);
   EXPECT_EQ(bar->GetAttribute(0, 5), 0);
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/byte_list.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 #include "support/temp_file.h"
 
 namespace {

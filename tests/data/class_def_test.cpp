@@ -12,7 +12,7 @@
 #include "framework/vpi_list.h"
 #include "framework/shell.h"
 #include "platform/headless.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 

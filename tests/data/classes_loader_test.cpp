@@ -6,7 +6,7 @@
 
 #include "data/class_def.h"
 #include "framework/vpi_list.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 

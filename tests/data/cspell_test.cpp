@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/cspells_loader.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "data/terrain_info.h"
 #include "framework/vp_list.h"
 #include "framework/vpi_list.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 

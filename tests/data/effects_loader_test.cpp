@@ -9,7 +9,7 @@
 #include "data/word_list.h"
 #include "framework/vp_list.h"
 #include "framework/vpi_list.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "data/keyword_codes.h"
 #include "data/vehicle.h"
 #include "data/vehicle_def.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 #include "support/item_defs.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "framework/vp_linked_list.h"
 #include "framework/vp_list.h"
 #include "framework/text_display.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "data/map_data.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 
@@ -117,7 +117,7 @@ TEST_F(MapGameDatTest, IncludedLinesComeFromTheDataSetOnly) {
   ASSERT_NE(data, nullptr);
   EXPECT_EQ(data->darkness, 0);
   EXPECT_EQ(data->food, 3);
-  EXPECT_TRUE(ShowsText("ERROR (Include): Could not open file DATA1/../outside.dat")) << AllText();
+  EXPECT_TRUE(ShowsText("ERROR (Include): Invalid path DATA1/../outside.dat")) << AllText();
 }
 
 TEST_F(MapGameDatTest, PathFormsAndFailures) {

@@ -14,7 +14,7 @@
 #include "data/map.h"
 #include "data/map_saver.h"
 #include "framework/cell_array.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 

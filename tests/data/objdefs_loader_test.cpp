@@ -14,7 +14,7 @@
 #include "data/power.h"
 #include "data/vehicle_def.h"
 #include "framework/vp_list.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "framework/debug_output.h"
 #include "framework/text_display.h"
 #include "framework/typed_lists.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "data/word_list.h"
 #include "framework/data_buffer.h"
 #include "framework/text_display.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 #include "support/item_defs.h"
 #include "support/temp_file.h"
 

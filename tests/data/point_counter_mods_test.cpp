@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "framework/random.h"
 #include "framework/vp_list.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 

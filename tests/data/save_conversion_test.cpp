@@ -11,7 +11,7 @@
 #include "data/trigger_list_loader.h"
 #include "data/trigger_save.h"
 #include "framework/text_display.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 #include "support/trigger_grid.h"
 
 namespace fs = std::filesystem;
@@ -115,7 +115,7 @@ TEST_F(SaveConversionTest, TheConvertedSaveWaitsBesideTheCurrentOne) {
       {nullptr, "V2", "", 2, "No save name specified so no conversion possible"},
       {"save/old", nullptr, "", 3, "No current save version specified for scenario 1 so no conversion necessary"},
       {"save/old", "V1", "", 3, "Versions match so no conversion necessary"},
-      {"save/Default1", "V2", "", 3, "Unabled to load conversion command list; conversion not possible"},
+      {"save/Default1", "V2", "", 3, "Unable to load conversion command list; conversion not possible"},
       {"save/old", "V2", "N", 2, "Do you wish to continue? NO"},
       {"save/old", "V2", "Y", 1, "Done"},
   };

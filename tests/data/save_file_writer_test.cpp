@@ -7,7 +7,7 @@
 #include <string>
 
 #include "framework/file_utils.h"
-#include "support/headless_test.h"
+#include "support/headless_fixture.h"
 
 namespace {
 

@@ -5,8 +5,9 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/faults.h"
 #include "platform/files.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace fs = std::filesystem;
 
@@ -16,12 +17,7 @@ class SaveSwapTest : public ConsoleTest {
  protected:
   void SetUp() override {
     ConsoleTest::SetUp();
-    plat::ClearFileFaults();
     MakeSave("save/s", "old");
-  }
-  void TearDown() override {
-    plat::ClearFileFaults();
-    ConsoleTest::TearDown();
   }
   static void MakeSave(const std::string& dir, const std::string& text) {
     WriteTextFile(dir + "/pc.dat", text);
@@ -45,7 +41,7 @@ class SaveSwapTest : public ConsoleTest {
 
 TEST_F(SaveSwapTest, TheOldVersionWaitsUntilTheNewOneIsTakenUpOrGivenUp) {
   MakeSave("save/s-new", "new");
-  ASSERT_EQ(SwapInSave("save/s-new", "save/s", "Test"), 1);
+  ASSERT_EQ(SwapInSave("save/s-new", "save/s", 1, "Test"), 1);
   EXPECT_EQ(Version("save/s"), "new");
   EXPECT_EQ(Version("save/s.tmp"), "old");
   ASSERT_EQ(RestoreSave("save/s", "Test"), 1);
@@ -53,7 +49,7 @@ TEST_F(SaveSwapTest, TheOldVersionWaitsUntilTheNewOneIsTakenUpOrGivenUp) {
   EXPECT_TRUE(OnlyTheSave());
 
   MakeSave("save/s-new", "new");
-  ASSERT_EQ(SwapInSave("save/s-new", "save/s", "Test"), 1);
+  ASSERT_EQ(SwapInSave("save/s-new", "save/s", 1, "Test"), 1);
   ASSERT_EQ(CommitSave("save/s", "Test"), 1);
   EXPECT_EQ(Version("save/s"), "new");
   EXPECT_TRUE(OnlyTheSave());
@@ -63,9 +59,9 @@ TEST_F(SaveSwapTest, TheOldVersionWaitsUntilTheNewOneIsTakenUpOrGivenUp) {
 // A second swap before the first was taken up replaces only the version not yet taken up.
 TEST_F(SaveSwapTest, ASecondSwapKeepsTheVersionToPutBack) {
   MakeSave("save/s-new", "unpacked");
-  ASSERT_EQ(SwapInSave("save/s-new", "save/s", "Test"), 1);
+  ASSERT_EQ(SwapInSave("save/s-new", "save/s", 1, "Test"), 1);
   MakeSave("save/s-conv", "converted");
-  ASSERT_EQ(SwapInSave("save/s-conv", "save/s", "Test"), 1);
+  ASSERT_EQ(SwapInSave("save/s-conv", "save/s", 1, "Test"), 1);
   EXPECT_EQ(Version("save/s"), "converted");
   EXPECT_EQ(Version("save/s.tmp"), "old");
   ASSERT_EQ(RestoreSave("save/s", "Test"), 1);
@@ -91,16 +87,17 @@ TEST_F(SaveSwapTest, AFailedRenameLeavesTheOldVersionInPlace) {
   for (int n : {1, 2}) {
     SCOPED_TRACE(n);
     MakeSave("save/s-new", "new");
-    plat::InjectFileFault(plat::FileFault::kRename, n);
-    EXPECT_EQ(SwapInSave("save/s-new", "save/s", "Test"), 0);
+    plat::ArmFault(plat::FaultSite::kFileRename, n);
+    EXPECT_EQ(SwapInSave("save/s-new", "save/s", 1, "Test"), 0);
     EXPECT_EQ(Version("save/s"), "old");
     EXPECT_TRUE(OnlyTheSave());
     EXPECT_TRUE(ShowsText("ERROR (Test): Could not rename ")) << AllText();
   }
 }
 
-// After a crash at any rename, the save is one whole version: the old one until the new one
-// was taken up.
+// After a crash at any rename, the save is one whole version: the new one once the exchange
+// has made it the save, the old one again once it waits to be put back, and the new one for
+// good once the old one has gone.
 TEST_F(SaveSwapTest, ACrashAfterAnyRenameLeavesOneWholeVersion) {
   for (int n = 1; n <= 3; ++n) {
     SCOPED_TRACE(n);
@@ -109,13 +106,13 @@ TEST_F(SaveSwapTest, ACrashAfterAnyRenameLeavesOneWholeVersion) {
     MakeSave("save/s-new", "new");
     EXPECT_EXIT(
         {
-          plat::InjectFileFault(plat::FileFault::kCrashAfterRename, n);
-          if (SwapInSave("save/s-new", "save/s", "Test")) CommitSave("save/s", "Test");
+          plat::ArmFault(plat::FaultSite::kRenameDone, n, plat::FaultAction::kStop);
+          if (SwapInSave("save/s-new", "save/s", 1, "Test")) CommitSave("save/s", "Test");
           std::_Exit(0);
         },
-        ::testing::ExitedWithCode(plat::kFileFaultCrashStatus), "");
+        ::testing::ExitedWithCode(plat::kFaultStopStatus), "");
     ASSERT_EQ(RestoreSave("save/s", "Test"), 1);
-    EXPECT_EQ(Version("save/s"), n < 3 ? "old" : "new");
+    EXPECT_EQ(Version("save/s"), n == 2 ? "old" : "new");
     EXPECT_TRUE(OnlyTheSave());
   }
 }

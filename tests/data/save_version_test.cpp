@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace fs = std::filesystem;
 

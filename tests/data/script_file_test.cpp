@@ -10,7 +10,7 @@
 #include "data/command_words.h"
 #include "data/script_line.h"
 #include "framework/vpi_list.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ struct Loaded {
   std::vector<Line> lines;
 };
 
-Loaded Describe(CVPIList* script) {
+Loaded Describe(CScript* script) {
   Loaded loaded;
   if (!script) return loaded;
   loaded.ok = true;
@@ -89,6 +89,9 @@ TEST_F(ScriptFileTest, GrammarOfCommandLines) {
        {{1, kNoop, {}}}},
       {"line ID from leading digits, duplicates kept in order",
        "SCRIPT: 3\n12x NOOP\n5 M a\n5 CM b\n", {{12, kNoop, {}}, {5, kMessage, {"a"}}, {5, 23, {"b"}}}},
+      {"line IDs wrap to 16 bits, and past 64 bits are the largest",
+       "SCRIPT: 3\n-1 NOOP\n65537 NOOP\n18446744073709551617 NOOP\n",
+       {{65535, kNoop, {}}, {1, kNoop, {}}, {65535, kNoop, {}}}},
       {"quoted text across lines, quote then bare without a blank",
        "SCRIPT: 2\n1 Message \"first\nsecond\" tail\n2 Message \"a\"b \"\"\n",
        {{1, kMessage, {"first\nsecond", "tail"}}, {2, kMessage, {"a", "b", "\""}}}},

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/vp_list.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "framework/data_buffer.h"
 #include "framework/vpi_list.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "framework/line_cursor.h"
 #include "framework/text_display.h"
 #include "framework/text_reader.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 #include "support/temp_file.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "data/script_line.h"
 #include "data/tile_words.h"
 #include "framework/text_display.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 #include "support/trigger_grid.h"
 
 namespace {
@@ -38,7 +38,7 @@ std::vector<int> Ids(const CGTriggerList* triggers) {
 }
 
 // The first argument of each line of a script.
-std::vector<std::string> FirstArgs(const CVPIList* script) {
+std::vector<std::string> FirstArgs(const CScript* script) {
   std::vector<std::string> args;
   for (int slot = 0; script && slot < script->GetCount(); ++slot) {
     const auto* line = static_cast<const CScriptLine*>(script->GetAt(slot));
@@ -141,7 +141,7 @@ TEST_F(TriggerListLoaderTest, BadLinesAreReportedAndReadingGoesOn) {
       {"inline script with an unknown command", "T: 1 0 0\nSCRIPT: 2\n10 Mesage x\n20 BREAK\nEND\n",
        "Could not load internal script (trigger 1)"},
       {"missing script file", "T: 1 4 0\n", "Could not load external script 4 (trigger 1)"},
-      {"include that climbs out", "INCLUDE: ../triglist1.dat\n", "ERROR (Include): Could not open file"},
+      {"include that climbs out", "INCLUDE: ../triglist1.dat\n", "ERROR (Include): Invalid path DATA1/../triglist1.dat"},
       {"include that is missing", "INCLUDE: nothere.dat\n", "ERROR (Include): Could not open file"},
   };
   for (const GoOnCase& c : cases) {

@@ -9,7 +9,7 @@
 #include "data/trigger_list_loader.h"
 #include "framework/debug_output.h"
 #include "framework/text_display.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 #include "support/trigger_grid.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/word_list.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 #include "support/temp_file.h"
 
 namespace {

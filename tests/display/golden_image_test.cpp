@@ -1,7 +1,6 @@
 #include "support/golden_image.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -9,25 +8,12 @@
 #include <vector>
 
 #include "framework/cell_array.h"
-#include "support/headless_test.h"
+#include "support/headless_fixture.h"
 
 namespace {
 
 TestImage Filled(int width, int height, std::uint32_t pixel) {
   return TestImage{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, pixel)};
-}
-
-TestImage ReadPng(const std::string& path) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
-  image.format = PNG_FORMAT_RGB;
-  std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return {};
-  TestImage read{static_cast<int>(image.width), static_cast<int>(image.height), {}};
-  for (std::size_t i = 0; i + 2 < rgb.size(); i += 3)
-    read.pixels.push_back((std::uint32_t{rgb[i]} << 16) | (std::uint32_t{rgb[i + 1]} << 8) | rgb[i + 2]);
-  return read;
 }
 
 class GoldenImageTest : public HeadlessTest {
@@ -54,9 +40,9 @@ TEST_F(GoldenImageTest, MismatchLeavesThreeImagesAndNamesThem) {
   for (const char* kind : {"expected", "actual", "difference"})
     EXPECT_NE(message.find(Written(kind)), std::string::npos) << kind << ": " << message;
 
-  EXPECT_EQ(ReadPng(Written("expected")).pixels, expected.pixels);
-  EXPECT_EQ(ReadPng(Written("actual")).pixels, actual.pixels);
-  const TestImage difference = ReadPng(Written("difference"));
+  EXPECT_EQ(LoadPngImage(Written("expected")).pixels, expected.pixels);
+  EXPECT_EQ(LoadPngImage(Written("actual")).pixels, actual.pixels);
+  const TestImage difference = LoadPngImage(Written("difference"));
   ASSERT_EQ(difference.pixels.size(), 12u);
   EXPECT_EQ(difference.pixels[1 * 4 + 2], 0x00FF0000u);  // the differing pixel in red
   EXPECT_EQ(difference.pixels[0], 0x00000080u);          // the ignored area in blue

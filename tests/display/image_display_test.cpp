@@ -5,7 +5,7 @@
 #include "framework/pixel.h"
 #include "framework/shell.h"
 #include "platform/window.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "framework/shell.h"
 #include "platform/window.h"
 #include "support/golden_image.h"
-#include "support/headless_test.h"
+#include "support/headless_fixture.h"
 
 namespace {
 

@@ -5,79 +5,13 @@
 #include <memory>
 #include <vector>
 
-#include "data/map.h"
-#include "display/map_display.h"
-#include "display/tile.h"
-#include "display/tile_set.h"
-#include "framework/cell_array.h"
-#include "framework/cell_buffer_set.h"
-#include "framework/shell.h"
-#include "support/headless_test.h"
+#include "display/small_view_fixture.h"
 
 namespace {
 
-constexpr int kFrame = 8;
-constexpr std::uint32_t kGrey50 = 0x323232, kWhite = 0xFFFFFF, kRed = 0xFF0000, kGreen = 0x00FF00,
-                        kBlue = 0x0000FF, kBlack = 0;
-constexpr std::uint16_t kPlain = 1, kWhiteTile = 2, kAnimated = 3, kLayerFrame = 5;
+using namespace small_view;
 
-// Frames: 1 grey, 2 white, 3 and 4 (the animated tile) dark blue and dark green, 5 a layer
-// whose left half is red and right half green. A 3 x 3 map with an empty cell at (0, 0).
-class TileOverlayTest : public HeadlessTest {
- protected:
-  void SetUp() override {
-    HeadlessTest::SetUp();
-    ResetShellState();
-    ASSERT_EQ(ACreateMainWindow(0, 0, 64, 64), 1);
-    ASSERT_EQ(frames.Init(kFrame, kFrame, 4, 8, 0), 1);
-    AddFrame(1, [](int, int) { return kGrey50; });
-    AddFrame(2, [](int, int) { return kWhite; });
-    AddFrame(3, [](int, int) { return 0x000040u; });
-    AddFrame(4, [](int, int) { return 0x004000u; });
-    AddFrame(kLayerFrame, [](int x, int) { return x < kFrame / 2 ? kRed : kGreen; });
-    ASSERT_EQ(tiles.Init(8, 0, 0), 1);
-    AddTile(kPlain, {1});
-    AddTile(kWhiteTile, {2});
-    AddTile(kAnimated, {3, 4});
-    map.cells = new CBArray;
-    ASSERT_EQ(map.cells->Create(3, 3, 2), 1);
-    const std::uint16_t cells[9] = {0, kPlain, kPlain, kPlain, kPlain, kWhiteTile, kAnimated, kPlain, kPlain};
-    ASSERT_EQ(map.cells->SetData(cells), 1);
-    map.startX = map.startY = 1;
-    ASSERT_EQ(display.SetScreen(0, 0, 3, 3, 1), 1);
-    ASSERT_EQ(display.SetSets(&tiles, &frames), 1);
-    ASSERT_EQ(display.SetMap(&map), 1);
-    ASSERT_TRUE(display.CreateSTMap() && display.CreateSFMap() && display.Display());
-  }
-  void TearDown() override {
-    ResetShellState();
-    HeadlessTest::TearDown();
-  }
-  template <typename F>
-  void AddFrame(int id, F colour) {
-    auto* pixels = static_cast<std::uint32_t*>(std::malloc(kFrame * kFrame * 4));
-    for (int row = 0; row < kFrame; ++row)
-      for (int x = 0; x < kFrame; ++x) pixels[row * kFrame + x] = colour(x, kFrame - 1 - row);
-    ASSERT_EQ(frames.Append(static_cast<std::int16_t>(id), pixels), 1);
-  }
-  void AddTile(std::uint16_t id, std::vector<std::uint16_t> frameIds) {
-    auto* tile = new CTile;
-    tile->InitFrames(static_cast<int>(frameIds.size()));
-    for (size_t i = 0; i < frameIds.size(); ++i) tile->SetFrame(static_cast<int>(i), frameIds[i]);
-    ASSERT_EQ(tiles.Append(id, tile), 1);
-  }
-  // Colour (0xRRGGBB) of pixel (x, row counted from the top) of the frame view cell (col, row) shows.
-  std::uint32_t Shown(int col, int cellRow, int x, int topRow) {
-    const auto* frame = reinterpret_cast<const std::uint32_t*>(display.GetCellFrame(col, cellRow));
-    return frame ? frame[(kFrame - 1 - topRow) * kFrame + x] & 0xFFFFFFu : 0xDEADu;
-  }
-  const std::uint8_t* Frame(int id) { return static_cast<const std::uint8_t*>(frames.FindById(static_cast<std::int16_t>(id))); }
-
-  CBArraySet frames;
-  CTileSet tiles;
-  CMap map;
-  CMDisplay display;
-};
+class TileOverlayTest : public SmallViewTest {};
 
 TEST_F(TileOverlayTest, EachStyleMarksTheCellsFrame) {
   struct Case {
@@ -203,6 +137,53 @@ TEST_F(TileOverlayTest, RefusesWithoutADisplayAndOutsideTheView) {
   EXPECT_EQ(overlay.Draw(3, 1, kOverlayBorder, nullptr), 0);
   EXPECT_EQ(overlay.Draw(1, -1, kOverlayBorder, nullptr), 0);
   EXPECT_EQ(display.GetCellFrame(1, 1), Frame(1));
+}
+
+// The whole view at once: each cell's tile with the layer over it, the empty cell's blank frame
+// too unless it is skipped; every frame of an animated tile marked; all given back on release.
+TEST_F(TileOverlayTest, DrawViewLaysTheFrameOverEveryCell) {
+  CTileOverlayParams params;
+  params.frameId = kLayerFrame;
+  params.R = 255;  // its red half transparent
+  for (int skip : {0, 1}) {
+    SCOPED_TRACE(skip);
+    params.skipEmpty = static_cast<std::uint8_t>(skip);
+    CTileOverlay overlay;
+    ASSERT_EQ(overlay.Attach(&display), 1);
+    ASSERT_EQ(overlay.DrawView(kOverlayFrame, 0, &params), 1);
+    for (int row = 0; row < 3; ++row)
+      for (int col = 0; col < 3; ++col) {
+        if (col == 0 && row == 0) {
+          EXPECT_EQ(Shown(0, 0, 6, 4), skip ? kBlack : kGreen);
+          continue;
+        }
+        EXPECT_EQ(Shown(col, row, 6, 4), kGreen) << col << ", " << row;
+        EXPECT_NE(Shown(col, row, 1, 4), kRed) << col << ", " << row;
+      }
+    EXPECT_EQ(Shown(2, 1, 1, 4), kWhite);
+    EXPECT_EQ(OnScreen(1, 1, 6, 4), kGreen);
+    ASSERT_EQ(display.AnimateTick(0), 1);
+    EXPECT_EQ(Shown(0, 2, 6, 4), kGreen);  // the animated tile's other frame is marked too
+    EXPECT_EQ(Shown(0, 2, 1, 4), display.GetAnimCounter() % 2 ? 0x004000u : 0x000040u);
+    EXPECT_EQ(display.GetCellTile(0, 2), tiles.Get(kAnimated));
+    ASSERT_EQ(overlay.Release(), 1);
+    EXPECT_EQ(display.GetCellFrame(1, 1), Frame(1));
+    EXPECT_EQ(OnScreen(1, 1, 6, 4), kGrey50);
+  }
+}
+
+// Too few slots for every frame in view: the cells whose frames found none keep theirs.
+TEST_F(TileOverlayTest, DrawViewIntoTooFewSlotsLeavesTheRestAlone) {
+  CTileOverlayParams params;
+  params.frameId = kLayerFrame;
+  CTileOverlay overlay;
+  ASSERT_EQ(overlay.Attach(&display), 1);
+  ASSERT_EQ(overlay.DrawView(kOverlayFrame, 1, &params), 1);
+  int marked = 0;
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col) marked += Shown(col, row, 6, 4) == kGreen;
+  EXPECT_GE(marked, 1);
+  EXPECT_LT(marked, 9);
 }
 
 }  // namespace

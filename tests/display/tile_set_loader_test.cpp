@@ -18,7 +18,7 @@
 #include "framework/cell_buffer_set.h"
 #include "framework/debug_output.h"
 #include "framework/text_display.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 

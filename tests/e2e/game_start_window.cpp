@@ -1,6 +1,7 @@
 // A real-window session: the demo's game built and started through the application object on
 // the sdl backend, in the working directory (which holds DATA1). Exit 0 when the start map
-// shows in the window as in the golden image (the party's centre cell left out).
+// shows in the window as in the golden image, which is the middle of the view (the party's
+// centre cell left out).
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -28,6 +29,12 @@ int main(int argc, char** argv) {
       std::uint8_t* expected = nullptr;
       if (surface && golden.Load(argv[1]) && golden.GetSize(&gw, &gh, nullptr) && golden.GetDataOut(&expected) &&
           x + gw <= w && y + gh <= h) {
+        // The golden view is smaller than the window's: both are centred on the party.
+        int viewW = 0, viewH = 0;
+        ui.ohDisplay->GetViewSize(&viewW, &viewH);
+        constexpr int kCell = 32;
+        x += (viewW * kCell - gw) / 2;
+        y += (viewH * kCell - gh) / 2;
         int differing = 0;
         const int c0 = gw / 2 - 16, c1 = gw / 2 + 16;
         for (int row = 0; row < gh; ++row)

@@ -3,38 +3,15 @@
 // and any further REF (taken of the same view a moment later) is animated and left out.
 // Prints the cells that differ otherwise; exit 0 when none does, 1 when some do, 2 when a
 // file cannot be read or is too small.
-#include <png.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <vector>
+
+#include "shot_image.h"
 
 namespace {
 
-struct Image {
-  int width = 0;
-  int height = 0;
-  std::vector<unsigned char> rgba;
-  const unsigned char* At(int x, int y) const { return &rgba[(static_cast<std::size_t>(y) * width + x) * 4]; }
-};
-
-bool Read(const char* path, Image* image) {
-  png_image png = {};
-  png.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&png, path)) return false;
-  png.format = PNG_FORMAT_RGBA;
-  image->width = static_cast<int>(png.width);
-  image->height = static_cast<int>(png.height);
-  image->rgba.resize(PNG_IMAGE_SIZE(png));
-  if (!png_image_finish_read(&png, nullptr, image->rgba.data(), 0, nullptr)) {
-    png_image_free(&png);
-    return false;
-  }
-  return true;
-}
-
-bool SameCell(const Image& a, const Image& b, int x0, int y0, int cell) {
+bool SameCell(const ShotImage& a, const ShotImage& b, int x0, int y0, int cell) {
   for (int y = y0; y < y0 + cell; ++y)
     for (int x = x0; x < x0 + cell; ++x)
       for (int c = 0; c < 3; ++c)
@@ -51,16 +28,16 @@ int main(int argc, char** argv) {
   }
   const int x = std::atoi(argv[1]), y = std::atoi(argv[2]), w = std::atoi(argv[3]), h = std::atoi(argv[4]);
   const int cell = std::atoi(argv[5]);
-  std::vector<Image> images(static_cast<std::size_t>(argc - 6));
+  std::vector<ShotImage> images(static_cast<std::size_t>(argc - 6));
   for (int i = 6; i < argc; ++i) {
-    Image& image = images[static_cast<std::size_t>(i - 6)];
-    if (!Read(argv[i], &image) || image.width < x + w || image.height < y + h || cell < 1) {
+    ShotImage& image = images[static_cast<std::size_t>(i - 6)];
+    if (!ReadShot(argv[i], &image) || image.width < x + w || image.height < y + h || cell < 1) {
       std::fprintf(stderr, "png_view_diff: cannot compare %s\n", argv[i]);
       return 2;
     }
   }
-  const Image& shot = images[0];
-  const Image& ref = images[1];
+  const ShotImage& shot = images[0];
+  const ShotImage& ref = images[1];
   int differing = 0, animated = 0;
   for (int cy = y; cy + cell <= y + h; cy += cell)
     for (int cx = x; cx + cell <= x + w; cx += cell) {

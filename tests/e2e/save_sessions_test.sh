@@ -27,8 +27,8 @@ session() {
 # shots NAME: three shots of one view a game timer tick or two apart, for its animated cells.
 shots() { printf 'shot %s_a.png\nwait 250\nshot %s_b.png\nwait 250\nshot %s_c.png\n' "$1" "$1" "$1"; }
 
-# The map view: 11 x 11 cells of 32 pixels, centred at the top of the 800-pixel window.
-view() { "$compare" 224 0 352 352 32 "$work/$1" "$work/$2_a.png" "$work/$2_b.png" "$work/$2_c.png"; }
+# The map view: 25 x 13 cells of 32 pixels across the top of the 800-pixel window.
+view() { "$compare" 0 0 800 416 32 "$work/$1" "$work/$2_a.png" "$work/$2_b.png" "$work/$2_c.png"; }
 
 {
   printf 'key 1\nwait 500\nkey RIGHT\nwait 500\n'

@@ -27,8 +27,8 @@ sed 's/^dump \(.*\)\.txt$/&\nshot \1.png/' "$dir/walkthrough.txt" >"$work/walkth
 run walkthrough.txt
 [ "$status" -eq 0 ] || fail "the session ended with status $status, not 0"
 grep -q "ERROR: AddressSanitizer\|runtime error:" "$work/app.log" && fail "sanitizer report"
-# The map view (11 x 11 cells of 32 pixels at the top of the window) loaded as it was saved.
-"$compare" 224 0 352 352 32 "$work/207.png" "$work/205.png" || fail "F4 does not show the view F3 saved"
+# The map view (25 x 13 cells of 32 pixels at the top of the window) loaded as it was saved.
+"$compare" 0 0 800 416 32 "$work/207.png" "$work/205.png" || fail "F4 does not show the view F3 saved"
 
 # transcript: "=== <dump>: <comment>", the dump, "shot: <digest>" for every dump in order.
 label=""

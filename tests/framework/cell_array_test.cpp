@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <tuple>
 #include <string>
@@ -11,8 +13,8 @@
 #include "framework/file_utils.h"
 #include "framework/pixel.h"
 #include "framework/shared_buffers.h"
-#include "support/console_test.h"
-#include "support/headless_test.h"
+#include "support/console_fixture.h"
+#include "support/headless_fixture.h"
 
 namespace {
 
@@ -614,4 +616,111 @@ TEST_F(CellArrayConsole, OnlyParseStringArgPrintsAndLoadLeavesItsTextToTheCaller
   EXPECT_EQ(ParseStringArg(nullptr, out, sizeof out), 0);
   EXPECT_EQ(ParseStringArg(&cursor, nullptr, 8), 0);
   EXPECT_TRUE(ShowsLine("ERROR (ParseStringArg): Missing param(s)")) << AllText();
+}
+
+namespace {
+
+// The minor coordinate of a line's step as the engine has always computed it, in doubles.
+int ReferenceMinor(int start, int diff, int major, int step, int truncate) {
+  double minor = start;
+  if (major != 0) minor += static_cast<double>(diff) * step / major;
+  return static_cast<int>(truncate ? minor : minor + 0.5);
+}
+
+std::vector<std::uint32_t> Words(const CBArray& a) {
+  int w = 0, h = 0, c = 0;
+  a.GetSize(&w, &h, &c);
+  std::uint8_t* data = nullptr;
+  a.GetDataOut(&data);
+  std::vector<std::uint32_t> out(static_cast<std::size_t>(w) * h);
+  for (std::size_t i = 0; i < out.size(); ++i) std::memcpy(&out[i], data + i * c, 4);
+  return out;
+}
+
+}  // namespace
+
+// Lines step their minor coordinate in integers; every cell must be the one the doubles give.
+TEST(CellArray, LinesLandOnTheCellsTheDoubleFormulaGives) {
+  CBArray a;
+  ASSERT_EQ(a.Create(97, 61, 4), 1);
+  const std::uint32_t on = 0x00ABCDEF;
+  std::uint32_t seed = 7;
+  auto next = [&](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 16) % static_cast<std::uint32_t>(n));
+  };
+  for (int line = 0; line < 400; ++line) {
+    int x1 = next(97), y1 = next(61), x2 = next(97), y2 = next(61);
+    const int truncate = line % 2;
+    a.Fill(0);
+    ASSERT_EQ(a.DrawLineEx(&on, x1, y1, x2, y2, truncate), 1);
+    std::vector<std::uint32_t> want(97 * 61, 0);
+    const bool xMajor = std::abs(x2 - x1) >= std::abs(y2 - y1);
+    if ((xMajor && x2 < x1) || (!xMajor && y2 < y1)) {
+      std::swap(x1, x2);
+      std::swap(y1, y2);
+    }
+    if (xMajor)
+      for (int i = 0; i <= x2 - x1; ++i) want[ReferenceMinor(y1, y2 - y1, x2 - x1, i, truncate) * 97 + x1 + i] = on;
+    else
+      for (int i = 0; i <= y2 - y1; ++i) want[(y1 + i) * 97 + ReferenceMinor(x1, x2 - x1, y2 - y1, i, truncate)] = on;
+    ASSERT_EQ(Words(a), want) << "line " << x1 << "," << y1 << " - " << x2 << "," << y2 << " truncate " << truncate;
+    // A fill from the line, steep or not, starts in each column at the cell the doubles give
+    // (its stop colour is nowhere, so it runs to the last row).
+    if (x2 < x1) {
+      std::swap(x1, x2);
+      std::swap(y1, y2);
+    }
+    const std::uint32_t nowhere = 0x00FFFFFF;
+    a.Fill(0);
+    ASSERT_EQ(a.VFillFromLine(&on, &nowhere, x1, y1, x2, y2, 0, truncate), 1);
+    std::fill(want.begin(), want.end(), 0u);
+    for (int x = x1; x <= x2; ++x)
+      for (int y = ReferenceMinor(y1, y2 - y1, x2 - x1, x - x1, truncate); y < 61; ++y) want[y * 97 + x] = on;
+    ASSERT_EQ(Words(a), want) << "fill " << x1 << "," << y1 << " - " << x2 << "," << y2 << " truncate " << truncate;
+  }
+}
+
+// Pixels (4-byte cells) are filled by their own faster loops: the same shapes drawn into cells
+// of 8 bytes, which take the plain loops, must come out the same.
+TEST(CellArray, PixelFillsMatchTheFillsOfOtherCellSizes) {
+  CBArray four, eight;
+  ASSERT_EQ(four.Create(50, 40, 4), 1);
+  ASSERT_EQ(eight.Create(50, 40, 8), 1);
+  const std::uint32_t colours[3] = {0x00112233, 0x00445566, 0};
+  std::uint8_t wide[3][8];
+  for (int i = 0; i < 3; ++i) {
+    std::memcpy(wide[i], &colours[i], 4);
+    std::memset(wide[i] + 4, 0, 4);
+  }
+  auto both = [&](auto draw) {
+    draw(four, static_cast<const void*>(&colours[0]), static_cast<const void*>(&colours[1]));
+    draw(eight, static_cast<const void*>(wide[0]), static_cast<const void*>(wide[1]));
+  };
+  std::uint32_t seed = 11;
+  auto next = [&](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 16) % static_cast<std::uint32_t>(n));
+  };
+  for (int round = 0; round < 60; ++round) {
+    four.Fill(0);
+    eight.Fill(0);
+    // Some walls of the stop colour, then a fill of each kind that runs into them.
+    for (int k = 0; k < 6; ++k) {
+      const int x1 = next(50), y1 = next(40), x2 = next(50), y2 = next(40);
+      both([&](CBArray& a, const void*, const void* stop) { a.DrawLine(stop, x1, y1, x2, y2); });
+    }
+    const int x1 = next(50), y1 = next(40), x2 = next(50), y2 = next(40), mode = next(4);
+    both([&](CBArray& a, const void* value, const void* stop) {
+      a.VFillFromLine(value, stop, x1, y1, x2, y2, mode & 1, mode & 2);
+      a.HFillFromLine(value, stop, x2, y1, x1, y2, mode & 2, mode & 1);
+      a.HFillFromColumn(value, stop, x1, std::min(y1, y2), std::max(y1, y2), mode % 3);
+      a.FillBox(value, x2, y2, x1, y1);
+    });
+    std::vector<std::uint32_t> wideWords(50 * 40);
+    std::uint8_t* data = nullptr;
+    eight.GetDataOut(&data);
+    for (std::size_t i = 0; i < wideWords.size(); ++i) std::memcpy(&wideWords[i], data + i * 8, 4);
+    ASSERT_EQ(Words(four), wideWords) << "round " << round;
+  }
 }

@@ -10,7 +10,7 @@
 
 #include "framework/cell_array.h"
 #include "framework/shared_buffers.h"
-#include "support/headless_test.h"
+#include "support/headless_fixture.h"
 
 namespace {
 

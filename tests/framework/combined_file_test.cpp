@@ -7,7 +7,7 @@
 #include <string>
 
 #include "framework/file_ops.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace fs = std::filesystem;
 
@@ -114,13 +114,21 @@ TEST_F(CombinedFileTest, MemberNamesThatLeaveTheDirectoryAreRefused) {
   EXPECT_EQ(CFUncombineDirFiles("area/in.cf", "area/dst"), 1);
 }
 
+// A link under a member's name is replaced by the member, never written through.
 TEST_F(CombinedFileTest, MemberIsNotWrittenThroughALink) {
   WriteTextFile("outside", "safe");
   fs::create_directory("dst");
   fs::create_symlink(fs::absolute("outside"), "dst/a");
-  WriteTextFile("in.cf", kHeader + Member("a", "evil"));
-  EXPECT_EQ(CFUncombineDirFiles("in.cf", "dst"), 0);
+  WriteTextFile("in.cf", kHeader + Member("a", "member"));
+  EXPECT_EQ(CFUncombineDirFiles("in.cf", "dst"), 1);
   EXPECT_EQ(ReadTextFile("outside"), "safe");
+  EXPECT_FALSE(fs::is_symlink("dst/a"));
+  EXPECT_EQ(ReadTextFile("dst/a"), "member");
+  // The same for the combined file written.
+  fs::create_symlink(fs::absolute("outside"), "out.cf");
+  EXPECT_EQ(CFCombineDirFiles("dst", "out.cf"), 1);
+  EXPECT_EQ(ReadTextFile("outside"), "safe");
+  EXPECT_FALSE(fs::is_symlink("out.cf"));
 }
 
 TEST_F(CombinedFileTest, DamagedFilesFail) {

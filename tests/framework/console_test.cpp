@@ -12,7 +12,7 @@
 #include "platform/headless.h"
 #include "platform/keys.h"
 #include "platform/system.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 
@@ -277,6 +277,13 @@ TEST_F(ConsoleLayerTest, EditStringWithPrefill) {
       {EditString, "Bob", "{ESCAPE}{RETURN}", 0, ""},
       {EditStringEx, "Bob", "{LEFT}{LEFT}a{END}{RETURN}", 1, "Bab"},
       {EditStringEx, "Bob", "{HOME}{RETURN}", 0, ""},
+      // An offered default: typing replaces it, Return keeps it, a cursor or editing key first
+      // edits it.
+      {EditStringOffered, "hero", "hero{RETURN}", 1, "hero"},
+      {EditStringOffered, "hero", "{RETURN}", 1, "hero"},
+      {EditStringOffered, "hero", "{LEFT}{END}s{RETURN}", 1, "heros"},
+      {EditStringOffered, "hero", "{BACK}a{RETURN}", 1, "hera"},
+      {EditStringOffered, nullptr, "a{RETURN}", 1, "a"},
   };
   for (const Case& c : cases) {
     ScriptKeys(c.keys);
@@ -297,6 +304,13 @@ TEST_F(ConsoleLayerTest, EditStringWithPrefill) {
   ScriptKeys("{END}y{RETURN}");
   EXPECT_EQ(EditStringEx(&result, GetInputBuffer() + 1), 1);
   EXPECT_STREQ(result, "Boby");
+  DrainScript();
+
+  // The default typed over leaves nothing of itself on the screen.
+  display->Clear();
+  ScriptKeys("ab{RETURN}");
+  EXPECT_EQ(EditStringOffered(&result, "hero"), 1);
+  EXPECT_EQ(AllText(), "ab\n");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "framework/shared_buffers.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 

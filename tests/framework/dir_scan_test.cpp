@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "support/headless_test.h"
+#include "support/headless_fixture.h"
 
 namespace fs = std::filesystem;
 

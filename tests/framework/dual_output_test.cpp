@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 

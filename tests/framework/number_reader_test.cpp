@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
 
 #include "framework/keyword_rules.h"
 #include "framework/line_cursor.h"
@@ -73,13 +74,51 @@ TEST(NumberReaderTest, NoNumberAndRanges) {
   EXPECT_EQ(n.S32(), 0);
 }
 
+// The loaders that read "%hu" and "%d" fields keep their values: an unsigned field wraps
+// within 64 bits and is all ones past them, a signed one saturates at the 64-bit range.
+TEST(NumberReaderTest, FieldsReadAsTheCReadsOfTheirKindDid) {
+  for (const char* text : {"5", "-5", "65536", "-65537", "4294967297", "9223372036854775808",
+                           "-9223372036854775809", "18446744073709551615", "-18446744073709551615",
+                           "18446744073709551616", "-18446744073709551616", "18446744073709551621",
+                           "123456789012345678901234567890", "+0"}) {
+    unsigned short unsignedField = 0;
+    int signedField = 0;
+    ASSERT_EQ(std::sscanf(text, "%hu", &unsignedField), 1) << text;
+    ASSERT_EQ(std::sscanf(text, "%d", &signedField), 1) << text;
+    FileNumber n;
+    ASSERT_TRUE(ParseWholeNumber(text, &n)) << text;
+    EXPECT_EQ(static_cast<std::uint16_t>(n.UnsignedSaturated()), unsignedField) << text;
+    EXPECT_EQ(static_cast<int>(n.Saturated()), signedField) << text;
+  }
+}
+
 TEST(NumberReaderTest, LeadingNumberSkipsBlanksAsAtoiDoes) {
   struct Case {
     const char* text;
     std::int32_t s32;
+    std::size_t used;  // as strtol's end: the blanks count only before a number
   };
-  const Case cases[] = {{" \t-12x", -12}, {"\v+7", 7}, {"x5", 0}, {"", 0}, {nullptr, 0}, {"4294967297", 1}};
-  for (const Case& c : cases) EXPECT_EQ(LeadingNumber(c.text).S32(), c.s32) << (c.text ? c.text : "nullptr");
+  const Case cases[] = {{" \t-12x", -12, 5}, {"\v+7", 7, 3}, {"x5", 0, 0},          {"  -", 0, 0},
+                        {"", 0, 0},          {nullptr, 0, 0}, {"4294967297", 1, 10}};
+  for (const Case& c : cases) {
+    std::size_t used = 99;
+    EXPECT_EQ(LeadingNumber(c.text, &used).S32(), c.s32) << (c.text ? c.text : "nullptr");
+    EXPECT_EQ(used, c.used) << (c.text ? c.text : "nullptr");
+  }
+}
+
+TEST(NumberReaderTest, FloatsAsTheCReadsTakeThem) {
+  struct Case {
+    const char* text;
+    float value;
+    std::size_t used;
+  };
+  const Case cases[] = {{" 1.5x", 1.5f, 4}, {"-2e1", -20.0f, 4}, {"x1", 0.0f, 0}, {"", 0.0f, 0}};
+  for (const Case& c : cases) {
+    std::size_t used = 99;
+    EXPECT_FLOAT_EQ(ParseFileFloat(c.text, &used), c.value) << c.text;
+    EXPECT_EQ(used, c.used) << c.text;
+  }
 }
 
 TEST(LineCursorTest, ReadsOneLineLeftToRight) {
@@ -105,6 +144,36 @@ TEST(LineCursorTest, ReadsOneLineLeftToRight) {
   EXPECT_TRUE(line.AtEnd());
   EXPECT_EQ(line.Word(), "");
   EXPECT_FALSE(line.Number(&n));
+}
+
+TEST(LineCursorTest, ReadsOfASectionStayOnTheirLineOrPassIt) {
+  CLineCursor text("A 1 \n 2 word\nnext; rest\n  \"two\nlines\" \"open");
+  EXPECT_EQ(text.WordOnLine(), "A");
+  FileNumber n;
+  ASSERT_TRUE(text.NumberOnLine(&n));
+  EXPECT_EQ(n.value, 1);
+  EXPECT_FALSE(text.NumberOnLine(&n)) << "the 2 stands on the next line";
+  EXPECT_EQ(text.WordOnLine(), "");
+  EXPECT_TRUE(text.LineAtEnd());
+  ASSERT_TRUE(text.Number(&n)) << "the reads of any line pass the break";
+  EXPECT_EQ(n.value, 2);
+  text.NextLine();
+  std::string part;
+  EXPECT_TRUE(text.SegmentOnLine(';', &part));
+  EXPECT_EQ(part, "next");
+  EXPECT_FALSE(text.SegmentOnLine(';', &part)) << "no stop before the line ends";
+  EXPECT_EQ(part, " rest");
+  text.NextLine();
+  ASSERT_TRUE(text.QuotedAfterSpace(&part));
+  EXPECT_EQ(part, "two\nlines");
+  ASSERT_TRUE(text.QuotedAfterSpace(&part));
+  EXPECT_EQ(part, "open") << "an unclosed text runs to the end";
+  EXPECT_TRUE(text.AtEnd());
+  text.NextLine();
+  EXPECT_TRUE(text.AtEnd());
+  CLineCursor bare("\"x\"");
+  EXPECT_FALSE(bare.QuotedAfterSpace(&part)) << "no blank right here";
+  EXPECT_TRUE(bare.AtChar('"')) << "nothing consumed";
 }
 
 TEST(LineCursorTest, UnclosedQuoteAndBadFloatConsumeNothing) {

@@ -56,6 +56,15 @@ TEST(NumberUtilsTest, MoveArrayElementShiftsTheElementsBetween) {
   EXPECT_EQ(wide[2], 2u);
 }
 
+TEST(NumberUtilsTest, WideSumsSaturateAtTheFieldsWidth) {
+  EXPECT_EQ(SaturateS16(std::int64_t{32000} + 40000), INT16_MAX);
+  EXPECT_EQ(SaturateS16(std::int64_t{-32000} - 40000), INT16_MIN);
+  EXPECT_EQ(SaturateS16(std::int64_t{-5} - INT32_MAX), INT16_MIN);
+  EXPECT_EQ(SaturateS16(-123), -123);
+  EXPECT_EQ(SaturateU8(256), 255);
+  EXPECT_EQ(SaturateU8(-1), 0);
+}
+
 TEST(NumberUtilsTest, PercentIsComputedInSinglePrecision) {
   EXPECT_EQ(static_cast<int>(PercentOfFloat(100, 3)), 3);
   EXPECT_EQ(static_cast<int>(PercentOfFloat(7, 10)), 0);

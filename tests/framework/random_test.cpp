@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/debug_output.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 #include <set>
 #include <vector>

@@ -14,7 +14,7 @@
 #include "platform/keys.h"
 #include "platform/system.h"
 #include "platform/window.h"
-#include "support/headless_test.h"
+#include "support/headless_fixture.h"
 
 namespace {
 

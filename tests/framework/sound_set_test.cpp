@@ -9,7 +9,7 @@
 #include "framework/wave_sound.h"
 #include "platform/system.h"
 #include "platform/wave_out.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 #include "wave_test_files.h"
 
 namespace {
@@ -33,7 +33,7 @@ TEST_F(SoundSetTest, LoadsRangesAndAliases) {
               "ALIAS: 20 4\n"
               "ALIAS: 21 4\n"
               "MUSIC: 9\n");
-  CVPIList* set = LoadDatasetSoundSet(1);
+  CSoundSet* set = LoadDatasetSoundSet(1);
   ASSERT_NE(set, nullptr);
   for (int id : {3, 4, 5, 7}) {
     SCOPED_TRACE(id);
@@ -71,9 +71,6 @@ TEST_F(SoundSetTest, FailedLoadsGiveNoSet) {
        "ERROR (LoadCreateSoundSet, Alias): Could not get target 9 for alias 20", 3},
       {"alias beyond capacity", "SS: 1\nS: 3\nALIAS: 20 3\n",
        "ERROR (LoadCreateSoundSet, Alias): Could not add object for alias 20", 3},
-      {"missing wave", "SS: 4\n# two\nS: 3 4\n", "ERROR (LoadCreateSoundSet): Could not load sound file DATA1/4.wav", 3},
-      {"a bad wave among good ones", "SS: 4\nS: 3\nS: 8\n",
-       "ERROR (LoadCreateSoundSet): Could not load sound file DATA1/8.wav", 3},
       {"sounds beyond capacity", "SS: 1\nS: 3\nS: 3\n", "ERROR (LoadCreateSoundSet): More sounds than the set size 1",
        3},
       {"S: before SS:", "S: 3\nSS: 4\n", nullptr, 1},
@@ -81,7 +78,6 @@ TEST_F(SoundSetTest, FailedLoadsGiveNoSet) {
       {"a set too large to hold", "SS: 2000000000\nS: 3\n", "ERROR (LoadCreateSoundSet): Invalid set size 2000000000",
        1},
   };
-  WriteTextFile("DATA1/8.wav", "RIFF too short");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     MakeDataSet({3}, c.sset);
@@ -98,9 +94,30 @@ TEST_F(SoundSetTest, FailedLoadsGiveNoSet) {
   EXPECT_EQ(LoadCreateSoundSet("DATA1", "SSET.dat"), nullptr);  // no "SS:" line
 }
 
+// A wave that cannot be played costs its own sound, named with its file and why; the others
+// of the set still play.
+TEST_F(SoundSetTest, ABadWaveDropsOnlyItsOwnSound) {
+  WriteTextFile("DATA1/8.wav", "RIFF too short");
+  WaveSpec wide;
+  wide.bits = 24;
+  WriteTextFile("DATA1/9.wav", WaveFile(wide));
+  MakeDataSet({3, 5}, "SS: 8\nS: 3 4\nS: 5\nS: 8 9\nALIAS: 20 5\n");
+  CSoundSet* set = LoadCreateSoundSet("DATA1", "SSET.dat");
+  ASSERT_NE(set, nullptr) << AllText();
+  EXPECT_NE(GetSoundByID(set, 3), nullptr);
+  EXPECT_NE(GetSoundByID(set, 5), nullptr);
+  EXPECT_EQ(GetSoundByID(set, 20), GetSoundByID(set, 5));
+  for (int id : {4, 8, 9}) EXPECT_EQ(GetSoundByID(set, static_cast<std::uint16_t>(id)), nullptr) << id;
+  EXPECT_NE(Flat(AllText()).find("ERROR (LoadCreateSoundSet): Could not load sound file DATA1/4.wav: no such file"), std::string::npos) << AllText();
+  EXPECT_NE(Flat(AllText()).find("ERROR (LoadCreateSoundSet): Could not load sound file DATA1/8.wav: not a RIFF WAVE file"), std::string::npos);
+  EXPECT_NE(Flat(AllText()).find("ERROR (LoadCreateSoundSet): Could not load sound file DATA1/9.wav: not 8 or 16 bits a sample"), std::string::npos);
+  EXPECT_EQ(PlaySoundByID(set, 20, kSoundPlayWait), 1);
+  EXPECT_EQ(DeleteSoundSet(set), 1);
+}
+
 TEST_F(SoundSetTest, RemovingASoundTakesItsAliasesAndStopsIt) {
   MakeDataSet({3, 4}, "SS: 6\nS: 3 4\nALIAS: 20 3\nALIAS: 21 4\n");
-  CVPIList* set = LoadCreateSoundSet("DATA1", "SSET.dat");
+  CSoundSet* set = LoadCreateSoundSet("DATA1", "SSET.dat");
   ASSERT_NE(set, nullptr);
   ASSERT_EQ(PlaySoundByID(set, 3, kSoundPlayLoop), 1);
   ASSERT_EQ(PlaySoundByID(set, 3, kSoundPlayOnce), 1);
@@ -125,7 +142,7 @@ namespace {
 
 TEST_F(SoundSetTest, DemoSoundSetLoads) {
   std::string dir = std::string(KELVO_SOURCE_DIR) + "/scenarios/DATA1";
-  CVPIList* set = LoadCreateSoundSet(dir.c_str(), "SSET.dat");
+  CSoundSet* set = LoadCreateSoundSet(dir.c_str(), "SSET.dat");
   ASSERT_NE(set, nullptr);
   for (int id = 1; id <= 5; ++id) EXPECT_NE(GetSoundByID(set, static_cast<std::uint16_t>(id)), nullptr) << id;
   EXPECT_EQ(PlaySoundByID(set, 5, kSoundPlayWait), 1);

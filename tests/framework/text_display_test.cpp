@@ -18,7 +18,7 @@
 #include "platform/drawing.h"
 #include "platform/headless.h"
 #include "platform/window.h"
-#include "support/headless_test.h"
+#include "support/headless_fixture.h"
 
 namespace {
 

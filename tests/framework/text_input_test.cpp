@@ -10,7 +10,7 @@
 #include "platform/headless.h"
 #include "platform/keys.h"
 #include "platform/system.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "framework/vp_list.h"
 #include "framework/vpi_list.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 #include "support/temp_file.h"
 
 namespace {
@@ -178,7 +178,7 @@ TEST_F(TextReaderTest, IncludeReadsOneLevelAndResumesTheOuterFile) {
   ASSERT_EQ(reader.Open("DATA1/main.dat"), 1);
   const std::vector<std::string> expected = {"A:", "INC:", "X:", "INC:", "Y:", "", "B:", ""};
   EXPECT_EQ(KeywordsWithIncludes(reader), expected);
-  EXPECT_TRUE(ShowsLine("ERROR (Include): Cannot include from an include"));
+  EXPECT_NE(Flat(AllText()).find("ERROR (Include): Cannot include second.dat from the included file DATA1/first.dat"), std::string::npos) << AllText();
 }
 
 TEST_F(TextReaderTest, IncludeRefusesNamesOutsideTheDataSetAndMissingFiles) {
@@ -188,7 +188,7 @@ TEST_F(TextReaderTest, IncludeRefusesNamesOutsideTheDataSetAndMissingFiles) {
   ASSERT_EQ(reader.Open("DATA1/main.dat"), 1);
   const std::vector<std::string> expected = {"INC:", "INC:", "B:"};
   EXPECT_EQ(KeywordsWithIncludes(reader), expected);
-  EXPECT_TRUE(ShowsLine("ERROR (Include): Could not open file DATA1/../secret.dat"));
+  EXPECT_TRUE(ShowsLine("ERROR (Include): Invalid path DATA1/../secret.dat"));
   EXPECT_TRUE(ShowsLine("ERROR (Include): Could not open file DATA1/missing.dat"));
   EXPECT_FALSE(ShowsText("Cannot include"));  // a failed include leaves none open
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 #include <cstring>
 #include <string>
@@ -125,9 +125,15 @@ using TextUtilsPrintTest = ConsoleTest;
 TEST_F(TextUtilsPrintTest, UpdateAllocStringNeedsBothParameters) {
   char* text = nullptr;
   EXPECT_EQ(UpdateAllocString(&text, nullptr), 0);
-  EXPECT_EQ(UpdateAllocString(nullptr, "x"), 0);
+  EXPECT_EQ(UpdateAllocString(static_cast<char**>(nullptr), "x"), 0);
   EXPECT_EQ(text, nullptr);
+  // An owner keeps its text when the update fails.
+  std::unique_ptr<char[]> owned;
+  EXPECT_EQ(UpdateAllocString(&owned, "abc"), 1);
+  EXPECT_EQ(UpdateAllocString(&owned, nullptr), 0);
+  EXPECT_STREQ(owned.get(), "abc");
   EXPECT_EQ(AllText(),
+            "ERROR (UpdateAllocString): Missing parameter(s)\n"
             "ERROR (UpdateAllocString): Missing parameter(s)\n"
             "ERROR (UpdateAllocString): Missing parameter(s)\n");
 }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/shared_buffers.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 

@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "framework/shell.h"
 #include "framework/sound_set.h"
 #include "platform/messages.h"
 #include "platform/system.h"
 #include "platform/wave_out.h"
-#include "support/headless_test.h"
+#include "support/headless_fixture.h"
 #include "wave_test_files.h"
 
 namespace {
@@ -38,18 +39,81 @@ class WaveSoundTest : public HeadlessTest {
 TEST_F(WaveSoundTest, BrokenFilesAreRefused) {
   struct Case {
     const char* fixture;
-    int loads;
-  } cases[] = {{"sound/short_header.wav", 0},
-               {"sound/data_size_lies.wav", 0},
-               {"sound/riff_size_lies.wav", 0},
-               {"sound/twelve_bits.wav", 1},  // loads, but no device takes it
-               {"sound/missing.wav", 0}};
+    const char* why;
+  } cases[] = {{"sound/short_header.wav", "the RIFF size runs past the end of the file"},
+               {"sound/data_size_lies.wav", "the data chunk runs past the end of the file"},
+               {"sound/riff_size_lies.wav", "the RIFF size runs past the end of the file"},
+               {"sound/twelve_bits.wav", "not 8 or 16 bits a sample"},
+               {"sound/missing.wav", "no such file"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fixture);
     CWaveSound sound;
-    EXPECT_EQ(sound.Load(FixturePath(c.fixture).c_str()), c.loads);
+    const char* why = nullptr;
+    EXPECT_EQ(sound.Load(FixturePath(c.fixture).c_str(), &why), 0);
+    EXPECT_STREQ(why, c.why);
     EXPECT_EQ(sound.Open(), 0);
     EXPECT_EQ(sound.Play(0, 0), 0);
+  }
+}
+
+// The layouts other programs write play as the plain one does; the rest is refused with why.
+TEST_F(WaveSoundTest, ChunkLayoutsAsOtherProgramsWriteThem) {
+  auto spec = [](int fmtSize, const char* before, const char* after, int bits = 8, int channels = 1, int tag = 1) {
+    WaveSpec s;
+    s.fmtSize = fmtSize;
+    s.before = before;
+    s.after = after;
+    s.bits = bits;
+    s.channels = channels;
+    s.formatTag = tag;
+    return s;
+  };
+  struct Case {
+    const char* label;
+    WaveSpec spec;
+    const char* why;  // nullptr: plays
+  } cases[] = {
+      {"plain", spec(16, "", ""), nullptr},
+      {"18-byte fmt", spec(18, "", ""), nullptr},
+      {"fact chunk", spec(18, "fact", ""), nullptr},
+      {"LIST chunk", spec(16, "LIST", ""), nullptr},
+      {"odd-sized chunk and its pad byte", spec(16, "odd", ""), nullptr},
+      {"data before LIST", spec(16, "", "LIST odd"), nullptr},
+      {"extensible 40-byte fmt", spec(40, "fact", "LIST"), nullptr},
+      {"16-bit stereo", spec(16, "LIST", "", 16, 2), nullptr},
+      {"24 bits", spec(16, "", "", 24), "not 8 or 16 bits a sample"},
+      {"four channels", spec(16, "", "", 16, 4), "neither mono nor stereo"},
+      {"float samples", spec(16, "", "", 16, 1, 3), "not PCM"},
+      {"extensible float", spec(40, "", "", 16, 1, 3), "not PCM"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const std::string bytes = WaveFile(c.spec);
+    const std::string path = WriteTextFile("layout.wav", bytes);
+    CWaveSound sound;
+    sound.soundId = 9;
+    const char* why = nullptr;
+    EXPECT_EQ(sound.Load(path.c_str(), &why), c.why ? 0 : 1);
+    EXPECT_STREQ(why, c.why);
+    if (c.why) continue;
+    EXPECT_EQ(sound.GetFormat().channels, c.spec.channels);
+    EXPECT_EQ(sound.GetFormat().formatTag, 1);
+    // The samples are the data chunk's and nothing else: the play lasts the tone's 100 ms.
+    WaveLayout layout;
+    ASSERT_EQ(ReadWaveLayout(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), &layout), nullptr);
+    EXPECT_EQ(bytes.compare(layout.dataOffset - 8, 4, "data"), 0);
+    EXPECT_EQ(layout.dataBytes, 800u * c.spec.channels * c.spec.bits / 8);
+    ASSERT_EQ(sound.Open(), 1);
+    plat::ClearSoundLog();
+    ASSERT_EQ(sound.Play(1, 0), 1);
+    EXPECT_EQ(sound.WaitFinished(1000, 10), 1);
+    ASSERT_EQ(plat::GetSoundLog().size(), 1u);
+  }
+  // Cut inside a chunk: refused, never read past.
+  const std::string whole = WaveFile(spec(16, "LIST", ""));
+  for (std::size_t cut : {std::size_t{11}, std::size_t{30}, whole.size() - 1}) {
+    std::string bytes = whole.substr(0, cut);
+    EXPECT_NE(ReadWaveLayout(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), nullptr), nullptr) << cut;
   }
 }
 
@@ -63,6 +127,19 @@ TEST_F(WaveSoundTest, WaitReturnsWhenTheSoundEndsInVirtualTime) {
   EXPECT_EQ(Starts(7), std::vector<std::uint64_t>{start});
   EXPECT_EQ(PlaySoundObj(&sound, kSoundWaitFinished), 1);  // nothing tracked
   EXPECT_EQ(PlaySoundObj(nullptr, kSoundPlayWait), 1);
+}
+
+TEST_F(WaveSoundTest, AWaitEndsWhenTheProgramQuits) {
+  CWaveSound sound;
+  LoadTone(&sound, 2000, 7);
+  ASSERT_EQ(PlaySoundMode(&sound, kSoundPlayKept), 1);
+  AQuit();
+  const std::uint64_t start = plat::NowMs();
+  EXPECT_EQ(sound.WaitFinished(60000, 100), 0);
+  EXPECT_EQ(plat::NowMs(), start);
+  EXPECT_EQ(PlaySoundObj(&sound, kSoundPlayWait), 1) << "a played sound's wait as well";
+  EXPECT_EQ(plat::NowMs(), start);
+  ResetShellState();
 }
 
 TEST_F(WaveSoundTest, LoopPlaysUntilStopped) {

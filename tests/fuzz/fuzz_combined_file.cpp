@@ -1,10 +1,13 @@
-// Unpacks arbitrary bytes as a combined file. Whatever the input, nothing may appear in the
-// working directory beside the input and the target directory.
+// Unpacks arbitrary bytes as a combined save and checks what came out against its manifest,
+// as a load does. Whatever the input, nothing may appear in the working directory beside the
+// input and the target directory.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
+#include "data/save_manifest.h"
 #include "framework/combined_file.h"
 #include "framework/file_ops.h"
 
@@ -17,7 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!f) return 0;
   std::fwrite(data, 1, size, f);
   std::fclose(f);
-  CFUncombineDirFiles(input, target);
+  if (CFUncombineDirFiles(input, target)) {
+    std::string why;
+    if (CheckSaveManifest(target, &why) == SaveCheck::kDamaged && why.empty()) std::abort();
+  }
   for (const fs::directory_entry& e : fs::directory_iterator(".")) {
     std::string name = e.path().filename().string();
     if (name != input && name != target) std::abort();

@@ -35,7 +35,7 @@ void Place(const CEncSpecList* specs, int total, std::uint8_t widen, std::uint8_
   const CZMPlaceOptions options{widen, back};
   for (int side = 0; side < 4; ++side) {
     for (int kind = 0; kind < 2; ++kind) {
-      CVPList* creatures = new CVPList;
+      auto* creatures = new CCreatureList;
       creatures->Init(kWidth * kHeight);
       int placed = -1;
       const int result = kind == 0

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CGame game;
   CPartyList* party = game.LoadParty();
   if (!party) return 0;
-  game.turn.party = party;
+  game.turn.party.reset(party);
   if (!game.SaveParty(party)) __builtin_trap();
   return 0;
 }

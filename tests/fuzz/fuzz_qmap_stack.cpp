@@ -51,9 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static CGVehicleDef vehicleDef;
   static CGItemDef itemDef;
   CGame game;
-  game.world.map = new CMap;
+  game.world.map = std::make_unique<CMap>();
   game.world.map->mapId = 1;
-  game.world.width = game.world.height = 4;
+  game.world.map->CreateArray()->Create(4, 4, 2);
   game.world.qmap = std::make_unique<CQMap>();
   game.world.qmap->Init(4, 4, 16);
   game.world.creatures.reset(static_cast<CCreatureList*>(NewObjectList('C', 4)));

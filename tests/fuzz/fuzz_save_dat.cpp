@@ -17,7 +17,7 @@ void GiveItemDefs(CGame& game) {
   auto* defs = new CVPListOf<CGItemDef>;
   if (!defs->Init(8)) __builtin_trap();
   for (int id = 1; id <= 6; ++id) defs->SetAt(id, new CGItemDef);
-  game.scenario.itemDefs = defs;
+  game.scenario.itemDefs.reset(defs);
 }
 
 std::string SavedText() {

@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   StartFuzzConsole();
   UseOneRowConsole();
   if (!WriteFuzzInput("DATA1/script1.dat", data, size)) return 0;
-  CVPIList* script = LoadScriptByID(1, 1);
+  CScript* script = LoadScriptByID(1, 1);
   if (!script) return 0;
   for (int slot = 0; slot < script->GetCount(); ++slot) {
     auto* line = static_cast<CScriptLine*>(script->GetAt(slot));

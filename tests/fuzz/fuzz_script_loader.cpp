@@ -11,7 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   StartFuzzConsole();
   if (!WriteFuzzInput("DATA1/script1.dat", data, size)) return 0;
-  CVPIList* script = LoadScriptByID(1, 1);
+  CScript* script = LoadScriptByID(1, 1);
   if (!script) return 0;
   // Every stored line is whole: a known command and readable arguments.
   for (int slot = 0; slot < script->GetCount(); ++slot) {

@@ -15,7 +15,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   StartFuzzConsole();
   if (!WriteFuzzInput("DATA1/stores.dat", data, size)) return 0;
-  CVPTList* list = nullptr;
+  CStoreList* list = nullptr;
   const int loaded = LoadStoreListFile(&list, 1);
   if (loaded != (list != nullptr)) __builtin_trap();
   if (!list) return 0;

@@ -19,7 +19,7 @@ namespace {
 constexpr int kWidth = 16;
 constexpr int kHeight = 12;
 
-void CheckScript(const CVPIList* script) {
+void CheckScript(const CScript* script) {
   for (int slot = 0; script && slot < script->GetCount(); ++slot) {
     const auto* line = static_cast<const CScriptLine*>(script->GetAt(slot));
     if (line && line->GetCommandID() == 0) __builtin_trap();

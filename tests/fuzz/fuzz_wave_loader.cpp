@@ -7,15 +7,15 @@
 #include "platform/detail/wave_mixer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  plat::WaveFormat format;
-  std::uint32_t samples = 0;
-  if (ReadWaveHeader(data, size, &format, &samples)) {
-    // Past the header check every sample byte must lie inside the input.
-    if (samples > size - kWaveHeaderSize) __builtin_trap();
+  WaveLayout layout;
+  if (!ReadWaveLayout(data, size, &layout)) {
+    // Past the chunk walk every sample byte must lie inside the input.
+    if (layout.dataOffset > size || layout.dataBytes > size - layout.dataOffset) __builtin_trap();
     std::vector<float> out(2 * 512);
     for (double step : {0.5, 1.0, 2.75}) {
       double position = 0;
-      while (plat::MixPcmFrames(format, data + kWaveHeaderSize, samples, &position, step, out.data(), 512) == 512) {
+      while (plat::MixPcmFrames(layout.format, data + layout.dataOffset, layout.dataBytes, &position, step, out.data(),
+                                512) == 512) {
       }
     }
   }

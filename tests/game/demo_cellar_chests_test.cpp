@@ -20,7 +20,7 @@
 #include "framework/vp_list.h"
 #include "game/game.h"
 #include "game/qmap.h"
-#include "support/demo_game_test.h"
+#include "support/demo_game_fixture.h"
 
 namespace {
 
@@ -42,8 +42,7 @@ class DemoCellarChestsTest : public DemoGameTest {
     ResetRandom();
     DemoGameTest::TearDown();
   }
-  // The objects of the cellar's first level (map 3) in place of the overworld's items, as the
-  // first-person map will hold them.
+  // The objects of the cellar's first level (map 3) in place of the overworld's items.
   void EnterCellarObjects() {
     for (int pos = 1; pos <= game->world.items->capacity; ++pos)
       if (game->world.items->At(pos)) game->RemoveMapObject(kQMapItem, pos, 1);
@@ -100,8 +99,9 @@ TEST_F(DemoCellarChestsTest, TheStrongboxFillsTheInventory) {
   CGItem* box = game->world.items->At(2);
   ASSERT_NE(box, nullptr);
   ASSERT_EQ(box->def->kind, kItemContainer);
-  game->world.partyX = box->x;
-  game->world.partyY = box->y;
+  const int boxX = box->x, boxY = box->y;
+  game->world.partyX = boxX;
+  game->world.partyY = boxY;
   ASSERT_EQ(game->PreprocessGetContainer(box), 2);
   const int rations = Held(kRations);
   SetRandomScript({50});  // the fuel's chance
@@ -116,7 +116,7 @@ TEST_F(DemoCellarChestsTest, TheStrongboxFillsTheInventory) {
   EXPECT_EQ(Held(kGold), 130);
   EXPECT_EQ(Held(kRations), rations + 4);
   EXPECT_EQ(Held(kFuel), 2);
-  const CGItem* ground = game->GetItemAt(5, 2, 0);
+  const CGItem* ground = game->GetItemAt(boxX, boxY, 0);
   ASSERT_NE(ground, nullptr);
   EXPECT_EQ(ground->defId, kFuel);
   EXPECT_EQ(game->turn.currentPC->weight, game->turn.currentPC->inventory->GetInventoryWeight());

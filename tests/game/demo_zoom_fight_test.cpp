@@ -15,10 +15,12 @@
 #include "framework/random.h"
 #include "framework/vpi_linked_list.h"
 #include "game/game.h"
+#include "game/game_displays.h"
+#include "display/vm_display.h"
 #include "game/qmap.h"
 #include "rules/enc_table.h"
 #include "rules/zm_enc_info.h"
-#include "support/walker_game_test.h"
+#include "support/walker_game_fixture.h"
 
 namespace {
 
@@ -48,7 +50,7 @@ class DemoZoomFightTest : public WalkerGameTest {
     return nullptr;
   }
   const ZMEncInfo* Stored(std::uint16_t encounter) const {
-    const CVPILinkedList* list = game->turn.zmEncInfo;
+    const CVPILinkedList* list = game->turn.zmEncInfo.get();
     for (const CVPILinkedList::Node* n = list ? list->head : nullptr; n; n = n->next)
       if (n->key == static_cast<std::int16_t>(encounter)) return static_cast<const ZMEncInfo*>(n->item);
     return nullptr;
@@ -123,6 +125,51 @@ TEST_F(DemoZoomFightTest, AnAttackOpensTheFieldTheGroupChasesTheEscapeAndAttacks
   EXPECT_EQ(CountOnMap(kBandit), chasingBandits);
   EXPECT_EQ(game->turn.zmGroupSize, chasers);
   EXPECT_EQ(Stored(roamerId), nullptr);
+}
+
+// In the cellar's second level, seen in first person: the rat's blow opens no predefined map but
+// a room built around the party from the cellar's tiles, seen in first person too, the party
+// facing its group across it; the facing it had comes back when the fight is over.
+TEST_F(DemoZoomFightTest, ARatsAttackInTheCellarIsFoughtInARoomBuiltAroundTheParty) {
+  SeedRandomWith(2026);
+  ASSERT_NE(StartWalker(), nullptr) << AllText();
+  Wren()->creature->def->hp = 500;
+  Wren()->creature->hp = 500;
+  ASSERT_EQ(game->GotoMap(4), 1) << AllText();
+  ASSERT_EQ(game->displays.displayType, kDisplayFirstPerson);
+  CGCreature* rat = game->GetCreatureAt(3, 3, 0);
+  ASSERT_NE(rat, nullptr);
+  // The party on the stairs (3, 6) faces east; the rat comes to its north.
+  game->world.facing = 1;
+  ASSERT_EQ(game->RemoveQMapObjectAt(rat->x, rat->y, kQMapCreature, rat->id), 1);
+  rat->y = 5;
+  ASSERT_EQ(game->PushCreatureToMap(rat), 1);
+  // The first turn of a map leaves the creatures still.
+  for (int turns = 0; !game->turn.inZoomMap && turns < 3; ++turns) Play("=");
+  ASSERT_EQ(game->turn.inZoomMap, 1) << AllText();
+  ASSERT_NE(game->world.map, nullptr);
+  EXPECT_EQ(game->world.map->displayMode, kMapDisplayFirstPerson);
+  EXPECT_EQ(game->displays.displayType, kDisplayFirstPerson);
+  EXPECT_EQ(game->world.Width() * 100 + game->world.Height(), 1109) << "the table's room of 11 x 9";
+  EXPECT_EQ(game->world.facing, 0) << "facing the group across the room";
+  int x = 0, y = 0, facing = 0;
+  ui->fpEngine->GetPos(&x, &y, &facing);
+  EXPECT_EQ(x * 100 + y * 10 + facing, game->world.partyX * 100 + game->world.partyY * 10);
+  // The group stands along the far side, north of the party.
+  int rats = 0;
+  for (int pos = 1; pos <= game->world.creatures->capacity; ++pos)
+    if (const CGCreature* c = game->world.creatures->At(pos); c && c->defId == 1) {
+      ++rats;
+      EXPECT_LT(c->y, game->world.partyY);
+    }
+  EXPECT_GE(rats, 1);
+  EXPECT_FALSE(ShowsText("ERROR")) << AllText();
+  // Won at once: back on the cellar's second level, facing east again.
+  game->turn.defeatedHostiles = game->turn.zmGroupSize;
+  ASSERT_EQ(game->ZoomAttackResult(0), 1) << AllText();
+  ASSERT_EQ(game->world.map->mapId, 4);
+  EXPECT_EQ(game->world.facing, 1);
+  EXPECT_EQ(game->displays.displayType, kDisplayFirstPerson);
 }
 
 }  // namespace

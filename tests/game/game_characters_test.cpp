@@ -24,7 +24,7 @@
 #include "game/game.h"
 #include "rules/inventory_listing.h"
 #include "rules/pc_morale.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 
@@ -73,16 +73,16 @@ TEST_F(GameCharactersTest, TheDemoTemplateBecomesTheCharacter) {
   game.ListInvItemsByType(6, 2);
   PrintPrompt("ITEMS: ");
   game.ListInvItemsByType(18, 2);
-  DisplayInventory(pc->inventory, game.settings.weightsInUse, game.turn.invOrder);
+  DisplayInventory(pc->inventory, game.settings.weightsInUse, game.turn.invOrder.get());
   EXPECT_EQ(AllText(),
             "Morale: 5 (3 2)\n"
             "WEAPONS: Short Sword-1\n"
-            "ITEMS: Gold Coins-100 Rations-5 Torch-2 Scroll of Light-1\n"
+            "ITEMS: Gold Coins-100 Rations-120 Torch-2 Scroll of Light-1\n"
             "INVENTORY:\n"
             "C=Charges\n"
             "W=Weight\n"
             "Gold Coins: 100 (W:0.1)\n"
-            "Rations: 5 (W:2.5)\n"
+            "Rations: 120 (W:3.6)\n"
             "Torch: 2 (W:2) (C:100/100)\n"
             "Scroll of Light: 1 (W:0.05) (C:3/3)\n"
             "Short Sword: 1 (W:3)\n"
@@ -114,7 +114,7 @@ TEST_F(GameCharactersTest, ACharacterThatDoesNotLoadIsRefused) {
   WriteTextFile("DATA1/plain.dat", "!CHARACTER\nNAME: Plain\n");
   ASSERT_EQ(game.CreatePCFromFile("DATA1\\plain.dat"), 1);
   EXPECT_STREQ(PC()->classDef->name, "None");
-  EXPECT_EQ(PC()->classDef, game.turn.noneClass);
+  EXPECT_EQ(PC()->classDef, game.turn.noneClass.get());
   ASSERT_NE(PC()->flags, nullptr);
   EXPECT_EQ(PC()->flags->GetCount(), 256);
 }
@@ -138,11 +138,11 @@ TEST_F(GameCharactersTest, ACurrentVehicleIsBoundWithItsCargo) {
 
 TEST_F(GameCharactersTest, PartyFilesKeepSlotsAndTheActiveMember) {
   auto* party = new CPartyList;
+  game.turn.party.reset(party);
   ASSERT_EQ(party->Init(3), 1);
-  game.turn.party = party;
   for (int slot : {1, 3}) {
     ASSERT_EQ(game.CreatePCFromFile("DATA1\\pc.dat"), 1);
-    party->SetAt(slot, PC());
+    party->SetAt(slot, game.turn.soloPC.release());
   }
   party->At(3)->creature->def->SetName("Bryn");
   party->At(3)->creature->def->tile = 101;
@@ -159,8 +159,7 @@ TEST_F(GameCharactersTest, PartyFilesKeepSlotsAndTheActiveMember) {
   EXPECT_EQ(PC(), loaded->At(3));
   EXPECT_STREQ(PC()->creature->def->name, "Bryn");
   EXPECT_EQ(game.turn.partyTile, 101);
-  DeletePartyList(party);
-  game.turn.party = loaded;
+  game.turn.party.reset(loaded);
   EXPECT_EQ(AllText(), "");
 }
 
@@ -170,7 +169,7 @@ TEST_F(GameCharactersTest, WithoutActiveTheFirstMemberLeadsAndTheFallenAreGone) 
   WriteTextFile("save/Default1/party.dat", "BRAXOLINDE1997 DATA V1\n\nLIST: 4\nPC: 4\nPC: 1\n");
   CPartyList* party = game.LoadParty();
   ASSERT_NE(party, nullptr) << AllText();
-  game.turn.party = party;
+  game.turn.party.reset(party);
   EXPECT_STREQ(PC()->creature->def->name, "Bryn");
   EXPECT_EQ(party->At(1)->creature->state, 1);
   EXPECT_EQ(party->At(4)->creature->state, 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -10,8 +11,7 @@
 #include "framework/debug_output.h"
 #include "framework/vp_list.h"
 #include "game/game.h"
-#include "script/plugin_manager.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 
@@ -179,8 +179,8 @@ TEST_F(GameConfigTest, TextsCommentsAndLineEnds) {
   const CGameSettings& s = game.settings;
   EXPECT_EQ(s.cheatsEnabled, 0);
   EXPECT_EQ(s.party, 0);
-  EXPECT_STREQ(s.strReady, "Ready  now");
-  EXPECT_STREQ(s.strWear, "Put on");
+  EXPECT_STREQ(s.strReady.get(), "Ready  now");
+  EXPECT_STREQ(s.strWear.get(), "Put on");
   EXPECT_EQ(s.winMode, kWinKill);
   EXPECT_EQ(s.winValue, 9);
   EXPECT_EQ(s.fxDelay, 12);
@@ -193,9 +193,9 @@ TEST_F(GameConfigTest, OverlongKeysAndValuesAreCut) {
   ASSERT_EQ(ReadConfig(longKey + ": 5\n" + "STRWEAR: " + longValue + "\n" + "STRREADY: \"" + longValue +
                        "\"\nSTARTMAP: 6\n"),
             1);
-  ASSERT_NE(game.settings.strWear, nullptr);
-  EXPECT_EQ(std::strlen(game.settings.strWear), 1023u);
-  EXPECT_EQ(std::strlen(game.settings.strReady), 1023u);
+  ASSERT_NE(game.settings.strWear.get(), nullptr);
+  EXPECT_EQ(std::strlen(game.settings.strWear.get()), 1023u);
+  EXPECT_EQ(std::strlen(game.settings.strReady.get()), 1023u);
   EXPECT_EQ(game.settings.startMap, 6);
 }
 
@@ -203,41 +203,31 @@ TEST_F(GameConfigTest, ASecondReadKeepsWhatItDoesNotName) {
   ASSERT_EQ(ReadConfig("STARTMAP: 3\nSTRREADY: \"Arm\"\nVERBOSITY: 3\n"), 1);
   ASSERT_EQ(ReadConfig("VERBOSITY: 1\nVERBOSITY: 4\n"), 1);
   EXPECT_EQ(game.settings.startMap, 3);
-  EXPECT_STREQ(game.settings.strReady, "Arm");
+  EXPECT_STREQ(game.settings.strReady.get(), "Arm");
   EXPECT_EQ(game.settings.messageLevel, 4);
 }
 
+// PLUGINCMD before any plug-in is loaded is ignored; names outside the data set, and a
+// library that is not there, are refused before anything is made.
 TEST_F(GameConfigTest, PlugInsNeedTheManager) {
   ASSERT_EQ(ReadConfig("PLUGINCMD: hello\n"
                        "PLUGIN: ../outside.dll\n"
                        "PLUGIN: /usr/lib/abs.so\n"
                        "PLUGIN: DATA1\\demo.dll\n"),
             1);
-  EXPECT_EQ(game.services.pluginManager, nullptr);
+  EXPECT_EQ(game.services.pluginManager.get(), nullptr);
   EXPECT_EQ(AllText(),
             "ERROR (ReadConfigFile PLUGIN): Invalid path ../outside.dll\n"
             "ERROR (ReadConfigFile PLUGIN): Invalid path /usr/lib/abs.so\n"
-            "ERROR (CPlugInManager::Init): Not available in this build\n"
-            "ERROR (ReadConfigFile PLUGIN): Could not create plugin manager\n");
-}
-
-// A second read (a reset) loads into the manager the game already has.
-TEST_F(GameConfigTest, PlugInsLoadIntoTheExistingManager) {
-  auto* manager = new CPlugInManager;
-  game.services.pluginManager = manager;
-  ASSERT_EQ(ReadConfig("PLUGIN: DATA1\\demo.dll\nPLUGINCMD: hello\n"), 1);
-  EXPECT_EQ(game.services.pluginManager, manager);
-  EXPECT_EQ(AllText(),
-            "ERROR (CPlugInManager::Load): Not available in this build\n"
-            "ERROR (CPlugInManager::Command): Not available in this build\n");
+            "ERROR (ReadConfigFile PLUGIN): Invalid path DATA1\\demo.dll\n");
 }
 
 TEST_F(GameConfigTest, VersionFileKeepsTheLastSaveWord) {
   EXPECT_EQ(game.ReadVersionFile(), 1);
-  EXPECT_EQ(game.scenario.saveVersion, nullptr);
+  EXPECT_EQ(game.scenario.saveVersion.get(), nullptr);
   WriteTextFile("DATA1/version.dat", "# versions\nSAVE: A-1\nOTHER: x\nSAVE: B-2 tail\nSAVE:\n");
   EXPECT_EQ(game.ReadVersionFile(), 1);
-  EXPECT_STREQ(game.scenario.saveVersion, "B-2");
+  EXPECT_STREQ(game.scenario.saveVersion.get(), "B-2");
   EXPECT_EQ(AllText(), "ERROR (ReadVersionFile): DATA1/version.dat, line 5: SAVE: without a version\n");
 }
 
@@ -248,19 +238,25 @@ TEST_F(GameConfigTest, DefaultsLastFile) {
   EXPECT_EQ(AllText(), "");
   // A game that has its own order keeps it: the line is not read.
   WriteTextFile("DATA1/DefaultsLast.dat", "OTHER: 1\nINVORDER: 2 5 4\n");
-  game.turn.invOrder = new CWList;
-  CWList* const own = game.turn.invOrder;
+  game.turn.invOrder.reset(new CWList);
+  CWList* const own = game.turn.invOrder.get();
   EXPECT_EQ(game.LoadGameDefaultsLastFile("INVORDER:"), 1);
-  EXPECT_EQ(game.turn.invOrder, own);
+  EXPECT_EQ(game.turn.invOrder.get(), own);
   EXPECT_EQ(AllText(), "");
-  delete game.turn.invOrder;
-  game.turn.invOrder = nullptr;
+  game.turn.invOrder.reset();
   // Without item definitions there is no order to size: the load says so and fails.
   EXPECT_EQ(game.LoadGameDefaultsLastFile(nullptr), 0);
   EXPECT_EQ(AllText(),
             "ERROR (LoadInvOrder): Failed to load or create list\n"
             "ERROR (LoadGameDefaultsLastFile): Could not load inventory order\n"
             "ERROR (LoadGameDefaultsLastFile): Could not load DATA1/DefaultsLast.dat, line 2\n");
+  // Missing is no failure; there but unreadable is.
+  std::filesystem::remove("DATA1/DefaultsLast.dat");
+  std::filesystem::create_directory("DATA1/DefaultsLast.dat");
+  EXPECT_EQ(game.LoadGameDefaultsLastFile("INVORDER:"), 0);
+  EXPECT_NE(AllText().find("line 2\nERROR (LoadGameDefaultsLastFile): Could not read DATA1/DefaultsLast.dat"),
+            std::string::npos)
+      << AllText();
 }
 
 }  // namespace

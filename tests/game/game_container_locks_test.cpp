@@ -33,7 +33,7 @@ class GameContainerLocksTest : public GameItemsTest {
     auto* gasses = new CGEffect;
     gasses->kind = kEffectMulti;
     effects->SetAt(kGasses, gasses);
-    game.scenario.effects = effects;
+    game.scenario.effects.reset(effects);
     trained.traps = 2;
     pc->classDef = &trained;
     pc->attributes[1] = 10;  // AGI: + 2
@@ -41,8 +41,7 @@ class GameContainerLocksTest : public GameItemsTest {
     pc->level = 1;           // the skill counts (1 + 1) times: + 4
   }
   void TearDown() override {
-    game.scenario.effects = nullptr;
-    FreeEffectList(effects);
+    game.scenario.effects.reset();
     pc->classDef = nullptr;
     GameItemsTest::TearDown();
   }
@@ -131,14 +130,11 @@ TEST_F(GameContainerLocksTest, LockScriptsDecideByTheirFinalState) {
   EXPECT_EQ(game.PreprocessGetContainer(nullptr), 0);
 }
 
-// The trap going off needs the powers; until they are in the build the effect fails (above).
+// A trap that goes off: its power applies to the character who opens.
 class GameTrapFiresTest : public GameContainerLocksTest {
  protected:
   void SetUp() override {
     GameContainerLocksTest::SetUp();
-    game.DoEffectObj(nullptr, nullptr);
-    if (ShowsText("Not available in this build")) GTEST_SKIP() << "the powers are not in this build";
-    display->Clear();
     trained.traps = 0;
     pc->creature->hp = 12;
     CGPower* power = effects->At(kNeedle)->GetPower();

@@ -10,7 +10,7 @@
 #include "framework/text_display.h"
 #include "game/game.h"
 #include "game/qmap.h"
-#include "support/demo_game_test.h"
+#include "support/demo_game_fixture.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ TEST_F(GameCreatureRemovalTest, ACreatureLeavesItsVehicleWithItsShareOfTheHull) 
   ASSERT_NE(StartDemo(DemoMapFile("CLIST: 4\nC: 1 1 5 5; 3 0 0\nC: 2 1 6 6; 3 0 0\nC: 3 1 7 7; 0 0 0\nEND\n")),
             nullptr)
       << AllText();
-  auto* ratDef = ListItemAt<CGCreatureDef>(game->scenario.creatureDefs, 1);
+  auto* ratDef = ListItemAt<CGCreatureDef>(game->scenario.creatureDefs.get(), 1);
   ratDef->boardFlags |= kBoardVehicle;
   ratDef->board[0] = 1;
 
@@ -55,6 +55,40 @@ TEST_F(GameCreatureRemovalTest, CreaturesWithoutDefinitionGoAndAllCanGoAtOnce) {
   EXPECT_EQ(game->world.qmap->IsEmpty(5, 5), 1);
   EXPECT_EQ(game->displays.redrawNeeded, 1);
   EXPECT_EQ(AllText().find("RemoveAllCreatures"), std::string::npos) << AllText();
+}
+
+// A script's current creature and its object slot (a power's target, a used item) never
+// keep an object that left the map and was freed, whichever way it went; the slot keeps
+// what it holds when something else goes.
+TEST_F(GameCreatureRemovalTest, WhatGoesLeavesTheScriptContext) {
+  ASSERT_NE(StartDemo(DemoMapFile("CLIST: 4\nC: 1 1 5 5\nC: 2 1 6 6\nC: 3 1 7 7\nEND\n")), nullptr) << AllText();
+  CScriptCallContext& context = game->context;
+  context.creature = game->world.creatures->At(1);
+  context.object.Set(game->world.creatures->At(3));
+  ASSERT_EQ(game->ProcessMapStartString("N CRA", 0), 1) << AllText();
+  EXPECT_EQ(game->world.creatures->CountUsed(), 0) << "BSTART CRA";
+  EXPECT_EQ(context.creature, nullptr);
+  EXPECT_TRUE(context.object.IsEmpty());
+
+  CGCreature* kept = game->CreateApplyCreature(1, 5, 5, 0);
+  CGCreature* removed = game->CreateApplyCreature(1, 6, 6, 0);
+  ASSERT_NE(kept, nullptr);
+  ASSERT_NE(removed, nullptr);
+  context.object.Set(kept);
+  ASSERT_EQ(game->RemoveCreature(removed), 1);
+  EXPECT_EQ(context.object.Get<CGCreature>(), kept);
+  context.creature = kept;
+  ASSERT_EQ(game->RemoveCreature(kept), 1);
+  EXPECT_EQ(context.creature, nullptr);
+  EXPECT_TRUE(context.object.IsEmpty());
+
+  CGCreature* last = game->CreateApplyCreature(1, 7, 7, 0);
+  ASSERT_NE(last, nullptr);
+  context.creature = last;
+  context.object.Set(last);
+  ASSERT_EQ(game->RemoveMapObject(kQMapCreature, last->id, 1), 1);
+  EXPECT_EQ(context.creature, nullptr);
+  EXPECT_TRUE(context.object.IsEmpty());
 }
 
 TEST_F(GameCreatureRemovalTest, TheAidRunsTheScriptOfTheNPCOnThePartysCell) {

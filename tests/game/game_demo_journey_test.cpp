@@ -16,7 +16,7 @@
 #include "game/game_ui_control.h"
 #include "game/qmap.h"
 #include "platform/headless.h"
-#include "support/walker_game_test.h"
+#include "support/walker_game_fixture.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ TEST_F(DemoJourneyTest, UpTheTowerOutInTheBoatAndIntoSpaceAndBack) {
   ASSERT_NE(StartWalker(), nullptr) << AllText();
   CGInventory* inventory = Wren()->inventory;
   inventory->items.Init(game->scenario.itemDefs->GetCount());
-  inventory->InitList(game->scenario.itemDefs, game->scenario.vehicleDefs);
+  inventory->InitList(game->scenario.itemDefs.get(), game->scenario.vehicleDefs.get());
 
   // Up the Old Tower and down its ladder.
   ASSERT_EQ(game->MoveToMapPos(1, 53, 40, 0), 1);
@@ -102,9 +102,33 @@ TEST_F(DemoJourneyTest, UpTheTowerOutInTheBoatAndIntoSpaceAndBack) {
     EXPECT_NE(text.find(said), std::string::npos) << said;
   EXPECT_EQ(inventory->GetInvQuantity(kSkyshipFuel), 0);
   EXPECT_TRUE(At(1, 32, 36)) << "on the landing field";
-  EXPECT_EQ(game->displays.control->mode, 2);
+  EXPECT_EQ(game->displays.control->mode, kUIModeOverhead);
   LeaveHere();
   EXPECT_EQ(game->GetVehicleAt(32, 36, 0), skyship);
+}
+
+// The scan after orbit starts over the sea at (0,0) and steps every 100 ms down each column:
+// the landing strip across the wrapping edge comes under it within seconds.
+TEST_F(DemoJourneyTest, TheLandingScanCrossesALandingStripWithinSeconds) {
+  ASSERT_NE(StartWalker(), nullptr) << AllText();
+  ASSERT_EQ(game->MoveToMapPos(1, 32, 36, 0), 1);
+  CGVehicle* skyship = BoardHere();
+  ASSERT_NE(skyship, nullptr);
+  ASSERT_EQ(game->MoveToMapPos(1, 0, 0, 0), 1);
+  constexpr int kLand = 5;  // the skyship's launch terrain
+  const int height = game->world.Height();
+  int step = 0;
+  while (step < game->world.Width() * height && game->IsPosBlocked(kLand, step / height, step % height)) ++step;
+  EXPECT_LE(step * 100, 15000) << "the first cell to land on is step " << step;
+  const int x = step / height, y = step % height;
+  EXPECT_STREQ(game->GetTileName(game->GetTileId(x, y)), "Landing strip");
+
+  plat::ScriptAdvance(step * 100 + 50);
+  ScriptKeys("L");
+  ASSERT_EQ(game->LandingScan(skyship), 1) << AllText();
+  EXPECT_TRUE(ShowsText("LAND Skyship.")) << AllText();
+  EXPECT_TRUE(At(1, x, y));
+  EXPECT_GT(Wren()->creature->hp, 0);
 }
 
 }  // namespace

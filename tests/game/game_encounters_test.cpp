@@ -14,7 +14,7 @@
 #include "game/game.h"
 #include "game/qmap.h"
 #include "rules/enc_table.h"
-#include "support/walker_game_test.h"
+#include "support/walker_game_fixture.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "framework/text_display.h"
 #include "game/game.h"
 #include "platform/headless.h"
-#include "support/walker_game_test.h"
+#include "support/walker_game_fixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "data/map.h"
 #include "data/pc.h"
 #include "game/game.h"
-#include "support/walker_game_test.h"
+#include "support/walker_game_fixture.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ class HarrowmereTalkTest : public WalkerGameTest {
     ASSERT_NE(StartWalker(), nullptr) << AllText();
     CGInventory* inventory = Wren()->inventory;
     inventory->items.Init(game->scenario.itemDefs->GetCount());
-    inventory->InitList(game->scenario.itemDefs, game->scenario.vehicleDefs);
+    inventory->InitList(game->scenario.itemDefs.get(), game->scenario.vehicleDefs.get());
     ASSERT_EQ(game->MoveToMapPos(2, -1, -1, 1), 1) << AllText();
   }
 };

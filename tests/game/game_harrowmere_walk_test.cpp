@@ -10,7 +10,7 @@
 #include "framework/text_display.h"
 #include "game/game.h"
 #include "game/qmap.h"
-#include "support/walker_game_test.h"
+#include "support/walker_game_fixture.h"
 
 namespace {
 
@@ -64,6 +64,47 @@ TEST_F(HarrowmereWalkTest, ThePartyLeavesThroughTheGateAndFindsTheTownAgain) {
   EXPECT_EQ(game->GetCreatureAt(17, 20, 0), nullptr);
   EXPECT_EQ(OverlayAt(18, 20), 42);
   ASSERT_EQ(game->RedrawAll(), 1);
+}
+
+// People and beasts block a step onto their square through their tile's terrain; talking
+// to them, across Tobin's counter too, goes on as before.
+TEST_F(HarrowmereWalkTest, NobodyIsWalkedThroughAndTalkStillReaches) {
+  ASSERT_NE(StartWalker(), nullptr) << AllText();
+  ASSERT_EQ(game->MoveToMapPos(2, -1, -1, 1), 1) << AllText();
+  const struct Case {
+    const char* who;
+    int x, y, dx, dy;  // where the party stands and the step it tries
+  } cases[] = {
+      {"the sage", 15, 19, 0, -1},
+      {"the gate guard", 16, 20, 1, 0},
+      {"the giant rat", 13, 15, -1, 0},
+      {"Tobin behind his counter", 22, 5, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.who);
+    ASSERT_EQ(game->MoveToMapPos(2, c.x, c.y, 1), 1);
+    const CGCreature* there = game->GetCreatureAt(c.x + c.dx, c.y + c.dy, 0);
+    ASSERT_NE(there, nullptr);
+    EXPECT_EQ(game->MovePC(c.dx, c.dy), 3);
+    EXPECT_EQ(game->world.partyX, c.x);
+    EXPECT_EQ(game->world.partyY, c.y);
+    EXPECT_EQ(game->GetCreatureAt(c.x + c.dx, c.y + c.dy, 0), there);
+  }
+
+  PlayThroughTheGame();
+  ASSERT_EQ(game->MoveToMapPos(2, 15, 19, 1), 1);
+  display->Clear();
+  Play("{UP}");
+  EXPECT_TRUE(ShowsText("NORTH--INVALID MOVE!")) << AllText();
+  EXPECT_EQ(game->world.partyY, 19);
+  Play("T{UP}NAME{RETURN}BYE{RETURN}");
+  EXPECT_TRUE(ShowsText("TALK -- NORTH -- Old Sage")) << AllText();
+  EXPECT_TRUE(ShowsLine("'Farewell, traveller.'")) << AllText();
+  ASSERT_EQ(game->MoveToMapPos(2, 23, 7, 1), 1);
+  display->Clear();
+  Play("T{UP}B{RETURN}");
+  EXPECT_TRUE(ShowsText("TALK -- NORTH -- Tobin the Merchant")) << AllText();
+  EXPECT_TRUE(ShowsLine("'Come back any time.'")) << AllText();
 }
 
 }  // namespace

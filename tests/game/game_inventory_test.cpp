@@ -13,7 +13,7 @@
 #include "data/vehicle_def.h"
 #include "framework/text_display.h"
 #include "game/game.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 #include "support/item_defs.h"
 
 namespace {
@@ -61,8 +61,8 @@ class GameInventoryTest : public ConsoleTest {
     defs.Get(kBoat)->max = 1;
     defs.Add(kWand, "Wand", kItemTool, 0)->charges = 10;
     defs.AddVehicle(1, "Boat")->hp = 20;
-    game.scenario.itemDefs = &defs.items;
-    game.scenario.vehicleDefs = &defs.vehicles;
+    game.scenario.itemDefs.reset(&defs.items);
+    game.scenario.vehicleDefs.reset(&defs.vehicles);
     pc = new CGPC;
     ASSERT_EQ(pc->Init(), 1);
     ASSERT_EQ(pc->inventory->items.Init(16), 1);
@@ -70,11 +70,11 @@ class GameInventoryTest : public ConsoleTest {
     const std::int16_t base[5] = {10, 2, 1, 3, 4};  // AC, AB, dice count, sides, damage bonus
     for (int i = 0; i < 5; ++i) pc->baseStats[i] = base[i];
     pc->creature->def->ac = 10;
-    game.turn.currentPC = pc;
+    game.turn.SetSoloPC(pc);
   }
   void TearDown() override {
-    game.scenario.itemDefs = nullptr;  // borrowed from the fixture
-    game.scenario.vehicleDefs = nullptr;
+    (void)game.scenario.itemDefs.release();  // borrowed from the fixture
+    (void)game.scenario.vehicleDefs.release();
     ConsoleTest::TearDown();
   }
   CGItemDef* Weapon(int id, const char* name, int ab, int count, int sides, int add, int range) {

@@ -10,7 +10,7 @@
 #include "framework/random.h"
 #include "game/qmap.h"
 #include "game_items_fixture.h"
-#include "support/demo_game_test.h"
+#include "support/demo_game_fixture.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ TEST_F(GameItemSecurityDemoTest, TheCheckAtTheMapStart) {
                                   "I: 3 1 22 31; 5 0\nSECCHECK\n"
                                   "I: 4 7 22 31; 1 0\n"
                                   "I: 5 8 23 31; 1 0\nSECCHECK\n"
-                                  "INV: 1000; 1 2 1; 2 2 1\nSECCHECK\nEND\n"
+                                  "INV: 60; 1 2 1; 2 2 1\nSECCHECK\nEND\n"
                                   "END\n")),
             nullptr)
       << AllText();
@@ -106,7 +106,7 @@ TEST_F(GameItemSecurityDemoTest, TheCheckAtTheMapStart) {
   ASSERT_NE(contents->contents.head, nullptr);
   EXPECT_EQ(static_cast<const CGItem*>(contents->contents.head->item)->id, 1);
   EXPECT_EQ(contents->contents.head->next, nullptr);
-  EXPECT_EQ(contents->weight, 500);
+  EXPECT_EQ(contents->weight, 30);
   EXPECT_EQ(GetRandomScriptErrors(), "");
   ResetRandom();
 }

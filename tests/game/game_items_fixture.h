@@ -16,7 +16,7 @@
 #include "framework/text_display.h"
 #include "framework/random.h"
 #include "game/game.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 #include "support/item_defs.h"
 
 enum : int { kGold = 1, kRations, kSword, kTorch, kBoat, kChest, kKey, kRing };
@@ -36,13 +36,13 @@ class GameItemsTest : public ConsoleTest {
     defs.Add(kKey, "Cellar Key", kItemKey, 100);
     defs.Add(kRing, "Silver Ring", kItemTool, 10);
     defs.AddVehicle(1, "Boat")->hp = 20;
-    game.scenario.itemDefs = &defs.items;
-    game.scenario.vehicleDefs = &defs.vehicles;
+    game.scenario.itemDefs.reset(&defs.items);
+    game.scenario.vehicleDefs.reset(&defs.vehicles);
     pc = new CGPC;
     ASSERT_EQ(pc->Init(), 1);
     ASSERT_EQ(pc->inventory->items.Init(16), 1);
     pc->inventory->itemDefs = &defs.items;
-    game.turn.currentPC = pc;
+    game.turn.SetSoloPC(pc);
     game.settings.weightsInUse = 1;
     pc->weightCapacity = 100000;
     Give(kGold, 10);
@@ -52,8 +52,8 @@ class GameItemsTest : public ConsoleTest {
     pc->weapon = kSword;
   }
   void TearDown() override {
-    game.scenario.itemDefs = nullptr;  // borrowed from the fixture
-    game.scenario.vehicleDefs = nullptr;
+    (void)game.scenario.itemDefs.release();  // borrowed from the fixture
+    (void)game.scenario.vehicleDefs.release();
     EXPECT_EQ(GetRandomScriptErrors(), "");
     ResetRandom();
     ConsoleTest::TearDown();

@@ -13,7 +13,7 @@
 #include "framework/cell_array.h"
 #include "framework/cell_buffer_set.h"
 #include "game/game.h"
-#include "support/headless_test.h"
+#include "support/headless_fixture.h"
 
 namespace {
 
@@ -50,12 +50,7 @@ class LineOfSightTest : public HeadlessTest {
     }
     map->SetBorder(kEdgeN, new CMapBorder);
     map->borders[kEdgeN]->edgeType = kEdgeFill;
-    game.world.map = map;
-    std::uint8_t* data = nullptr;
-    map->cells->GetDataOut(&data);
-    game.world.cells = reinterpret_cast<std::uint16_t*>(data);
-    game.world.width = kW;
-    game.world.height = kH;
+    game.world.map.reset(map);
     game.displays.displayType = kDisplayOverhead;
     game.displays.ohTileSet = &tiles;
     ASSERT_EQ(display.SetScreen(0, 0, 7, 5, 1), 1);

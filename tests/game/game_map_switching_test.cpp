@@ -19,7 +19,7 @@
 #include "game/game.h"
 #include "game/map_buffer.h"
 #include "game/qmap.h"
-#include "support/walker_game_test.h"
+#include "support/walker_game_fixture.h"
 
 namespace fs = std::filesystem;
 
@@ -304,6 +304,30 @@ TEST_F(GameMapSwitchingTest, BorderStartOptions) {
   EXPECT_EQ(game->world.qmap->GetHead(17, 20, 0)->next, 0) << "nothing left below the gold";
   EXPECT_EQ(OverlayAt(17, 20), 80);
   EXPECT_EQ(OverlayAt(15, 18), 0) << "the sage is gone";
+}
+
+// A switch to a map the map set lacks fails after the memory buffer took the map left: the
+// display no longer shows a map the game does not hold (the buffer may free it), and the
+// map comes back whole from the buffer.
+TEST_F(GameMapSwitchingTest, AFailedSwitchLeavesNoMapOnTheDisplayUntilOneIsSet) {
+  ASSERT_NE(StartGroup("MBUFFER: 1\n"), nullptr) << AllText();
+  ASSERT_EQ(game->SaveGame(), 1) << AllText();
+  EXPECT_EQ(game->MoveToMapPos(9, -1, -1, 1), 0) << AllText();
+  EXPECT_EQ(game->world.map, nullptr);
+  ASSERT_TRUE(Buffered(1));
+  display->Clear();
+  EXPECT_EQ(game->RedrawAll(), 0);
+  EXPECT_TRUE(ShowsLine("ERROR: Could not redraw")) << AllText();
+  ASSERT_EQ(game->MoveToMapPos(1, 5, 5, 1), 1) << AllText();
+  EXPECT_EQ(game->RedrawAll(), 1);
+  EXPECT_NE(OverlayAt(8, 8), 0) << "the rat, back with its map";
+
+  // Failed again, then a load that frees the buffered maps and fails: nothing reads them.
+  EXPECT_EQ(game->MoveToMapPos(9, -1, -1, 1), 0);
+  std::filesystem::remove_all("save/Default1");
+  EXPECT_EQ(game->RestartFromSave(nullptr), 0) << AllText();
+  EXPECT_FALSE(Buffered(1));
+  EXPECT_EQ(game->RedrawAll(), 0);
 }
 
 TEST_F(GameMapSwitchingTest, ThreeHundredSwitchesWrapTheRingOfBuffers) {

@@ -12,7 +12,7 @@
 #include "framework/text_display.h"
 #include "game/game.h"
 #include "platform/messages.h"
-#include "support/demo_game_test.h"
+#include "support/demo_game_fixture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "display/map_display.h"
 #include "framework/text_display.h"
 #include "game/game.h"
-#include "support/walker_game_test.h"
+#include "support/walker_game_fixture.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ class GameMovementTest : public WalkerGameTest {
     WriteTestMapSet(borders);
     return StartWalker(DemoMapFile(""));
   }
-  void SetCell(int x, int y, std::uint16_t tile) { game->world.cells[y * game->world.width + x] = tile; }
+  void SetCell(int x, int y, std::uint16_t tile) { game->world.Cells()[y * game->world.Width() + x] = tile; }
   void PlaceParty(int x, int y) { ASSERT_EQ(game->MoveToMapPos(0, x, y, 1), 1); }
   int MapId() const { return game->world.map ? game->world.map->mapId : 0; }
 };

@@ -3,6 +3,7 @@
 // beyond each kind of edge.
 #include <gtest/gtest.h>
 
+#include "data/creature_def.h"
 #include "data/location_def.h"
 #include "data/vehicle_def.h"
 #include "data/item_def.h"
@@ -10,7 +11,7 @@
 #include "data/trigger.h"
 #include "game/game.h"
 #include "game/qmap.h"
-#include "support/walker_game_test.h"
+#include "support/walker_game_fixture.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ class GamePassabilityTest : public WalkerGameTest {
     WriteTestMapSet(borders);
     return StartWalker(DemoMapFile(""));
   }
-  void SetCell(int x, int y, std::uint16_t tile) { game->world.cells[y * game->world.width + x] = tile; }
+  void SetCell(int x, int y, std::uint16_t tile) { game->world.Cells()[y * game->world.Width() + x] = tile; }
 };
 
 TEST_F(GamePassabilityTest, TerrainAgainstCapability) {
@@ -54,11 +55,10 @@ TEST_F(GamePassabilityTest, TerrainAgainstCapability) {
   for (const Case& c : cases)
     EXPECT_EQ(game->IsTerrainBlocked(c.terrain, c.capability), c.blocked) << c.why;
   // Without Terrain.dat a capability of 1000 or more is a plain terrain number.
-  auto* groups = game->scenario.terrainGroups;
-  game->scenario.terrainGroups = nullptr;
+  auto groups = std::move(game->scenario.terrainGroups);
   EXPECT_EQ(game->IsTerrainBlocked(1000, 1000), 0);
   EXPECT_EQ(game->IsTerrainBlocked(5, 1000), 1);
-  game->scenario.terrainGroups = groups;
+  game->scenario.terrainGroups = std::move(groups);
 }
 
 TEST_F(GamePassabilityTest, BaseTiles) {
@@ -111,13 +111,20 @@ TEST_F(GamePassabilityTest, TheTopObjectDecides) {
   EXPECT_EQ(game->IsPosBlocked(kLand, 7, 7), 0);
   EXPECT_EQ(game->IsPosBlocked(kWalker, 7, 7), 0);
 
-  // Gold, then the guard on top: only an EMPTY mover and creatures-block questions stop.
+  // Gold, then the guard on top: his tile's terrain (BLOCKED) stops a walker even where
+  // creatures do not block; only an ALL mover passes.
   ASSERT_NE(game->CreateApplyItem(1, 9, 9), nullptr);
   ASSERT_NE(game->CreateApplyCreature(3, 9, 9, 0), nullptr);
   EXPECT_EQ(game->IsQMapObjectBlocking(&empty, 9, 9, kEmpty, 0, nullptr), 1);
   EXPECT_EQ(game->IsQMapObjectBlocking(&empty, 9, 9, kWalker, 1, nullptr), 1);
-  EXPECT_EQ(game->IsQMapObjectBlocking(&empty, 9, 9, kWalker, 0, nullptr), 0);
+  EXPECT_EQ(game->IsQMapObjectBlocking(&empty, 9, 9, kWalker, 0, &terrain), 1);
+  EXPECT_EQ(terrain, 1);
+  EXPECT_EQ(game->IsPosBlocked(kWalker, 9, 9), 1);
+  EXPECT_EQ(game->IsPosBlocked(kAll, 9, 9), 0);
+  // A creature drawn with a tile that lets walkers pass is no obstacle for them.
+  game->scenario.creatureDefs->At(3)->tile = kGrass;
   EXPECT_EQ(game->IsPosBlocked(kWalker, 9, 9), 0);
+  EXPECT_EQ(game->IsQMapObjectBlocking(&empty, 9, 9, kWalker, 1, nullptr), 1);
   EXPECT_EQ(game->IsQMapObjectBlocking(&empty, 10, 9, kEmpty, 0, nullptr), 0);
   EXPECT_EQ(empty, 1);
 

@@ -8,7 +8,7 @@
 #include "framework/text_display.h"
 #include "game/game.h"
 #include "game/qmap.h"
-#include "support/demo_game_test.h"
+#include "support/demo_game_fixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "data/point_counter_mods.h"
 #include "game/game.h"
 #include "rules/pc_morale.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 
@@ -13,8 +13,8 @@ class GameRollsTest : public ConsoleTest {
  protected:
   void SetUp() override {
     ConsoleTest::SetUp();
-    game.turn.pcMorale = new CPCMorale;
-    game.turn.currentPC = new CGPC;
+    game.turn.pcMorale.reset(new CPCMorale);
+    game.turn.SetSoloPC(new CGPC);
   }
   CGPC& PC() { return *game.turn.currentPC; }
   CGame game;
@@ -45,8 +45,7 @@ TEST_F(GameRollsTest, WithoutModifiersOnlyMoraleCounts) {
   EXPECT_EQ(PC().morale, 6);
   PC().morale = 50;
   EXPECT_EQ(game.GetPCRollBonus(kModRef), 2);  // the game's own rules cap it
-  delete game.turn.currentPC;
-  game.turn.currentPC = nullptr;
+  game.turn.SetSoloPC(nullptr);
   EXPECT_EQ(game.GetPCRollBonus(kModAB), 0);
 }
 

@@ -5,6 +5,7 @@
 // the save the player had.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -14,8 +15,11 @@
 
 #include "data/creature.h"
 #include "data/creature_def.h"
+#include "data/inventory.h"
+#include "data/item.h"
 #include "data/pc.h"
 #include "data/word_list.h"
+#include "data/save_manifest.h"
 #include "data/save_swap.h"
 #include "framework/combined_file.h"
 #include "framework/console.h"
@@ -25,11 +29,12 @@
 #include "framework/text_input.h"
 #include "game/game.h"
 #include "game/game_ui_control.h"
+#include "platform/faults.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/messages.h"
 #include "rules/inventory_order.h"
-#include "support/demo_game_test.h"
+#include "support/demo_game_fixture.h"
 
 namespace fs = std::filesystem;
 
@@ -66,13 +71,12 @@ class SavesTest : public DemoGameTest {
   void SetUp() override {
     DemoGameTest::SetUp();
     fs::remove_all("save");  // no game has been played here
-    plat::ClearFileFaults();
     ui->input.reset(input);  // borrowed, let go of before the object dies
     ASetMessageHandler(ui.get());
     ui->ToMainMenu();
   }
   void TearDown() override {
-    plat::ClearFileFaults();
+    plat::ResetFaults();  // before the game goes, which may still touch files
     ASetMessageHandler(nullptr);
     ui->FreeGame();
     (void)ui->input.release();
@@ -188,10 +192,10 @@ TEST_F(SavesTest, SaveDatKeepsTheGamesOwnValuesAndItsInventoryOrder) {
   t.terrainStepCount = 1;
   t.pendingTerrainSteps = 2;
   t.terrainEffectRate = 3;
-  delete t.invOrder;
-  t.invOrder = CreateInvOrderList(game->scenario.itemDefs);
+  t.invOrder.reset(CreateInvOrderList(game->scenario.itemDefs.get()));
   ASSERT_NE(t.invOrder, nullptr);
   std::swap(t.invOrder->items[0], t.invOrder->items[1]);
+  t.invOrderFlags = kInvOrderCustom;
   const std::vector<std::uint16_t> order(t.invOrder->items, t.invOrder->items + t.invOrder->count);
   ASSERT_EQ(game->SaveGameDat(), 1);
 
@@ -221,6 +225,42 @@ TEST_F(SavesTest, SaveDatKeepsTheGamesOwnValuesAndItsInventoryOrder) {
   EXPECT_EQ(t.won, 5);
   ASSERT_NE(t.invOrder, nullptr);
   EXPECT_EQ(std::vector<std::uint16_t>(t.invOrder->items, t.invOrder->items + t.invOrder->count), order);
+}
+
+// save.dat keeps the inventory order only once the player has set one; the scenario's
+// default is read again at every load. An order read from save.dat is the player's.
+TEST_F(SavesTest, OnlyTheInventoryOrderThePlayerSetIsSavedAndItStaysTheirs) {
+  Play("1");
+  ASSERT_NE(game, nullptr) << AllText();
+  const auto order = [this] {
+    const CWList* o = game->turn.invOrder.get();
+    return o ? std::vector<std::uint16_t>(o->items, o->items + o->count) : std::vector<std::uint16_t>{};
+  };
+  const auto custom = [this] { return (game->turn.invOrderFlags & kInvOrderCustom) != 0; };
+  const auto saved = [] { return ReadTextFile("save/Default1/save.dat").find("INVORDER:") != std::string::npos; };
+  const auto defaults = order();
+  ASSERT_FALSE(defaults.empty()) << "DefaultsLast.dat's order";
+  ASSERT_EQ(game->SaveGame(), 1);
+  EXPECT_FALSE(saved());
+
+  Play("{F2}ISY");
+  ASSERT_TRUE(custom()) << AllText();
+  const auto chosen = order();
+  ASSERT_NE(chosen, defaults);
+  ASSERT_EQ(game->SaveGame(), 1);
+  EXPECT_TRUE(saved());
+  ASSERT_EQ(game->RestartFromSave(nullptr), 1) << AllText();
+  EXPECT_EQ(order(), chosen);
+  EXPECT_TRUE(custom());
+
+  Play("{F2}IDY");
+  EXPECT_FALSE(custom()) << AllText();
+  EXPECT_EQ(order(), defaults);
+  ASSERT_EQ(game->SaveGame(), 1);
+  EXPECT_FALSE(saved());
+  ASSERT_EQ(game->RestartFromSave(nullptr), 1) << AllText();
+  EXPECT_EQ(order(), defaults);
+  EXPECT_FALSE(custom());
 }
 
 TEST_F(SavesTest, NamedSavesComeBackAsTheyWereSaved) {
@@ -283,7 +323,7 @@ TEST_F(SavesTest, ANameTypedAtALoadIsOfferedByTheNextSaveAndLoad) {
   ASSERT_NE(game, nullptr) << AllText();
   ASSERT_EQ(game->GetSaveName(), nullptr);
   Play("{F4}b{RETURN}");
-  EXPECT_STREQ(game->services.loadName, "b") << AllText();
+  EXPECT_STREQ(game->services.loadName.get(), "b") << AllText();
   EXPECT_STREQ(game->GetSaveName(), "b");
   // At the main menu the name typed is the one the new game offers.
   ui->FreeGame();
@@ -293,6 +333,20 @@ TEST_F(SavesTest, ANameTypedAtALoadIsOfferedByTheNextSaveAndLoad) {
   ASSERT_NE(game, nullptr) << AllText();
   EXPECT_STREQ(ui->GetLoadName(), "b");
   EXPECT_STREQ(game->GetSaveName(), "b");
+}
+
+// F4 offers the name saved last; a name typed replaces it, and one with no save is named back.
+TEST_F(SavesTest, ALoadNameTypedOverTheOfferedOneThatHasNoSaveIsNamed) {
+  Play("1");
+  ASSERT_NE(game, nullptr) << AllText();
+  Play("{F3}hero{RETURN}");
+  ASSERT_TRUE(fs::exists("save/hero.cf")) << AllText();
+  display->Clear();
+  Play("{F4}ghost{RETURN}");
+  EXPECT_TRUE(ShowsLine("Please enter save name: ghost")) << AllText();
+  EXPECT_TRUE(ShowsLine("No save named ghost"));
+  EXPECT_TRUE(ShowsLine("Invalid save, cancelled"));
+  EXPECT_STREQ(game->GetSaveName(), "hero");
 }
 
 TEST_F(SavesTest, RefusedNamesCancelAndNothingIsWrittenOutsideSave) {
@@ -345,6 +399,7 @@ TEST_F(SavesTest, TheVersionWarningsCancelKeepsTheCurrentSave) {
   std::string pc = ReadTextFile("old/pc.dat");
   pc.replace(pc.find("POS: 1 20 30"), 12, "POS: 1 25 30");
   WriteTextFile("old/pc.dat", pc);
+  ASSERT_EQ(WriteSaveManifest("old", "Test"), 1);
   ASSERT_EQ(CFCombineDirFiles("old", "save/old.cf"), 1);
   const SaveContents current = Contents("save/Default1");
   ui->ToMainMenu();
@@ -375,6 +430,7 @@ TEST_F(SavesTest, AnOldSaveIsConvertedAndLoadedFromTheAdvancedOptions) {
   WriteTextFile("save/harrow09/version.dat", "BRAXOLINDE1997 DATA V1\n\nMAIN: HM-0.9\n");
   WriteTextFile("save/harrow09/trigsave1.dat",
                 "BRAXOLINDE1997 DATA V1\n\nTRIGGERS: 3\nT: 0 1 0\n\nPOSITIONS: 64 64\nP: 13 30 1\n");
+  ASSERT_EQ(WriteSaveManifest("save/harrow09", "Test"), 1);
   ui->ToMainMenu();
   Play("A1harrow09{RETURN}YY");
   ASSERT_NE(game, nullptr) << AllText();
@@ -389,6 +445,7 @@ TEST_F(SavesTest, AnOldSaveIsConvertedAndLoadedFromTheAdvancedOptions) {
   // Without a directory the current save itself is converted.
   WriteTextFile("save/Default1/version.dat", "BRAXOLINDE1997 DATA V1\n\nMAIN: HM-0.9\n");
   WriteTextFile("save/Default1/trigsave1.dat", "BRAXOLINDE1997 DATA V1\n\nTRIGGERS: 3\nT: 0 1 0\n");
+  ASSERT_EQ(WriteSaveManifest("save/Default1", "Test"), 1);
   ScriptKeys("YN");
   EXPECT_EQ(game->ConvertAndLoadOldSave(nullptr), 2) << AllText();
   EXPECT_EQ(ReadTextFile("save/Default1/version.dat"), "BRAXOLINDE1997 DATA V1\n\nMAIN: HM-1.0\n");
@@ -437,7 +494,9 @@ TEST_F(SavesTest, ASaveThatDoesNotLoadAfterTheResetPutsTheCurrentSaveBack) {
   SetScenario("CFSAVE:", "CFSAVE: 0");
   Play("1{RIGHT}{F3}broken{RETURN}");
   ASSERT_TRUE(fs::is_directory("save/broken")) << AllText();
+  // Whole by its manifest, but without a character to play.
   fs::remove("save/broken/pc.dat");
+  ASSERT_EQ(WriteSaveManifest("save/broken", "Test"), 1);
   ASSERT_EQ(game->SaveGame(), 1);
   const SaveContents current = Contents("save/Default1");
   // Put back at once, not only at the next start.
@@ -477,14 +536,14 @@ class SaveFailuresTest : public SavesTest {
     fs::copy("save", "baseline", fs::copy_options::recursive);
   }
   void ResetFiles() {
-    plat::ClearFileFaults();
+    plat::ResetFaults();
     fs::remove_all("save");
     fs::copy("baseline", "save", fs::copy_options::recursive);
   }
   // op after each n-th fault of kind, on the baseline, until it runs without reaching one.
   // op gives whether it did what it was asked; the save it replaces must then be what a run
   // without faults leaves, and else what it was. Gives the faults tried.
-  int EveryFault(plat::FileFault kind, const std::string& save, const std::function<bool()>& op) {
+  int EveryFault(plat::FaultSite kind, const std::string& save, const std::function<bool()>& op) {
     ResetFiles();
     EXPECT_TRUE(Reload());
     const SaveContents before = Contents(save);
@@ -500,11 +559,11 @@ class SaveFailuresTest : public SavesTest {
         ADD_FAILURE() << "the baseline does not load\n" << AllText();
         return n;
       }
-      plat::InjectFileFault(kind, n);
+      plat::ArmFault(kind, n);
       SeedRandomWith(1);
       const bool done = op();
-      const bool fired = plat::FileFaultFired(kind);
-      plat::ClearFileFaults();
+      const bool fired = plat::FaultFired(kind);
+      plat::ResetFaults();
       if (!fired) break;
       SCOPED_TRACE("failure " + std::to_string(n) + (done ? ", done" : ", not done"));
       EXPECT_TRUE(Contents(save) == (done ? after : before));
@@ -546,23 +605,24 @@ class SaveFailuresTest : public SavesTest {
 
 TEST_F(SaveFailuresTest, ANamedSaveThatFailsKeepsTheOneBefore) {
   int tried = 0;
-  for (plat::FileFault kind : {plat::FileFault::kWrite, plat::FileFault::kRename})
+  for (plat::FaultSite kind : {plat::FaultSite::kFileWrite, plat::FaultSite::kFileRename})
     tried += EveryFault(kind, "save/hero.cf", [this] { return SaveOverHero(); });
   EXPECT_GT(tried, 10);
   // The directory form copies the current save.
   ASSERT_TRUE(HeroAsADirectory());
-  for (plat::FileFault kind : {plat::FileFault::kCopy, plat::FileFault::kRename})
+  for (plat::FaultSite kind : {plat::FaultSite::kFileCopy, plat::FaultSite::kFileRename})
     EXPECT_GT(EveryFault(kind, "save/hero", [this] { return SaveOverHero(); }), 2);
 }
 
 TEST_F(SaveFailuresTest, ALoadThatFailsKeepsTheCurrentSaveAndTheGame) {
   int tried = 0;
-  for (plat::FileFault kind : {plat::FileFault::kUnpack, plat::FileFault::kWrite, plat::FileFault::kRename})
+  for (plat::FaultSite kind :
+       {plat::FaultSite::kCombinedUnpack, plat::FaultSite::kFileWrite, plat::FaultSite::kFileRename})
     tried += EveryFault(kind, "save/Default1", [this] { return LoadHero(); });
   EXPECT_GT(tried, 5);
   // The directory form is copied in.
   ASSERT_TRUE(HeroAsADirectory());
-  for (plat::FileFault kind : {plat::FileFault::kCopy, plat::FileFault::kRename})
+  for (plat::FaultSite kind : {plat::FaultSite::kFileCopy, plat::FaultSite::kFileRename})
     EXPECT_GT(EveryFault(kind, "save/Default1", [this] { return LoadHero(); }), 2);
 }
 
@@ -598,11 +658,11 @@ TEST_F(SaveFailuresTest, ACrashAtAnyRenameLeavesOneWholeSave) {
     ResetFiles();
     ASSERT_TRUE(Reload());
     const SaveContents before = Contents(operation.save);
-    plat::ClearFileFaults();
+    plat::ResetFaults();
     // The same draws every time: the creatures' moves go into the save.
     SeedRandomWith(7);
     operation.run();
-    const int renames = plat::CountFileOps(plat::FileFault::kCrashAfterRename);
+    const int renames = plat::FaultPasses(plat::FaultSite::kRenameDone);
     const SaveContents after = Contents(operation.save);
     ASSERT_GT(renames, 1);
     ASSERT_NE(after, before);
@@ -612,12 +672,12 @@ TEST_F(SaveFailuresTest, ACrashAtAnyRenameLeavesOneWholeSave) {
       ASSERT_TRUE(Reload());
       EXPECT_EXIT(
           {
-            plat::InjectFileFault(plat::FileFault::kCrashAfterRename, n);
+            plat::ArmFault(plat::FaultSite::kRenameDone, n, plat::FaultAction::kStop);
             SeedRandomWith(7);
             operation.run();
             std::_Exit(0);
           },
-          ::testing::ExitedWithCode(plat::kFileFaultCrashStatus), "");
+          ::testing::ExitedWithCode(plat::kFaultStopStatus), "");
       // The next start: back at the main menu, and a look at the named save.
       ui->FreeGame();
       ui->ToMainMenu();
@@ -626,6 +686,201 @@ TEST_F(SaveFailuresTest, ACrashAtAnyRenameLeavesOneWholeSave) {
       EXPECT_TRUE(found == before || found == after) << "a whole save, not a mix";
       EXPECT_TRUE(NoLeftovers());
       EXPECT_TRUE(Reload()) << "the current save loads\n" << AllText();
+    }
+  }
+}
+
+// A directory save and a combined save of one name are one save: the overwrite question
+// comes whichever form stands, the save leaves one form only, and a load takes the newer.
+TEST_F(SavesTest, ADirectoryAndACombinedSaveOfOneNameAreOneSave) {
+  Play("1");
+  ASSERT_NE(game, nullptr) << AllText();
+  const auto make = [this](bool dir, bool cf) {
+    fs::remove_all("save/old");
+    fs::remove("save/old.cf");
+    if (dir) fs::copy("save/Default1", "save/old", fs::copy_options::recursive);
+    if (cf) {
+      ASSERT_EQ(CFCombineDirFiles("save/Default1", "save/old.cf"), 1);
+    }
+  };
+  struct Row {
+    bool dir, cf;
+    int cfSave;
+    bool asks;
+  } rows[] = {{false, false, 1, false}, {true, false, 1, true}, {false, true, 1, true},
+              {false, false, 0, false}, {false, true, 0, true}, {true, true, 1, true}, {true, true, 0, true}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.dir ? "dir " : "") + (r.cf ? "cf " : "") + "CFSAVE " + std::to_string(r.cfSave));
+    make(r.dir, r.cf);
+    game->settings.cfSave = static_cast<std::uint8_t>(r.cfSave);
+    game->SetSaveName("old");
+    display->Clear();
+    ScriptKeys(r.asks ? "{RETURN}Y" : "{RETURN}");
+    EXPECT_EQ(game->SaveNamedGame(), 1) << AllText();
+    EXPECT_EQ(ShowsText("Save exists, overwrite?"), r.asks) << AllText();
+    EXPECT_EQ(fs::is_directory("save/old"), r.cfSave == 0);
+    EXPECT_EQ(fs::is_regular_file("save/old.cf"), r.cfSave == 1);
+    EXPECT_TRUE(NoLeftovers());
+  }
+  // Both forms left by a save cut short: the newer one loads.
+  Play("{RIGHT}");
+  ASSERT_EQ(game->SaveGame(), 1);
+  make(true, false);
+  Play("{RIGHT}");
+  ASSERT_EQ(game->SaveGame(), 1);
+  ASSERT_EQ(CFCombineDirFiles("save/Default1", "save/old.cf"), 1);
+  const auto loaded = [this] {
+    ScriptKeys("{RETURN}");
+    game->SetLoadName("old");
+    EXPECT_EQ(game->PromptLoadNamedGame(), 1) << AllText();
+    return X();
+  };
+  fs::last_write_time("save/old.cf", fs::last_write_time("save/old/manifest.dat") + std::chrono::seconds(5));
+  EXPECT_EQ(loaded(), 22);
+  fs::last_write_time("save/old/manifest.dat", fs::last_write_time("save/old.cf") + std::chrono::seconds(5));
+  EXPECT_EQ(loaded(), 21);
+}
+
+// A kill after any file-system step of any save path leaves every save it replaces whole:
+// the one before or the new one, never a mix, and the next start loads it.
+TEST_F(SaveFailuresTest, AKillAfterAnyFileStepOfAnySavePathLeavesWholeSaves) {
+  struct Operation {
+    const char* name;
+    std::vector<std::string> saves;  // what the operation replaces
+    std::function<void()> prepare;   // before the steps are counted
+    std::function<void()> run;
+  } operations[] = {
+      {"F3 new", {"save/fresh.cf", "save/Default1"}, [] {},
+       [this] {
+         ScriptKeys("{BACK}{BACK}{BACK}{BACK}fresh{RETURN}");
+         game->SaveNamedGame();
+       }},
+      {"F3 over an existing name", {"save/hero.cf", "save/Default1"}, [this] { Play("{RIGHT}{RIGHT}"); },
+       [this] {
+         ScriptKeys("{RETURN}Y");
+         game->SaveNamedGame();
+       }},
+      {"new game over the current save", {"save/Default1"}, [this] {
+         ui->FreeGame();
+         ui->ToMainMenu();
+       },
+       [this] { Play("1"); }},
+      {"the automatic save on leaving a map", {"save/Default1"}, [this] { Play("{RIGHT}"); },
+       [this] { game->LeaveMap(1); }},
+      {"loading a named save", {"save/Default1"}, [] {},
+       [this] {
+         ScriptKeys("{RETURN}");
+         game->PromptLoadNamedGame();
+       }},
+      {"a conversion", {"save/Default1"},
+       [this] {
+         WriteTextFile("save/Default1/version.dat", "BRAXOLINDE1997 DATA V1\n\nMAIN: HM-0.9\n");
+         WriteTextFile("save/Default1/trigsave1.dat", "BRAXOLINDE1997 DATA V1\n\nTRIGGERS: 3\nT: 0 1 0\n");
+         ASSERT_EQ(WriteSaveManifest("save/Default1", "Test"), 1);
+       },
+       [this] {
+         ScriptKeys("YY");
+         game->ConvertAndLoadOldSave(nullptr);
+       }},
+  };
+  for (const Operation& operation : operations) {
+    SCOPED_TRACE(operation.name);
+    // Done whole once: how many steps it makes, and what it leaves.
+    ResetFiles();
+    ASSERT_TRUE(Reload());
+    // The same draws every time: the wind and the creatures' moves go into the save.
+    SeedRandomWith(7);
+    operation.prepare();
+    std::vector<SaveContents> before, after;
+    for (const std::string& save : operation.saves) before.push_back(Contents(save));
+    plat::ResetFaults();
+    SeedRandomWith(7);
+    operation.run();
+    const int steps = plat::FaultPasses(plat::FaultSite::kFileStep);
+    for (const std::string& save : operation.saves) after.push_back(Contents(save));
+    ASSERT_GT(steps, 3);
+    ASSERT_NE(after[0], before[0]);
+    for (int n = 0; n < steps; ++n) {
+      SCOPED_TRACE("killed after step " + std::to_string(n));
+      ResetFiles();
+      ASSERT_TRUE(Reload());
+      SeedRandomWith(7);
+      operation.prepare();
+      EXPECT_EXIT(
+          {
+            plat::ArmFault(plat::FaultSite::kFileStep, n + 1, plat::FaultAction::kStop);
+            SeedRandomWith(7);
+            operation.run();
+            std::_Exit(0);
+          },
+          ::testing::ExitedWithCode(plat::kFaultStopStatus), "");
+      // The next start.
+      ui->FreeGame();
+      ui->ToMainMenu();
+      ASSERT_EQ(RecoverSaves("Test"), 1);
+      for (std::size_t i = 0; i < operation.saves.size(); ++i) {
+        const SaveContents found = Contents(operation.saves[i]);
+        std::string mixed;
+        for (const auto& [file, text] : found)
+          if (!before[i].count(file) || before[i].at(file) != text) mixed += " " + file;
+        mixed += " /";
+        for (const auto& [file, text] : found)
+          if (!after[i].count(file) || after[i].at(file) != text) mixed += " " + file;
+        EXPECT_TRUE(found == before[i] || found == after[i])
+            << operation.saves[i] << ": a whole save, not a mix; new and old:" << mixed;
+      }
+      EXPECT_TRUE(NoLeftovers());
+      EXPECT_TRUE(Reload()) << "the current save loads\n" << AllText();
+    }
+  }
+}
+
+// The torch picked up and saved with F3: whatever step a kill comes after, the next start
+// finds the torch once, in the pack or on the road (beside the two the character starts
+// with), in the current save and in the named one.
+TEST_F(SavesTest, ANewGameTorchAndF3KilledAtAnyStepNeverDoubleTheTorch) {
+  constexpr int kTorch = 6;
+  const auto torches = [this] {
+    int count = game->turn.currentPC->inventory->GetInvQuantity(kTorch);
+    for (int pos = 1; pos <= game->world.items->GetCount(); ++pos)
+      if (const CGItem* item = game->world.items->At(pos); item && item->defId == kTorch) count += item->quantity;
+    return count;
+  };
+  const auto start = [this] {
+    fs::remove_all("save");
+    ui->FreeGame();
+    ui->ToMainMenu();
+    Play("1{RIGHT}G");
+  };
+  start();
+  ASSERT_NE(game, nullptr) << AllText();
+  ASSERT_TRUE(ShowsLine("CMD: GET 1 Torch")) << AllText();
+  const int total = torches();
+  plat::ResetFaults();
+  Play("{F3}torch{RETURN}");
+  const int steps = plat::FaultPasses(plat::FaultSite::kFileStep);
+  ASSERT_TRUE(fs::exists("save/torch.cf")) << AllText();
+  ASSERT_GT(steps, 5);
+  for (int n = 0; n < steps; ++n) {
+    SCOPED_TRACE("killed after step " + std::to_string(n));
+    start();
+    EXPECT_EXIT(
+        {
+          plat::ArmFault(plat::FaultSite::kFileStep, n + 1, plat::FaultAction::kStop);
+          Play("{F3}torch{RETURN}");
+          std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(plat::kFaultStopStatus), "");
+    ui->FreeGame();
+    ui->ToMainMenu();
+    ASSERT_EQ(RecoverSaves("Test"), 1);
+    ASSERT_TRUE(Reload()) << AllText();
+    EXPECT_EQ(torches(), total) << "the current save";
+    if (fs::exists("save/torch.cf")) {
+      ScriptKeys("torch{RETURN}");
+      ASSERT_EQ(game->PromptLoadNamedGame(), 1) << AllText();
+      game = ui->GetGame();
+      EXPECT_EQ(torches(), total) << "the named save";
     }
   }
 }
@@ -640,13 +895,14 @@ TEST_F(SaveFailuresTest, ANewGameOrAConversionThatFailsKeepsTheCurrentSave) {
     return game->NewGameDChar() == 1 && ui->StartGame();
   };
   int tried = 0;
-  for (plat::FileFault kind : {plat::FileFault::kWrite, plat::FileFault::kRename})
+  for (plat::FaultSite kind : {plat::FaultSite::kFileWrite, plat::FaultSite::kFileRename})
     tried += EveryFault(kind, "save/Default1", newGame);
   EXPECT_GT(tried, 3);
   WriteTextFile("baseline/Default1/version.dat", "BRAXOLINDE1997 DATA V1\n\nMAIN: HM-0.9\n");
   WriteTextFile("baseline/Default1/trigsave1.dat", "BRAXOLINDE1997 DATA V1\n\nTRIGGERS: 3\nT: 0 1 0\n");
+  ASSERT_EQ(WriteSaveManifest("baseline/Default1", "Test"), 1);
   tried = 0;
-  for (plat::FileFault kind : {plat::FileFault::kWrite, plat::FileFault::kRename, plat::FileFault::kCopy})
+  for (plat::FaultSite kind : {plat::FaultSite::kFileWrite, plat::FaultSite::kFileRename, plat::FaultSite::kFileCopy})
     tried += EveryFault(kind, "save/Default1", [this] {
       ScriptKeys("YY");
       return game->ConvertAndLoadOldSave(nullptr) == 1;

@@ -14,8 +14,9 @@
 #include "framework/text_display.h"
 #include "framework/vp_list.h"
 #include "framework/vpi_list.h"
+#include "framework/sound_set.h"
 #include "game/game.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 
@@ -59,10 +60,10 @@ TEST_F(GameScenarioTest, DemoLoadsSilentlyAndUnloadsEverything) {
   EXPECT_NE(t.genders, nullptr);
   EXPECT_NE(t.cspells, nullptr);
   ASSERT_NE(t.soundSet, nullptr);
-  EXPECT_STREQ(t.saveVersion, "HM-1.0");
+  EXPECT_STREQ(t.saveVersion.get(), "HM-1.0");
   EXPECT_EQ(game.settings.winMode, kWinFlag);
   EXPECT_EQ(game.settings.winValue, 12);
-  EXPECT_STREQ(game.settings.strReady, "1: Short Sword  2: Wooden Shield  3: Arrows  4: Short Bow");
+  EXPECT_STREQ(game.settings.strReady.get(), "1: Short Sword  2: Wooden Shield  3: Arrows  4: Short Bow");
   EXPECT_EQ(game.settings.zoomEnemies[1], 4);
   EXPECT_EQ(AllText(), "");
 
@@ -72,7 +73,7 @@ TEST_F(GameScenarioTest, DemoLoadsSilentlyAndUnloadsEverything) {
   EXPECT_EQ(t.classes, nullptr);
   EXPECT_EQ(t.soundSet, nullptr);
   EXPECT_EQ(t.saveVersion, nullptr);
-  EXPECT_EQ(game.settings.strReady, nullptr);
+  EXPECT_EQ(game.settings.strReady.get(), nullptr);
   // A reset loads it all again into the same object; the destructor frees it.
   ASSERT_EQ(game.LoadScenarioData(), 1);
   EXPECT_NE(t.effects, nullptr);
@@ -108,10 +109,10 @@ TEST_F(GameScenarioTest, MissingFilesLeaveTheirTablesEmpty) {
   std::filesystem::remove("DATA1/version.dat");
   CGame game;
   ASSERT_EQ(game.LoadScenarioData(), 1);
-  EXPECT_EQ(game.scenario.effects, nullptr);
-  EXPECT_EQ(game.scenario.saveVersion, nullptr);
+  EXPECT_EQ(game.scenario.effects.get(), nullptr);
+  EXPECT_EQ(game.scenario.saveVersion.get(), nullptr);
   EXPECT_EQ(game.settings.startMap, 1);
-  EXPECT_NE(game.scenario.classes, nullptr);
+  EXPECT_NE(game.scenario.classes.get(), nullptr);
 }
 
 // A file that is there but does not load names itself and, where a line is at fault, the
@@ -132,8 +133,7 @@ TEST_F(GameScenarioTest, EachCorruptTableFileNamesItselfAndItsLine) {
        {"ERROR (LoadTerrainGroupInfo): No LIST: group count",
         "ERROR (LoadTerrainGroupInfo): Could not load DATA1/TerrainInfo.dat"}},
       {"SSET.dat", "SS: 4\nS: 1\nS: 99\n",
-       {"ERROR (LoadCreateSoundSet): Could not load sound file DATA1/99.wav",
-        "ERROR (LoadCreateSoundSet): Could not load DATA1/SSET.dat, line 3"}},
+       {"ERROR (LoadCreateSoundSet): Could not load sound file DATA1/99.wav: no such file"}},
       {"version.dat", "SAVE:\n", {"ERROR (ReadVersionFile): DATA1/version.dat, line 1: SAVE: without a version"}},
       {"scenario1.dat", "# rules\nSTARTMAP: 2" + std::string(1100, '0') + "\n",
        {"ERROR (ReadConfigFile): DATA1/scenario1.dat, line 2: Line too long, cut"}},
@@ -178,16 +178,16 @@ TEST_F(GameScenarioTest, FifoDirectoryAndOversizeFilesAreRefusedWithoutBlocking)
   {
     CGame game;
     ASSERT_EQ(game.LoadScenarioData(), 1);
-    EXPECT_EQ(game.scenario.effects, nullptr);
-    EXPECT_EQ(game.scenario.classes, nullptr);
-    EXPECT_EQ(game.scenario.creatureDefs, nullptr);
-    EXPECT_EQ(game.scenario.soundSet, nullptr);
+    EXPECT_EQ(game.scenario.effects.get(), nullptr);
+    EXPECT_EQ(game.scenario.classes.get(), nullptr);
+    EXPECT_EQ(game.scenario.creatureDefs.get(), nullptr);
+    EXPECT_EQ(GetSoundByID(game.scenario.soundSet.get(), 1), nullptr);
   }
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
   for (const char* message : {"ERROR (LoadEffectTable): Could not read DATA1/effects.dat: Not a regular file",
                               "ERROR (LoadCreateClassList): Could not read DATA1/classes.dat: Not a regular file",
                               "ERROR (LoadCreateDefs): Could not read DATA1/objdefs.dat: Larger than 64 MB",
-                              "ERROR (LoadCreateSoundSet): Could not load sound file DATA1/1.wav"})
+                              "ERROR (LoadCreateSoundSet): Could not load sound file DATA1/1.wav: Not a regular file"})
     EXPECT_TRUE(ShowsMessage(message)) << message << "\n" << AllText();
 }
 

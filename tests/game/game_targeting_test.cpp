@@ -21,7 +21,7 @@
 #include "platform/headless.h"
 #include "platform/wave_out.h"
 #include "platform/window.h"
-#include "support/demo_game_test.h"
+#include "support/demo_game_fixture.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ class TargetingTest : public DemoGameTest {
     ASSERT_EQ(game->RedrawAll(), 1);
   }
   void SetCell(int x, int y, std::uint16_t tile) {
-    game->world.cells[y * game->world.width + x] = tile;
+    game->world.Cells()[y * game->world.Width() + x] = tile;
     ASSERT_EQ(game->RedrawAll(), 1);
   }
   // Colour of pixel (x, y from the top) of view cell (col, row) on the window.
@@ -87,12 +87,6 @@ class TargetingTest : public DemoGameTest {
     c.result = game->SelectRangedTarget(&c.dx, &c.dy, &c.cancelled, range);
     return c;
   }
-  bool BordersFollowed() {
-    int x = -1, y = 0;
-    std::uint16_t tile = 0;
-    return game->GetTileLinked(&x, &y, &tile) == 0;
-  }
-
   CMDisplay* view = nullptr;
   int centreCol = 0, centreRow = 0, frameW = 0, frameH = 0;
 };
@@ -194,7 +188,7 @@ TEST_F(TargetingTest, QuittingCancelsAndTakesTheMarkAway) {
 
 TEST_F(TargetingTest, ACellBeyondAnEdgeThatDoesNotWrapIsNoTarget) {
   ASSERT_EQ(game->GotoMap(2), 1);  // Harrowmere: 24 rows, its edges filled
-  const int below = game->world.height - game->world.partyY;
+  const int below = game->world.Height() - game->world.partyY;
   ASSERT_LE(below, centreRow);
   for (int i = 0; i < below; ++i) ScriptKeys("{DOWN}");
   plat::ScriptCheck([&] { EXPECT_TRUE(Crossed(centreCol, centreRow + below)); });
@@ -206,7 +200,11 @@ TEST_F(TargetingTest, ACellBeyondAnEdgeThatDoesNotWrapIsNoTarget) {
 }
 
 TEST_F(TargetingTest, ATargetBeyondAWrappingEdgeIsCarriedIntoTheMap) {
-  if (!BordersFollowed()) GTEST_SKIP() << "this build does not follow map borders yet";
+  // The start map's west edge wraps onto its east column.
+  int wrappedX = -1, wrappedY = 30;
+  std::uint16_t tile = 0;
+  ASSERT_EQ(game->GetTileLinked(&wrappedX, &wrappedY, &tile), 0);
+  ASSERT_EQ(wrappedX, game->world.Width() - 1);
   PlaceParty(2, 30);
   ScriptKeys("{LEFT}{LEFT}{LEFT}{LEFT}");
   plat::ScriptCheck([&] { EXPECT_TRUE(Bordered(centreCol - 4, centreRow)); });
@@ -214,7 +212,7 @@ TEST_F(TargetingTest, ATargetBeyondAWrappingEdgeIsCarriedIntoTheMap) {
   int x = 0, y = 0, cancelled = 1;
   ASSERT_EQ(game->SelectTargetPos(&x, &y, &cancelled, 5), 1);
   EXPECT_EQ(cancelled, 0);
-  EXPECT_EQ(x, game->world.width - 2);
+  EXPECT_EQ(x, game->world.Width() - 2);
   EXPECT_EQ(y, 30);
 }
 
@@ -260,7 +258,7 @@ TEST_F(TargetingTest, TheDemoHasABowForItsArrowsAndTheRangedSounds) {
   EXPECT_GT(bow->weaponRange, 1);
   EXPECT_EQ(bow->ammoClass, arrows->ammoClass);
   EXPECT_NE(bow->weaponRangeColor, 0);
-  for (std::uint16_t sound : {10, 11}) EXPECT_NE(GetSoundByID(game->scenario.soundSet, sound), nullptr) << sound;
+  for (std::uint16_t sound : {10, 11}) EXPECT_NE(GetSoundByID(game->scenario.soundSet.get(), sound), nullptr) << sound;
 }
 
 class AttackPromptTest : public TargetingTest {
@@ -270,7 +268,7 @@ class AttackPromptTest : public TargetingTest {
     auto* pc = new CGPC;
     ASSERT_EQ(pc->Init(), 1);
     pc->creature->def->range = 4;
-    game->turn.currentPC = pc;  // the game frees it
+    game->turn.SetSoloPC(pc);
   }
 };
 

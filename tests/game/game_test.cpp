@@ -9,7 +9,9 @@
 #include <memory>
 #include <string>
 
+#include "data/class_def.h"
 #include "data/creature.h"
+#include "data/def_list_routines.h"
 #include "data/inventory.h"
 #include "data/item.h"
 #include "data/item_def.h"
@@ -23,8 +25,10 @@
 #include "display/tile_set.h"
 #include "framework/cell_array.h"
 #include "framework/console.h"
+#include "framework/random.h"
 #include "framework/shell.h"
 #include "framework/text_display.h"
+#include "framework/text_utils.h"
 #include "framework/vp_list.h"
 #include "game/game.h"
 #include "game/game_ui.h"
@@ -34,7 +38,9 @@
 #include "rules/enc_table.h"
 #include "rules/inventory_listing.h"
 #include "rules/pc_morale.h"
-#include "support/console_test.h"
+#include "rules/zm_enc_info.h"
+#include "script/plugin_manager.h"
+#include "support/console_fixture.h"
 #include "support/golden_image.h"
 
 namespace {
@@ -57,7 +63,7 @@ class GameTest : public ConsoleTest {
   void MakeUI() {
     ui = std::make_unique<CGameUI>();
     ui->control = std::make_unique<CGameUIControl>();
-    ui->control->mode = 1;
+    ui->control->mode = kUIModeMainMenu;
     // Borrowed from the fixture, and let go of before the object dies.
     ui->textDisplay.reset(display);
     ui->fsTextDisplay.reset(display);
@@ -92,12 +98,14 @@ class GameTest : public ConsoleTest {
 };
 
 TEST_F(GameTest, StartReachesTheStartMapOverhead) {
+  SeedRandomWith(2);  // the encounter table's rolls fill the map with three creatures
   CGame* game = StartDemo();
   ASSERT_NE(game, nullptr);
-  ASSERT_NE(game->world.map, nullptr);
+  ASSERT_NE(game->world.map.get(), nullptr);
   EXPECT_EQ(game->world.map->mapId, 1);
-  EXPECT_EQ(ui->control->mode, 2);
+  EXPECT_EQ(ui->control->mode, kUIModeOverhead);
   EXPECT_EQ(game->displays.displayType, kDisplayOverhead);
+  EXPECT_NE(game->displays.fpTileSet, nullptr);
   EXPECT_EQ(game->world.partyX, game->world.map->startX);
   EXPECT_EQ(game->world.partyY, game->world.map->startY);
   int fx = -1, fy = -1;
@@ -110,21 +118,16 @@ TEST_F(GameTest, StartReachesTheStartMapOverhead) {
   EXPECT_NE(game->world.mapData, nullptr);
   ASSERT_NE(game->world.creatures, nullptr);
   // The rat and Hale, and the wolves and bandits the encounter table filled the map with.
-  const int filled = game->world.creatures->CountUsed() - 2;
-  EXPECT_GE(filled, 0);
-  EXPECT_LE(filled, 3);
-  EXPECT_EQ(game->world.encounters->GetCount(), filled);
-  // The map's start script greets the party, and the first turn begins with the prompt; the
-  // first-person engine is a later module's: its marker is the only complaint. A howl is the
-  // table's script encounter.
+  EXPECT_EQ(game->world.creatures->CountUsed(), 2 + 3);
+  EXPECT_EQ(game->world.encounters->GetCount(), 3);
+  // The first turn begins with the prompt; the first-person engine is made without a word.
+  // The greeting is a trigger of the start cell, which fires when a turn ends there; a howl is
+  // the table's script encounter.
   std::string text = AllText();
   const std::string howl = "Somewhere out in the dark a wolf howls.\n";
   for (std::size_t at; (at = text.find(howl)) != std::string::npos;) text.erase(at, howl.size());
-  EXPECT_EQ(text,
-            "Initializing game ... ERROR (LoadCreateFPSets): Not available in this build\n"
-            "Done\n"
-            "Welcome to Harrow! The town of Harrowmere lies just to the north.\n"
-            "CMD:");
+  EXPECT_EQ(text, "Initializing game ... Done\nCMD:");
+  EXPECT_NE(ui->fpEngine, nullptr);
 }
 
 // The largest settings main.cfg accepts either start and draw the demo or are refused at the
@@ -235,13 +238,13 @@ TEST_F(GameTest, ViewMapShowsAndHides) {
   ASSERT_NE(ui->vmDisplay, nullptr);
   EXPECT_EQ(game->IsVMAvailable(), 1);
   ASSERT_EQ(game->ShowVM(), 1) << AllText();
-  EXPECT_EQ(ui->control->mode, 4);
+  EXPECT_EQ(ui->control->mode, kUIModeViewMap);
   EXPECT_EQ(ui->vmDisplay->GetOL(), ui->ohDisplay->GetOL());
   // Shown again while shown: the overhead display keeps its overlay.
   ASSERT_EQ(game->ShowVM(), 1) << AllText();
   EXPECT_EQ(ui->vmDisplay->GetOL(), ui->ohDisplay->GetOL());
   EXPECT_EQ(game->HideVM(), 1);
-  EXPECT_EQ(ui->control->mode, 2);
+  EXPECT_EQ(ui->control->mode, kUIModeOverhead);
   EXPECT_EQ(ui->vmDisplay->GetOL(), nullptr);
   EXPECT_NE(ui->ohDisplay->GetOL(), nullptr);
 }
@@ -255,16 +258,16 @@ TEST_F(GameTest, PicturesSwitchToTheirModeAndBack) {
   ASSERT_EQ(picture.Save("DATA1/sign.til"), 1);
   CBArray image;
   ASSERT_EQ(game->ShowPicture("sign.til", &image), 1);
-  EXPECT_EQ(ui->control->mode, 5);
+  EXPECT_EQ(ui->control->mode, kUIModeImage);
   EXPECT_EQ(game->ClosePicture(&image), 1);
-  EXPECT_EQ(ui->control->mode, 2);
+  EXPECT_EQ(ui->control->mode, kUIModeOverhead);
   std::uint8_t* pixels = nullptr;
   image.GetDataOut(&pixels);
   EXPECT_EQ(pixels, nullptr);
   // A name that leaves the data set shows nothing.
   EXPECT_EQ(game->ShowPicture("../DATA1/sign.til", &image), 0);
   EXPECT_EQ(game->ShowPicture("/etc/passwd", &image), 0);
-  EXPECT_EQ(ui->control->mode, 2);
+  EXPECT_EQ(ui->control->mode, kUIModeOverhead);
 }
 
 TEST_F(GameTest, ScreenLockKeepsTheViewAndDrawsThePartyAtItsCell) {
@@ -330,13 +333,118 @@ TEST_F(GameTest, FreedAndMadeAgain) {
   EXPECT_EQ(again->world.map->mapId, 1);
 }
 
+// Every owner of the game holds something: the party with two members, the map left for
+// Harrowmere in the memory buffer, the turn script and its engine, the zoom map's vehicle and
+// encounter information, the inventory order, the class of class 0, the save names and the
+// plug-in manager.
+CGame* StartWithEveryOwner(CGameUI& ui) {
+  if (!ui.InitGame()) return nullptr;
+  CGame* game = ui.GetGame();
+  if (game->NewGameDChar() != 1 || !ui.StartGame()) return nullptr;
+  CGPC* leader = game->turn.currentPC;
+  game->settings.party = 2;
+  if (!game->CreateParty() || !game->CreatePCFromFile("DATA1\\pc.dat")) return nullptr;
+  game->turn.party->SetAt(2, game->turn.soloPC.release());
+  game->ActivateMember(leader);
+  if (!game->MoveToMapPos(2, 15, 20, 0)) return nullptr;
+  game->turn.noneClass = std::make_unique<CGClassDef>();
+  game->turn.zmVehicle = std::make_unique<CGVehicle>();
+  game->zoom.encounterCreature = 1;
+  if (!game->StoreZMEncInfo(new ZMEncInfo)) return nullptr;
+  game->SetSaveName("hero");
+  game->SetLoadName("hero");
+  game->services.defaultSaveName.reset(AllocString("Default"));
+  game->services.pluginManager = std::make_unique<CPlugInManager>();
+  return game;
+}
+
+// The sanitizers watch every owner let go of its record once, in an order where nothing is
+// read after it went.
+TEST_F(GameTest, AGameFreedWithEveryOwnerHoldingSomethingLeavesNothing) {
+  CGame* game = StartWithEveryOwner(*ui);
+  ASSERT_NE(game, nullptr) << AllText();
+  EXPECT_EQ(game->world.map->mapId, 2);
+  ASSERT_NE(game->world.memoryBuffers->Get(1), nullptr) << "the overworld kept in memory";
+  EXPECT_NE(game->services.turnEngine, nullptr);
+  EXPECT_EQ(game->turn.party->CountUsed(), 2);
+  EXPECT_EQ(game->turn.soloPC, nullptr);
+  EXPECT_NE(game->turn.invOrder, nullptr);
+  EXPECT_NE(game->turn.zmEncInfo, nullptr);
+  ui->FreeGame();
+  EXPECT_EQ(ui->GetGame(), nullptr);
+}
+
+// The cheat menu's reset: the game saved, the scenario freed and read again, the save loaded
+// back; then the world plays on the new tables.
+TEST_F(GameTest, AScenarioReloadedUnderARunningGamePlaysOn) {
+  CGame* game = StartWithEveryOwner(*ui);
+  ASSERT_NE(game, nullptr) << AllText();
+  ASSERT_EQ(game->SaveGame(), 1) << AllText();
+  ASSERT_EQ(game->UnloadScenarioData(), 1);
+  EXPECT_EQ(game->scenario.creatureDefs, nullptr);
+  EXPECT_EQ(game->scenario.soundSet, nullptr);
+  EXPECT_EQ(game->scenario.saveVersion, nullptr);
+  EXPECT_EQ(game->services.turnScript, nullptr);
+  ASSERT_EQ(game->LoadScenarioData(), 1);
+  ASSERT_NE(game->scenario.creatureDefs, nullptr);
+  ASSERT_EQ(game->ReloadCurrentGame(), 1) << AllText();
+  EXPECT_EQ(game->world.map->mapId, 2);
+  for (int id = 1; id <= game->world.creatures->GetCount(); ++id) {
+    const CGCreature* creature = game->world.creatures->At(id);
+    if (!creature) continue;
+    EXPECT_EQ(creature->def, game->scenario.creatureDefs->At(creature->defId)) << "creature " << id;
+  }
+  display->Clear();
+  EXPECT_EQ(game->Move(0, 1, "South"), 1) << AllText();
+  EXPECT_EQ(game->RedrawAll(), 1);
+  EXPECT_EQ(AllText().find("ERROR"), std::string::npos) << AllText();
+}
+
+// A script that gives the map new cells (no command does yet: the map gets them directly, as
+// such a command will): the next step and the next redraw see them, nothing reads the old.
+TEST_F(GameTest, NewCellsOfTheMapAreWhatTheNextStepAndRedrawSee) {
+  CGame* game = StartDemo();
+  ASSERT_NE(game, nullptr);
+  ASSERT_EQ(game->CreatePCFromFile("DATA1\\pc.dat"), 1) << AllText();
+  const int x = game->world.partyX, y = game->world.partyY;
+  // A neighbour with nothing on it that the character may enter.
+  int dx = 0, dy = 0;
+  for (const auto& [sx, sy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+    if (!game->GetQMapObjectAt(x + sx, y + sy, 0, 0) && !game->IsPosBlocked(1000, x + sx, y + sy)) {
+      dx = sx;
+      dy = sy;
+      break;
+    }
+  ASSERT_NE(dx + dy, 0) << "an open neighbour on the demo";
+  CMap* map = game->world.map.get();
+  auto* cells = new CBArray;
+  ASSERT_EQ(cells->CopyFrom(map->cells), 1);
+  const std::uint16_t wall = 16;  // the demo's town wall
+  ASSERT_EQ(cells->SetCell(&wall, x + dx, y + dy), 1);
+  delete map->cells;
+  map->cells = cells;
+  EXPECT_EQ(game->GetTileId(x + dx, y + dy), wall);
+  display->Clear();
+  EXPECT_EQ(game->Move(dx, dy, "Step"), 1);
+  EXPECT_TRUE(ShowsText("Step--INVALID MOVE!")) << AllText();
+  EXPECT_EQ(game->world.partyX, x);
+  EXPECT_EQ(game->world.partyY, y);
+  ASSERT_EQ(game->RedrawAll(), 1);
+  int col = 0, row = 0;
+  ui->ohDisplay->GetViewCenter(&col, &row);
+  EXPECT_EQ(ui->ohDisplay->GetCellTile(col + dx, row + dy), ui->ohTileSet->Get(wall));
+}
+
 TEST_F(GameTest, AFirstPersonStartMapWithoutItsEngineDoesNotStart) {
   WriteTextFile("DATA1/MAPSET.dat", "M: 1 overworld ; 20 30 2\nFP\n");
+  // Without its vector tiles the scenario has no first-person engine.
+  std::filesystem::remove("DATA1/VTSET.dat");
   ASSERT_EQ(ui->InitGame(), 1) << AllText();
+  ASSERT_EQ(ui->fpEngine, nullptr);
   EXPECT_EQ(ui->StartGame(), 0);
   EXPECT_TRUE(ShowsLine("ERROR: FP map display undefined")) << AllText();
   EXPECT_TRUE(ShowsLine("ERROR: Failed to start game")) << AllText();
-  EXPECT_EQ(ui->GetGame()->world.map, nullptr) << "the refused map is freed, not installed";
+  EXPECT_EQ(ui->GetGame()->world.map.get(), nullptr) << "the refused map is freed, not installed";
   EXPECT_EQ(ui->GetGame()->turn.running, 0);
 }
 
@@ -353,7 +461,7 @@ TEST_F(GameTest, AMissingMapSetOrAStartOffTheMapIsNamed) {
   ASSERT_EQ(ui->InitGame(), 1) << AllText();
   EXPECT_EQ(ui->StartGame(), 0);
   EXPECT_TRUE(ShowsText("ERROR (LoadCreateMapMS): Start position 200 300 is outside map 1")) << AllText();
-  EXPECT_EQ(ui->GetGame()->world.map, nullptr);
+  EXPECT_EQ(ui->GetGame()->world.map.get(), nullptr);
 }
 
 // Options M and end menu M free a game while text-only mode may be on: the next game must not
@@ -392,7 +500,7 @@ TEST_F(GameTest, TheTemplateCharacterStartsOnTheDemo) {
   game->turn.pcMorale->Display(pc);
   PrintMessage("WEAPON: %s", game->GetEquippedItemName(6));
   PrintMessage("ARMOUR: %s", game->GetEquippedItemName(7));
-  DisplayInventory(pc->inventory, game->settings.weightsInUse, game->turn.invOrder);
+  DisplayInventory(pc->inventory, game->settings.weightsInUse, game->turn.invOrder.get());
   EXPECT_TRUE(ShowsLine("Morale: 5 (3 2)"));
   EXPECT_TRUE(ShowsLine("WEAPON: Short Sword"));
   EXPECT_TRUE(ShowsLine("ARMOUR: Leather Armour"));
@@ -432,7 +540,10 @@ TEST_F(GameTest, AVehicleTakenAsAnItemLeavesTheMap) {
   ASSERT_NE(item, nullptr);
   EXPECT_EQ(item->quantity, 1);
   EXPECT_EQ(item->CarriedVehicle(), boat);
-  EXPECT_TRUE(ShowsText("CMD: Boat\nCMD:")) << "the world's turn follows" << AllText();
+  // The world's turn follows (on the start cell it brings the greeting).
+  EXPECT_TRUE(ShowsText("CMD: Boat\n")) << AllText();
+  const std::string text = AllText();
+  EXPECT_EQ(text.substr(text.size() - 4), "CMD:") << text;
 }
 
 // The game object on its own: a first-person map needs its engine, play needs the overhead

@@ -6,17 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "data/item_def.h"
 #include "data/container.h"
 #include "data/inventory.h"
 #include "data/item.h"
 #include "data/pc.h"
 #include "data/treasure_ex.h"
+#include "framework/out_ptr.h"
 #include "framework/random.h"
 #include "framework/text_display.h"
 #include "game/game.h"
 #include "rules/container_use.h"
 #include "rules/treasure_loader.h"
-#include "support/demo_game_test.h"
+#include "support/demo_game_fixture.h"
 
 namespace {
 
@@ -32,8 +34,7 @@ class GameTreasureTest : public DemoGameTest {
     ASSERT_NE(StartDemo(), nullptr) << AllText();
     ASSERT_EQ(game->CreatePCFromFile("DATA1\\pc.dat"), 1) << AllText();
     game->turn.currentPC->weightCapacity = 1000000;  // room for everything but where said
-    FreeTreasureExDefs(game->scenario.treasureEx);
-    game->scenario.treasureEx = nullptr;
+    game->scenario.treasureEx.reset();
     display->Clear();
   }
   void TearDown() override {
@@ -43,14 +44,13 @@ class GameTreasureTest : public DemoGameTest {
   }
   // The (Ex) tables of the text in place of the scenario's.
   void ExTables(const std::string& text) {
-    FreeTreasureExDefs(game->scenario.treasureEx);
     WriteTextFile("tables.dat", text + "END\n");
-    game->scenario.treasureEx = LoadTreasureExDefs("tables.dat");
-    ASSERT_NE(game->scenario.treasureEx, nullptr) << AllText();
+    game->scenario.treasureEx.reset(LoadTreasureExDefs("tables.dat"));
+    ASSERT_NE(game->scenario.treasureEx.get(), nullptr) << AllText();
   }
   void Tables(const std::string& text) {
     WriteTextFile("tables.dat", text);
-    ASSERT_EQ(LoadTreasureDefs(&game->scenario.treasure, "tables.dat"), 1) << AllText();
+    ASSERT_EQ(LoadTreasureDefs(Into(game->scenario.treasure), "tables.dat"), 1) << AllText();
   }
   int Held(int id) { return game->turn.currentPC->inventory->GetInvQuantity(id); }
   std::string Give(int table, int kind, int level, const std::vector<int>& draws = {}) {
@@ -132,8 +132,7 @@ TEST_F(GameTreasureTest, OrdinaryTablesWithoutExTables) {
   EXPECT_EQ(Give(0, kOpened, 2), "You gain: Nothing!");
   EXPECT_EQ(Give(2, kOpened, 2), "ERROR (ApplyTreasure): Missing treasure table 2");
   EXPECT_EQ(result, 0);
-  FreeTreasureDefs(game->scenario.treasure);
-  game->scenario.treasure = nullptr;
+  game->scenario.treasure.reset();
   EXPECT_EQ(Give(1, kKill, 2), "ERROR (ApplyTreasure): Missing treasure definitions");
   // A container's own table is not used without (Ex) tables: the ordinary table of its ID is.
   CGTreasureTableEx own;
@@ -176,7 +175,10 @@ TEST_F(GameTreasureTest, SubTablesAndTheirLimits) {
 
 TEST_F(GameTreasureTest, WhatDoesNotFitGoesToTheGround) {
   ExTables("TABLE: 1 1\nA: 2 5\nTABLE: 2 1\nA: 11 5\n");
-  game->turn.currentPC->weightCapacity = 24000;  // the demo character's: 6350 thousandths free
+  // Rations of 500 thousandths, and 6350 thousandths free.
+  game->scenario.itemDefs->At(2)->weight = 500;
+  game->turn.currentPC->weightCapacity = 24000;
+  game->turn.currentPC->weight = 24000 - 6350;
   CIContainer box;
   const CGContainerSpec into{&box, 1000};
   game->SetMessageLevel(2);

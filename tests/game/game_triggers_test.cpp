@@ -16,8 +16,9 @@
 #include "game/game.h"
 #include "game/map_buffer.h"
 #include "game/qmap.h"
+#include "script/script_arg_view.h"
 #include "script/script_command_table.h"
-#include "support/walker_game_test.h"
+#include "support/walker_game_fixture.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ struct Target {
 Target target;
 
 // Teleport: to the target, with the map-reloaded mark when the map changed.
-int TeleportToTarget(CGame& game, CScriptEngine&, CScriptLine&) {
+int TeleportToTarget(CGame& game, CScriptEngine&, const ScriptArgView&) {
   const std::uint16_t before = game.world.map->mapId;
   if (target.enter)
     game.PushExitMap(before, static_cast<std::uint16_t>(game.world.partyX), static_cast<std::uint16_t>(game.world.partyY));
@@ -45,7 +46,7 @@ int TeleportToTarget(CGame& game, CScriptEngine&, CScriptLine&) {
 }
 
 // Pos -MOVEPC: the party to the target cell, with the re-check mark.
-int MovePCToTarget(CGame& game, CScriptEngine&, CScriptLine&) {
+int MovePCToTarget(CGame& game, CScriptEngine&, const ScriptArgView&) {
   game.world.partyX = target.x;
   game.world.partyY = target.y;
   CGCreature* self = game.turn.currentPC->creature;
@@ -55,7 +56,7 @@ int MovePCToTarget(CGame& game, CScriptEngine&, CScriptLine&) {
   return 1;
 }
 
-int CheckTriggersHere(CGame& game, CScriptEngine&, CScriptLine&) {
+int CheckTriggersHere(CGame& game, CScriptEngine&, const ScriptArgView&) {
   CGCreature* self = game.turn.currentPC->creature;
   game.CheckBMapTriggers(self);
   game.CheckObjectTriggers(self);
@@ -75,7 +76,6 @@ std::string Lines(const std::string& text) {
 class GameTriggersTest : public WalkerGameTest {
  protected:
   void TearDown() override {
-    ResetScriptCommandTable();
     ResetDebugOutput();
     WalkerGameTest::TearDown();
   }
@@ -300,7 +300,7 @@ TEST_F(GameTriggersTest, NoEffectUnderfootEndsARunningTerrainEffect) {
 void GameTriggersTest::LeaveThroughATrigger(const std::string& gameData) {
   WriteTextFile("DATA1/map2.dat", DemoMapFile(gameData));
   ASSERT_NE(StartOn(gameData), nullptr) << AllText();
-  SetScriptCommandHandler(kTeleport, TeleportToTarget);
+  game->scriptCommands.SetHandler(kTeleport, TeleportToTarget);
   ASSERT_EQ(game->world.qmap->SetTriggerRect(6, 10, 12, -1, -1), 1);
   Trigger(6)->flags = kTriggerOnce | kTriggerRemove;
   StandAt(10, 12);
@@ -343,7 +343,7 @@ TEST_F(GameTriggersTest, AScriptThatLeavesAMapNotKeptInMemoryOnlyFreesItsScript)
 // moves the party onto itself every time stops after a fixed depth.
 TEST_F(GameTriggersTest, AScriptThatMovesThePartyRunsTheTriggersOfItsNewCellBounded) {
   ASSERT_NE(StartOn(), nullptr) << AllText();
-  SetScriptCommandHandler(kPos, MovePCToTarget);
+  game->scriptCommands.SetHandler(kPos, MovePCToTarget);
   ASSERT_EQ(game->world.qmap->SetTriggerRect(7, 2, 2, -1, -1), 1);
   StandAt(2, 2);
   target = {0, 10, 12, false};
@@ -362,7 +362,7 @@ TEST_F(GameTriggersTest, AScriptThatMovesThePartyRunsTheTriggersOfItsNewCellBoun
 
 TEST_F(GameTriggersTest, AScriptThatChecksItsOwnCellDoesNotRunItselfAgain) {
   ASSERT_NE(StartOn(), nullptr) << AllText();
-  SetScriptCommandHandler(kCheckTriggers, CheckTriggersHere);
+  game->scriptCommands.SetHandler(kCheckTriggers, CheckTriggersHere);
   ASSERT_EQ(game->world.qmap->SetTriggerRect(8, 10, 12, -1, -1), 1);
   StandAt(10, 12);
   // The nested check runs the zones, then the outer walk goes on with them.
@@ -387,10 +387,11 @@ TEST_F(GameTriggersTest, TheDemosMilestoneGreetsOnceAndItsMarketSquareFires) {
   EXPECT_EQ(game->world.partyX, 22);
   EXPECT_EQ(AllText(), "EAST\nCMD: WEST\nCMD:") << "once only";
 
-  // Into the town as the walk through it enters (its entrance is not built yet).
+  // Into the town as the walk through it enters (its entrance is not built yet), past the
+  // sage on the east side: the rat comes from the west.
   ASSERT_EQ(game->MoveToMapPos(2, -1, -1, 1), 1) << AllText();
   display->Clear();
-  Play("{UP}{LEFT}{UP}");
+  Play("{UP}{RIGHT}{UP}");
   EXPECT_FALSE(ShowsText("market square")) << AllText();
   Play("{UP}");
   EXPECT_EQ(game->world.partyY, 17);

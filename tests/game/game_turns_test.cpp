@@ -22,11 +22,13 @@
 #include "data/vehicle.h"
 #include "data/vehicle_def.h"
 #include "framework/random.h"
+#include "framework/shell.h"
 #include "framework/text_display.h"
 #include "game/game.h"
 #include "game/game_ui_control.h"
+#include "platform/headless.h"
 #include "platform/messages.h"
-#include "support/walker_game_test.h"
+#include "support/walker_game_fixture.h"
 
 namespace {
 
@@ -258,7 +260,7 @@ TEST_F(GameTurnsTest, MealsAndStarvation) {
   // With rations one is eaten a meal.
   CGInventory* inventory = Wren()->inventory;
   inventory->items.Init(game->scenario.itemDefs->GetCount());
-  inventory->InitList(game->scenario.itemDefs, game->scenario.vehicleDefs);
+  inventory->InitList(game->scenario.itemDefs.get(), game->scenario.vehicleDefs.get());
   const int rations = 2;  // the demo's Rations
   ASSERT_EQ(game->GiveInvItem(rations, 2), 1) << AllText();
   ASSERT_EQ(game->Pass(), 1);
@@ -457,6 +459,37 @@ TEST_F(GameTurnsTest, OnlyADestroyedVehicleCostsATurn) {
   LeaveVehicle();
 }
 
+// In a party the wreck's death is told once as well, whether the party travels together or
+// its round has ended: the game is over, and the members' check neither tells it again nor
+// hands the turn on.
+TEST_F(GameTurnsTest, AWreckWithoutAnEscapeCraftEndsAPartysGameWithOneDeath) {
+  CGPC* ash = JoinParty("Ash", 8, 8);
+  vehicleDef.hp = 20;
+  vehicleDef.SetName("Boat");
+  for (const bool split : {false, true}) {
+    SCOPED_TRACE(split ? "a split party's round" : "a party together");
+    game->turn.running = 1;
+    game->turn.splitTurn = split ? 1 : 0;
+    Wren()->creature->hp = 12;
+    Board(1.0f);
+    Wren()->vehicle->hp = 0;
+    display->Clear();
+    ScriptKeys("{SPACE}{SPACE}");
+    EXPECT_EQ(split ? game->EndPartyTurn() : game->Pass(), 1);
+    const std::string text = AllText();
+    EXPECT_NE(text.find("Wren is dead!"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Wren is dead!"), text.rfind("Wren is dead!")) << text;
+    EXPECT_FALSE(ShowsText("Ash")) << text;
+    EXPECT_EQ(plat::ScriptStepsLeft(), 1u) << "one key for the one death";
+    EXPECT_EQ(game->turn.currentPC, Wren());
+    EXPECT_EQ(ash->creature->hp, 8);
+    EXPECT_EQ(game->turn.running, 0);
+    while (plat::ScriptStepsLeft() > 0) APumpMessage();
+    LeaveVehicle();
+  }
+  game->turn.splitTurn = 0;
+}
+
 // The party's turn: a member who dies leaves play; a split party's turn passes to the next
 // living member, and a round ends with the world's turn.
 TEST_F(GameTurnsTest, APartyMemberWhoDiesLeavesPlay) {
@@ -486,6 +519,41 @@ TEST_F(GameTurnsTest, APartyMemberWhoDiesLeavesPlay) {
   EXPECT_EQ(AllText(), "PASS\nTURN: Wren\nCMD:") << "Ash is passed over";
   EXPECT_EQ(game->turn.currentPC, Wren());
   EXPECT_EQ(TurnsCounted(), 1) << "the world's turn after the round";
+  game->turn.splitTurn = 0;
+}
+
+// A split party's member who must wait sits out its turns while the others act; when every
+// member waits, the turn-looping question comes as for a single character.
+TEST_F(GameTurnsTest, ASplitPartysWaitingMemberSitsOutItsTurns) {
+  CGPC* bryn = JoinParty("Bryn", 6, 6);
+  bryn->creature->x = 21;
+  bryn->creature->y = 30;
+  bryn->creature->delay = 1;
+  game->turn.splitTurn = 1;
+  CountTurns();
+  display->Clear();
+  EXPECT_EQ(game->Pass(), 1);
+  EXPECT_EQ(AllText(), "PASS\nTURN: Bryn\nBryn is delayed!\nTURN: Wren\nCMD:");
+  EXPECT_EQ(TurnsCounted(), 1) << "the round ended with her wait";
+
+  bryn->creature->sleepEffect = 2;
+  bryn->creature->wakeValue = 50;
+  bryn->pcFlags |= kPCAsleep;
+  SetRandomScript({1});  // her save against the sleep fails
+  display->Clear();
+  EXPECT_EQ(game->Pass(), 1);
+  EXPECT_EQ(AllText(), "PASS\nTURN: Bryn\nBryn is asleep!\nYou are asleep!\nCritical failure!\nTURN: Wren\nCMD:");
+
+  bryn->creature->sleepEffect = 0;
+  bryn->creature->delay = 30;
+  game->turn.skipTurns = 30;
+  ScriptKeys("Y");
+  display->Clear();
+  EXPECT_EQ(game->Pass(), 1);
+  std::string rounds;
+  for (int round = 0; round < 4; ++round) rounds += "TURN: Bryn\nBryn is delayed!\nTURN: Wren\nWren is delayed!\n";
+  EXPECT_EQ(AllText(), "PASS\n" + rounds + "TURN: Bryn\nBryn is delayed!\nTurn looping has reached 8; quit? YES\n");
+  EXPECT_EQ(game->turn.running, 0);
   game->turn.splitTurn = 0;
 }
 

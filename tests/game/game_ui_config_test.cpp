@@ -9,7 +9,7 @@
 #include "framework/font_spec.h"
 #include "framework/text_display.h"
 #include "game/game_ui.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 

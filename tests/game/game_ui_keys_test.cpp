@@ -11,6 +11,8 @@
 
 #include "display/map_display.h"
 #include "display/vm_display.h"
+#include "framework/cell_array.h"
+#include "framework/debug_output.h"
 #include "framework/shell.h"
 #include "framework/text_display.h"
 #include "framework/text_input.h"
@@ -23,7 +25,7 @@
 #include "platform/keys.h"
 #include "platform/messages.h"
 #include "platform/window.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 
@@ -31,10 +33,8 @@ constexpr int kOH = kViewOverhead;
 constexpr int kFP = kViewFirstPerson;
 constexpr const char* kIllegal = "-ILLEGAL COMMAND!\nCMD:";
 
-int Key(char c) { return plat::kVkA + (c - 'A'); }
-int Fn(int n) { return plat::kVkF1 + n - 1; }
-
-std::string Marker(const std::string& routine) { return "ERROR (" + routine + "): Not available in this build\n"; }
+using plat::FunctionKey;
+using plat::LetterKey;
 
 class GameUIKeysTest : public ConsoleTest {
  protected:
@@ -46,8 +46,11 @@ class GameUIKeysTest : public ConsoleTest {
     ui->textDisplay.reset(display);
     ui->fsTextDisplay.reset(display);
     ui->input.reset(input);
+    // A marker says which routine a key reached only while debug messages are on.
+    ToggleDebugOutput();
   }
   void TearDown() override {
+    ResetDebugOutput();
     ui->FreeGame();
     (void)ui->textDisplay.release();
     (void)ui->fsTextDisplay.release();
@@ -85,8 +88,8 @@ class GameUIKeysTest : public ConsoleTest {
     switch (mode) {
       case kOH: result = ui->OverheadKey(plat::kMsgKeyDown, key); break;
       case kFP: result = ui->FirstPersonKey(plat::kMsgKeyDown, key); break;
-      case 4: result = ui->ViewMapKey(plat::kMsgKeyDown, key); break;
-      case 5: result = ui->ImageKey(plat::kMsgKeyDown, key); break;
+      case kUIModeViewMap: result = ui->ViewMapKey(plat::kMsgKeyDown, key); break;
+      case kUIModeImage: result = ui->ImageKey(plat::kMsgKeyDown, key); break;
     }
     input->HandleMessage(plat::kMsgKeyUp, plat::kVkControl);
     input->HandleMessage(plat::kMsgKeyUp, plat::kVkShift);
@@ -99,7 +102,9 @@ constexpr int kAnyResult = -2;  // a step whose outcome the map decides
 const std::string kPass = "PASS\nCMD:";
 const std::string kAttackHere = "ATTACK--HERECMD:";  // Space names no square: the prompt follows at once
 const std::string kLookHere = "LOOK -- HERE -- NOTHING!\nCMD:";
-const std::string kNotMetOverlay = "SHOW OBJECT STATE - NOT MET\n" + Marker("CGame::ShowGObjectState");
+// The game of these cases has no overhead view to mark: the command ends with its prompt.
+const std::string kObjectStateShown = "CMD:";
+const std::string kNotMetOverlay = "SHOW OBJECT STATE - NOT MET\n" + kObjectStateShown;
 
 struct KeyCase {
   const char* keymap;  // nullptr: no key map
@@ -115,77 +120,78 @@ TEST_F(GameUIKeysTest, KeysReachTheirCommandsByViewAndKeyMap) {
   MakeGame();
   const KeyCase cases[] = {
       // A definition without modifiers before a Ctrl one shadows it.
-      {"LIST: 2\nA ATTACK\nA CAST C\n", kOH, Key('A'), true, false, kAttackHere, 1, " "},
+      {"LIST: 2\nA ATTACK\nA CAST C\n", kOH, LetterKey('A'), true, false, kAttackHere, 1, " "},
       // A Ctrl definition alone leaves the plain key to the built-in table.
-      {"LIST: 1\nA CAST C\n", kOH, Key('A'), false, false, kAttackHere, 1, " "},
-      {"LIST: 1\nA CAST C\n", kOH, Key('A'), true, false, "CAST-None\nCMD:", 1},
-      {"LIST: 1\nA CAST C\n", kFP, Key('A'), false, false, "ATTACKERROR (PCAttackPos): No active character\n", 0},
+      {"LIST: 1\nA CAST C\n", kOH, LetterKey('A'), false, false, kAttackHere, 1, " "},
+      {"LIST: 1\nA CAST C\n", kOH, LetterKey('A'), true, false, "CAST-None\nCMD:", 1},
+      {"LIST: 1\nA CAST C\n", kFP, LetterKey('A'), false, false, "ATTACKERROR (PCAttackPos): No active character\n", 0},
       // A free key: its command in the overhead view, refused where that command is illegal.
       {"LIST: 1\n1 TALK\n", kOH, '1', false, false, "TALK -- NOT HERE!\nCMD:", 1, " "},
       {"LIST: 1\n1 TALK\n", kOH, '1', true, false, "TALK -- NOT HERE!\nCMD:", 1, " "},
       {"LIST: 1\n1 TALK\n", kFP, '1', false, false, kIllegal, 1},
       {"LIST: 1\n= PASS\n", kOH, plat::kVkOemPlus, false, false, kPass, 1},
-      {nullptr, kOH, plat::kVkOemPlus, false, false, Marker("CGame::AdjustAnimationFrame"), 0},
-      {nullptr, kFP, plat::kVkOemMinus, false, false, Marker("CGame::AdjustAnimationFrame"), 0},
-      {"LIST: 1\nF FIRE\n", kFP, Key('F'), false, false, kIllegal, 1},
-      {"LIST: 1\nF FIRE\n", kOH, Key('F'), false, false, "FIRE WHAT?\nCMD:", 1},
+      // Outside cheat mode the animation frame stays, and nothing is said.
+      {nullptr, kOH, plat::kVkOemPlus, false, false, "", 1},
+      {nullptr, kFP, plat::kVkOemMinus, false, false, "", 1},
+      {"LIST: 1\nF FIRE\n", kFP, LetterKey('F'), false, false, kIllegal, 1},
+      {"LIST: 1\nF FIRE\n", kOH, LetterKey('F'), false, false, "FIRE WHAT?\nCMD:", 1},
       {"LIST: 1\n5 REST S\n", kOH, '5', false, true, "REST\nNOT HERE!\nCMD:", 1},
       {"LIST: 1\n5 REST S\n", kOH, '5', false, false, kIllegal, 1},
       // An unknown command word is illegal in both views, and still takes the key.
-      {"LIST: 1\nA FROB\n", kOH, Key('A'), false, false, kIllegal, 1},
-      {"LIST: 1\nA FROB\n", kFP, Key('A'), false, false, kIllegal, 1},
-      {"LIST: 1\nA HYPERWARP\n", kOH, Key('A'), false, false, kIllegal, 1},
+      {"LIST: 1\nA FROB\n", kOH, LetterKey('A'), false, false, kIllegal, 1},
+      {"LIST: 1\nA FROB\n", kFP, LetterKey('A'), false, false, kIllegal, 1},
+      {"LIST: 1\nA HYPERWARP\n", kOH, LetterKey('A'), false, false, kIllegal, 1},
       {"LIST: 2\n; LOOK\nBS GET\n", kOH, plat::kVkOemSemicolon, false, false, kLookHere, 1, " "},
       {"LIST: 2\n; LOOK\nBS GET\n", kFP, plat::kVkOemSemicolon, false, false, kLookHere, 1, " "},
       // Looking behind is refused in the first-person view.
       {"LIST: 2\n; LOOK\nBS GET\n", kFP, plat::kVkOemSemicolon, false, false, "LOOK -- NOTHING!\nCMD:", 1, "{DOWN}"},
       {"LIST: 2\n; LOOK\nBS GET\n", kOH, plat::kVkBack, false, false, "GET WHAT?\nCMD:", 1},
-      {"LIST: 1\nSB SGONMET\n", kOH, plat::kVkSpace, false, false, kNotMetOverlay, 0},
+      {"LIST: 1\nSB SGONMET\n", kOH, plat::kVkSpace, false, false, kNotMetOverlay, 1},
       {"LIST: 1\nSB SGONMET\n", kFP, plat::kVkSpace, false, false, kIllegal, 1},
       // Unmatched digits and capitals are refused; other unmatched keys are ignored.
       {nullptr, kOH, '7', false, false, kIllegal, 1},
       {nullptr, kOH, plat::kVkEscape, false, false, "", 1},
       {nullptr, kOH, plat::kVkOemComma, false, false, "", 1},
       {nullptr, kFP, plat::kVkReturn, false, false, "", 1},
-      {nullptr, kFP, Fn(8), false, false, "", 1},
-      {nullptr, kFP, Key('F'), false, false, kIllegal, 1},
-      {nullptr, kFP, Key('O'), false, false, kIllegal, 1},
-      {nullptr, kFP, Key('S'), false, false, kIllegal, 1},
-      {nullptr, kFP, Key('T'), false, false, kIllegal, 1},
+      {nullptr, kFP, FunctionKey(8), false, false, "", 1},
+      {nullptr, kFP, LetterKey('F'), false, false, kIllegal, 1},
+      {nullptr, kFP, LetterKey('O'), false, false, kIllegal, 1},
+      {nullptr, kFP, LetterKey('S'), false, false, kIllegal, 1},
+      {nullptr, kFP, LetterKey('T'), false, false, kIllegal, 1},
       // The built-in keys, with their Ctrl and Shift forms.
-      {nullptr, kOH, plat::kVkReturn, false, false, kNotMetOverlay, 0},
-      {nullptr, kOH, plat::kVkReturn, true, false, "SHOW OBJECT STATE\nM: Not met creatures\nA: Non-attacking creatures\nH: HP of wounded creatures\n> HP\n" + Marker("CGame::ShowGObjectState"), 0, "H"},
-      {nullptr, kOH, plat::kVkTab, false, false, Marker("CGame::ToggleCheatMode"), 0},
+      {nullptr, kOH, plat::kVkReturn, false, false, kNotMetOverlay, 1},
+      {nullptr, kOH, plat::kVkReturn, true, false, "SHOW OBJECT STATE\nM: Not met creatures\nA: Non-attacking creatures\nH: HP of wounded creatures\n> HP\n" + kObjectStateShown, 1, "H"},
+      {nullptr, kOH, plat::kVkTab, false, false, "", 1},  // no CHEAT: the cheat keys do nothing
       {nullptr, kOH, plat::kVkSpace, false, false, kPass, 1},
-      {nullptr, kOH, Key('P'), false, false, kPass, 1},
+      {nullptr, kOH, LetterKey('P'), false, false, kPass, 1},
       {nullptr, kOH, plat::kVkLeft, false, false, "WEST", kAnyResult},
       {nullptr, kFP, plat::kVkLeft, false, false, "LEFT\nERROR: Display move failed\n", 0},
       {nullptr, kFP, plat::kVkDown, false, false, "RETREAT", kAnyResult},
-      {nullptr, kOH, Key('D'), false, false, "DESCEND-WHAT?\nCMD:", 1},
-      {nullptr, kOH, Key('D'), true, false, "DROP\nNot here!\nCMD:", 1},
-      {nullptr, kFP, Key('I'), true, false, "None!\nCMD:", 1},
-      {nullptr, kOH, Key('L'), false, false, "LAUNCH--WHAT?\nCMD:", 1},
-      {nullptr, kOH, Key('L'), true, false, kLookHere, 1, " "},
-      {nullptr, kFP, Key('L'), true, false, kLookHere, 1, " "},
-      {nullptr, kOH, Key('M'), true, false, "MOVE NPC -- NOT HERE!\nCMD:", 1, " "},
-      {nullptr, kFP, Key('M'), true, false, "MAGIC SPELL READY #:\nSPELL READY => None", kAnyResult, "{RETURN}"},
-      {nullptr, kOH, Key('R'), true, false, "REST\nNOT HERE!\nCMD:", 1},
-      {nullptr, kOH, Key('U'), false, false, "UNLOCK DIRECTION-WEST\nNOTHING TO UNLOCK THERE!\nCMD:", 1, "{LEFT}"},
-      {nullptr, kFP, Key('U'), false, false, "UNLOCK\nNOTHING TO UNLOCK THERE!\nCMD:", 1},
-      {nullptr, kFP, Key('U'), true, false, "USE-HERE-WHAT?\nCMD:", 1, " "},
-      {nullptr, kOH, Key('X'), false, false, "X-IT WHAT?\nCMD:", 1},
-      {nullptr, kOH, Key('B'), false, false, "BOARD WHAT?\nCMD:", 1},
-      {nullptr, kOH, Key('E'), false, false, "ENTER WHAT?\nCMD:", 1},
-      {nullptr, kOH, Key('K'), false, false, "KLIMB-WHAT?\nCMD:", 1},
-      {nullptr, kOH, Key('O'), false, false, "OFFER GOLD DIRECT-HERE\nOFFER TO WHOM?\nCMD:", 1, " "},
-      {nullptr, kOH, Key('T'), false, false, "TALK -- NOT HERE!\nCMD:", 1, " "},
-      {nullptr, kOH, Key('Z'), false, false, "CMD:", 1},
-      {nullptr, kOH, Key('Z'), true, false, "Stats:\n\nCMD:", 1},
-      {nullptr, kOH, Fn(3), false, false, "Save Game\nPlease enter save name:\nCancelled\nCMD:", 1, "{RETURN}"},
-      {nullptr, kFP, Fn(4), false, false, "Load Game\nPlease enter save name:\nCancelled\nCMD:", 1, "{RETURN}"},
-      {nullptr, kOH, Fn(11), false, false, "F11: Test key\nCMD:", 1},
-      {nullptr, kOH, Fn(12), false, false, Marker("CGame::CheatMenu"), 0},
-      {nullptr, kFP, Fn(12), false, true, Marker("CGame::ScriptConsoleKey"), 0},
+      {nullptr, kOH, LetterKey('D'), false, false, "DESCEND-WHAT?\nCMD:", 1},
+      {nullptr, kOH, LetterKey('D'), true, false, "DROP\nNot here!\nCMD:", 1},
+      {nullptr, kFP, LetterKey('I'), true, false, "None!\nCMD:", 1},
+      {nullptr, kOH, LetterKey('L'), false, false, "LAUNCH--WHAT?\nCMD:", 1},
+      {nullptr, kOH, LetterKey('L'), true, false, kLookHere, 1, " "},
+      {nullptr, kFP, LetterKey('L'), true, false, kLookHere, 1, " "},
+      {nullptr, kOH, LetterKey('M'), true, false, "MOVE NPC -- NOT HERE!\nCMD:", 1, " "},
+      {nullptr, kFP, LetterKey('M'), true, false, "MAGIC SPELL READY #:\nSPELL READY => None", kAnyResult, "{RETURN}"},
+      {nullptr, kOH, LetterKey('R'), true, false, "REST\nNOT HERE!\nCMD:", 1},
+      {nullptr, kOH, LetterKey('U'), false, false, "UNLOCK DIRECTION-WEST\nNOTHING TO UNLOCK THERE!\nCMD:", 1, "{LEFT}"},
+      {nullptr, kFP, LetterKey('U'), false, false, "UNLOCK\nNOTHING TO UNLOCK THERE!\nCMD:", 1},
+      {nullptr, kFP, LetterKey('U'), true, false, "USE-HERE-WHAT?\nCMD:", 1, " "},
+      {nullptr, kOH, LetterKey('X'), false, false, "X-IT WHAT?\nCMD:", 1},
+      {nullptr, kOH, LetterKey('B'), false, false, "BOARD WHAT?\nCMD:", 1},
+      {nullptr, kOH, LetterKey('E'), false, false, "ENTER WHAT?\nCMD:", 1},
+      {nullptr, kOH, LetterKey('K'), false, false, "KLIMB-WHAT?\nCMD:", 1},
+      {nullptr, kOH, LetterKey('O'), false, false, "OFFER GOLD DIRECT-HERE\nOFFER TO WHOM?\nCMD:", 1, " "},
+      {nullptr, kOH, LetterKey('T'), false, false, "TALK -- NOT HERE!\nCMD:", 1, " "},
+      {nullptr, kOH, LetterKey('Z'), false, false, "CMD:", 1},
+      {nullptr, kOH, LetterKey('Z'), true, false, "Stats:\n\nCMD:", 1},
+      {nullptr, kOH, FunctionKey(3), false, false, "Save Game\nPlease enter save name:\nCancelled\nCMD:", 1, "{RETURN}"},
+      {nullptr, kFP, FunctionKey(4), false, false, "Load Game\nPlease enter save name:\nCancelled\nCMD:", 1, "{RETURN}"},
+      {nullptr, kOH, FunctionKey(11), false, false, "F11: Test key\nCMD:", 1},
+      {nullptr, kOH, FunctionKey(12), false, false, "", 1},
+      {nullptr, kFP, FunctionKey(12), false, true, "", 1},
   };
   for (const KeyCase& c : cases) {
     if (c.keymap) {
@@ -222,14 +228,14 @@ TEST(BuiltInKeysTest, EveryBuiltInKeyRunsACommandLegalInItsView) {
             EXPECT_TRUE(KeyCommandLegal(BuiltInKeyCommand(*row, ctrl, shift), view)) << view << " " << key;
       }
   EXPECT_EQ(rows, 41 + 35);
-  EXPECT_EQ(FindBuiltInKey(4, plat::kVkSpace), nullptr);
+  EXPECT_EQ(FindBuiltInKey(kUIModeViewMap, plat::kVkSpace), nullptr);
 }
 
 TEST_F(GameUIKeysTest, PartyKeyOpensThePartyMenuOnlyWithAParty) {
   CGame* game = MakeGame();
   game->settings.party = 4;
   ScriptKeys("L");
-  EXPECT_EQ(Press(kFP, Key('P')), 1);
+  EXPECT_EQ(Press(kFP, LetterKey('P')), 1);
   EXPECT_EQ(AllText(), "PARTY -- NO PARTY!\nCMD:");
 }
 
@@ -317,7 +323,7 @@ TEST_F(GameUIKeysTest, FailedCommandReportsTheGameRoutineThroughTheMessageHandle
   MakeGame()->turn.zoomAttackMode = 1;
   plat::LResult result = 0;
   input->HandleMessage(plat::kMsgKeyDown, plat::kVkControl);
-  ui->HandleMessage(window, plat::kMsgKeyDown, Key('R'), 0, &result);
+  ui->HandleMessage(window, plat::kMsgKeyDown, LetterKey('R'), 0, &result);
   input->HandleMessage(plat::kMsgKeyUp, plat::kVkControl);
   EXPECT_EQ(AllText(), "REST\nERROR (RunScript): Could not load script DATA1\\script-rest.dat\n"
                        "ERROR (GAME UI): Error in game routine\nCMD:");
@@ -336,8 +342,8 @@ TEST_F(GameUIKeysTest, EndMenuOpensAfterTheCommand) {
 
 TEST_F(GameUIKeysTest, WithoutAGameKeysDoNothing) {
   UseKeyMap("LIST: 1\nA ATTACK\n");
-  for (int mode : {kOH, kFP, 4}) EXPECT_EQ(Press(mode, Key('A')), 1);
-  EXPECT_EQ(Press(5, Fn(12)), 1);
+  for (int mode : {kUIModeOverhead, kUIModeFirstPerson, kUIModeViewMap}) EXPECT_EQ(Press(mode, LetterKey('A')), 1);
+  EXPECT_EQ(Press(kUIModeImage, FunctionKey(12)), 1);
   EXPECT_EQ(AllText(), "");
 }
 
@@ -348,14 +354,14 @@ TEST_F(GameUIKeysTest, ViewMapKeysScrollCentreOrLeave) {
     bool leaves;
   } cases[] = {
       {plat::kVkSpace, false}, {plat::kVkLeft, false}, {plat::kVkUp, false}, {plat::kVkRight, false},
-      {plat::kVkDown, false},  {Key('A'), true},       {plat::kVkEscape, true}, {plat::kVkReturn, true},
-      {Fn(12), true},
+      {plat::kVkDown, false},  {LetterKey('A'), true},       {plat::kVkEscape, true}, {plat::kVkReturn, true},
+      {FunctionKey(12), true},
   };
   // Without a view-map display the scroll and the centring fail silently; leaving ends the
   // turn, whose redraw fails without a map display.
   for (const auto& c : cases) {
     display->Clear();
-    EXPECT_EQ(Press(4, c.key), 0) << c.key;
+    EXPECT_EQ(Press(kUIModeViewMap, c.key), 0) << c.key;
     EXPECT_EQ(AllText(), c.leaves ? "ERROR: Could not redraw\n" : "") << c.key;
   }
   display->Clear();
@@ -363,27 +369,70 @@ TEST_F(GameUIKeysTest, ViewMapKeysScrollCentreOrLeave) {
   EXPECT_EQ(AllText(), "");
 }
 
+// With CHEAT the cheat keys reach their routines; without it they say nothing at all.
+TEST_F(GameUIKeysTest, CheatKeysReachTheirRoutinesOnlyWithCheats) {
+  CGame* game = MakeGame();
+  const struct {
+    int view, key;
+    bool shift;
+    const char* keys;   // what the routine reads
+    const char* start;  // what it prints first, with cheats
+  } cases[] = {
+      {kOH, plat::kVkTab, false, "", "Cheat mode on\nDBG: Position: 0 0, Facing: NORTH\n"},
+      {kFP, FunctionKey(12), false, "{RETURN}", "CHEAT\nPress F1 for cheat help/menu\n>\nCMD:"},
+      {kOH, FunctionKey(12), true, "{RETURN}", "\n*** Script Console ***\n"},
+      {kOH, plat::kVkOemMinus, false, "", nullptr},
+  };
+  for (const bool cheats : {true, false}) {
+    game->settings.cheatsEnabled = cheats;
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::to_string(c.key) + (cheats ? " with cheats" : " without cheats"));
+      game->turn.cheatMode = c.key == plat::kVkOemMinus;  // the frame steps only in cheat mode
+      display->Clear();
+      ui->control->mode = c.view;
+      if (cheats) ScriptKeys(c.keys);
+      plat::LResult result = 0;
+      if (c.shift) input->HandleMessage(plat::kMsgKeyDown, plat::kVkShift);
+      ui->HandleMessage(window, plat::kMsgKeyDown, c.key, 0, &result);
+      input->HandleMessage(plat::kMsgKeyUp, plat::kVkShift);
+      if (!cheats) {
+        EXPECT_EQ(AllText(), "");
+      } else if (c.start) {
+        EXPECT_EQ(AllText().rfind(c.start, 0), 0u) << AllText();
+      }
+    }
+  }
+}
+
 TEST_F(GameUIKeysTest, PictureKeysQuitOrOpenTheCheatMenu) {
-  MakeGame();
-  EXPECT_EQ(Press(5, Fn(12)), 1);
-  EXPECT_EQ(AllText(), Marker("CGame::CheatMenu"));
+  MakeGame()->settings.cheatsEnabled = 1;
+  ScriptKeys("{RETURN}");
+  EXPECT_EQ(Press(kUIModeImage, FunctionKey(12)), 1);
+  EXPECT_EQ(AllText(), "CHEAT\nPress F1 for cheat help/menu\n>\nCMD:");
   display->Clear();
-  EXPECT_EQ(Press(5, Key('Q')), 1);
-  EXPECT_EQ(Press(5, Key('A'), true), 1);
+  EXPECT_EQ(Press(kUIModeImage, LetterKey('Q')), 1);
+  EXPECT_EQ(Press(kUIModeImage, LetterKey('A'), true), 1);
   EXPECT_EQ(AIsQuitting(), 0);
   EXPECT_EQ(AllText(), "");
-  EXPECT_EQ(Press(5, Key('Q'), true), 1);
+  EXPECT_EQ(Press(kUIModeImage, LetterKey('Q'), true), 1);
   EXPECT_EQ(AIsQuitting(), 1);
 }
 
 TEST_F(GameUIKeysTest, FirstPersonPaintRedrawsItsImageWhenTheMapIsShown) {
   MakeGame();
   ui->fpEngine = std::make_unique<CVMDisplay>();
+  ASSERT_EQ(ui->fpEngine->Init(0, 0, 1), 1);
+  ui->fpEngine->GetImage()->Fill(0x40);
+  int w = 0, h = 0;
+  std::uint32_t* surface = plat::GetSurface(AGetMainWindow(), &w, &h);
+  ASSERT_NE(surface, nullptr);
+  surface[0] = 0;
   EXPECT_EQ(ui->FirstPersonKey(plat::kMsgPaint, 0), 1);
-  EXPECT_EQ(AllText(), Marker("CVMDisplay::Display"));
-  display->Clear();
+  EXPECT_EQ(surface[0], 0x00404040u);
+  surface[0] = 0;
   ui->mapDisplayShown = 0;
   EXPECT_EQ(ui->FirstPersonKey(plat::kMsgPaint, 0), 1);
+  EXPECT_EQ(surface[0], 0u);
   EXPECT_EQ(AllText(), "");
 }
 
@@ -392,6 +441,7 @@ class DemoKeysTest : public GameUIKeysTest {
  protected:
   void SetUp() override {
     GameUIKeysTest::SetUp();
+    ResetDebugOutput();  // the demo's keys are played as a player plays them
     std::filesystem::copy(std::string(KELVO_SOURCE_DIR) + "/scenarios/DATA1", "DATA1",
                           std::filesystem::copy_options::recursive);
     ui->screenWidth = ui->screenHeight = 11;

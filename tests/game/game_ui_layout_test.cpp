@@ -10,7 +10,7 @@
 #include "framework/text_display.h"
 #include "game/game_ui.h"
 #include "platform/headless.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "platform/headless.h"
 #include "platform/messages.h"
 #include "platform/window.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ class GameUIMenusTest : public ConsoleTest {
     ConsoleTest::SetUp();
     ResetDebugOutput();
     ui.control = std::make_unique<CGameUIControl>();
-    ui.control->mode = 2;
+    ui.control->mode = kUIModeOverhead;
     ui.game = std::make_unique<CGame>();
     ui.textDisplay.reset(display);  // borrowed from the fixture
   }
@@ -56,16 +56,20 @@ TEST_F(GameUIMenusTest, OptionsMenuKeys) {
     const char* shown;
   };
   const Case cases[] = {
-      {"N", "ERROR (CGame::ToggleSound): Not available in this build"},
-      {"P", "ERROR (CGame::ToggleTextPause): Not available in this build"},
+      {"N", "> Toggle Sound On/Off\nSound off\nCMD:"},
+      {"P", "> Toggle Text Pause On/Off\nText pause on\nCMD:"},
+      {"I{RETURN}", "Inventory options\n*** Inventory Options ***"},
+      {"K", "Reorder Known Spell List\nComplex spells are not defined\nCMD:"},
       {"S{RETURN}", "Please enter save name:\nCancelled"},
       {"L{RETURN}", "Please enter save name:\nCancelled"},
       // No current save to restart from: the character's file is missing.
       {"RY", "ERROR (Create PC): Could not load PC"},
-      {"{F2}R", "ERROR (CGame::ToggleRedrawDebug): Not available in this build"},
+      {"{F2}R", "Toggle Redraw DBG\nRedraw debug on\nCMD:"},
       {"{F2}W", "Failed to initialize FSB mode"},
-      {"{F2}B1{RETURN}", "ERROR (CGame::DoBugFixOption): Not available in this build"},
+      {"{F2}B1{RETURN}", "> 1\n!!! BUG FIX OPTION: REMOVE INVALID EXIT POINT !!!\n\nYou have no exit maps"},
+      {"{F1}{RETURN}", "Output help to text file\n- Empty to exit"},
   };
+  ToggleDebugOutput();  // the markers say which routine a key reached
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     display->Clear();
@@ -73,6 +77,42 @@ TEST_F(GameUIMenusTest, OptionsMenuKeys) {
     ui.OptionsMenu();
     EXPECT_TRUE(ShowsText(c.shown)) << AllText();
     EXPECT_NE(ui.game, nullptr);
+  }
+}
+
+TEST_F(GameUIMenusTest, OptionsMenuItemsShowTheCommandPromptOnceAtMost) {
+  struct Case {
+    const char* keys;
+    const char* echo;  // the item's own line
+    int prompts;       // "CMD:" lines after it: the save and load items show their own, W none
+  };
+  const Case cases[] = {
+      {"A", "Toggle Animation", 1},
+      {"L{RETURN}", "Load Game", 1},
+      {"MN", "Main Menu", 1},
+      {"QN", "Quit", 1},
+      {"RN", "Restart", 1},
+      {"S{RETURN}", "Save Game", 1},
+      {"V{RETURN}", "Set Verbosity (current 2)", 1},
+      {"X", "", 1},
+      {"{F2}D", "Toggle DBG", 1},
+      {"{F2}W", "Toggle Draw Mode", 0},
+      {"{F2}X", "", 1},
+      {"{F2}B{RETURN}", "*** Bug Fix Options ***", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    display->Clear();
+    ScriptKeys(c.keys);
+    ui.OptionsMenu();
+    if (*c.echo) {
+      EXPECT_TRUE(ShowsText(c.echo)) << AllText();
+    }
+    const std::string text = AllText();
+    int prompts = 0;
+    for (std::size_t at = text.find("CMD:"); at != std::string::npos; at = text.find("CMD:", at + 1)) ++prompts;
+    EXPECT_EQ(prompts, c.prompts) << text;
+    ResetDebugOutput();
   }
 }
 
@@ -109,7 +149,7 @@ TEST_F(GameUIMenusTest, MainMenuAndQuitFromOptionsAskFirst) {
   ScriptKeys("MY");
   ui.OptionsMenu();
   EXPECT_EQ(ui.game, nullptr) << "the game is freed";
-  EXPECT_EQ(ui.GetMode(), 1);
+  EXPECT_EQ(ui.GetMode(), kUIModeMainMenu);
   EXPECT_FALSE(AIsQuitting());
 
   ui.game = std::make_unique<CGame>();
@@ -143,7 +183,17 @@ TEST_F(GameUIMenusTest, EndMenuSavesAndRepeatsThenLeavesForTheMainMenu) {
   EXPECT_FALSE(ShowsText("(DEBUG EXIT)"));
   EXPECT_TRUE(ShowsLine("> Main Menu"));
   EXPECT_EQ(ui.game, nullptr);
-  EXPECT_EQ(ui.GetMode(), 1);
+  EXPECT_EQ(ui.GetMode(), kUIModeMainMenu);
+  EXPECT_FALSE(AIsQuitting());
+}
+
+// With CHEAT in the configuration F12 leaves the end menu for the game.
+TEST_F(GameUIMenusTest, EndMenuDebugExitWithCheats) {
+  ui.game->settings.cheatsEnabled = 1;
+  ScriptKeys("{F12}");
+  ui.EndMenu();
+  EXPECT_TRUE(ShowsLine("> (DEBUG EXIT)")) << AllText();
+  EXPECT_NE(ui.game, nullptr);
   EXPECT_FALSE(AIsQuitting());
 }
 
@@ -160,7 +210,7 @@ TEST_F(GameUIMenusTest, QuitAndSaveStopsWhenTheSaveFails) {
 
 TEST_F(GameUIMenusTest, TimerTicksCountToTheMaximumInclusive) {
   ui.timerCountMax = 5;
-  ui.control->mode = 1;
+  ui.control->mode = kUIModeMainMenu;
   std::string seen;
   for (int i = 0; i < 8; ++i) {
     seen += std::to_string(ui.GetAnimationCounter());
@@ -171,7 +221,7 @@ TEST_F(GameUIMenusTest, TimerTicksCountToTheMaximumInclusive) {
 }
 
 TEST_F(GameUIMenusTest, KeysAndCloseDuringATimedPauseAreDropped) {
-  ui.control->mode = 1;
+  ui.control->mode = kUIModeMainMenu;
   ASetMessageHandler(&ui);
   ScriptKeys("Q");
   plat::ScriptClose();

@@ -22,7 +22,7 @@
 #include "platform/headless.h"
 #include "platform/keys.h"
 #include "platform/window.h"
-#include "support/headless_test.h"
+#include "support/headless_fixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "framework/text_utils.h"
 #include "game/game_ui.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 

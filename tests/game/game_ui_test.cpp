@@ -15,8 +15,8 @@
 #include "platform/backend.h"
 #include "platform/headless.h"
 #include "platform/keys.h"
-#include "support/console_test.h"
-#include "support/headless_test.h"
+#include "support/console_fixture.h"
+#include "support/headless_fixture.h"
 
 namespace {
 
@@ -241,14 +241,29 @@ TEST_F(GameUITest, SpecialOptionsRunTheToolsAndTheDebugMenu) {
                            "C: Bitmap Conversion Tool", "D: Image Viewer", "E: Data File Strip Tool",
                            "F: Combine File Tool", "Z: Benchmarks", "CHOICE:"})
     EXPECT_NE(menu.find(line), std::string::npos) << line << "\n" << menu;
-  EXPECT_NE(Flat(Section(*tool, "main")).find("ERROR (UISoundTest): Not available in this build"), std::string::npos)
-      << *tool;
+  // A tool this build lacks shows the player nothing (its marker speaks only as debug output).
+  EXPECT_EQ(Flat(Section(*tool, "main")).find("Not available in this build"), std::string::npos) << *tool;
   const std::string options = Section(*debug, "main");
   EXPECT_NE(options.find("*** Options Menu ***"), std::string::npos) << options;
   EXPECT_NE(options.find("D: Toggle Debug Messages"), std::string::npos);
   EXPECT_NE(Section(*toggled, "main").find("DBG ON"), std::string::npos) << *toggled;
   EXPECT_NE(Section(*back, "fullscreen").find("Kelvo Engine"), std::string::npos) << *back;
   EXPECT_EQ(IsDebugOutputOn(), 1);
+}
+
+TEST_F(GameUITest, TheMainMenusUnlistedKeys) {
+  std::string* menu = Snapshot();
+  ScriptKeys("X");
+  std::string* ignored = Snapshot();
+  ScriptKeys("{F11}");
+  std::string* test = Snapshot();
+  ScriptKeys(" {F1}");
+  std::string* again = Snapshot();
+  QuitWithYes();
+  EXPECT_EQ(Run(), 1);
+  EXPECT_EQ(*ignored, *menu) << "an unknown key is not even echoed";
+  EXPECT_NE(Section(*test, "fullscreen").find("CHOICE: Test Routine\n"), std::string::npos) << *test;
+  EXPECT_EQ(*again, *menu) << "F1 shows the menu anew";
 }
 
 TEST_F(GameUITest, QuitAsksAndNoKeepsTheMenu) {

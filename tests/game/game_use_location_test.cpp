@@ -18,8 +18,8 @@
 #include "data/vehicle_def.h"
 #include "framework/text_display.h"
 #include "game/game.h"
-#include "support/party_game_test.h"
-#include "support/walker_game_test.h"
+#include "support/party_game_fixture.h"
+#include "support/walker_game_fixture.h"
 
 namespace {
 
@@ -132,6 +132,8 @@ TEST_F(UseLocationTest, LinksLeadWithinTheMapToOtherMapsAndOntoBorders) {
       {"object link to nothing", 6, 7, 0, 0, 7, 1, 1, {.objLink = 5, .result = 0, .line = "ERROR (Use Location): Destination object undefined"}},
       {"offset", 1, 3, 2, 3, 3, 7, 8, {.posType = 2}},
       {"offset off the map", 1, 3, -9, 2, 3, 0, 7, {.posType = 2, .line = "WARNING (Use Location): X position -4 out of bounds, using 0 instead"}},
+      {"offset below the map", 1, 3, 2, 40, 3, 7, 0, {.posType = 2, .line = "WARNING (Use Location): Y position 45 out of bounds, using 0 instead"}},
+      {"a given position on entering", 2, 3, 9, 8, 3, 9, 8, {.posType = 1}},
       {"current position", 1, 3, 9, 9, 3, 5, 5, {.posType = 3}},
       {"the map's start", 1, 3, 9, 9, 3, 2, 2, {.posType = 4}},
       {"the start under water gives the alternative start", 2, 9, 0, 0, 9, 6, 6, {}},

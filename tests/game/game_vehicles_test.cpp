@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "commands/party_list.h"
 #include "data/container.h"
 #include "data/creature.h"
 #include "data/creature_def.h"
@@ -25,7 +26,7 @@
 #include "game/qmap.h"
 #include "platform/headless.h"
 #include "platform/wave_out.h"
-#include "support/walker_game_test.h"
+#include "support/walker_game_fixture.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ class VehiclesTest : public WalkerGameTest {
     ASSERT_NE(StartWalker(DemoMapFile("")), nullptr) << AllText();
     CGInventory* inventory = Wren()->inventory;
     inventory->items.Init(game->scenario.itemDefs->GetCount());
-    inventory->InitList(game->scenario.itemDefs, game->scenario.vehicleDefs);
+    inventory->InitList(game->scenario.itemDefs.get(), game->scenario.vehicleDefs.get());
     display->Clear();
   }
   int MapId() const { return game->world.map ? game->world.map->mapId : 0; }
@@ -260,7 +261,7 @@ TEST_F(VehiclesTest, ASpacecraftOrbitsHyperwarpsOnItsFuelAndLandsByTheScan) {
   EXPECT_EQ(game->world.partyX, 0);
   EXPECT_EQ(game->world.partyY, 2);
   EXPECT_GT(Self()->hp, 0);
-  EXPECT_EQ(game->displays.control->mode, 2) << "back on the map";
+  EXPECT_EQ(game->displays.control->mode, kUIModeOverhead) << "back on the map";
   EXPECT_EQ(game->turn.running, 1);
   std::set<int> sounds;
   for (const plat::PlayedSound& s : plat::GetSoundLog()) sounds.insert(s.soundId);
@@ -285,6 +286,31 @@ TEST_F(VehiclesTest, ALandingScanThatStopsOverWaterCrashes) {
   EXPECT_TRUE(EndsWith("LAND Skyship.")) << Tail(80);
 }
 
+// The fault a player met: a party of one crashed into the sea saw its death twice and no
+// reason for it.
+TEST_F(VehiclesTest, ACrashedLandingSaysWhereAndTheDeathIsToldOnce) {
+  auto* party = new CPartyList;
+  game->turn.party.reset(party);
+  ASSERT_EQ(party->Init(4), 1);
+  ASSERT_EQ(game->turn.soloPC.get(), Wren());
+  party->SetAt(1, game->turn.soloPC.release());
+  CGVehicle* skyship = Aboard(kSkyship);
+  plat::ScriptAdvance(350);  // at (0, 3), deep water
+  ScriptKeys("L");
+  ASSERT_EQ(game->MoveToMapPos(1, 0, 0, 0), 1);
+  display->Clear();
+  EXPECT_EQ(game->LandingScan(skyship), 1);
+  ScriptKeys("{SPACE}");  // for the pause after the death
+  EXPECT_EQ(game->EndPlayerTurn(), 1);
+  const std::string text = AllText();
+  EXPECT_TRUE(ShowsText("LAND--CRASH! The Skyship came down on Deep water.\n")) << text;
+  std::size_t deaths = 0;
+  for (std::size_t at = 0; (at = text.find("Wren is dead!", at)) != std::string::npos; ++at) ++deaths;
+  EXPECT_EQ(deaths, 1u) << text;
+  EXPECT_EQ(game->turn.running, 0);
+  EXPECT_EQ(game->displays.control->endMenuRequest, 1);
+}
+
 TEST_F(VehiclesTest, SpaceEndsTheGameForACraftThatExplodesOrHitsASun) {
   struct Case {
     const char* name;
@@ -300,7 +326,7 @@ TEST_F(VehiclesTest, SpaceEndsTheGameForACraftThatExplodesOrHitsASun) {
     ASSERT_EQ(game->GiveInvItem(kFuel, 1), 1);
     game->scenario.vehicleDefs->At(kSkyship)->items[1] = c.armour;
     game->turn.running = 1;
-    game->displays.control->mode = 2;
+    game->displays.control->mode = kUIModeOverhead;
     game->displays.control->endMenuRequest = 0;
     CGVehicle* skyship = Aboard(kSkyship);
     ScriptKeys(c.keys);
@@ -310,7 +336,7 @@ TEST_F(VehiclesTest, SpaceEndsTheGameForACraftThatExplodesOrHitsASun) {
     EXPECT_EQ(game->turn.running, 0);
     EXPECT_EQ(game->displays.control->endMenuRequest, 1);
     EXPECT_EQ(game->displays.control->endMenuSaveAllowed, 0);
-    EXPECT_EQ(game->displays.control->mode, 0);
+    EXPECT_EQ(game->displays.control->mode, kUIModeNone);
     ASSERT_EQ(game->ExitVehicle(), 1);
     delete skyship;
   }

@@ -22,7 +22,7 @@
 #include "rules/enc_table.h"
 #include "rules/zm_enc_info.h"
 #include "rules/zm_enc_list.h"
-#include "support/walker_game_test.h"
+#include "support/walker_game_fixture.h"
 
 namespace {
 
@@ -105,7 +105,7 @@ class ZoomMapTest : public WalkerGameTest {
     ASSERT_EQ(game->PushCreatureToMap(creature), 1);
   }
   const ZMEncInfo* Stored(std::uint16_t encounter) const {
-    const CVPILinkedList* list = game->turn.zmEncInfo;
+    const CVPILinkedList* list = game->turn.zmEncInfo.get();
     for (const CVPILinkedList::Node* n = list ? list->head : nullptr; n; n = n->next)
       if (n->key == static_cast<std::int16_t>(encounter)) return static_cast<const ZMEncInfo*>(n->item);
     return nullptr;
@@ -149,7 +149,7 @@ TEST_F(ZoomMapTest, VictoryRemovesTheGroupGivesItsTreasureAndBringsTheItemsBack)
   ASSERT_EQ(game->turn.zmGroupSize, 2);
   CGInventory* inventory = Wren()->inventory;
   inventory->items.Init(game->scenario.itemDefs->GetCount());
-  inventory->InitList(game->scenario.itemDefs, game->scenario.vehicleDefs);
+  inventory->InitList(game->scenario.itemDefs.get(), game->scenario.vehicleDefs.get());
   // A wolf falls and leaves 7 coins lying on the field.
   CGItem* coins = game->CreateApplyItem(kGold, 3, 3);
   ASSERT_NE(coins, nullptr);
@@ -181,7 +181,7 @@ TEST_F(ZoomMapTest, AStandInWithoutItsDefinitionIsFoughtAndRewardedLikeAnyOther)
   ASSERT_NE(StartBeside(kRat), nullptr) << AllText();
   CGInventory* inventory = Wren()->inventory;
   inventory->items.Init(game->scenario.itemDefs->GetCount());
-  inventory->InitList(game->scenario.itemDefs, game->scenario.vehicleDefs);
+  inventory->InitList(game->scenario.itemDefs.get(), game->scenario.vehicleDefs.get());
   // A TEMPDEF encounter: a wolf pack that meets the party only on a zoom map.
   CGEncEntry entry;
   entry.kind = kEncCreature;
@@ -314,10 +314,9 @@ TEST_F(ZoomMapTest, AChasingGroupKeepsItsMakeUpThroughItsSaveFile) {
 
   // Saved and read back as a map start reads it.
   std::filesystem::create_directories("save/Default1");
-  ASSERT_EQ(SaveZMEncList(1, 1, game->turn.zmEncInfo), 1);
+  ASSERT_EQ(SaveZMEncList(1, 1, game->turn.zmEncInfo.get()), 1);
   ASSERT_TRUE(std::filesystem::exists("save/Default1/egsave1.dat"));
-  FreeZMEncList(game->turn.zmEncInfo);
-  game->turn.zmEncInfo = nullptr;
+  game->turn.zmEncInfo.reset();
   ASSERT_EQ(game->ReloadZMEncInfoList(), 1);
   ASSERT_NE(Stored(wolfId), nullptr);
 
@@ -356,8 +355,8 @@ TEST_F(ZoomMapTest, ABuiltZoomMapPutsTheGroupOppositeTheParty) {
   StoreGroup(wolf->id, {{kWolf, 3}}, 3);
   ASSERT_EQ(game->DoDynamicZoomMap(8, 5, kWolf, 2, 0, nullptr), 1) << AllText();
   EXPECT_EQ(game->turn.inZoomMap, 1);
-  EXPECT_EQ(game->world.width, 11);
-  EXPECT_EQ(game->world.height, 9);
+  EXPECT_EQ(game->world.Width(), 11);
+  EXPECT_EQ(game->world.Height(), 9);
   EXPECT_EQ(game->world.partyX, 5) << "the near side";
   EXPECT_EQ(game->world.partyY, 7);
   EXPECT_EQ(CountOnMap(kWolf), 3);

@@ -10,7 +10,7 @@
 #include "game/key_map.h"
 #include "platform/keys.h"
 #include "platform/messages.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "data/trigger_save.h"
 #include "game/game.h"
 #include "game/qmap.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 

@@ -33,7 +33,7 @@ TEST(ExportsTest, LibraryExportsOnlyItsEntryAndTheCallBacks) {
     }
   }
   EXPECT_TRUE(others.empty()) << "exported beside the entry points:\n" << others;
-  EXPECT_TRUE(exported.count("ExeMain")) << output;
+  EXPECT_EQ(exported, allowed) << output;
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "platform/system.h"
 #include "platform/messages.h"
 #include "platform/window.h"
-#include "support/headless_test.h"
+#include "support/headless_fixture.h"
 
 namespace {
 

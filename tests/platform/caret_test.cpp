@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/window.h"
-#include "support/headless_test.h"
+#include "support/headless_fixture.h"
 
 namespace {
 

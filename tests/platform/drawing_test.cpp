@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/window.h"
-#include "support/headless_test.h"
+#include "support/headless_fixture.h"
 
 namespace {
 

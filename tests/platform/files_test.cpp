@@ -9,10 +9,11 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/faults.h"
 #include "platform/system.h"
 #include "platform/text_stream.h"
 
-#include "support/headless_test.h"
+#include "support/headless_fixture.h"
 
 namespace fs = std::filesystem;
 
@@ -141,20 +142,20 @@ TEST_F(FilesTest, ReplaceFileRenamesOverTheOldOne) {
 // The seam fails exactly the nth operation of its kind, once.
 TEST_F(FilesTest, InjectedFaultsFailTheNthOperationOfTheirKind) {
   WriteTextFile("a", "text");
-  plat::InjectFileFault(plat::FileFault::kCopy, 2);
+  plat::ArmFault(plat::FaultSite::kFileCopy, 2);
   EXPECT_EQ(plat::CopyFile("a", "b"), 1);
-  EXPECT_EQ(plat::FileFaultFired(plat::FileFault::kCopy), 0);
+  EXPECT_EQ(plat::FaultFired(plat::FaultSite::kFileCopy), 0);
   EXPECT_EQ(plat::CopyFile("a", "c"), 0);
-  EXPECT_EQ(plat::FileFaultFired(plat::FileFault::kCopy), 1);
+  EXPECT_EQ(plat::FaultFired(plat::FaultSite::kFileCopy), 1);
   EXPECT_EQ(plat::CopyFile("a", "c"), 1);
 
-  plat::InjectFileFault(plat::FileFault::kRename, 1);
+  plat::ArmFault(plat::FaultSite::kFileRename, 1);
   EXPECT_EQ(plat::ReplaceFile("b", "a"), 0);
   EXPECT_EQ(ReadTextFile("a"), "text");
   EXPECT_EQ(plat::RenameNoReplace("b", "d"), 1);
 
   // A file whose writes fail is created, takes nothing and reports it at the flush.
-  plat::InjectFileFault(plat::FileFault::kWrite, 1);
+  plat::ArmFault(plat::FaultSite::kFileWrite, 1);
   std::FILE* full = plat::OpenRegularFile("e", "wb");
   ASSERT_NE(full, nullptr);
   std::fputs("lost", full);
@@ -165,18 +166,60 @@ TEST_F(FilesTest, InjectedFaultsFailTheNthOperationOfTheirKind) {
   std::FILE* read = plat::OpenRegularFile("a", "r");
   ASSERT_NE(read, nullptr) << "reads are not writes";
   std::fclose(read);
-  plat::ClearFileFaults();
 }
 
-TEST_F(FilesTest, ACrashAfterARenameEndsTheProcessWithTheRenameDone) {
+TEST_F(FilesTest, AStopAfterARenameEndsTheProcessWithTheRenameDone) {
   WriteTextFile("a", "text");
   EXPECT_EXIT(
       {
-        plat::InjectFileFault(plat::FileFault::kCrashAfterRename, 1);
+        plat::ArmFault(plat::FaultSite::kRenameDone, 1, plat::FaultAction::kStop);
         plat::RenameNoReplace("a", "b");
       },
-      ::testing::ExitedWithCode(plat::kFileFaultCrashStatus), "");
+      ::testing::ExitedWithCode(plat::kFaultStopStatus), "");
   EXPECT_TRUE(fs::exists("b"));
+}
+
+// Every operation that changes the disk is one file-system step: the nth of them fails, or
+// the process stops before it and the disk stays as the step before left it.
+TEST_F(FilesTest, EveryChangeOfTheDiskIsOneFileSystemStep) {
+  const auto steps = [] {
+    int ok = plat::MakeDirectory("d");
+    if (std::FILE* f = plat::OpenRegularFile("d/a", "wb")) {
+      ok &= std::fputs("text", f) >= 0;
+      ok &= std::fclose(f) == 0;
+    } else {
+      ok = 0;
+    }
+    ok &= plat::CopyFile("d/a", "d/b");
+    ok &= plat::RenameNoReplace("d/b", "d/c");
+    ok &= plat::ReplaceFile("d/c", "d/a");
+    ok &= plat::DeleteFile("d/a");
+    ok &= plat::RemoveDirectory("d");
+    return ok;
+  };
+  ASSERT_EQ(steps(), 1);
+  EXPECT_EQ(plat::FaultPasses(plat::FaultSite::kFileStep), 7);
+  EXPECT_EQ(plat::FaultPasses(plat::FaultSite::kFileRename), 2);
+  for (int n = 1; n <= 7; ++n) {
+    SCOPED_TRACE(n);
+    std::error_code ec;
+    fs::remove_all("d", ec);
+    plat::ResetFaults();
+    plat::ArmFault(plat::FaultSite::kFileStep, n);
+    EXPECT_EQ(steps(), 0);
+    EXPECT_EQ(plat::FaultFired(plat::FaultSite::kFileStep), 1);
+  }
+  fs::remove_all("d");
+  plat::ResetFaults();
+  EXPECT_EXIT(
+      {
+        plat::ArmFault(plat::FaultSite::kFileStep, 4, plat::FaultAction::kStop);
+        steps();
+      },
+      ::testing::ExitedWithCode(plat::kFaultStopStatus), "");
+  EXPECT_EQ(ReadTextFile("d/a"), "text");
+  EXPECT_EQ(ReadTextFile("d/b"), "text");
+  EXPECT_FALSE(fs::exists("d/c"));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "platform/detail/font_face.h"
 #include "platform/drawing.h"
 #include "platform/window.h"
-#include "support/headless_test.h"
+#include "support/headless_fixture.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "platform/keys.h"
 #include "platform/system.h"
 #include "platform/window.h"
-#include "support/headless_test.h"
+#include "support/headless_fixture.h"
 
 namespace {
 
@@ -217,8 +217,9 @@ TEST_F(ScriptFileTest, EveryStepKind) {
 }
 
 TEST_F(ScriptFileTest, BadLinesAreRefusedWithTheirNumber) {
-  const std::pair<const char*, const char*> cases[] = {
+  const std::pair<std::string, const char*> cases[] = {
       {"key A\n\nfoo bar\n", "LINE 3: unknown step 'foo'"},
+      {std::string("key A\nkey F\0OO\n", 15), "LINE 2: a NUL byte in the line"},
       {"key NOSUCH\n", "LINE 1: unknown key 'NOSUCH'"},
       {"key A alt\n", "LINE 1: unknown modifier 'alt'"},
       {"key\n", "LINE 1: key needs a key name"},
@@ -233,9 +234,9 @@ TEST_F(ScriptFileTest, BadLinesAreRefusedWithTheirNumber) {
   for (const auto& [text, message] : cases) {
     std::string path = WriteTextFile("bad.txt", text);
     std::string error;
-    EXPECT_EQ(plat::LoadScriptFile(path.c_str(), &error), 0) << text;
+    EXPECT_EQ(plat::LoadScriptFile(path.c_str(), &error), 0) << text.c_str();
     EXPECT_EQ(error, message);
-    EXPECT_EQ(plat::ScriptStepsLeft(), 0u) << "a bad file adds no steps: " << text;
+    EXPECT_EQ(plat::ScriptStepsLeft(), 0u) << "a bad file adds no steps: " << text.c_str();
   }
 }
 

@@ -106,6 +106,36 @@ TEST_F(PathsTest, DirNamesMatchEachNameAsResolvePathDoes) {
   EXPECT_TRUE(existed);
 }
 
+// Links are followed before the test, so none inside the directory leads out of it; a
+// directory that is itself a link still holds what lies in its target.
+TEST_F(PathsTest, ContainedRealPathFollowsLinksBeforeItTests) {
+  fs::create_directories("Outside");
+  std::ofstream("Outside/lib.so") << "x";
+  fs::create_symlink(dir_ / "Outside/lib.so", "Data1/out.so");
+  fs::create_symlink("Maps/Town.MAP", "Data1/in.map");
+  fs::create_directory_symlink(dir_ / "Data1", "Linked");
+  const std::string real = fs::canonical("Data1/Maps/Town.MAP").string();
+  struct Case {
+    const char* dir;
+    const char* path;
+    int contained;
+  };
+  const Case cases[] = {
+      {"Data1", "Data1/Maps/Town.MAP", 1}, {"data1", "DATA1\\maps\\town.map", 1}, {"Data1", "Data1/in.map", 1},
+      {"Linked", "Linked/Maps/Town.MAP", 1}, {"Data1", "Data1/out.so", 0},         {"Data1", "Data1", 0},
+      {"Data1", "Data1/none.so", 0},       {"Data", "Data1/objdefs.dat", 0},       {"None", "Data1/objdefs.dat", 0},
+  };
+  for (const Case& c : cases) {
+    std::string out = "untouched";
+    EXPECT_EQ(plat::ContainedRealPath(c.dir, c.path, &out), c.contained) << c.dir << " " << c.path;
+    EXPECT_EQ(out, c.contained ? real : "untouched") << c.path;
+  }
+  std::string out;
+  EXPECT_EQ(plat::RealPath("Data1/out.so", &out), 1);
+  EXPECT_EQ(out, fs::canonical("Outside/lib.so").string());
+  EXPECT_EQ(plat::RealPath(nullptr, &out), 0);
+}
+
 TEST(ContainedNameTest, RefusesNamesThatLeaveTheBase) {
   struct Case {
     const char* name;

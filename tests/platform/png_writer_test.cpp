@@ -4,11 +4,14 @@
 #include <cstdint>
 #include <vector>
 
+#include <filesystem>
+
 #include "platform/caret.h"
 #include "platform/drawing.h"
+#include "platform/faults.h"
 #include "platform/system.h"
 #include "platform/window.h"
-#include "support/headless_test.h"
+#include "support/headless_fixture.h"
 
 namespace {
 
@@ -45,6 +48,11 @@ TEST_F(PngWriterTest, FailuresSetTheErrorAndLeaveNoFile) {
   EXPECT_NE(plat::GetLastError(), 0);
   EXPECT_EQ(plat::SaveSurfacePng(nullptr, "shot.png"), 0);
   EXPECT_EQ(plat::SaveSurfacePng(window, ""), 0);
+  // A shot the disk refused is removed again, through the file layer's delete.
+  plat::ArmFault(plat::FaultSite::kFileWrite, 1);
+  EXPECT_EQ(plat::SaveSurfacePng(window, "shot.png"), 0);
+  EXPECT_FALSE(std::filesystem::exists("shot.png"));
+  EXPECT_EQ(plat::FaultPasses(plat::FaultSite::kFileDelete), 1);
 }
 
 }  // namespace

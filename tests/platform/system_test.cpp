@@ -12,7 +12,7 @@
 
 #include "platform/backend.h"
 #include "platform/messages.h"
-#include "support/headless_test.h"
+#include "support/headless_fixture.h"
 
 namespace {
 

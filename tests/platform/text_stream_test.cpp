@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "support/headless_test.h"
+#include "support/headless_fixture.h"
 
 namespace {
 

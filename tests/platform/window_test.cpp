@@ -11,7 +11,7 @@
 #include "platform/drawing.h"
 #include "platform/headless.h"
 #include "platform/system.h"
-#include "support/headless_test.h"
+#include "support/headless_fixture.h"
 
 namespace {
 

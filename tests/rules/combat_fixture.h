@@ -16,7 +16,7 @@
 #include "framework/random.h"
 #include "framework/text_display.h"
 #include "game/game.h"
-#include "support/walker_game_test.h"
+#include "support/walker_game_fixture.h"
 
 // The demo's creature definitions.
 constexpr std::uint16_t kRat = 1;       // 6 HP, AC 11, AB 1, 1d4, 10 XP, LAND
@@ -70,7 +70,7 @@ class CombatTest : public WalkerGameTest {
     SetRandomScript(std::move(draws));
   }
   CGCreatureDef* Def(std::uint16_t id) const { return game->scenario.creatureDefs->At(id); }
-  void SetCell(int x, int y, std::uint16_t tile) { game->world.cells[y * game->world.width + x] = tile; }
+  void SetCell(int x, int y, std::uint16_t tile) { game->world.Cells()[y * game->world.Width() + x] = tile; }
   // The ranges of the draws made since the log was cleared, as "min-max" words.
   static std::string DrawRanges() {
     std::string out;

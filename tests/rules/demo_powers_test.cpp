@@ -10,7 +10,7 @@
 #include "framework/console.h"
 #include "framework/random.h"
 #include "game/game.h"
-#include "support/demo_game_test.h"
+#include "support/demo_game_fixture.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "framework/console.h"
 #include "framework/text_display.h"
 #include "game/game.h"
-#include "support/demo_game_test.h"
+#include "support/demo_game_fixture.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ TEST_F(DemoTradeTest, TobinSellsATorchAndBuysItBackAtHalfPrice) {
             "1: 1 Short Sword for 31\n"  // 1.05 x 30 in single precision lies just below 31.5
             "2: 1 Leather Armour for 42\n"
             "3: 1 Wooden Shield for 21\n"
-            "4: 5 Rations for 11\n"
+            "4: 20 Rations for 11\n"
             "5: 1 Torch for 4\n"
             "6: 1 Skyship Fuel for 11\n"
             "7: 1 Spyglass for 63\n"
@@ -83,7 +83,7 @@ TEST_F(DemoTradeTest, TobinSellsATorchAndBuysItBackAtHalfPrice) {
             "1: 1 Short Sword for 14\n"
             "2: 1 Leather Armour for 19\n"
             "3: 1 Wooden Shield for 10\n"
-            "4: 5 Rations for 5\n"
+            "4: 20 Rations for 5\n"
             "5: 1 Torch for 2\n"
             "6: 1 Skyship Fuel for 5\n"
             "7: 1 Spyglass for 29\n"
@@ -114,7 +114,7 @@ TEST_F(DemoTradeTest, TheGuardGivesTheKeyOnceAndTheSageTalks) {
 
   StandAt(2, 15, 19);
   const std::string talk = Flat(TalkToward(0, -1, "NAME{RETURN}BYE{RETURN}"));
-  EXPECT_EQ(talk.rfind("TALK -- Old Sage The sage marks her page and looks up. 'Yes, traveller?'", 0), 0u) << talk;
+  EXPECT_EQ(talk.rfind("TALK -- Old Sage The sage marks her page and looks up. 'Yes, Tamsin?'", 0), 0u) << talk;
   EXPECT_NE(talk.find("'I am Maren. I keep the old books of Harrowmere.'"), std::string::npos) << talk;
   EXPECT_NE(talk.find("'Farewell, traveller.'"), std::string::npos) << talk;
   EXPECT_EQ(talk.find("The sage looks up from her book."), std::string::npos) << "her text is not the talk";

@@ -20,7 +20,7 @@ class EnemyPlacementTest : public RulesTest {
  protected:
   void SetUp() override {
     RulesTest::SetUp();
-    creatures = new CVPList;
+    creatures = new CCreatureList;
     creatures->Init(64);
   }
   void TearDown() override {
@@ -30,7 +30,7 @@ class EnemyPlacementTest : public RulesTest {
   Placed Creatures() const {
     Placed out;
     for (int pos = 1; pos <= creatures->GetCount(); ++pos)
-      if (const auto* c = static_cast<const CGCreature*>(creatures->items[pos - 1])) {
+      if (const CGCreature* c = creatures->At(pos)) {
         EXPECT_EQ(c->id, pos);
         out.emplace_back(c->x, c->y, c->defId);
       }
@@ -43,11 +43,11 @@ class EnemyPlacementTest : public RulesTest {
     EXPECT_EQ(placed, expectedPlaced < 0 ? total : expectedPlaced);
     Placed out = Creatures();
     FreeCreatureList(creatures);
-    creatures = new CVPList;
+    creatures = new CCreatureList;
     creatures->Init(64);
     return out;
   }
-  CVPList* creatures = nullptr;
+  CCreatureList* creatures = nullptr;
 };
 
 Placed Row(const std::vector<int>& xs, int y) {
@@ -137,7 +137,7 @@ TEST_F(EnemyPlacementTest, PatternsTurnWithTheSide) {
     EXPECT_EQ(placed, 4);  // (-1, 0) lies off the map on every side
     EXPECT_EQ(Creatures(), expected[side]);
     FreeCreatureList(creatures);
-    creatures = new CVPList;
+    creatures = new CCreatureList;
     creatures->Init(64);
   }
   EXPECT_EQ(PlaceEnemyPattern(creatures, 20, 12, pattern, 5, 2, 6, nullptr, 0), 1);

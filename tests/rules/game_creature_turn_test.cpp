@@ -317,4 +317,140 @@ TEST_F(GameCreatureTurnTest, AMerchantKeepsNearItsHome) {
   EXPECT_EQ(At(merchant), "11,10");
 }
 
+TEST_F(GameCreatureTurnTest, AtTheHighestLevelEveryBlowIsToldInFull) {
+  game->SetMessageLevel(4);
+  CGCreature* rat = MakeIn(kRat, 6, 5, kAIAttack);
+  ASSERT_NE(rat, nullptr);
+  EXPECT_EQ(TurnOf(rat, {50, 2}), 2);
+  EXPECT_TRUE(Said().starts_with("Giant Rat attacks you!\n")) << Said();
+  ASSERT_EQ(game->RemoveCreature(rat), 1);
+  // An ally's blow at another creature names both.
+  game->turn.closestEnemyTargeting = 1;
+  CGCreature* guard = MakeIn(kGuard, 10, 10, kAIAttack);
+  rat = MakeIn(kRat, 11, 10, kAIHostile);
+  ASSERT_TRUE(guard && rat);
+  guard->attackTargets = kAttackTargetPCEnemies;
+  rat->attackTargets = kAttackTargetPCs;
+  EXPECT_EQ(TurnOf(guard, {5}), 2);
+  EXPECT_TRUE(Said().starts_with("Town Guard attacks Giant Rat!\n")) << Said();
+}
+
+TEST_F(GameCreatureTurnTest, AZoomFightIsToldAtTheHighestLevel) {
+  ui->FreeGame();
+  ASSERT_NE(Start("B: ALL ; FILL 1\n", "AIATTACKTYPE: NORMAL\nGROUP: 1\nMBUFFER: 1\n"), nullptr) << AllText();
+  game->SetMessageLevel(4);
+  game->turn.zoomAttackMode = 1;
+  CGCreature* rat = MakeIn(kRat, 6, 5, kAIAttack);
+  ASSERT_NE(rat, nullptr);
+  EXPECT_EQ(TurnOf(rat, {1}), 1);
+  EXPECT_TRUE(Said().starts_with("Giant Rat attacks you!")) << Said();
+  EXPECT_EQ(game->world.map->mapId, 11);
+}
+
+TEST_F(GameCreatureTurnTest, APowerAimedAtAnotherCreature) {
+  struct Case {
+    const char* what;
+    int kind;
+    bool checkLos;
+    int ratX;
+    bool wall;  // mountains between the guard and the rat
+    bool used;
+  };
+  // The guard, an ally of the party at (10, 10), and a cornered rat that attacks the party.
+  const Case cases[] = {
+      {"damage, next to it", kPowerDamage, false, 11, false, true},
+      {"theft is for the party only", kPowerTheft, false, 11, false, false},
+      {"in sight", kPowerDamage, true, 12, false, true},
+      {"out of sight", kPowerDamage, true, 12, true, false},
+  };
+  game->turn.closestEnemyTargeting = 1;
+  game->turn.findEnemyDistInForce = 3;
+  for (const Case& c : cases) {
+    auto* power = new CGPower;
+    power->kind = static_cast<std::uint16_t>(c.kind);
+    power->chance = 100;
+    power->checkLos = c.checkLos ? 1 : 0;
+    power->dice[0] = 1;
+    power->dice[1] = 2;
+    delete Def(kGuard)->power;
+    Def(kGuard)->power = power;
+    SetCell(11, 10, c.wall ? kMountains : kGrass);
+    CGCreature* guard = MakeIn(kGuard, 10, 10, kAIAttack);
+    CGCreature* rat = MakeIn(kRat, c.ratX, 10, kAICornered);
+    ASSERT_TRUE(guard && rat) << c.what;
+    guard->attackTargets = kAttackTargetPCEnemies;
+    rat->attackTargets = kAttackTargetPCs;
+    Fresh({});
+    game->CreatureTurn(guard);
+    EXPECT_EQ(Said().starts_with("Town Guard uses a power!"), c.used) << c.what << ": " << Said();
+    if (c.used) {
+      EXPECT_EQ(rat->aiMode, kAIEnraged) << c.what << ": a cornered creature turns on its attacker";
+    }
+    ASSERT_EQ(game->RemoveCreature(guard), 1);
+    ASSERT_EQ(game->RemoveCreature(rat), 1);
+  }
+}
+
+TEST_F(GameCreatureTurnTest, UnderClosestEnemyTargetingAPartyHunterFallsBackOnTheParty) {
+  game->turn.closestEnemyTargeting = 1;
+  game->turn.findEnemyDistInForce = 2;
+  CGCreature* rat = MakeIn(kRat, 10, 5, kAIAttack);
+  ASSERT_NE(rat, nullptr);
+  rat->attackTargets = kAttackTargetPCs;
+  EXPECT_EQ(TurnOf(rat), 2);
+  EXPECT_EQ(At(rat), "9,5") << "no enemy within reach: it heads for the party";
+}
+
+TEST_F(GameCreatureTurnTest, AMerchantTalksAcrossItsCounter) {
+  constexpr std::uint16_t kCounter = 24;
+  struct Case {
+    const char* what;
+    int px, py;
+    const char* end;
+  };
+  // Home at (10, 10), the counter diagonally next to it at (11, 11).
+  const Case cases[] = {
+      {"two across, one down: level with the customer", 12, 11, "10,11"},
+      {"one across, two down: level with the customer", 11, 12, "11,10"},
+  };
+  SetCell(11, 11, kCounter);
+  for (const Case& c : cases) {
+    CGCreature* merchant = MakeIn(kMerchant, 10, 10, kAIMerchant);
+    ASSERT_NE(merchant, nullptr);
+    merchant->homeX = 10;
+    merchant->homeY = 10;
+    PlaceParty(c.px, c.py);
+    EXPECT_EQ(TurnOf(merchant), 2) << c.what;
+    EXPECT_EQ(At(merchant), c.end) << c.what;
+    ASSERT_EQ(game->RemoveCreature(merchant), 1);
+  }
+}
+
+TEST_F(GameCreatureTurnTest, TheMovementRuleInForceChoosesTheStep) {
+  struct Case {
+    int type;
+    std::vector<int> draws;
+    const char* ranges;
+    const char* end;
+  };
+  // A rat at (8, 5) after the party at (5, 5), the way west blocked: the simple rule stays, the
+  // others draw their way around (rule 5 gives up at the mountains).
+  const Case cases[] = {
+      {1, {}, "", "8,5"},
+      {4, {0, 0}, "0-1 0-1", "8,4"},
+      {5, {0}, "0-1", "8,5"},
+      {6, {0, 0}, "0-1 0-1", "8,4"},
+  };
+  SetCell(7, 5, kMountains);
+  for (const Case& c : cases) {
+    game->turn.aiMoveTypeInForce = static_cast<std::uint8_t>(c.type);
+    CGCreature* rat = MakeIn(kRat, 8, 5, kAIAttack);
+    ASSERT_NE(rat, nullptr);
+    EXPECT_EQ(TurnOf(rat, c.draws), 2) << c.type;
+    EXPECT_EQ(DrawRanges(), c.ranges) << c.type;
+    EXPECT_EQ(At(rat), c.end) << c.type;
+    ASSERT_EQ(game->RemoveCreature(rat), 1);
+  }
+}
+
 }  // namespace

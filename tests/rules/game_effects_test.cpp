@@ -20,13 +20,12 @@ class GameEffectsTest : public PowerRulesTest {
     AddTile(6, 0);
     AddTile(7, 24);  // a group no effect stands for
     game->displays.ohTileSet = &tiles;
-    game->world.width = 3;
-    game->world.height = 1;
-    game->world.cells = cells;
+    game->world.map = std::make_unique<CMap>();
+    ASSERT_EQ(game->world.map->CreateArray()->Create(3, 1, 2), 1);
+    ASSERT_EQ(game->world.map->cells->SetData(cells), 1);
   }
   void TearDown() override {
     game->displays.ohTileSet = nullptr;
-    game->world.cells = nullptr;
     PowerRulesTest::TearDown();
   }
   void AddTile(std::uint16_t id, std::uint16_t group) {
@@ -76,11 +75,10 @@ TEST_F(GameEffectsTest, TheEffectOfATileIsTheEffectOfItsGroup) {
   EXPECT_EQ(game->GetTerrainEffectIDAt(1, 0), 0);
   EXPECT_EQ(game->GetTerrainEffectIDAt(2, 0), 0) << "a group that names no effect";
   EXPECT_EQ(game->GetTerrainEffectIDAt(5, 5), 0) << "off the map";
-  CEffectList* effects = game->scenario.effects;
-  game->scenario.effects = nullptr;
+  auto effects = std::move(game->scenario.effects);
   EXPECT_EQ(game->GetTerrainEffectIDAt(0, 0), 0);
   EXPECT_EQ(game->GetEffect(14), nullptr);
-  game->scenario.effects = effects;
+  game->scenario.effects = std::move(effects);
 }
 
 }  // namespace

@@ -40,13 +40,11 @@ TEST_F(GameExperienceTest, ThePartySharesWhatIsWholeAndLosesTheRest) {
 }
 
 TEST_F(GameExperienceTest, APartyWithoutSlotsIsAnError) {
-  auto* party = new CPartyList;
-  party->Init(0);
-  game->turn.party = party;
+  game->turn.party.reset(new CPartyList);
+  game->turn.party->Init(0);
   EXPECT_EQ(game->ApplyXP(10), 0);
   EXPECT_TRUE(ShowsLine("ERROR (ApplyXP): Invalid party size 0")) << Said();
-  game->turn.party = nullptr;
-  DeletePartyList(party);
+  game->turn.party.reset();
 }
 
 TEST_F(GameExperienceTest, OneCharactersGainAndLevelUp) {

@@ -50,7 +50,7 @@ TEST_F(GamePCAttackTest, ParalyzedArmsCannotStrike) {
 
 TEST_F(GamePCAttackTest, AWeaponThatShootsNeedsItsAmmunition) {
   ASSERT_EQ(Wren()->inventory->items.Init(game->scenario.itemDefs->GetCount()), 1);
-  ASSERT_EQ(Wren()->inventory->InitList(game->scenario.itemDefs, game->scenario.vehicleDefs), 1);
+  ASSERT_EQ(Wren()->inventory->InitList(game->scenario.itemDefs.get(), game->scenario.vehicleDefs.get()), 1);
   Wren()->ammoRequired = 1;
   Wren()->ammo = kArrows;
   Wren()->ammoReadied = 2;

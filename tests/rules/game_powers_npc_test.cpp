@@ -21,7 +21,7 @@ class DoPowerNPCTest : public PowerRulesTest {
     entries[0] = {1, 100};
     entries[1] = {6, 50};
     groups->SetAt(1, group);
-    game->scenario.resistances = groups;
+    game->scenario.resistances.reset(groups);
     monsterDef.resistance = 1;
   }
 };

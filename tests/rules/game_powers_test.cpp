@@ -315,7 +315,7 @@ TEST_F(DoPowerTest, ASplitPartySleepsOverLaterTurns) {
 int seenKind = -1;
 CGCreature* seenObject = nullptr;
 CGCreature* seenCreature = nullptr;
-int NoteContext(CGame& game, CScriptEngine&, CScriptLine&) {
+int NoteContext(CGame& game, CScriptEngine&, const ScriptArgView&) {
   seenKind = game.context.scriptType;
   seenObject = game.context.object.Get<CGCreature>();
   seenCreature = game.context.creature;
@@ -323,7 +323,7 @@ int NoteContext(CGame& game, CScriptEngine&, CScriptLine&) {
 }
 
 TEST_F(DoPowerTest, AScriptPowerRunsAsPowerWithItsTargetInTheObjectSlot) {
-  SetScriptCommandHandler(24, NoteContext);  // the script's one line
+  game->scriptCommands.SetHandler(24, NoteContext);  // the script's one line
   CGItem* item = nullptr;
   game->context.object.Set(item);
   EXPECT_EQ(game->DoPower(Power(13), &monster, nullptr), 1);

@@ -18,8 +18,8 @@ namespace {
 
 class GameStoresTest : public TradeTest {
  protected:
-  CGStore* Tobin() const { return GetBuySellStore(game->scenario.stores, 1); }
-  CGRepairStore* Hale() const { return GetRepairStore(game->scenario.stores, 2); }
+  CGStore* Tobin() const { return GetBuySellStore(game->scenario.stores.get(), 1); }
+  CGRepairStore* Hale() const { return GetRepairStore(game->scenario.stores.get(), 2); }
   int Run(int store, int mode, const std::string& keys, CGCreature* merchant = nullptr) {
     display->Clear();
     ScriptKeys(keys);
@@ -98,11 +98,10 @@ TEST_F(GameStoresTest, StoresThatDoNotExistOrRefuseThePC) {
   EXPECT_EQ(Run(9, 1, ""), 0);
   EXPECT_EQ(AllText(), "ERROR (DoStore): Store 9 undefined\n");
   EXPECT_EQ(Run(0, 1, ""), 0);
-  CVPTList* stores = game->scenario.stores;
-  game->scenario.stores = nullptr;
+  auto stores = std::move(game->scenario.stores);
   EXPECT_EQ(Run(1, 1, ""), 0);
   EXPECT_EQ(AllText(), "ERROR (DoStore): Missing store definitions\n");
-  game->scenario.stores = stores;
+  game->scenario.stores = std::move(stores);
 
   Tobin()->requiredRace = 2;
   Tobin()->raceRefusal = "'Humans only, sorry.'";
@@ -144,6 +143,44 @@ TEST_F(GameStoresTest, APurchaseThatCannotBeGivenCostsNothing) {
   }
 }
 
+// The default character carries 18750 of 24000 thousandths; a ration weighs 30, and Tobin
+// sells them twenty to the lot for 10 gold at plain prices.
+TEST_F(GameStoresTest, APurchaseSellsOnlyTheLotsThatFitAndChargesForThem) {
+  PlainPrices();
+  ASSERT_EQ(pc->weight, 18750);
+  struct Case {
+    const char* name;
+    std::function<void()> setUp;
+    const char* keys;
+    const char* line;  // what the buyer is told
+    std::int32_t gold, rations;
+  } cases[] = {
+      {"nine lots asked, eight fit: eight sold and paid", [] {}, "4{RETURN}9{RETURN}Y",
+       "You can carry only 160 Rations (too heavy)", 20, 280},
+      {"not one lot fits: nothing asked, nothing paid", [&] { pc->weight = pc->weightCapacity - 100; },
+       "4{RETURN}1{RETURN}", "You cannot carry 20 Rations (too heavy)", 100, 120},
+      {"the lot would pass the most a PC may hold", [&] { Held(kRationsItem)->quantity = 390; },
+       "4{RETURN}1{RETURN}", "You cannot carry 20 Rations (already have 390 of 400)", 100, 390},
+      {"a count that is no number buys nothing", [] {}, "4{RETURN}many{RETURN}", "'Come back any time.'", 100,
+       120},
+      {"what fits is bought whole", [] {}, "4{RETURN}2{RETURN}Y", "Buy Rations for 20 gold? YES", 80, 160},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Held(kGoldItem)->quantity = 100;
+    Held(kRationsItem)->quantity = 120;
+    pc->weight = 18750;
+    c.setUp();
+    EXPECT_EQ(Run(1, 1, c.keys), 1);
+    EXPECT_TRUE(ShowsLine(c.line)) << AllText();
+    EXPECT_FALSE(ShowsText("Could not get")) << AllText();
+    EXPECT_EQ(Gold(), c.gold);
+    EXPECT_EQ(pc->inventory->GetInvQuantity(kRationsItem), c.rations);
+    EXPECT_LE(pc->weight, pc->weightCapacity);
+  }
+  EXPECT_TRUE(!game->world.items || game->world.items->CountUsed() == 0) << "nothing was left on the floor";
+}
+
 TEST_F(GameStoresTest, ASaleMovesTheUnitsAndPaysInGold) {
   PlainPrices();
   EXPECT_EQ(Run(1, 0, "S5{RETURN}2{RETURN}"), 1);
@@ -160,9 +197,9 @@ TEST_F(GameStoresTest, ASaleMovesTheUnitsAndPaysInGold) {
   Tobin()->sellPercent = 50;
   delete pc->inventory->items.At(kGoldItem);
   pc->inventory->items.SetAt(kGoldItem, nullptr);
-  EXPECT_EQ(Run(1, 2, "4{RETURN}"), 0);
+  EXPECT_EQ(Run(1, 2, "4{RETURN}1{RETURN}"), 0);
   EXPECT_TRUE(ShowsLine("ERROR (Sell): Failed")) << AllText();
-  EXPECT_EQ(pc->inventory->GetInvQuantity(kRationsItem), 5);
+  EXPECT_EQ(pc->inventory->GetInvQuantity(kRationsItem), 120);
 }
 
 }  // namespace

@@ -8,17 +8,13 @@
 #include "data/map_data.h"
 #include "data/npc_def.h"
 #include "game/game_script_context.h"
-#include "script/script_command_table.h"
+#include "script/script_arg_view.h"
 #include "trade_fixture.h"
 
 namespace {
 
 class GameTalkTest : public TradeTest {
  protected:
-  void TearDown() override {
-    ResetScriptCommandTable();
-    TradeTest::TearDown();
-  }
   int Talk(int id, const std::string& keys = "") {
     display->Clear();
     ScriptKeys(keys);
@@ -111,7 +107,7 @@ struct Seen {
 };
 Seen seen;
 
-int WatchTalk(CGame& game, CScriptEngine&, CScriptLine&) {
+int WatchTalk(CGame& game, CScriptEngine&, const ScriptArgView&) {
   seen.creature = game.context.creature;
   seen.type = game.context.scriptType;
   if (seen.action == 1) game.world.firstTurn = 1;
@@ -121,7 +117,7 @@ int WatchTalk(CGame& game, CScriptEngine&, CScriptLine&) {
 
 TEST_F(GameTalkTest, AConversationRunsWithItsCreatureAndMayEndTheTalk) {
   WriteTextFile("DATA1/script1.dat", "SCRIPT: 3\n10 Message \"'Yes?'\"\n20 Pay\n30 BREAK\nEND\n");
-  SetScriptCommandHandler(114, WatchTalk);  // Pay
+  game->scriptCommands.SetHandler(114, WatchTalk);  // Pay
   NPC(2)->store = 1;  // neither store nor gift is reached while there is a conversation
   seen = Seen();
   ASSERT_EQ(Talk(kSage), 1);

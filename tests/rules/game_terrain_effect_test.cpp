@@ -58,9 +58,9 @@ TEST_F(TerrainEffectTest, ANewEffectStartsAfreshAndBringsItsTurnRate) {
 
 TEST_F(TerrainEffectTest, EveryLivingMemberOfAnUnsplitPartyIsHit) {
   auto* party = new CPartyList;
+  game->turn.party.reset(party);
   ASSERT_EQ(party->Init(3), 1);
-  game->turn.party = party;
-  party->SetAt(1, pc);
+  party->SetAt(1, game->turn.soloPC.release());
   auto* fallen = new CGPC;
   ASSERT_EQ(fallen->Init(), 1);
   fallen->creature->hp = 0;

@@ -9,7 +9,7 @@
 #include "data/item_def.h"
 #include "data/keyword_codes.h"
 #include "data/word_list.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 #include "support/item_defs.h"
 
 namespace {

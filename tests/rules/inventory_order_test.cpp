@@ -12,7 +12,7 @@
 #include "data/keyword_codes.h"
 #include "data/word_list.h"
 #include "platform/headless.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 #include "support/item_defs.h"
 #include "support/temp_file.h"
 

@@ -7,7 +7,7 @@
 #include "data/item_def.h"
 #include "data/keyword_codes.h"
 #include "data/pc.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "data/pc.h"
 #include "framework/data_buffer.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 

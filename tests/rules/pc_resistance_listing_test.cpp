@@ -5,7 +5,7 @@
 
 #include "data/pc_resistances.h"
 #include "framework/text_display.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 

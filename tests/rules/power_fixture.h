@@ -22,7 +22,8 @@
 #include "framework/text_display.h"
 #include "game/game.h"
 #include "support/item_defs.h"
-#include "support/script_test.h"
+#include "framework/out_ptr.h"
+#include "support/script_fixture.h"
 
 // Item definitions.
 enum : int {
@@ -45,7 +46,7 @@ class PowerRulesTest : public ScriptTest {
   void SetUp() override {
     ScriptTest::SetUp();
     WriteScript(40, "10 Sound 1\n");
-    ASSERT_EQ(LoadEffectTable(&game->scenario.effects, FixturePath("powers/effects.dat").c_str(), 1), 1);
+    ASSERT_EQ(LoadEffectTable(Into(game->scenario.effects), FixturePath("powers/effects.dat").c_str(), 1), 1);
     defs.Add(kGold, "Gold Coins", kItemCurrency);
     defs.Add(kRations, "Rations", kItemFood)->max = 99;
     defs.Add(kAntidote, "Antidote", kItemTool);
@@ -56,7 +57,7 @@ class PowerRulesTest : public ScriptTest {
     amulet->res->repItem = kVial;
     GiveRes(defs.Add(kRing, "Silver Ring", kItemTool), 6, 50);
     GiveRes(defs.Add(kCharm, "Charm", kItemTool), 1, 100)->flags |= kItemResGroup;
-    game->scenario.itemDefs = &defs.items;
+    game->scenario.itemDefs.reset(&defs.items);
 
     pc = new CGPC;
     ASSERT_EQ(pc->Init(), 1);
@@ -69,7 +70,7 @@ class PowerRulesTest : public ScriptTest {
     own->saves[2] = kWill;
     own->hp = 30;
     pc->creature->hp = 30;
-    game->turn.currentPC = pc;
+    game->turn.SetSoloPC(pc);
     game->turn.running = 1;
 
     monsterDef.SetName("Cave Bat");
@@ -81,7 +82,7 @@ class PowerRulesTest : public ScriptTest {
     monster.hp = 12;
   }
   void TearDown() override {
-    game->scenario.itemDefs = nullptr;  // the fixture's
+    (void)game->scenario.itemDefs.release();  // the fixture's
     EXPECT_EQ(GetRandomScriptErrors(), "");
     ScriptTest::TearDown();
   }

@@ -15,7 +15,7 @@
 #include "data/vehicle_def.h"
 #include "framework/text_display.h"
 #include "rules_fixture.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 #include "support/item_defs.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "framework/percent_check.h"
 #include "framework/random.h"
 #include "framework/vp_list.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #pragma once
 #include "framework/debug_output.h"
 #include "framework/random.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 // One file of a table of reader faults: does it still give a table, and which line it prints.
 struct LoadCase {

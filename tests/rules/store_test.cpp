@@ -14,7 +14,7 @@
 #include "data/pc.h"
 #include "framework/text_display.h"
 #include "rules_fixture.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 #include "support/item_defs.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "rules/repair_store.h"
 #include "rules/store.h"
 #include "rules_fixture.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ class StoresLoaderTest : public RulesTest {
     WriteTextFile("DATA1/stores.dat", text);
     return LoadStoreListFile(&list, 1);
   }
-  CVPTList* list = nullptr;
+  CStoreList* list = nullptr;
 };
 
 TEST_F(StoresLoaderTest, EveryKeywordOfABuySellStore) {

@@ -9,7 +9,7 @@
 #include "data/pc.h"
 #include "framework/text_display.h"
 #include "game/game.h"
-#include "support/demo_game_test.h"
+#include "support/demo_game_fixture.h"
 
 class TradeTest : public DemoGameTest {
  protected:

@@ -11,7 +11,7 @@
 #include "game/game.h"
 #include "platform/messages.h"
 #include "script/script_engine.h"
-#include "support/script_test.h"
+#include "support/script_fixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/script_line.h"
-#include "support/console_test.h"
+#include "support/console_fixture.h"
 
 namespace {
 

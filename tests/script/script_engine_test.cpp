@@ -35,8 +35,8 @@ void ExpectDefaults(const CScriptEngine& engine) {
 }
 
 // An attached script of n empty line slots: the engine takes its capacity as the line count.
-std::unique_ptr<CVPIList> ScriptOf(int n) {
-  auto script = std::make_unique<CVPIList>();
+std::unique_ptr<CScript> ScriptOf(int n) {
+  auto script = std::make_unique<CScript>();
   EXPECT_EQ(script->Init(n, 0), 1);
   return script;
 }
@@ -134,8 +134,8 @@ struct LineSpec {
   std::vector<const char*> args;
 };
 
-CVPIList* MakeScript(int capacity, const std::vector<LineSpec>& lines) {
-  auto* script = new CVPIList;
+CScript* MakeScript(int capacity, const std::vector<LineSpec>& lines) {
+  auto* script = new CScript;
   EXPECT_EQ(script->Init(capacity, 0), 1);
   int slot = 0;
   for (const LineSpec& spec : lines) {
@@ -163,7 +163,7 @@ TEST(ScriptEngineTest, JumpsWithoutAScriptOnlyNoteTheirTag) {
 }
 
 TEST(ScriptEngineTest, AnEmptySlotEndsTheScript) {
-  std::unique_ptr<CVPIList, void (*)(CVPIList*)> script(MakeScript(3, {{10, 1, {}}}), DeleteScript);
+  std::unique_ptr<CScript, void (*)(CScript*)> script(MakeScript(3, {{10, 1, {}}}), DeleteScript);
   CScriptEngine engine;
   engine.Attach(script.get());
   EXPECT_EQ(engine.Step(), nullptr);  // NOOP runs in the engine
@@ -174,7 +174,7 @@ TEST(ScriptEngineTest, AnEmptySlotEndsTheScript) {
 }
 
 TEST(ScriptEngineTest, DefLinesHoldValuesForDollarArguments) {
-  std::unique_ptr<CVPIList, void (*)(CVPIList*)> script(
+  std::unique_ptr<CScript, void (*)(CScript*)> script(
       MakeScript(4, {{10, kDef, {"first", "second"}},
                      {20, kMessage, {"$10", "$30", "$0", "$", "plain"}},
                      {30, kMessage, {"not a def"}},

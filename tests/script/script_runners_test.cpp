@@ -9,12 +9,12 @@
 #include "game/game.h"
 #include "platform/headless.h"
 #include "platform/messages.h"
-#include "script/script_command_table.h"
+#include "script/script_arg_view.h"
 #include "script/script_engine.h"
 #include "data/script_file.h"
 #include "data/script_line.h"
 #include "script/script_state.h"
-#include "support/script_test.h"
+#include "support/script_fixture.h"
 
 namespace {
 
@@ -22,42 +22,48 @@ constexpr std::uint16_t kScriptCommand = 179;  // Script: the command that runs 
 constexpr std::uint16_t kSoundCommand = 24;
 
 // Stands in for the Script command until it is built: runs script 91 again, by its number.
-int RunScriptAgain(CGame& game, CScriptEngine& engine, CScriptLine&) {
+int RunScriptAgain(CGame& game, CScriptEngine& engine, const ScriptArgView&) {
   if (game.RunScriptFP(ScriptPathForm::kScriptName, "91", game.context.scriptType, 0)) return 1;
   return engine.CommandError("SCRIPT ERROR (Script): Failed to run script %s", "91");
 }
 
-int SoundUnderrun(CGame&, CScriptEngine& engine, CScriptLine&) {
+int SoundUnderrun(CGame&, CScriptEngine& engine, const ScriptArgView&) {
   return engine.CommandError("SCRIPT ERROR (Sound): Argument underrun");
 }
 
 std::uint8_t seenType = 0xff;
-int NoteScriptType(CGame& game, CScriptEngine&, CScriptLine&) {
+int NoteScriptType(CGame& game, CScriptEngine&, const ScriptArgView&) {
   seenType = game.context.scriptType;
   return 1;
 }
 
-int NeedRedraw(CGame& game, CScriptEngine&, CScriptLine&) {
+int NeedRedraw(CGame& game, CScriptEngine&, const ScriptArgView&) {
   game.displays.redrawNeeded = 1;
   return 1;
 }
 
-int NoAutoRedraw(CGame& game, CScriptEngine&, CScriptLine&) {
+int NoAutoRedraw(CGame& game, CScriptEngine&, const ScriptArgView&) {
   game.context.autoRedraw = 0;
   game.displays.redrawNeeded = 1;
   return 1;
 }
 
 // A line that runs itself as a single line, as RunCommands naming its own line would.
-int RunItself(CGame& game, CScriptEngine& engine, CScriptLine& line) {
-  if (game.RunScriptCommand(&engine, &line, 0)) return 1;
+int RunItself(CGame& game, CScriptEngine& engine, const ScriptArgView& args) {
+  if (game.RunScriptCommand(&engine, &args.Line(), 0)) return 1;
   return engine.CommandError("SCRIPT ERROR (Command): Called command failed");
 }
 
-class ScriptRunnersTest : public ScriptTest {};
+class ScriptRunnersTest : public ScriptTest {
+ protected:
+  // A row of the test's own in the place of a command's: any arguments, its handler.
+  void StandIn(std::uint16_t id, GameCommandHandler handler) {
+    ASSERT_EQ(game->scriptCommands.Install({id, kScriptNeedsGame, Args().More(), handler}), 1);
+  }
+};
 
 TEST_F(ScriptRunnersTest, TheEighthNestedRunIsRefusedAndEveryRunAroundItFails) {
-  SetScriptCommandHandler(kScriptCommand, RunScriptAgain);
+  StandIn(kScriptCommand, RunScriptAgain);
   WriteScript(91, "10 Script\n20 Message \"never here\"\n");
   EXPECT_EQ(game->RunScriptByID(91, kScriptTypeConv), 0);
   std::string expected = "ERROR (RunScript): Too many script engine instances nested (8)";
@@ -76,19 +82,20 @@ TEST_F(ScriptRunnersTest, AFailedGameCommandEndsTheRunAndKeepsTheLastState) {
   ASSERT_EQ(game->context.lastState, kScriptInc);
 
   struct Case {
-    ScriptCommandHandler handler;  // nullptr: the marker of the command not built yet
+    GameCommandHandler handler;  // nullptr: the command itself
     const char* printed;
   };
   const Case cases[] = {
       {nullptr,
-       "before\nERROR (Sound): Not available in this build\nSCRIPT ERROR: Line 1\nERROR (RunScript): Could not run script"},
+       "before\nSCRIPT ERROR (Sound): Invalid option: -BOGUS\nSCRIPT ERROR: Line 1\nERROR (RunScript): Could not run "
+       "script"},
       {SoundUnderrun,
        "before\nSCRIPT ERROR (Sound): Argument underrun\nSCRIPT ERROR: Line 1\nERROR (RunScript): Could not run script"},
   };
-  WriteScript(91, "10 Message before\n20 Sound\n30 Message after\n");
+  WriteScript(91, "10 Message before\n20 Sound 1 -BOGUS\n30 Message after\n");
   for (const Case& c : cases) {
-    ResetScriptCommandTable();
-    if (c.handler) SetScriptCommandHandler(kSoundCommand, c.handler);
+    game->scriptCommands.Reset();
+    if (c.handler) StandIn(kSoundCommand, c.handler);
     display->Clear();
     EXPECT_EQ(game->RunScriptByID(91, kScriptTypeNone), 0);
     EXPECT_EQ(Printed(), c.printed);
@@ -125,7 +132,7 @@ TEST_F(ScriptRunnersTest, IdsWithoutACommandFail) {
 }
 
 TEST_F(ScriptRunnersTest, RunsByNumberSetTheTypeForTheRunOnly) {
-  SetScriptCommandHandler(kSoundCommand, NoteScriptType);
+  StandIn(kSoundCommand, NoteScriptType);
   WriteScript(12, "10 Sound\n");
   EXPECT_EQ(game->RunScriptByID(12, kScriptTypeLook), 1);
   EXPECT_EQ(seenType, kScriptTypeLook);
@@ -142,7 +149,7 @@ TEST_F(ScriptRunnersTest, RunsByNumberSetTheTypeForTheRunOnly) {
   EXPECT_EQ(seenType, kScriptTypeConv);
   EXPECT_EQ(Printed(), "");
 
-  CVPIList* script = game->LoadScript(12);
+  CScript* script = game->LoadScript(12);
   ASSERT_NE(script, nullptr);
   EXPECT_EQ(game->RunLoadedScript(script, kScriptTypePower, 0), 1);
   EXPECT_EQ(seenType, kScriptTypePower);
@@ -203,7 +210,7 @@ TEST_F(ScriptRunnersTest, SingleLinesRunOnTheEngineTheyAreGiven) {
 }
 
 TEST_F(ScriptRunnersTest, SingleLinesNestOnlySoDeep) {
-  SetScriptCommandHandler(kSoundCommand, RunItself);
+  StandIn(kSoundCommand, RunItself);
   CScriptLine line;
   line.SetCommandID(kSoundCommand);
   EXPECT_EQ(game->RunScriptCommand(&game->engine, &line, 0), 0);
@@ -217,14 +224,14 @@ TEST_F(ScriptRunnersTest, SingleLinesNestOnlySoDeep) {
 
 TEST_F(ScriptRunnersTest, TheMapIsRedrawnAfterACommandThatAsksForIt) {
   // No map display: the redraw fails, says so, and the run goes on.
-  SetScriptCommandHandler(kSoundCommand, NeedRedraw);
+  StandIn(kSoundCommand, NeedRedraw);
   WriteScript(90, "10 Sound\n20 Message after\n");
   EXPECT_EQ(game->RunScriptByID(90, kScriptTypeNone), 1);
   EXPECT_EQ(Printed(), "ERROR: Could not redraw\nSCRIPT ERROR (Redraw): failed\nafter");
 
   // With auto-redraw off for the run nothing is drawn; the flag is 1 again afterwards.
   display->Clear();
-  SetScriptCommandHandler(kSoundCommand, NoAutoRedraw);
+  StandIn(kSoundCommand, NoAutoRedraw);
   EXPECT_EQ(game->RunScriptByID(90, kScriptTypeNone), 1);
   EXPECT_EQ(Printed(), "after");
   EXPECT_EQ(game->context.autoRedraw, 1);

@@ -7,7 +7,7 @@
 #include "game/game_settings.h"
 #include "script/script_command_table.h"
 #include "script/script_engine.h"
-#include "support/script_test.h"
+#include "support/script_fixture.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ TEST_F(TurnScriptTest, SettingAndClearingFreeTheOldScript) {
   WriteScript(3, "10 Message three\n");
   WriteScript(4, "10 Message four\n");
   EXPECT_EQ(game->SetTurnScript(0), 1);  // nothing set yet
-  EXPECT_EQ(game->services.turnEngine, nullptr);
+  EXPECT_EQ(game->services.turnEngine.get(), nullptr);
 
   ASSERT_EQ(game->SetTurnScript(3), 1);
   EXPECT_EQ(Turn(), "three");
@@ -72,27 +72,56 @@ TEST_F(TurnScriptTest, SettingAndClearingFreeTheOldScript) {
 
   // Cleared: the engine is kept and reset, or deleted when the scenario asks for it.
   ASSERT_EQ(game->SetTurnScript(0), 1);
-  EXPECT_NE(game->services.turnEngine, nullptr);
-  EXPECT_EQ(game->services.turnScript, nullptr);
+  EXPECT_NE(game->services.turnEngine.get(), nullptr);
+  EXPECT_EQ(game->services.turnScript.get(), nullptr);
   EXPECT_EQ(Turn(), "");
   ASSERT_EQ(game->SetTurnScript(3), 1);
   game->settings.flags |= kGameFlagTurnScriptDelete;
   ASSERT_EQ(game->SetTurnScript(0), 1);
-  EXPECT_EQ(game->services.turnEngine, nullptr);
-  EXPECT_EQ(game->services.turnScript, nullptr);
+  EXPECT_EQ(game->services.turnEngine.get(), nullptr);
+  EXPECT_EQ(game->services.turnScript.get(), nullptr);
   ASSERT_EQ(game->SetTurnScript(4), 1);  // a new engine after a deleted one
   EXPECT_EQ(Turn(), "four");
 
   EXPECT_EQ(game->SetTurnScript(77), 0);  // no such script: the turn script stays
-  EXPECT_NE(game->services.turnScript, nullptr);
+  EXPECT_NE(game->services.turnScript.get(), nullptr);
+}
+
+// A command of the turn script that leaves the map (Teleport, a border) sets the next map's
+// turn script, or clears it, while its own line still runs: the old script stops there, the
+// new one runs on in the same turn, and nothing is read after it was freed.
+std::uint16_t nextTurnScript = 0;
+int LeaveForTheNextMap(CGame& game, CScriptEngine&, const ScriptArgView&) {
+  return game.SetTurnScript(nextTurnScript) ? 1 : 0;
+}
+
+TEST_F(TurnScriptTest, ACommandThatReplacesTheTurnScriptStopsTheOldOneThere) {
+  WriteScript(3, "10 Message before\n20 Teleport 2 1 1\n30 Message after\n");
+  WriteScript(4, "10 Message four\n");
+  game->scriptCommands.SetHandler(28, LeaveForTheNextMap);
+  struct Case {
+    std::uint16_t next;
+    bool deleteFlag;
+  };
+  for (const Case& c : {Case{0, true}, Case{0, false}, Case{4, false}, Case{4, true}}) {
+    SCOPED_TRACE(testing::Message() << c.next << " " << c.deleteFlag);
+    game->settings.flags = c.deleteFlag ? kGameFlagTurnScriptDelete : 0;
+    nextTurnScript = c.next;
+    ASSERT_EQ(game->SetTurnScript(3), 1);
+    EXPECT_EQ(Turn(), c.next ? "before\nfour" : "before");
+    EXPECT_EQ(Turn(), "");
+    EXPECT_EQ(game->services.turnEngine == nullptr, c.next == 0 && c.deleteFlag);
+    EXPECT_TRUE(game->services.retiredTurnScripts.empty());
+    EXPECT_TRUE(game->services.retiredTurnEngines.empty());
+  }
 }
 
 TEST_F(TurnScriptTest, AFailedCommandFailsTheTurn) {
-  WriteScript(3, "10 Sound 1\n");
+  WriteScript(3, "10 Sound 1 -BOGUS\n");
   ASSERT_EQ(game->SetTurnScript(3), 1);
   EXPECT_EQ(game->CheckRunTurnScript(), 0);
   EXPECT_EQ(Printed(),
-            "ERROR (Sound): Not available in this build\nSCRIPT ERROR: Line 0\n"
+            "SCRIPT ERROR (Sound): Invalid option: -BOGUS\nSCRIPT ERROR: Line 0\n"
             "ERROR (CheckRunTurnScript): RunTurnScript failed");
   EXPECT_EQ(game->context.autoRedraw, 1);
 }

@@ -1,11 +1,13 @@
 #include "support/golden_image.h"
 
+#include <png.h>
+
 #include <filesystem>
 #include <sstream>
 
 #include "framework/cell_array.h"
 #include "platform/window.h"
-#include "support/headless_test.h"
+#include "support/headless_fixture.h"
 
 namespace {
 
@@ -79,6 +81,24 @@ TestImage LoadGoldenImage(const std::string& fixture) {
   CBArray array;
   if (!array.Load(FixturePath(fixture).c_str())) return {};
   return ImageOfArray(array);
+}
+
+TestImage LoadPngImage(const std::string& path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
+  image.format = PNG_FORMAT_RGB;
+  std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return {};
+  TestImage read{static_cast<int>(image.width), static_cast<int>(image.height), {}};
+  read.pixels.reserve(rgb.size() / 3);
+  for (std::size_t i = 0; i + 2 < rgb.size(); i += 3)
+    read.pixels.push_back((std::uint32_t{rgb[i]} << 16) | (std::uint32_t{rgb[i + 1]} << 8) | rgb[i + 2]);
+  return read;
+}
+
+bool SavePngImage(const TestImage& image, const std::string& path) {
+  return !image.pixels.empty() && plat::SavePixelsPng(image.pixels.data(), image.width, image.height, path.c_str());
 }
 
 std::string GoldenOutputDir() { return KELVO_TEST_OUTPUT_DIR; }

@@ -32,6 +32,10 @@ TestImage ImageOfArray(const CBArray& array);
 TestImage ImageOfSurface(const std::uint32_t* surface, int surfaceWidth, int x, int y, int width, int height);
 // A golden image kept as an array file under tests/fixtures/ (empty when it cannot be read).
 TestImage LoadGoldenImage(const std::string& fixture);
+// A PNG file as RGB pixels (empty when it cannot be read); large golden sheets are kept so.
+TestImage LoadPngImage(const std::string& path);
+// Writes image as a PNG file; false when it cannot.
+bool SavePngImage(const TestImage& image, const std::string& path);
 
 // Where failed comparisons leave their images.
 std::string GoldenOutputDir();

@@ -1,0 +1,59 @@
+#include "script/plugin_permission.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <map>
+
+#include "framework/console.h"
+#include "framework/file_utils.h"
+#include "framework/shell.h"
+#include "platform/dynamic_library.h"
+#include "platform/paths.h"
+
+namespace {
+
+// Keyed by the real path, so two spellings of one file share their answer.
+std::map<std::string, bool>& Answers() {
+  static std::map<std::string, bool> answers;
+  return answers;
+}
+
+// KELVO_PLUGINS=1 allows, 0 refuses, anything else (or nothing) asks the player.
+bool AllowedByPlayer(const char* name, bool* remember) {
+  *remember = true;
+  const char* setting = std::getenv("KELVO_PLUGINS");
+  if (setting && std::strcmp(setting, "1") == 0) return true;
+  if (setting && std::strcmp(setting, "0") == 0) return false;
+  PrintPrompt("Allow plug-in %s to run? ", name);
+  const bool yes = WaitYesNo() != 0;
+  // No key came because the program is closing: that is no answer.
+  if (!yes && AIsQuitting()) *remember = false;
+  return yes;
+}
+
+}  // namespace
+
+int CheckPlugInPermission(int dataSet, const char* name, std::string* library) {
+  if (!name || !library || !plat::IsContainedName(name)) return kPlugInInvalidPath;
+  std::string real;
+  if (!plat::ContainedRealPath(DataSetDir(dataSet).c_str(), plat::LibraryFilePath(name).c_str(), &real))
+    return kPlugInInvalidPath;
+
+  auto known = Answers().find(real);
+  bool allowed = false;
+  if (known != Answers().end()) {
+    allowed = known->second;
+  } else {
+    bool remember = true;
+    allowed = AllowedByPlayer(name, &remember);
+    if (remember) Answers()[real] = allowed;
+  }
+  if (!allowed) {
+    PrintMessage("Plug-in %s not loaded: not allowed", name);
+    return kPlugInRefused;
+  }
+  *library = real;
+  return kPlugInAllowed;
+}
+
+void ResetPlugInPermissions() { Answers().clear(); }

@@ -1,0 +1,216 @@
+// The typed view of a script line's arguments and the option walk.
+#include "script/script_arg_view.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "script/script_engine.h"
+
+namespace {
+
+std::int32_t AtWidth(const FileNumber& number, ScriptArgKind width) {
+  switch (width) {
+    case ScriptArgKind::kU8:
+      return number.U8();
+    case ScriptArgKind::kS16:
+      return number.S16();
+    case ScriptArgKind::kU16:
+    case ScriptArgKind::kTag:
+      return number.U16();
+    default:
+      return number.S32();
+  }
+}
+
+const char* SkipBlanks(const char* text) {
+  while (*text == ' ' || (*text >= '\t' && *text <= '\r')) ++text;
+  return text;
+}
+
+// Empty texts stand for a part a line does not have.
+const char* Part(const char* text) { return text ? text : ""; }
+const char* Space(const char* text) { return text && text[0] ? " " : ""; }
+
+}  // namespace
+
+std::int32_t ScriptNumberAtWidth(const char* text, ScriptArgKind width) {
+  return AtWidth(ReadScriptNumber(text), width);
+}
+
+bool ScriptArgView::IsOption(int i, const char* option) const {
+  const char* text = Arg(i);
+  return text && option && std::strcmp(text, option) == 0;
+}
+
+ScriptRange ScriptArgView::Range(int i, ScriptArgKind width) const {
+  // As "%hu-%hu" reads it: the last is read only behind the first and a "-".
+  ScriptRange range;
+  const char* text = Arg(i);
+  if (!text) return range;
+  text = SkipBlanks(text);
+  std::size_t used = 0;
+  const FileNumber low = ParseFileNumber(text, &used);
+  if (!used) return range;
+  range.low = AtWidth(low, width);
+  if (text[used] == '-') {
+    std::size_t lastUsed = 0;
+    const FileNumber high = ParseFileNumber(SkipBlanks(text + used + 1), &lastUsed);
+    if (lastUsed) range.high = AtWidth(high, width);
+  }
+  if (range.high < range.low) range.high = range.low;
+  return range;
+}
+
+int ScriptArgView::Lookup(int i, const ScriptWordTable& table, std::int32_t* value, const char* label) const {
+  std::int32_t found = 0;
+  if (table.ValueOf(Arg(i), &found)) {
+    if (value) *value = found;
+    return 1;
+  }
+  return FailIn(label, table.invalid, Text(i));
+}
+
+ScriptOptionWalk ScriptArgView::Options() const { return ScriptOptionWalk(*this, row_.args.options, row_.args.count); }
+
+ScriptOptionWalk ScriptArgView::Options(int from) const { return ScriptOptionWalk(*this, row_.args.options, from); }
+
+ScriptOptionWalk ScriptArgView::Options(int from, const ScriptWordTable* table) const {
+  return ScriptOptionWalk(*this, table, from);
+}
+
+int ScriptArgView::Report(const char* label, const char* part, const char* format, va_list values) const {
+  char reason[516];
+  std::vsnprintf(reason, sizeof reason, format, values);
+  failed_ = 1;
+  return engine_.CommandError("SCRIPT ERROR (%s%s%s%s%s): %s", Command(), Space(label), Part(label), Space(part),
+                              Part(part), reason);
+}
+
+int ScriptArgView::Fail(const char* format, ...) const {
+  va_list values;
+  va_start(values, format);
+  const int result = Report(nullptr, nullptr, format, values);
+  va_end(values);
+  return result;
+}
+
+int ScriptArgView::FailIn(const char* label, const char* format, ...) const {
+  va_list values;
+  va_start(values, format);
+  const int result = Report(label, nullptr, format, values);
+  va_end(values);
+  return result;
+}
+
+int ScriptArgView::Underrun(const char* option) const {
+  if (!option && row_.args.underrunAs) {
+    failed_ = 1;
+    return engine_.CommandError("SCRIPT ERROR (%s): Argument underrun", row_.args.underrunAs);
+  }
+  return FailIn(option, "Argument underrun");
+}
+
+int ScriptArgView::Jump(std::uint16_t tag) const {
+  if (engine_.GotoTag(tag)) return 1;
+  return Fail("Invalid tag %d", tag);
+}
+
+int ScriptArgView::JumpText(const char* tag) const {
+  if (engine_.GotoTagStr(tag)) return 1;
+  return Fail("Invalid tag %s", Part(tag));
+}
+
+const char* ScriptArgView::Command() const {
+  return row_.args.namedAs ? row_.args.namedAs : GetScriptCommandWord(row_.id);
+}
+
+ScriptOptionWalk::ScriptOptionWalk(const ScriptArgView& args, const ScriptWordTable* table, int from)
+    : args_(args), table_(table), next_(from < 0 ? 0 : from), end_(args.Count()) {}
+
+ScriptOptionWalk ScriptOptionWalk::Label(const char* label) const {
+  ScriptOptionWalk walk = *this;
+  walk.label_ = label;
+  return walk;
+}
+
+ScriptOptionWalk ScriptOptionWalk::Until(int end) const {
+  ScriptOptionWalk walk = *this;
+  walk.end_ = end < args_.Count() ? end : args_.Count();
+  return walk;
+}
+
+int ScriptOptionWalk::Next() {
+  if (failed_ || !table_ || next_ >= end_) return 0;
+  option_ = next_;
+  const char* text = args_.Text(option_);
+  negated_ = table_->negatable && text[0] == '!';
+  entry_ = table_->Find(negated_ ? text + 1 : text);
+  at_ = option_ + 1;
+  values_ = 0;
+  if (!entry_) {
+    next_ = at_;
+    if (!table_->invalid) {
+      value_ = kScriptNoWord;
+      return 1;
+    }
+    failed_ = 1;
+    args_.FailIn(label_, table_->invalid, text);
+    return 0;
+  }
+  values_ = entry_->follows;
+  if (at_ + values_ > end_) {
+    failed_ = 1;
+    Underrun();
+    return 0;
+  }
+  if (entry_->list)
+    while (at_ + values_ < end_ && args_.Text(at_ + values_)[0] != '-') ++values_;
+  value_ = entry_->value;
+  next_ = at_ + values_;
+  return 1;
+}
+
+const char* ScriptOptionWalk::Option() const { return option_ < 0 ? "" : args_.Text(option_); }
+
+const char* ScriptOptionWalk::Name() const { return entry_ && entry_->as ? entry_->as : Option(); }
+
+int ScriptOptionWalk::Report(const char* format, ...) const {
+  va_list values;
+  va_start(values, format);
+  char label[256];
+  std::snprintf(label, sizeof label, "%s%s%s", Part(label_), Space(label_), Name());
+  const int result = args_.Report(label, nullptr, format, values);
+  va_end(values);
+  return result;
+}
+
+int ScriptOptionWalk::Fail(const char* format, ...) const {
+  char reason[516];
+  va_list values;
+  va_start(values, format);
+  std::vsnprintf(reason, sizeof reason, format, values);
+  va_end(values);
+  return Report("%s", reason);
+}
+
+int ScriptOptionWalk::Underrun() const { return Report("Argument underrun"); }
+
+int ScriptOptionWalk::Jump(std::uint16_t tag) const {
+  if (args_.Engine().GotoTag(tag)) return 1;
+  return Report("Invalid tag %d", tag);
+}
+
+int ScriptOptionWalk::JumpText(const char* tag) const {
+  if (args_.Engine().GotoTagStr(tag)) return 1;
+  return Report("Invalid tag %s", Part(tag));
+}
+
+int ScriptOptionWalk::Lookup(int i, const ScriptWordTable& table, std::int32_t* value) const {
+  std::int32_t found = 0;
+  if (table.ValueOf(args_.Arg(i), &found)) {
+    if (value) *value = found;
+    return 1;
+  }
+  return Report(table.invalid, args_.Text(i));
+}
