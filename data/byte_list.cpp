@@ -10,6 +10,7 @@
 #include "framework/line_cursor.h"
 #include "framework/number_reader.h"
 #include "framework/text_reader.h"
+#include "platform/text_stream.h"
 
 CBList::~CBList() { std::free(data); }
 
@@ -102,7 +103,7 @@ int LoadCreateBListOpenFile(std::FILE* file, CBList** out) {
   }
   // Segments "; pos value" up to the line end; anything between them is passed over.
   int c;
-  while ((c = std::getc(file)) != EOF && c != '\n') {
+  while ((c = plat::ReadChar(file)) != EOF && c != '\n') {
     if (c != ';') continue;
     const char* segment = ReadToSemicolon(file);
     CLineCursor values(segment);

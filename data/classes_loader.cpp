@@ -20,6 +20,7 @@
 #include "framework/shared_buffers.h"
 #include "framework/text_reader.h"
 #include "framework/vpi_list.h"
+#include "platform/text_stream.h"
 
 static_assert(kTokenBufferSize == 512, "the name scan width is the token size - 1");
 
@@ -134,7 +135,7 @@ int ReadClassHeader(CTextReader& reader, CClassList* list, int* added, CGClassDe
 // would take the size from the next line.
 bool LineEndsHere(std::FILE* file) {
   int c;
-  while ((c = std::getc(file)) == ' ' || c == '\t') {
+  while ((c = plat::ReadChar(file)) == ' ' || c == '\t') {
   }
   if (c != EOF) std::ungetc(c, file);
   return c == EOF || c == '\n';

@@ -20,6 +20,7 @@
 #include "framework/file_utils.h"
 #include "framework/text_reader.h"
 #include "framework/vp_list.h"
+#include "platform/text_stream.h"
 
 namespace {
 
@@ -328,7 +329,7 @@ constexpr EffectKeyword kKeywords[] = {
 const EffectKeyword* FindKeyword(const char* token) { return FindKeywordRule(token, kKeywords); }
 
 bool LineEndsHere(std::FILE* file) {
-  const int c = std::getc(file);
+  const int c = plat::ReadChar(file);
   if (c == EOF || c == '\n') return true;
   std::ungetc(c, file);
   return false;

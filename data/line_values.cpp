@@ -3,6 +3,7 @@
 #include "data/line_values.h"
 
 #include "framework/line_cursor.h"
+#include "platform/text_stream.h"
 
 int ScanLineValues(const char* text, long* values, int max, const char** end) {
   const char* at = text ? text : "";
@@ -30,7 +31,7 @@ std::string ReadLineText(std::FILE* file) {
   std::string text;
   if (!file) return text;
   int c;
-  while ((c = std::getc(file)) != EOF && c != '\n') text += static_cast<char>(c);
+  while ((c = plat::ReadChar(file)) != EOF && c != '\n') text += static_cast<char>(c);
   if (c == '\n') std::ungetc(c, file);
   return text;
 }

@@ -18,6 +18,7 @@
 #include "framework/file_utils.h"
 #include "framework/line_cursor.h"
 #include "platform/files.h"
+#include "platform/text_stream.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ bool Numbers(const char* text, int* out, int need, int have) {
 bool ReadSourceLine(std::FILE* in, std::string* line) {
   line->clear();
   int c;
-  while ((c = std::fgetc(in)) != EOF && c != '\n') line->push_back(static_cast<char>(c));
+  while ((c = plat::ReadChar(in)) != EOF && c != '\n') line->push_back(static_cast<char>(c));
   return c != EOF || !line->empty();
 }
 

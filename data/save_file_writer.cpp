@@ -1,7 +1,6 @@
 // CSaveFileWriter: a temporary beside the target, renamed over it once it is complete.
 #include "data/save_file_writer.h"
 
-#include "framework/file_utils.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
@@ -28,6 +27,7 @@ int CSaveFileWriter::Begin(const char* path) {
   return temporary_.empty() ? 0 : 1;
 }
 
+// The temporary is the resolved target's name and ours alone: it needs no look-up of its own.
 int CSaveFileWriter::Open(const char* path) {
   Discard();
   if (!path || !*path) return 0;
@@ -44,8 +44,12 @@ int CSaveFileWriter::Good() const { return file_ && !std::ferror(file_.get()) ? 
 int CSaveFileWriter::Commit() {
   if (temporary_.empty()) return 0;
   bool whole = true;
+  // A temporary that Open made is known by its name as given; one a caller wrote through
+  // TemporaryPath went through the path routine.
+  const bool opened = file_ != nullptr;
   if (file_) whole = std::fflush(file_.get()) == 0 && CloseWrittenFile(file_);
-  if (!whole || !plat::ReplaceFile(temporary_.c_str(), target_.c_str())) {
+  const auto replace = opened ? plat::ReplaceResolvedFile : plat::ReplaceFile;
+  if (!whole || !replace(temporary_.c_str(), target_.c_str())) {
     Discard();
     return 0;
   }

@@ -19,6 +19,7 @@
 #include "framework/text_utils.h"
 #include "framework/vpi_list.h"
 #include "platform/paths.h"
+#include "platform/text_stream.h"
 
 static_assert(kTokenBufferSize == 512, "the token scan widths are the token size - 1");
 
@@ -36,14 +37,14 @@ struct ScriptLoad {
 
 void SkipRestOfLine(std::FILE* file) {
   int c;
-  while ((c = std::getc(file)) != EOF && c != '\n') {
+  while ((c = plat::ReadChar(file)) != EOF && c != '\n') {
   }
 }
 
 void DropRestOfCutText(std::FILE* file, const char* text, const char* stops) {
   if (std::strlen(text) < kTokenMax) return;
   int c;
-  while ((c = std::getc(file)) != EOF && !std::strchr(stops, c)) {
+  while ((c = plat::ReadChar(file)) != EOF && !std::strchr(stops, c)) {
   }
   if (c != EOF) std::ungetc(c, file);
 }
@@ -58,26 +59,26 @@ void DropTrailingCR(char* text) {
 // the opening quote are consumed and the closing quote is left for a bare argument: an
 // empty quoted text gives the argument `"`.
 bool ReadQuotedArg(std::FILE* file, std::string* arg) {
-  int c = std::getc(file);
+  int c = plat::ReadChar(file);
   if (c != ' ') {
     if (c != EOF) std::ungetc(c, file);
     return false;
   }
-  while ((c = std::getc(file)) == ' ') {
+  while ((c = plat::ReadChar(file)) == ' ') {
   }
   if (c != '"') {
     if (c != EOF) std::ungetc(c, file);
     return false;
   }
-  c = std::getc(file);
+  c = plat::ReadChar(file);
   if (c == '"' || c == EOF) {
     if (c != EOF) std::ungetc(c, file);
     return false;
   }
   arg->clear();
-  for (; c != EOF && c != '"'; c = std::getc(file)) {
+  for (; c != EOF && c != '"'; c = plat::ReadChar(file)) {
     if (c == '\r') {
-      const int next = std::getc(file);
+      const int next = plat::ReadChar(file);
       if (next != EOF) std::ungetc(next, file);
       if (next == '\n') continue;
     }
@@ -90,7 +91,7 @@ bool ReadQuotedArg(std::FILE* file, std::string* arg) {
 bool ReadBareArg(std::FILE* file, std::string* arg) {
   arg->clear();
   int c;
-  while ((c = std::getc(file)) != EOF && c != ' ' && c != '\n')
+  while ((c = plat::ReadChar(file)) != EOF && c != ' ' && c != '\n')
     if (arg->size() < kTokenMax) arg->push_back(static_cast<char>(c));
   if (c != EOF) std::ungetc(c, file);
   if (c != ' ' && !arg->empty() && arg->back() == '\r') arg->pop_back();

@@ -15,6 +15,7 @@
 #include "framework/shared_buffers.h"
 #include "framework/text_reader.h"
 #include "platform/paths.h"
+#include "platform/text_stream.h"
 
 namespace {
 
@@ -24,11 +25,11 @@ std::string TileSetFileName(const char* prefix) { return std::string(prefix ? pr
 
 int ReadTileSetLine(std::FILE* file, std::string* line) {
   line->clear();
-  int c = std::getc(file);
+  int c = plat::ReadChar(file);
   if (c == EOF) return 0;
   while (c != EOF && c != '\n') {
     line->push_back(static_cast<char>(c));
-    c = std::getc(file);
+    c = plat::ReadChar(file);
   }
   if (!line->empty() && line->back() == '\r') line->pop_back();
   return 1;

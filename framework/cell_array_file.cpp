@@ -10,6 +10,7 @@
 #include "framework/file_handle.h"
 #include "framework/file_utils.h"
 #include "framework/shared_buffers.h"
+#include "platform/text_stream.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ bool IsSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || 
 // nothing). The character after it stays unread. false at the end of the file.
 bool ReadToken(std::FILE* f, char (&token)[kTokenMax], bool* cut) {
   int c;
-  do c = std::getc(f);
+  do c = plat::ReadChar(f);
   while (c != EOF && IsSpace(c));
   if (c == EOF) return false;
   std::size_t n = 0;
@@ -34,7 +35,7 @@ bool ReadToken(std::FILE* f, char (&token)[kTokenMax], bool* cut) {
       token[n++] = static_cast<char>(c);
     else
       *cut = true;
-    c = std::getc(f);
+    c = plat::ReadChar(f);
   }
   token[n] = '\0';
   if (c != EOF) std::ungetc(c, f);
@@ -129,7 +130,7 @@ int CBArray::Load(const char* path) {
     return 0;
   }
   int c;
-  do c = std::getc(f.get());
+  do c = plat::ReadChar(f.get());
   while (c != EOF && c != '\n');
 
   int height = 0, width = 0, cellSize = 0;
@@ -154,9 +155,9 @@ int CBArray::Load(const char* path) {
     }
   // The line end after the tag: LF, or CR LF as a Windows editor leaves it; a CR followed by
   // exactly the cell bytes is a CR line end whose first cell byte happens to be a LF.
-  if (std::getc(f.get()) == '\r') {
+  if (plat::ReadChar(f.get()) == '\r') {
     const long afterCr = std::ftell(f.get());
-    const int next = std::getc(f.get());
+    const int next = plat::ReadChar(f.get());
     const bool crLf = next == '\n' && afterCr >= 0 && afterCr <= length &&
                       static_cast<unsigned long>(length - afterCr) != bytes;
     if (!crLf && next != EOF) std::ungetc(next, f.get());

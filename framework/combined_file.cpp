@@ -16,6 +16,7 @@
 #include "platform/faults.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/text_stream.h"
 
 namespace {
 
@@ -27,12 +28,12 @@ enum class NameRead { kEnd, kName, kBad };
 // name, a name cut by the end of the file or a name longer than maxLength is kBad.
 NameRead ReadZeroText(std::FILE* in, std::size_t maxLength, std::string* out) {
   out->clear();
-  int c = std::fgetc(in);
+  int c = plat::ReadChar(in);
   if (c == EOF) return NameRead::kEnd;
   while (c != 0) {
     if (c == EOF || out->size() >= maxLength) return NameRead::kBad;
     out->push_back(static_cast<char>(c));
-    c = std::fgetc(in);
+    c = plat::ReadChar(in);
   }
   return out->empty() ? NameRead::kBad : NameRead::kName;
 }

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
 #include "framework/file_handle.h"
@@ -32,8 +31,9 @@ std::FILE* OpenFileChecked(const char* path, const char* mode) {
 
 int FileExists(const char* path) {
   if (!path || path[0] == '\0') return 0;
-  std::error_code ec;
-  return std::filesystem::exists(plat::ResolvePath(path), ec) ? 1 : 0;
+  bool exists = false;
+  plat::ResolvePath(path, &exists);
+  return exists ? 1 : 0;
 }
 
 int GetFileSize(long* size, const char* path) {

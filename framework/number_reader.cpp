@@ -1,5 +1,6 @@
 // The number reader: sign, digits, the value kept both modulo 2^64 and exactly.
 #include "framework/number_reader.h"
+#include "platform/text_stream.h"
 
 #include <climits>
 #include <cstdint>
@@ -79,16 +80,16 @@ bool ReadFileNumber(std::FILE* file, FileNumber* out) {
   if (!file || !out) return false;
   const long start = std::ftell(file);
   int c;
-  while ((c = std::getc(file)) == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f') {
+  while ((c = plat::ReadChar(file)) == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f') {
   }
   std::string text;
   if (c == '-' || c == '+') {
     text += static_cast<char>(c);
-    c = std::getc(file);
+    c = plat::ReadChar(file);
   }
   while (c >= '0' && c <= '9') {
     text += static_cast<char>(c);
-    c = std::getc(file);
+    c = plat::ReadChar(file);
   }
   if (c != EOF) std::ungetc(c, file);
   std::size_t used = 0;

@@ -16,7 +16,6 @@ class CTextCells {
   // Every cell unknown on screen, and nothing asked for.
   void Reset(int rows, int columns);
   int Rows() const { return rows_; }
-  int Columns() const { return columns_; }
 
   // n characters from (row, col) in these colours, cut at the row's end; the last asked for
   // in a cell is what it will show.

@@ -13,6 +13,11 @@
 struct CFontSpec;
 class CTextDisplay;
 
+#ifdef KELVO_TEXT_NEVER_PAINTS
+// Fuzz builds, whose text displays draw nothing: 1 makes them draw again, 0 stops them.
+void SetTextDisplaysPaint(int on);
+#endif
+
 // Called after each page of output; a result of 2 suspends paging until ResetPauseCount.
 using TextDisplayPause = int (*)(CTextDisplay* display);
 

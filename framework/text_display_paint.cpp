@@ -9,11 +9,12 @@
 
 namespace {
 
-// The fuzz build keeps the rings and draws nothing: no one looks at its screen.
+// The fuzz build keeps the rings and draws nothing: no one looks at its screen. A target
+// that fuzzes the drawing itself turns it back on.
 #ifdef KELVO_TEXT_NEVER_PAINTS
-constexpr bool kNeverPaints = true;
+bool gNeverPaints = true;
 #else
-constexpr bool kNeverPaints = false;
+constexpr bool gNeverPaints = false;
 #endif
 
 // Drawing a cell costs about this many times moving its pixels, which decides whether a paint
@@ -42,6 +43,10 @@ void DrawCellRun(void* context, int row, int col, const char* text, int n, std::
 }
 
 }  // namespace
+
+#ifdef KELVO_TEXT_NEVER_PAINTS
+void SetTextDisplaysPaint(int on) { gNeverPaints = on == 0; }
+#endif
 
 // A whole redraw draws every row: one put off by a line break is covered by it.
 int CTextDisplay::Redraw() {
@@ -93,7 +98,7 @@ int CTextDisplay::DrawRowAttributed(int visibleRow, int ringIndex) {
 }
 
 int CTextDisplay::DrawText(int visibleRow, int col, const char* text, int n) {
-  if (kNeverPaints) return 1;
+  if (gNeverPaints) return 1;
   if (CanPutOff() && visibleRow < cells.Rows()) {
     cells.Want(visibleRow, col, text, n, PixelOf(textRGB), PixelOf(backRGB));
     // Once asked, the paint stays due until it runs: a display that puts off drawing where
@@ -120,7 +125,7 @@ int CTextDisplay::DrawText(int visibleRow, int col, const char* text, int n) {
 // Putting a draw off needs cells that show their character and colours alone, and a draw
 // that can be done now, so a write reports a failure as drawing at once would.
 bool CTextDisplay::CanPutOff() const {
-  if (kNeverPaints || !cellExact || immediatePaint || !plat::IsWindow(window)) return false;
+  if (gNeverPaints || !cellExact || immediatePaint || !plat::IsWindow(window)) return false;
   return font != nullptr || plat::GetStockFont(stockFont) != nullptr;
 }
 

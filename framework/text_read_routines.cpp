@@ -9,6 +9,7 @@
 #include "framework/shared_buffers.h"
 #include "framework/text_reader.h"
 #include "framework/text_utils.h"
+#include "platform/text_stream.h"
 
 static_assert(kScratchBufferSize == 4096, "the scan widths below are the scratch size - 1");
 
@@ -18,7 +19,7 @@ constexpr std::size_t kScratchMax = kScratchBufferSize - 1;
 
 int SkipRestOfLine(std::FILE* file) {
   int c;
-  while ((c = std::getc(file)) != EOF && c != '\n') {
+  while ((c = plat::ReadChar(file)) != EOF && c != '\n') {
   }
   return 1;
 }
@@ -28,7 +29,7 @@ int SkipRestOfLine(std::FILE* file) {
 void DropRestOfWord(std::FILE* file, const char* text, const char* stops) {
   if (std::strlen(text) < kScratchMax) return;
   int c;
-  while ((c = std::getc(file)) != EOF && !std::strchr(stops, c)) {
+  while ((c = plat::ReadChar(file)) != EOF && !std::strchr(stops, c)) {
   }
   if (c != EOF) std::ungetc(c, file);
 }
@@ -52,6 +53,25 @@ char* ScanWordAfterBlanks(std::FILE* file, bool blanksRequired) {
   }
   DropRestOfWord(file, buffer, " \n");
   return WithoutTrailingCR(buffer);
+}
+
+constexpr const char* kBlanks = " \t\r\n\v\f";
+
+bool IsBlank(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// As fscanf's "%4095s" reads: blanks skipped, then up to the scratch size of the word, the
+// character after it left unread; 0 at the end of the file. A label search reads the first
+// word of every line, and scanf costs more than the word.
+int ReadFirstWord(std::FILE* file, char* buffer) {
+  int c;
+  while ((c = plat::ReadChar(file)) != EOF && IsBlank(c)) {
+  }
+  std::size_t n = 0;
+  for (; c != EOF && !IsBlank(c); c = n < kScratchMax ? plat::ReadChar(file) : EOF) buffer[n++] = static_cast<char>(c);
+  buffer[n] = 0;
+  if (n == 0) return 0;
+  if (n < kScratchMax && c != EOF) std::ungetc(c, file);
+  return 1;
 }
 
 int WordValue(const char* word) { return LeadingNumber(word).S32(); }
@@ -108,9 +128,8 @@ int FindLabel(std::FILE* file, const char* label) {
   char* buffer = GetScratchBuffer();
   bool inBlock = false;
   while (!std::feof(file)) {
-    buffer[0] = 0;
-    if (std::fscanf(file, "%4095s", buffer) != 1) return 0;
-    DropRestOfWord(file, buffer, " \t\r\n\v\f");
+    if (!ReadFirstWord(file, buffer)) return 0;
+    DropRestOfWord(file, buffer, kBlanks);
     if (inBlock) {
       if (std::strcmp(buffer, "*/") == 0) inBlock = false;
     } else if (wanted == buffer) {
@@ -129,18 +148,18 @@ int FindKeyLine(std::FILE* file, const char* key, char* out, std::size_t outSize
   int found = 0;
   const std::size_t keyLength = key ? std::strlen(key) : 0;
   int c = 0;
-  while (key && !found && (c = std::getc(file)) != EOF) {
+  while (key && !found && (c = plat::ReadChar(file)) != EOF) {
     std::size_t matched = 0;
     while (matched < keyLength && c == static_cast<unsigned char>(key[matched])) {
       ++matched;
-      c = std::getc(file);
+      c = plat::ReadChar(file);
     }
     if (matched == keyLength && c == ':') {
       int blanks = 0;
-      while ((c = std::getc(file)) == ' ') ++blanks;
+      while ((c = plat::ReadChar(file)) == ' ') ++blanks;
       std::size_t length = 0, kept = 0;
       int last = 0;
-      for (; c != EOF && c != '\n'; c = std::getc(file), ++length) {
+      for (; c != EOF && c != '\n'; c = plat::ReadChar(file), ++length) {
         if (out && kept + 1 < outSize) out[kept++] = static_cast<char>(c);
         last = c;
       }
@@ -160,12 +179,12 @@ int FindKeyLine(std::FILE* file, const char* key, char* out, std::size_t outSize
 
 char* ReadQuotedString(std::FILE* file) {
   if (!file) return nullptr;
-  int c = std::getc(file);
+  int c = plat::ReadChar(file);
   if (c != ' ') {
     if (c != EOF) std::ungetc(c, file);
     return nullptr;
   }
-  while ((c = std::getc(file)) == ' ') {
+  while ((c = plat::ReadChar(file)) == ' ') {
   }
   if (c != '"') {
     if (c != EOF) std::ungetc(c, file);
@@ -173,9 +192,9 @@ char* ReadQuotedString(std::FILE* file) {
   }
   char* buffer = GetScratchBuffer();
   std::size_t length = 0;
-  while ((c = std::getc(file)) != EOF && c != '"') {
+  while ((c = plat::ReadChar(file)) != EOF && c != '"') {
     if (c == '\r') {
-      int next = std::getc(file);
+      int next = plat::ReadChar(file);
       if (next != EOF) std::ungetc(next, file);
       if (next == '\n') continue;
     }
@@ -198,7 +217,7 @@ char* ReadWordAlloc(std::FILE* file) {
 bool ReadTextLine(std::FILE* file, std::string* line) {
   line->clear();
   int c;
-  while ((c = std::getc(file)) != EOF && c != '\n') line->push_back(static_cast<char>(c));
+  while ((c = plat::ReadChar(file)) != EOF && c != '\n') line->push_back(static_cast<char>(c));
   return c != EOF || !line->empty();
 }
 

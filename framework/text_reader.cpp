@@ -15,6 +15,7 @@
 #include "framework/vp_list.h"
 #include "framework/vpi_list.h"
 #include "platform/paths.h"
+#include "platform/text_stream.h"
 
 static_assert(kTokenBufferSize == 512, "the token scan width is the token size - 1");
 
@@ -64,12 +65,12 @@ int LineAtPosition(std::FILE* file, long pos) {
   if (here < 0 || std::fseek(file, 0, SEEK_SET) != 0) return 0;
   int line = 1;
   for (long at = 0; at < pos; ++at) {
-    const int c = std::getc(file);
+    const int c = plat::ReadChar(file);
     if (c == EOF) break;
     if (c == '\n') ++line;
   }
   std::fseek(file, here, SEEK_SET);
-  if (atEnd) std::getc(file);  // the reader tests the end-of-file flag, which a seek clears
+  if (atEnd) plat::ReadChar(file);  // the reader tests the end-of-file flag, which a seek clears
   return line;
 }
 
@@ -85,14 +86,14 @@ char* CTextReader::NextToken() {
     }
     token_[0] = 0;
     int next;  // the blanks the scan would skip, so that the position is the keyword's own
-    while ((next = std::getc(file_.get())) != EOF && std::strchr(" \t\r\n\v\f", next)) {
+    while ((next = plat::ReadChar(file_.get())) != EOF && std::strchr(" \t\r\n\v\f", next)) {
     }
     if (next != EOF) std::ungetc(next, file_.get());
     tokenFile_ = file_.get();
     tokenPos_ = std::ftell(file_.get());
     if (std::fscanf(file_.get(), "%511s", token_) == 1 && std::strlen(token_) == kTokenBufferSize - 1) {
       int c;  // a cut keyword drops the rest of its characters
-      while ((c = std::getc(file_.get())) != EOF && !std::strchr(" \t\r\n\v\f", c)) {
+      while ((c = plat::ReadChar(file_.get())) != EOF && !std::strchr(" \t\r\n\v\f", c)) {
       }
       if (c != EOF) std::ungetc(c, file_.get());
     }
@@ -143,7 +144,7 @@ int CTextReader::ReadByte(std::uint8_t* value) { return ReadByteValue(file_.get(
 int CTextReader::SkipLine() {
   if (!file_) return 0;
   int c;
-  while ((c = std::getc(file_.get())) != EOF && c != '\n') {
+  while ((c = plat::ReadChar(file_.get())) != EOF && c != '\n') {
   }
   return 1;
 }

@@ -17,6 +17,8 @@
 #include "framework/text_reader.h"
 #include "framework/text_utils.h"
 #include "game/game.h"
+#include "platform/paths.h"
+#include "platform/text_stream.h"
 #include "script/plugin_manager.h"
 #include "script/plugin_permission.h"
 
@@ -33,14 +35,14 @@ bool ReadConfigLine(std::FILE* file, std::string* key, std::string* value, bool*
   key->clear();
   value->clear();
   *cut = false;
-  int c = std::getc(file);
+  int c = plat::ReadChar(file);
   if (c == EOF) return false;
   while (c != EOF && c != '\n' && c != ':') {
     if (key->size() < kMaxConfigKey)
       key->push_back(static_cast<char>(c));
     else
       *cut = true;
-    c = std::getc(file);
+    c = plat::ReadChar(file);
   }
   if (c != ':') {
     // A line without a colon is all key ("CHEAT", "/*"), compared whole: only a CR LF end's CR
@@ -49,7 +51,7 @@ bool ReadConfigLine(std::FILE* file, std::string* key, std::string* value, bool*
     return true;
   }
   std::string rest;
-  while ((c = std::getc(file)) != EOF && c != '\n') rest.push_back(static_cast<char>(c));
+  while ((c = plat::ReadChar(file)) != EOF && c != '\n') rest.push_back(static_cast<char>(c));
   if (!rest.empty() && rest.back() == '\r') rest.pop_back();
   std::size_t start = 0;
   while (start < rest.size() && IsBlank(rest[start])) ++start;

@@ -4,6 +4,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <stdio_ext.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/detail/regular_file.h"
 #include "platform/faults.h"
 #include "platform/paths.h"
 #include "platform/system.h"
@@ -224,6 +226,33 @@ int CopyResolvedFile(const char* from, const char* to) {
   return ok;
 }
 
+int OpenRegularDescriptor(const char* path, int flags, bool reads) {
+  // Checked before the open as well, so that nothing else (a truncation, a device's own
+  // open) happens to what is not a regular file.
+  struct stat st;
+  if (::stat(path, &st) == 0 && !S_ISREG(st.st_mode)) {
+    SetLastError(kErrorNotRegularFile);
+    return -1;
+  }
+  // Without O_NONBLOCK a fifo that appeared since the check would wait for a peer for ever.
+  int fd = ::open(path, flags | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    SetLastError(errno == ENXIO || errno == EISDIR ? kErrorNotRegularFile : errno);
+    return -1;
+  }
+  int code = 0;
+  if (::fstat(fd, &st) != 0)
+    code = errno;
+  else if (!S_ISREG(st.st_mode))
+    code = kErrorNotRegularFile;
+  else if (reads && st.st_size > kMaxReadFileSize)
+    code = EFBIG;
+  if (code == 0) return fd;
+  SetLastError(code);
+  ::close(fd);
+  return -1;
+}
+
 std::FILE* OpenRegularFile(const char* path, const char* mode) {
   if (!path || !*path || !mode) {
     SetLastError(EINVAL);
@@ -246,29 +275,11 @@ std::FILE* OpenRegularFile(const char* path, const char* mode) {
       return nullptr;
   }
   if (std::strchr(mode, 'x')) flags |= O_EXCL | O_NOFOLLOW;
-  const bool reads = mode[0] == 'r' || update;
-  // Checked before the open as well, so that nothing else (a truncation, a device's own
-  // open) happens to what is not a regular file.
-  struct stat st;
-  if (::stat(path, &st) == 0 && !S_ISREG(st.st_mode)) {
-    SetLastError(kErrorNotRegularFile);
-    return nullptr;
-  }
-  // Without O_NONBLOCK a fifo that appeared since the check would wait for a peer for ever.
-  int fd = ::open(path, flags | O_NONBLOCK | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    SetLastError(errno == ENXIO || errno == EISDIR ? kErrorNotRegularFile : errno);
-    return nullptr;
-  }
+  const int fd = OpenRegularDescriptor(path, flags, mode[0] == 'r' || update);
+  if (fd < 0) return nullptr;
+  // A stream may wait for its reads and writes.
   int code = 0;
-  if (::fstat(fd, &st) != 0)
-    code = errno;
-  else if (!S_ISREG(st.st_mode))
-    code = kErrorNotRegularFile;
-  else if (reads && st.st_size > kMaxReadFileSize)
-    code = EFBIG;
-  else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
-    code = errno;
+  if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) code = errno;
   const bool writes = mode[0] != 'r' || update;
   std::FILE* file = nullptr;
   if (code == 0) file = writes && HitFault(FaultSite::kFileWrite) ? FailingWriteStream(fd, mode) : ::fdopen(fd, mode);
@@ -277,6 +288,9 @@ std::FILE* OpenRegularFile(const char* path, const char* mode) {
     ::close(fd);
     return nullptr;
   }
+  // A stream stays with the thread that opened it: readers take one character at a time, and a
+  // lock around each would cost more than the character.
+  __fsetlocking(file, FSETLOCKING_BYCALLER);
   return file;
 }
 
@@ -367,13 +381,19 @@ int ReplaceFile(const char* oldPath, const char* newPath) {
     SetLastError(EINVAL);
     return 0;
   }
+  return ReplaceResolvedFile(ResolvePath(oldPath).c_str(), ResolvePath(newPath).c_str());
+}
+
+int ReplaceResolvedFile(const char* oldPath, const char* newPath) {
+  if (!oldPath || !newPath) {
+    SetLastError(EINVAL);
+    return 0;
+  }
   if (HitFault(FaultSite::kFileRename)) {
     SetLastError(EIO);
     return 0;
   }
-  std::string from = ResolvePath(oldPath);
-  std::string to = ResolvePath(newPath);
-  if (::rename(from.c_str(), to.c_str()) != 0) return Fail();
+  if (::rename(oldPath, newPath) != 0) return Fail();
   HitFault(FaultSite::kRenameDone);
   return 1;
 }

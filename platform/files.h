@@ -46,6 +46,8 @@ int DeleteFile(const char* path);       // a link is removed itself, never its t
 int RenameNoReplace(const char* oldPath, const char* newPath);
 // Renames over an existing file in one step: the save code's own replacing rename.
 int ReplaceFile(const char* oldPath, const char* newPath);
+// The same for paths already resolved.
+int ReplaceResolvedFile(const char* oldPath, const char* newPath);
 // Swaps two existing entries (directories or files) in one step. 0 with kErrorNoExchange as
 // the last error where the file system cannot: the caller renames in steps of its own.
 int ExchangePaths(const char* a, const char* b);

@@ -23,6 +23,10 @@ constexpr int kBoldWeight = 700;
 constexpr int kMaxColouredCellPixels = 4096;
 // Pairs of colours whose cells are kept at once: a console's own, its reverse video, a menu's.
 constexpr std::size_t kColourPairsKept = 4;
+// Faces and sizes, and fontconfig's answers, kept at most at once beside those in use: the
+// names and heights come from data, and each face keeps every glyph it rendered.
+constexpr std::size_t kFacesKept = 16;
+constexpr std::size_t kMatchesKept = 64;
 
 FT_Library gLibrary = nullptr;
 FcConfig* gConfig = nullptr;
@@ -100,6 +104,7 @@ bool MatchFontFile(const char* family, int weight, int pixelHeight, bool require
     return true;
   }
   if (!AskFontconfig(family, weight, pixelHeight, requireFamily, out)) return false;
+  if (matches.size() >= kMatchesKept) matches.clear();
   matches.emplace(std::move(key), *out);
   return true;
 }
@@ -207,11 +212,16 @@ std::shared_ptr<FaceSize> SharedFace(const FontFile& file, int height) {
   auto& faces = Faces().faces;
   if (auto it = faces.find(key); it != faces.end()) return it->second;
   std::shared_ptr<FaceSize> face = OpenFace(file, height);
-  if (face) faces.emplace(std::move(key), face);
+  if (!face) return nullptr;
+  // Those no font holds any more go first.
+  if (faces.size() >= kFacesKept) std::erase_if(faces, [](const auto& entry) { return entry.second.use_count() == 1; });
+  faces.emplace(std::move(key), face);
   return face;
 }
 
 }  // namespace
+
+std::size_t CountSharedFaces() { return Faces().faces.size(); }
 
 std::uint32_t BlendPixel(std::uint32_t back, std::uint32_t text, unsigned coverage) {
   if (coverage >= 255) return text;

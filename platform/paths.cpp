@@ -66,11 +66,31 @@ std::string Folded(const std::string& name) {
 
 }  // namespace
 
-std::string ResolvePath(const char* path) {
+std::string ResolvePath(const char* path, bool* exists) {
+  if (exists) *exists = false;
   if (!path) return std::string();
   std::string written(path);
   std::replace(written.begin(), written.end(), '\\', '/');
-  if (written.empty() || Exists(written)) return written;
+  if (written.empty()) return written;
+  if (Exists(written)) {
+    if (exists) *exists = true;
+    return written;
+  }
+
+  // Most names that are not there as written are new files, or differ in case in their last
+  // component only: when the directory holding it is there as written, only that one is looked
+  // for, without a look at every directory on the way.
+  const std::size_t lastSlash = written.rfind('/');
+  if (lastSlash != std::string::npos && lastSlash > 0 && lastSlash + 1 < written.size()) {
+    const std::string dir = written.substr(0, lastSlash + 1);
+    if (IsDirectory(dir)) {
+      std::string found;
+      if (!FindIgnoringCase(dir, written.substr(lastSlash + 1), false, &found)) return written;
+      std::string result = dir + found;
+      if (exists) *exists = Exists(result);
+      return result;
+    }
+  }
 
   // Walk the components; once one has no match the rest cannot exist either and is kept
   // as written, so a file can still be created in a directory found by its case.
@@ -81,15 +101,18 @@ std::string ResolvePath(const char* path) {
     pos = 1;
   }
   bool matching = true;
+  bool asWritten = true;  // result is written's own beginning so far
   while (pos <= written.size()) {
     std::size_t slash = written.find('/', pos);
     const bool last = slash == std::string::npos;
     if (last) slash = written.size();
     const std::string component = written.substr(pos, slash - pos);
     std::string candidate = result + component;
-    if (matching && !component.empty() && !Exists(candidate)) {
+    // The whole name as written is known to be missing.
+    if (matching && !component.empty() && ((last && asWritten) || !Exists(candidate))) {
       std::string found;
       if (FindIgnoringCase(result, component, !last, &found)) {
+        asWritten = asWritten && found == component;
         candidate = result + found;
       } else {
         matching = false;
@@ -100,6 +123,7 @@ std::string ResolvePath(const char* path) {
     result += '/';
     pos = slash + 1;
   }
+  if (exists) *exists = matching && Exists(result);
   return result;
 }
 

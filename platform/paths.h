@@ -10,7 +10,8 @@ namespace plat {
 // Turns "\" into "/"; when the name does not exist as written, finds each component
 // case-insensitively (scenarios made for a case-insensitive file system play unchanged).
 // A name with no match comes back as written, with "/" separators (for creating files).
-std::string ResolvePath(const char* path);
+// exists (optional) tells whether the name found is there.
+std::string ResolvePath(const char* path, bool* exists = nullptr);
 
 // 1 when name is a relative name that stays inside its base: not empty, not absolute, no
 // drive letter ("C:"), no ".." component (either separator).

@@ -1,7 +1,10 @@
 // The CR LF reading stream: a whole text file in memory behind a glibc cookie stream.
 #include "platform/text_stream.h"
 
+#include <fcntl.h>
+#include <stdio_ext.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -9,7 +12,7 @@
 #include <new>
 #include <string>
 
-#include "platform/file_handle.h"
+#include "platform/detail/regular_file.h"
 #include "platform/files.h"
 #include "platform/system.h"
 
@@ -56,18 +59,30 @@ int CloseText(void* cookie) {
 
 std::FILE* OpenTextStream(const char* path) {
   if (path == nullptr) return nullptr;
-  // The open leaves its own reason in the last-error value.
-  FileHandle raw(OpenRegularFile(path, "rb"));
-  if (!raw) return nullptr;
+  // The open leaves its own reason in the last-error value. Read whole by the descriptor: a
+  // stream of its own would cost more calls than the reads.
+  const int fd = OpenRegularDescriptor(path, O_RDONLY, true);
+  if (fd < 0) return nullptr;
   auto* cookie = new (std::nothrow) TextCookie;
   if (!cookie) {
+    ::close(fd);
     SetLastError(ENOMEM);
     return nullptr;
   }
   char chunk[4096];
   std::size_t n = 0;
   bool pendingCr = false;
-  while ((n = std::fread(chunk, 1, sizeof chunk, raw.get())) > 0) {
+  bool failed = false;
+  for (;;) {
+    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) continue;
+    // Where a file system does take O_NONBLOCK for a regular file, the read waits after all.
+    if (got < 0 && errno == EAGAIN && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0) continue;
+    if (got <= 0) {
+      failed = got < 0;
+      break;
+    }
+    n = static_cast<std::size_t>(got);
     // A CR is held back until the next byte shows whether it ends a line; what lies between
     // CRs goes in whole.
     if (pendingCr && chunk[0] != '\n') cookie->text += '\r';
@@ -86,8 +101,7 @@ std::FILE* OpenTextStream(const char* path) {
     }
   }
   if (pendingCr) cookie->text += '\r';
-  const bool failed = std::ferror(raw.get()) != 0;
-  raw.reset();
+  ::close(fd);
   if (failed) {
     delete cookie;
     SetLastError(EIO);
@@ -101,7 +115,9 @@ std::FILE* OpenTextStream(const char* path) {
   if (!file) {
     SetLastError(errno ? errno : ENOMEM);
     delete cookie;
+    return nullptr;
   }
+  __fsetlocking(file, FSETLOCKING_BYCALLER);  // as OpenRegularFile's streams
   return file;
 }
 

@@ -8,4 +8,8 @@ namespace plat {
 // read-only stream that seeks in the converted text. nullptr when it cannot be read.
 std::FILE* OpenTextStream(const char* path);
 
+// The next character of a stream, as getc, inline and without a lock: the engine's streams stay
+// with the thread that opened them, and its readers take one character at a time.
+inline int ReadChar(std::FILE* file) { return getc_unlocked(file); }
+
 }  // namespace plat

@@ -177,8 +177,6 @@ void CancelDeferredPaint(WindowHandle handle, void* owner) {
     std::erase_if(window->deferredPaints, [&](const PendingPaint& p) { return p.owner == owner; });
 }
 
-void RunDeferredPaints(WindowHandle handle) { FlushDeferredPaints(LiveWindow(handle)); }
-
 void RunDeferredPaints(Window& window) {
   RunDeferredPaintsOver(window, INT64_MIN, INT64_MIN, INT64_MAX, INT64_MAX);
 }

@@ -40,7 +40,6 @@ void ValidateWindow(WindowHandle window);    // no paint is due
 using DeferredPaint = void (*)(void* owner);
 void DeferPaint(WindowHandle window, DeferredPaint paint, void* owner);  // ignored for a dead window
 void CancelDeferredPaint(WindowHandle window, void* owner);
-void RunDeferredPaints(WindowHandle window);
 
 // The surface: width x height pixels, top row first; each pixel is the bytes
 // blue, green, red, 0 (as a little-endian word, 0x00RRGGBB). A destroyed window keeps its

@@ -23,6 +23,7 @@
 #include "framework/owned_by.h"
 #include "framework/text_reader.h"
 #include "framework/vpt_list.h"
+#include "platform/text_stream.h"
 #include "rules/repair_store.h"
 #include "rules/store.h"
 
@@ -58,7 +59,7 @@ void TakeWord(std::FILE* file, int c, std::string* word) {
   word->clear();
   while (c != EOF && !std::isspace(c)) {
     word->push_back(static_cast<char>(c));
-    c = std::getc(file);
+    c = plat::ReadChar(file);
   }
   if (c != EOF) std::ungetc(c, file);
 }
@@ -67,7 +68,7 @@ void TakeWord(std::FILE* file, int c, std::string* word) {
 // the word's position in the file.
 bool NextWord(std::FILE* file, std::string* word, long* start) {
   int c;
-  while ((c = std::getc(file)) != EOF && std::isspace(c)) {
+  while ((c = plat::ReadChar(file)) != EOF && std::isspace(c)) {
   }
   if (c == EOF) return false;
   *start = std::ftell(file) - 1;
@@ -77,14 +78,14 @@ bool NextWord(std::FILE* file, std::string* word, long* start) {
 
 void SkipLine(std::FILE* file) {
   int c;
-  while ((c = std::getc(file)) != EOF && c != '\n') {
+  while ((c = plat::ReadChar(file)) != EOF && c != '\n') {
   }
 }
 
 // The next word of the current line; false, with the line break unread, when none is left.
 bool LineWord(std::FILE* file, std::string* word) {
   int c;
-  while ((c = std::getc(file)) != EOF && IsBlank(c)) {
+  while ((c = plat::ReadChar(file)) != EOF && IsBlank(c)) {
   }
   if (c == EOF || c == '\n') {
     if (c == '\n') std::ungetc(c, file);

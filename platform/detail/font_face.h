@@ -77,6 +77,8 @@ std::uint32_t BlendPixel(std::uint32_t back, std::uint32_t text, unsigned covera
 std::unique_ptr<Font> LoadFont(int height, int weight, const char* face);
 // The fonts behind the stock indices of drawing.h; nullptr for any other index.
 std::unique_ptr<Font> LoadStockFont(int index);
+// Test access: the faces and sizes kept open, in use or not.
+std::size_t CountSharedFaces();
 // Frees the shared faces, FreeType and fontconfig; every Font must be gone before.
 void ReleaseFontLibraries();
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -718,6 +719,93 @@ TEST_F(TextDisplayPaintTest, SurfaceIsWhatRedrawingAtOnceGives) {
       for (std::size_t i = 0; i < painted.pauses.size(); ++i)
         EXPECT_EQ(FirstDifference(painted.pauses[i], atOnce.pauses[i], 320), "same") << "at page pause " << i;
     }
+  }
+}
+
+// Random sequences over three displays in one window (a console, one over part of it and one
+// over the whole window) with other drawing between them: put off, the surface at every look
+// is what drawing each call at once gives.
+class TextDisplayRandomPaintTest : public TextDisplayPaintTest {
+ protected:
+  std::vector<Pixels> RunRandom(unsigned seed, bool atOnce) {
+    std::mt19937 random(seed);
+    const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    plat::WindowHandle window = MakeWindow(320, 200);
+    CTextDisplay* all[3];
+    const int places[3][4] = {{6, 5, 20, 6}, {70, 37, 16, 3}, {0, 0, 40, 12}};
+    for (int i = 0; i < 3; ++i) {
+      displays_.push_back(std::make_unique<CTextDisplay>());
+      CTextDisplay* d = all[i] = displays_.back().get();
+      d->SetWindow(window, places[i][0], places[i][1]);
+      d->SetTextSize(places[i][2], places[i][3]);
+      EXPECT_EQ(d->InitBuffer(places[i][3] * 2), 1);
+      EXPECT_EQ(d->ApplyDefaultFont(1, nullptr), 1);
+      if (atOnce) d->SetImmediatePaint(1);
+    }
+    std::vector<std::uint32_t> bits(16 * 16);
+    for (std::size_t i = 0; i < bits.size(); ++i) bits[i] = static_cast<std::uint32_t>(i * 2654435761u) & 0xFFFFFF;
+    const char* words[] = {"ash", "birch", "cedar", "elm", "hazel", "oak", "rowan", "yew", "a", ""};
+    std::vector<Pixels> looks;
+    for (int step = 0; step < 160; ++step) {
+      CTextDisplay* d = all[pick(0, 2)];
+      std::string text;
+      for (int w = pick(0, 4); w > 0; --w) text += std::string(words[pick(0, 9)]) + " ";
+      plat::DcHandle dc = nullptr;
+      switch (pick(0, 21)) {
+        case 0: case 1: case 2: case 3: d->Print(text.c_str(), pick(0, 1)); break;
+        case 4: d->PrintNoWrap(text.c_str(), 1); break;
+        case 5: d->Scroll(pick(-4, 4)); break;
+        case 6: d->InitAttributes(); d->MarkAttribute(pick(0, 1)); break;
+        case 7: d->Resize(pick(4, 24), pick(1, 8)); break;
+        case 8: d->SetOrigin(pick(-10, 200), pick(-10, 150)); break;
+        case 9: d->SetRow(pick(0, 5)); break;
+        case 10: d->EraseBack(pick(0, 5)); break;
+        case 11: d->MoveBack(pick(0, 25), pick(0, 1)); break;
+        case 12: d->Blank(); break;
+        case 13: if (pick(0, 3) == 0) d->Clear(); else d->Redraw(); break;
+        case 14:
+          dc = plat::GetDC(window);
+          plat::FillRect(dc, pick(-20, 300), pick(-20, 180), pick(0, 120), pick(0, 60),
+                         plat::Color{static_cast<std::uint8_t>(pick(0, 255)), 40, 90});
+          break;
+        case 15:
+          dc = plat::GetDC(window);
+          plat::StretchBits(dc, pick(-20, 300), pick(-20, 180), pick(1, 90), pick(1, 60), 0, 0, 16, 16, bits.data(), 16, 16);
+          break;
+        case 16:
+          dc = plat::GetDC(window);
+          plat::ScrollRect(dc, pick(0, 200), pick(0, 150), pick(0, 120), pick(0, 80), pick(-20, 20));
+          break;
+        case 17: d->ApplyFontPreset(pick(1, 4), pick(1, 2)); break;
+        case 18: d->ScrollToTop(); break;
+        case 19:
+          switch (pick(0, 4)) {
+            case 0: d->SetWindow(window, pick(-10, 200), pick(-10, 150)); break;
+            case 1: d->InitBuffer(pick(8, 30)); break;
+            case 2: d->StoreAhead(text.c_str(), static_cast<int>(text.size())); d->RedrawAhead(static_cast<int>(text.size())); break;
+            case 3: d->SetRingRow(pick(0, 7)); break;
+            default: looks.push_back(Snapshot(window)); break;
+          }
+          break;
+        default: looks.push_back(Snapshot(window)); break;
+      }
+      if (dc != nullptr) plat::ReleaseDC(window, dc);
+    }
+    looks.push_back(Snapshot(window));
+    for (int i = 0; i < 3; ++i) displays_.pop_back();
+    plat::DestroyWindow(window);
+    return looks;
+  }
+};
+
+TEST_F(TextDisplayRandomPaintTest, EveryLookIsWhatDrawingAtOnceGives) {
+  for (unsigned seed = 1; seed <= 150u; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const std::vector<Pixels> reference = RunRandom(seed, true);
+    const std::vector<Pixels> putOff = RunRandom(seed, false);
+    ASSERT_EQ(putOff.size(), reference.size());
+    for (std::size_t i = 0; i < reference.size(); ++i)
+      ASSERT_EQ(FirstDifference(putOff[i], reference[i], 320), "same") << "at look " << i;
   }
 }
 

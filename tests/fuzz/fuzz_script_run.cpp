@@ -5,6 +5,7 @@
 // every wait for a key or a line ends; the commands that start the step count afresh after
 // such a wait (DoConvInput, DoStringInput, Verify) and SetSafety become NOOP, so that a loop
 // ends at the safety limit.
+// Its text displays paint, as the game's do, so that what the scripts print is drawn too.
 // After each run the game's script state must be as every run leaves it: depth 0, auto-redraw
 // on, and nothing in the slot that the run made or that lives in its script.
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include "data/script_file.h"
 #include "data/script_line.h"
 #include "framework/shell.h"
+#include "framework/text_display.h"
 #include "framework/vpi_list.h"
 #include "fuzz/fuzz_console.h"
 #include "fuzz/fuzz_demo_game.h"
@@ -38,6 +40,7 @@ bool RestartsTheStepCount(std::uint16_t id) { return id == 10 || id == 12 || id 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  SetTextDisplaysPaint(1);  // before the game starts, whose displays draw from the first
   CGame* game = StartFuzzDemoGame(SetUpGame);
   if (!WriteFuzzInput("DATA1/fuzzrun.dat", data, size)) return 0;
   CScript* script = LoadScriptFile("DATA1\\fuzzrun.dat", 1);

@@ -4,11 +4,12 @@
 # seed corpus (tests/fuzz/corpus/NAME, only read) and from the corpus it grew in earlier runs
 # on this machine (STATE_DIR/corpus/NAME, where new inputs go). An input that makes a target
 # fail is kept in STATE_DIR/findings/NAME/ and named; the target's log is STATE_DIR/logs/NAME.log.
-# STATE_DIR is the fuzz build tree (TARGET_DIR/../..) unless given. Exit 1 when a target failed.
+# STATE_DIR is the fuzz build tree (TARGET_DIR/../..) unless given. Exit 1 when a target failed,
+# or when there is no target to run: a fuzz build that made none has failed too.
 # Each target works in a directory of its own under /dev/shm (else STATE_DIR), removed at the end.
 dir="$(cd "$1" 2>/dev/null && pwd)"; seconds="${2:-30}"
 here="$(cd "$(dirname "$0")" && pwd)"
-[ -d "$dir" ] || { echo "no fuzz targets in $1"; exit 0; }
+[ -d "$dir" ] || { echo "fuzz: FAILED; no fuzz target directory $1"; exit 1; }
 state="${3:-$dir/../..}"
 mkdir -p "$state" && state="$(cd "$state" && pwd)" || exit 1
 # The targets write their input files into the working directory: each gets a scratch one, on
@@ -25,8 +26,10 @@ slots="$(nproc 2>/dev/null || echo 4)"
 status=0
 pids=""
 running=0
+targets=0
 for f in "$dir"/fuzz_*; do
   [ -x "$f" ] || continue
+  targets=$((targets + 1))
   name="$(basename "$f")"
   corpus="$state/corpus/$name"; findings="$state/findings/$name"; log="$state/logs/$name.log"
   mkdir -p "$corpus" "$findings" "$state/logs" "$scratch/$name"
@@ -36,7 +39,8 @@ for f in "$dir"/fuzz_*; do
     cd "$scratch/$name" || exit 1
     # Findings of this run only: earlier ones stay, but do not name this run's failure.
     touch "$scratch/$name.start"
-    if "$f" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=1 \
+    # An input that runs for a minute hangs: a finding, not a wait of libFuzzer's twenty.
+    if "$f" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 -print_final_stats=1 \
         -artifact_prefix="$findings/" "$corpus" $seeds > "$log" 2>&1; then
       rate="$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")"
       echo "fuzz $name: clean (${rate:-?} inputs a second)"
@@ -56,4 +60,5 @@ for f in "$dir"/fuzz_*; do
   fi
 done
 for p in $pids; do wait "$p" || status=1; done
+[ "$targets" -gt 0 ] || { echo "fuzz: FAILED; no fuzz target in $1"; exit 1; }
 exit $status

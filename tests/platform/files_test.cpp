@@ -11,6 +11,7 @@
 
 #include "platform/faults.h"
 #include "platform/system.h"
+#include "platform/text_stream.h"
 
 #include "support/headless_fixture.h"
 
@@ -97,7 +98,7 @@ TEST_F(FilesTest, OpenRegularFileRefusesWhatIsNoRegularFileAndHugeReads) {
   } cases[] = {
       {"plain.txt", "r", 0},      {"plain.txt", "rb", 0},     {"plain.txt", "a", 0},
       {"plain.txt", "r+b", 0},    {"new.txt", "wb", 0},       {"limit.dat", "rb", 0},
-      {"huge.dat", "ab", 0},      {"huge.dat", "rb", EFBIG},  {"huge.dat", "r+", EFBIG},
+      {"huge.dat", "ab", 0},      {"huge.dat", "rb", EFBIG},  {"huge.dat", "r+", EFBIG},  {"huge.dat", "r", EFBIG},
       {"missing", "r", ENOENT},   {"adir", "r", plat::kErrorNotRegularFile},
       {"adir", "w", plat::kErrorNotRegularFile},             {"afifo", "r", plat::kErrorNotRegularFile},
       {"afifo", "wb", plat::kErrorNotRegularFile},           {"/dev/null", "r", plat::kErrorNotRegularFile},
@@ -113,6 +114,13 @@ TEST_F(FilesTest, OpenRegularFileRefusesWhatIsNoRegularFileAndHugeReads) {
     if (c.error != 0) {
       EXPECT_EQ(plat::GetLastError(), c.error);
     }
+    // A text stream reads by the same checked open (a file at the limit is not read whole here).
+    if (std::string(c.mode) != "r" || std::string(c.path) == "limit.dat") continue;
+    plat::SetLastError(0);
+    file = plat::OpenTextStream(c.path);
+    EXPECT_EQ(file != nullptr, c.error == 0) << "as a text stream";
+    if (file) std::fclose(file);
+    EXPECT_EQ(plat::GetLastError(), c.error) << "as a text stream";
   }
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
   EXPECT_EQ(ReadTextFile("plain.txt"), "text");

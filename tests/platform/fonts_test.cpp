@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/detail/font_face.h"
 #include "platform/drawing.h"
 #include "platform/window.h"
 #include "support/headless_fixture.h"
@@ -285,6 +286,29 @@ TEST_F(FontsTest, GlyphRowsAreFreeTypesRenderingPixelForPixel) {
   }
   FT_Done_Face(face);
   FT_Done_FreeType(library);
+}
+
+// Faces are shared while fonts hold them and a few are kept after: fonts made and deleted at
+// many heights, as data can ask, do not keep a face open for each. One in use stays and still draws.
+TEST_F(FontsTest, FacesOfDeletedFontsAreNotKeptWithoutBound) {
+  plat::FontHandle held = plat::CreateFont(16, 0, "Fixedsys");
+  ASSERT_NE(held, nullptr);
+  for (int height = 8; height < 200; ++height) {
+    plat::FontHandle font = plat::CreateFont(height, 0, height % 2 ? "Fixedsys" : "DejaVu Sans");
+    ASSERT_NE(font, nullptr) << height;
+    plat::DeleteFont(font);
+  }
+  EXPECT_LE(plat::CountSharedFaces(), 17u);
+  plat::WindowHandle window = MakeWindow(64, 32);
+  plat::DcHandle dc = plat::GetDC(window);
+  plat::SelectFont(dc, held);
+  plat::SetTextColor(dc, kRed);
+  plat::SetBkColor(dc, kBlue);
+  ASSERT_EQ(plat::TextOut(dc, 0, 0, "W", 1), 1);
+  const std::uint32_t* surface = plat::GetSurface(window, nullptr, nullptr);
+  EXPECT_NE(std::count(surface, surface + 64 * 32, kRedPixel), 0) << "the glyph drawn in its colour";
+  plat::ReleaseDC(window, dc);
+  plat::DeleteFont(held);
 }
 
 TEST_F(FontsTest, TextRunsCellAfterCellAndLatin1BytesHaveTheirOwnGlyphs) {

@@ -47,10 +47,39 @@ TEST_F(PathsTest, ResolvesSeparatorsAndCase) {
       {"Nowhere\\Else.dat", "Nowhere/Else.dat"},
       {"", ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(plat::ResolvePath(c.written), c.resolved) << c.written;
+  for (const Case& c : cases) {
+    bool exists = true;
+    EXPECT_EQ(plat::ResolvePath(c.written, &exists), c.resolved) << c.written;
+    EXPECT_EQ(exists, c.resolved[0] != '\0' && fs::exists(c.resolved)) << c.written;
+  }
   EXPECT_EQ(plat::ResolvePath(nullptr), "");
   const std::string absolute = dir_.string() + "/DATA1/MAPS/town.map";
   EXPECT_EQ(plat::ResolvePath(absolute.c_str()), dir_.string() + "/Data1/Maps/Town.MAP");
+}
+
+// Names that are not there: inside a file, behind a link to nothing, in a directory found by
+// its case, or with an inner component missing.
+TEST_F(PathsTest, TellsWhetherTheNameFoundIsThere) {
+  fs::create_symlink("nothing", "Data1/Gone.lnk");
+  struct Case {
+    const char* written;
+    const char* resolved;
+    bool exists;
+  };
+  const Case cases[] = {
+      {"Data1/objdefs.dat/x", "Data1/objdefs.dat/x", false},
+      {"Data1/gone.LNK", "Data1/Gone.lnk", false},
+      {"Data1/Gone.lnk", "Data1/Gone.lnk", false},
+      {"data1/maps/Road.map", "Data1/Maps/Road.map", false},
+      {"data1/Nowhere/town.map", "Data1/Nowhere/town.map", false},
+      {"data1//maps//TOWN.map", "Data1//Maps//Town.MAP", true},
+      {"Data1//Maps//town.map", "Data1//Maps//Town.MAP", true},
+  };
+  for (const Case& c : cases) {
+    bool exists = !c.exists;
+    EXPECT_EQ(plat::ResolvePath(c.written, &exists), c.resolved) << c.written;
+    EXPECT_EQ(exists, c.exists) << c.written;
+  }
 }
 
 TEST_F(PathsTest, PrefersDirectoryForInnerComponentsAndSortedFirstMatch) {

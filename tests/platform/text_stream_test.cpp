@@ -34,6 +34,7 @@ TEST_F(TextStreamTest, CrLfBecomesLfAndEveryOtherCrStays) {
       {"CR LF across the chunk end", chunk + "\r\nz", chunk + "\nz"},
       {"CR then a letter across the chunk end", chunk + "\rz", chunk + "\rz"},
       {"CR ending the first chunk of two", chunk + "\r", chunk + "\r"},
+      {"CR ending a chunk, CR LF starting the next", chunk + "\r\r\nz", chunk + "\r\nz"},
       {"empty", "", ""},
   };
   for (const Case& c : cases) {

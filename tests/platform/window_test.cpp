@@ -137,7 +137,6 @@ TEST_F(WindowTest, DeferredPaintsRunBeforeTheWindowIsDrawnIntoReadOrDestroyed) {
       {"GetSurface", [](plat::WindowHandle w) { plat::GetSurface(w, nullptr, nullptr); }, false},
       {"SaveSurfacePng", [](plat::WindowHandle w) { plat::SaveSurfacePng(w, "shot.png"); }, false},
       {"DestroyWindow", [](plat::WindowHandle w) { plat::DestroyWindow(w); }, false},
-      {"RunDeferredPaints", [](plat::WindowHandle w) { plat::RunDeferredPaints(w); }, false},
   };
   for (const Trigger& t : triggers) {
     SCOPED_TRACE(t.name);
@@ -157,7 +156,7 @@ TEST_F(WindowTest, DeferredPaintsRunBeforeTheWindowIsDrawnIntoReadOrDestroyed) {
     EXPECT_EQ(log, "ABA");
     // A destroyed window keeps its last frame for a test to read.
     EXPECT_EQ(plat::GetSurface(window, nullptr, nullptr)[0], t.drawsOverThePixel ? 0x000001u : 0x0000AAu);
-    plat::RunDeferredPaints(window);
+    plat::GetSurface(window, nullptr, nullptr);
     EXPECT_EQ(log, "ABA") << "each paint runs once";
   }
 }
