@@ -357,11 +357,15 @@ TEST_F(GameFXTest, OnAFirstPersonMapOnlyTheViewFlashes) {
   const int at = (y + 64 * scale) * w + x + 8 * scale;
   const std::uint32_t wall = surface[at];
   ASSERT_NE(wall, 0u);
+  // The hidden overhead display where the game keeps it, under the view: whatever were drawn
+  // on it would show there.
+  ASSERT_EQ(d->SetScreen(x, y, -1, -1, 0), 1);
   std::vector<std::uint32_t> seen;
-  std::vector<int> animating;
+  std::vector<int> animating, overheadAnimating;
   plat::SetPauseHook([&](plat::PauseKind, unsigned) {
     seen.push_back(surface[at]);
     animating.push_back(fp->GetAnimate());
+    overheadAnimating.push_back(d->GetAnimate());
   });
   EXPECT_EQ(game->ShowFPViewFX(1, 0), 1);
   EXPECT_TRUE(seen.empty()) << "no sound, no flash";
@@ -385,7 +389,10 @@ TEST_F(GameFXTest, OnAFirstPersonMapOnlyTheViewFlashes) {
   EXPECT_EQ(game->FXCircleIterator(3, 7, 2, 1, kSparks, kHitSound), 1);
   EXPECT_EQ(game->FXCircleIteratorEx(3, 7, 2, 1, &def), 1);
   EXPECT_EQ(plat::GetSoundLog().size(), 6u);
+  // Each effect's sound was waited for with the view as it was.
+  ASSERT_GE(seen.size(), 6u);
   for (std::uint32_t px : seen) EXPECT_EQ(px, wall);
+  for (int on : overheadAnimating) EXPECT_EQ(on, 1);
   EXPECT_EQ(AllText(), "");
 }
 
