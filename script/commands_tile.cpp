@@ -266,29 +266,13 @@ int CheckPCTerrainCollision(CGame& game, CScriptEngine&, const ScriptArgView& ar
   return game.IsTerrainBlocked(terrain, MovementClass(game)) ? args.JumpText(args.TagText(1)) : 1;
 }
 
-struct TerrainProbe {
-  int dx = 0;
-  int dy = 0;
-  bool offset = false;
-};
-int TerrainXOffset(TerrainProbe& p, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  p.dx += args.S32(option.At());
-  p.offset = true;
-  return kOptionGoOn;
-}
-int TerrainYOffset(TerrainProbe& p, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  p.dy += args.S32(option.At());
-  p.offset = true;
-  return kOptionGoOn;
-}
-constexpr ScriptOptionRule<TerrainProbe> kTerrainOptions[] = {{"-XOS", 1, TerrainXOffset}, {"-YOS", 1, TerrainYOffset}};
+constexpr ScriptOptionRule<TileProbe> kTerrainOptions[] = {{"-XOS", 1, TileXOffset}, {"-YOS", 1, TileYOffset}};
 
 // terrain tag [-XOS n] [-YOS n]: with an option the tile is read through the border links.
 int CheckPCTerrain(CGame& game, CScriptEngine&, const ScriptArgView& args) {
-  TerrainProbe p;
+  TileProbe p{game, game.world.partyX, game.world.partyY};
   if (WalkScriptOptions<kTerrainOptions>(p, args, 2) == kOptionFailed) return 0;
-  const int x = game.world.partyX + p.dx, y = game.world.partyY + p.dy;
-  const std::uint16_t tile = p.offset ? game.GetTileLinkedId(x, y) : game.GetTileId(x, y);
+  const std::uint16_t tile = p.offset ? game.GetTileLinkedId(p.x, p.y) : game.GetTileId(p.x, p.y);
   return game.GetTileTerrain(tile) == ParseTerrainWord(args.Text(0)) ? args.Jump(args.Tag(1)) : 1;
 }
 
