@@ -218,6 +218,15 @@ const ScriptCase kValues[] = {
 };
 POSITION_MAP_CASES(WorldValueTest, kValues);
 
+// Wren in the demo's boat; with no vehicle list the map cannot take it back.
+Step AboardABoat(bool noList) {
+  return [=](ScriptCommandTest& t) {
+    CGame& g = t.Game();
+    ASSERT_EQ(g.BoardVehicle(g.CreateVehicle(1)), 1);
+    if (noList) g.world.vehicles.reset();
+  };
+}
+
 const ScriptCase kUtilities[] = {
     {.name = "TriggerListClearedTriggersKept", .script = "10 Util -TRIGGERLIST 0\n",
      .in = {.setUp = [](ScriptCommandTest& t) { t.Game().world.mapData->triggerList = 1; }},
@@ -231,6 +240,17 @@ const ScriptCase kUtilities[] = {
      .out = {.printed = FAILED("SCRIPT ERROR (Util -SETBORDERTILE): Argument underrun", 0), .ran = 0}},
     // On foot: nothing, and the options after it are not read.
     {.name = "ExitVehicleOnFoot", .script = "10 Util -EXITVEHICLE -SETAMOUNT 7\n", .out = {.amount = 0}},
+    {.name = "ExitVehicleOntoTheMap", .script = "10 Util -EXITVEHICLE\n", .in = {.setUp = AboardABoat(false)},
+     .out = {.printed = "",
+             .check =
+                 [](ScriptCommandTest& t) {
+                   EXPECT_EQ(t.Walker().vehicle, nullptr);
+                   EXPECT_NE(t.Game().GetVehicleAt(5, 5, 0), nullptr);
+                 }}},
+    // Nowhere to put it: the party boards it again rather than lose it.
+    {.name = "ExitVehicleNowhereToPutIt", .script = "10 Util -EXITVEHICLE\n", .in = {.setUp = AboardABoat(true)},
+     .out = {.printed = FAILED("SCRIPT ERROR (Util -EXITVEHICLE): Could not push to map", 0), .ran = 0,
+             .check = [](ScriptCommandTest& t) { EXPECT_NE(t.Walker().vehicle, nullptr); }}},
     {.name = "UtilInvalid", .script = "10 Util -SETAMOUNT 7 -REST\n",
      .out = {.printed = FAILED("SCRIPT ERROR (Util): Invalid option: -REST", 0), .ran = 0}},
 };
