@@ -16,22 +16,9 @@
 #include "game/game.h"
 #include "game/map_buffer.h"
 #include "game/qmap.h"
-#include "script/script_arg_view.h"
-#include "script/script_command_table.h"
 #include "support/walker_game_fixture.h"
 
 namespace {
-
-// CheckTriggers: its command is not built in this tree yet.
-constexpr std::uint16_t kCheckTriggers = 152;
-
-int CheckTriggersHere(CGame& game, CScriptEngine&, const ScriptArgView&) {
-  CGCreature* self = game.turn.currentPC->creature;
-  game.CheckBMapTriggers(self);
-  game.CheckObjectTriggers(self);
-  game.CheckRegionTriggers(self);
-  return 1;
-}
 
 // The non-empty lines shown, joined by "|".
 std::string Lines(const std::string& text) {
@@ -333,7 +320,6 @@ TEST_F(GameTriggersTest, AScriptThatMovesThePartyRunsTheTriggersOfItsNewCellBoun
 
 TEST_F(GameTriggersTest, AScriptThatChecksItsOwnCellDoesNotRunItselfAgain) {
   ASSERT_NE(StartOn(), nullptr) << AllText();
-  game->scriptCommands.SetHandler(kCheckTriggers, CheckTriggersHere);
   ASSERT_EQ(game->world.qmap->SetTriggerRect(8, 10, 12, -1, -1), 1);
   StandAt(10, 12);
   // The nested check runs the zones, then the outer walk goes on with them.
