@@ -23,8 +23,9 @@ struct KeywordRule {
 template <typename Rule>
 const Rule* FindKeywordRule(const char* word, const Rule* rules, std::size_t count) {
   if (!word) return nullptr;
+  // The first letter rules most rows out before the whole compare.
   for (std::size_t i = 0; i < count; ++i) {
-    if (std::strcmp(rules[i].word, word) == 0) return &rules[i];
+    if (rules[i].word[0] == word[0] && std::strcmp(rules[i].word, word) == 0) return &rules[i];
   }
   return nullptr;
 }

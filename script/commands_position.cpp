@@ -160,8 +160,8 @@ int Teleport(CGame& game, CScriptEngine&, const ScriptArgView& args) {
 
 int CheckPos(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   const std::uint16_t map = args.U16(0);
-  const std::int32_t x = args.S32(1), y = args.S32(2);
   if (map && map != CurrentMapId(game)) return 1;
+  const std::int32_t x = args.S32(1), y = args.S32(2);
   if ((x >= 0 && x != game.world.partyX) || (y >= 0 && y != game.world.partyY)) return 1;
   return args.Jump(args.Tag(3));
 }
@@ -240,8 +240,7 @@ struct PositionProbe {
   int y;
   bool matched = false;
   bool inverted = false;
-  std::uint16_t tag = 0;
-  bool tagged = false;
+  int tagAt = -1;  // the tag's argument, read only for a jump
   PosStop stop = PosStop::kEvaluate;
 };
 
@@ -274,8 +273,7 @@ bool ItemDropBlocked(const PositionProbe& p) {
 }
 
 int ProbeTag(PositionProbe& p, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  p.tag = args.Tag(option.At());
-  p.tagged = true;
+  p.tagAt = option.At();
   return kOptionGoOn;
 }
 int ProbeNot(PositionProbe& p, const ScriptArgView&, const ScriptOptionWalk&) {
@@ -370,7 +368,7 @@ int ProbeSetTarget(PositionProbe& p, const ScriptArgView&, const ScriptOptionWal
 // With a tag and no creature there the reading ends in a match: the jump is the way out.
 int ProbeTargetCreature(PositionProbe& p, const ScriptArgView&, const ScriptOptionWalk&) {
   p.game.context.creature = p.game.GetCreatureAt(p.x, p.y, 1);
-  if (p.tagged && !p.game.context.creature) {
+  if (p.tagAt >= 0 && !p.game.context.creature) {
     p.matched = true;
     return kOptionEnd;
   }
@@ -404,7 +402,7 @@ int Pos(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   const int walked = WalkScriptOptions<kPositionProbes>(p, args, from);
   if (walked == kOptionFailed) return 0;
   if (p.stop == PosStop::kInc) return Inc(args);
-  return p.matched != p.inverted ? args.Jump(p.tag) : 1;
+  return p.matched != p.inverted ? args.Jump(p.tagAt >= 0 ? args.Tag(p.tagAt) : 0) : 1;
 }
 
 // --- Move -----------------------------------------------------------------------------------
