@@ -272,7 +272,7 @@ bool ItemDropBlocked(const PositionProbe& p) {
   return !InMap(p.game, p.x, p.y) || p.game.IsItemDropBlocked(p.x, p.y) != 0;
 }
 
-int ProbeTag(PositionProbe& p, const ScriptArgView& args, const ScriptOptionWalk& option) {
+int ProbeTag(PositionProbe& p, const ScriptArgView&, const ScriptOptionWalk& option) {
   p.tagAt = option.At();
   return kOptionGoOn;
 }
