@@ -2,7 +2,9 @@
 // back) through CGame::RunScript without redraw, a loop of engine commands whose arguments
 // the declared rows check (numbers, words, tags, option words) and a loop of game commands
 // on a character's flags and the context, all beside the same first loop in Lua, one
-// statement for each script line. The game loop counts what its runs allocate.
+// statement for each script line. The game loop counts what its runs allocate. Beside them,
+// the turn-script lines that test positions and tiles without jumping, and ReplaceTile over a
+// whole map beside a plain loop over the same cells.
 #include <benchmark/benchmark.h>
 
 #include <lua.hpp>
@@ -14,8 +16,10 @@
 #include <vector>
 
 #include "data/byte_list.h"
+#include "data/map.h"
 #include "data/pc.h"
 
+#include "framework/cell_array.h"
 #include "framework/random.h"
 #include "framework/vpi_list.h"
 #include "game/game.h"
@@ -157,6 +161,78 @@ void BM_GameCommandLines(benchmark::State& state) {
   RunLoop(state, game, GameLoopScript(), kGameLinesPerRun);
 }
 BENCHMARK(BM_GameCommandLines)->Unit(benchmark::kMillisecond);
+
+// Eight lines a pass, five of them position and tile tests on a map that none of them jumps
+// from: a position on another map, a compound test that fails, a probe and a tile test of the
+// party's cell, a value test.
+constexpr int kPositionLinesPerPass = 8;
+constexpr std::int64_t kPositionLinesPerRun = std::int64_t{kPositionLinesPerPass} * (kPasses - 1) + 6;
+
+CScript* PositionLoopScript() {
+  const LineSpec lines[] = {
+      {10, 30, {"2", "-1", "-1", "10"}},                              // CheckPos
+      {20, 31, {"-MAP", "2", "-POS", "0-5", "3", "-TAG", "10"}},      // CCheckPos
+      {30, 37, {"PC", "-CHECKTILE", "7", "-TAG", "10"}},              // Pos
+      {40, 36, {"7", "PC", "10"}},                                    // CheckTile
+      {50, 145, {"LEVEL", ">=", "5", "10"}},                          // Check
+      {60, 15, {"1", "0"}},                                           // Random: a roll of 1 ends the script
+      {70, 18, {"1000"}},                                             // SetSafety
+      {80, 3, {"10"}},                                                // GOTO
+  };
+  return MakeScript(lines);
+}
+
+constexpr int kMapSide = 256;
+
+// A game with a character and a map of side cells, tile 3 on every other cell.
+void GiveMap(CGame& game, int side) {
+  auto* pc = new CGPC;
+  game.turn.SetSoloPC(pc);
+  pc->Init();
+  auto* map = new CMap;
+  map->mapId = 1;
+  map->CreateArray()->Create(side, side, 2);
+  std::uint16_t* cells = map->Tiles();
+  for (int i = 0; i < side * side; ++i) cells[i] = i % 2 ? 3 : 1;
+  game.world.map.reset(map);
+}
+
+void BM_PositionTestLines(benchmark::State& state) {
+  CGame game;
+  GiveMap(game, 16);
+  RunLoop(state, game, PositionLoopScript(), kPositionLinesPerRun);
+}
+BENCHMARK(BM_PositionTestLines)->Unit(benchmark::kMillisecond);
+
+// Tile 3 becomes 4 and back over the whole map.
+void BM_ReplaceTileMap(benchmark::State& state) {
+  CGame game;
+  GiveMap(game, kMapSide);
+  const LineSpec lines[] = {{10, 35, {"3", "4"}}, {20, 35, {"4", "3"}}};
+  CScript* script = MakeScript(lines);
+  for (auto _ : state) benchmark::DoNotOptimize(game.RunScript(script));
+  state.SetItemsProcessed(state.iterations() * 2 * kMapSide * kMapSide);
+  DeleteScript(script);
+}
+BENCHMARK(BM_ReplaceTileMap)->Unit(benchmark::kMicrosecond);
+
+void ReplaceByHand(std::uint16_t* cells, int count, std::uint16_t from, std::uint16_t to) {
+  for (int i = 0; i < count; ++i)
+    if (cells[i] == from) cells[i] = to;
+}
+
+void BM_ReplaceTileBaseline(benchmark::State& state) {
+  CGame game;
+  GiveMap(game, kMapSide);
+  std::uint16_t* cells = game.world.Cells();
+  for (auto _ : state) {
+    ReplaceByHand(cells, kMapSide * kMapSide, 3, 4);
+    ReplaceByHand(cells, kMapSide * kMapSide, 4, 3);
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * 2 * kMapSide * kMapSide);
+}
+BENCHMARK(BM_ReplaceTileBaseline)->Unit(benchmark::kMicrosecond);
 
 // The baseline: the loop in Lua 5.4; the for statement stands for the GOTO back.
 constexpr const char* kLuaLoop = R"(

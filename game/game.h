@@ -187,6 +187,12 @@ class CGame {
   // Leaving and entering maps (game_map_leave.cpp, game_map_buffers.cpp, game_exit_maps.cpp,
   // game_map_start_string.cpp): saving, the memory and group buffers, the exit-map stack.
   int LeaveMap(int forceSave);
+  // What leaving the map saves (the game, the group buffer) while the map stays in play: no
+  // memory buffering.
+  int SaveForLeaving();
+  // Whether the map can be built (map 0 and the current map can): a map change checks
+  // before it leaves, so that a target that cannot load leaves the party where it was.
+  int MapLoads(std::uint16_t mapId) const;
   int MemoryBufferMap();
   int WriteGroupBuffer();
   int SaveMapToGroupBuffer(std::uint16_t group);

@@ -4,33 +4,72 @@
 #include "data/map.h"
 #include "data/map_data.h"
 #include "data/map_file_saver.h"
+#include "data/map_set_loader.h"
 #include "data/pc.h"
 #include "framework/console.h"
 #include "game/game.h"
 #include "rules/enc_table.h"
 
+namespace {
+
+// What leaving asks for: buffering mode 0 saves and buffers, 1 only saves, 2 does both; a
+// location that buffers its own cells skips the save.
+struct LeaveSteps {
+  bool save = true;
+  bool buffer = true;
+};
+LeaveSteps StepsOfLeaving(const CGMapData& data, std::uint8_t skipGroupCheck) {
+  LeaveSteps steps;
+  if (data.cellBuffering) {
+    if (skipGroupCheck)
+      steps.save = false;
+    else
+      steps.buffer = data.cellBuffering == 2;
+  }
+  return steps;
+}
+
+}  // namespace
+
 int CGame::LeaveMap(int forceSave) {
   const CGMapData* data = world.mapData.get();
   if (!data) return 1;
-  // Buffering mode 0 saves and buffers, 1 only saves, 2 does both; a location that buffers
-  // its own cells skips the save.
-  bool save = true, buffer = true;
-  if (data->cellBuffering) {
-    if (world.skipGroupCheck)
-      save = false;
-    else
-      buffer = data->cellBuffering == 2;
-  }
-  if ((forceSave || save) && data->saveAllowed && !SaveGame()) {
+  const LeaveSteps steps = StepsOfLeaving(*data, world.skipGroupCheck);
+  if ((forceSave || steps.save) && data->saveAllowed && !SaveGame()) {
     PrintMessage("ERROR: Failed to save game");
     return 0;
   }
-  if (buffer) {
+  if (steps.buffer) {
     // The file buffer first: the memory buffer takes the lists away.
     WriteGroupBuffer();
     MemoryBufferMap();
   }
   return 1;
+}
+
+int CGame::SaveForLeaving() {
+  const CGMapData* data = world.mapData.get();
+  if (!data) return 1;
+  const LeaveSteps steps = StepsOfLeaving(*data, world.skipGroupCheck);
+  if (steps.save && data->saveAllowed && !SaveGame()) return 0;
+  if (steps.buffer) WriteGroupBuffer();
+  return 1;
+}
+
+int CGame::MapLoads(std::uint16_t mapId) const {
+  int slot = 0;
+  if (!mapId || (world.map && world.map->mapId == mapId) ||
+      (world.memoryBuffers && world.memoryBuffers->FindPos(static_cast<std::int16_t>(mapId), &slot)))
+    return 1;
+  CMap* map = nullptr;
+  if (!LoadCreateMapMS(&map, dataSet, mapId)) {
+    PrintMessage("ERROR (MoveToMapPos): Could not load map %d", mapId);
+    return 0;
+  }
+  const bool usable = map->cells != nullptr;
+  delete map;
+  if (!usable) PrintMessage("ERROR (MoveToMapPos): Could not load map %d", mapId);
+  return usable ? 1 : 0;
 }
 
 int CGame::SaveMapState() {
@@ -71,6 +110,9 @@ int CGame::MoveToMapPos(std::uint16_t mapId, int x, int y, int useMapFacing) {
   const std::uint8_t facing = world.facing;
   const bool change = mapId != 0 && (!world.map || world.map->mapId != mapId);
   if (change) {
+    // Leaving may hand the map to the memory buffer: a target that cannot load is refused
+    // first, and the party stays where it was.
+    if (!MapLoads(mapId)) return 0;
     if (world.mapData && world.mapData->exitScript) RunScriptByID(world.mapData->exitScript, kScriptTypeExit);
     if (!LeaveMapArmingSecurity()) return 0;
     if (!LoadMap(mapId)) return 0;

@@ -1,28 +1,95 @@
 // World-state commands: saving, light and darkness, wind, turns, the win, tests of the
-// world and the script's situation.
-// Until their modules are built, each entry answers through the marker.
+// world and the script's situation. The handlers of light and wind, of game values and of
+// Util are in commands_world_<topic>.cpp.
+#include <cstdint>
 #include <iterator>
 
+#include "framework/shell.h"
+#include "game/game.h"
+#include "script/commands_world.h"
 #include "script/script_command_groups.h"
+#include "script/script_option_rules.h"
 
 namespace {
 
+// The map in play stays: only the save and the group buffer of leaving it. The save has
+// printed the cause; the command's line has no reason of its own.
+int AutoSave(CGame& game, CScriptEngine& engine, const ScriptArgView&) {
+  return game.SaveForLeaving() ? 1 : engine.CommandError("%s", "SCRIPT ERROR (AutoSave)");
+}
+
+// World turns one after another, a pause between them; no player turn and no prompt.
+int Pass(CGame& game, CScriptEngine&, const ScriptArgView& args) {
+  const int turns = args.Has(0) ? args.S32(0) : 1;
+  for (int i = 0; i < turns; ++i) {
+    if (i > 0) {
+      if (!game.turn.running) break;
+      ASleep(250);
+      if (AIsQuitting()) break;
+    }
+    if (!game.EndPlayerTurnNoStart()) return 0;
+  }
+  return 1;
+}
+
+// The win check at the end of the turn does the rest.
+int Win(CGame& game, CScriptEngine&, const ScriptArgView&) {
+  game.turn.won = 1;
+  return 1;
+}
+
+constexpr ScriptWordEntry kScriptTypeWords[] = {
+    {"CONV", kScriptTypeConv}, {"TRIGGER", kScriptTypeTrigger}, {"START", kScriptTypeStart},
+    {"EXIT", kScriptTypeExit}, {"USE", kScriptTypeUse},         {"LOOK", kScriptTypeLook},
+    {"RENC", kScriptTypeRenc}, {"POWER", kScriptTypePower},     {"NONE", kScriptTypeNone}};
+constexpr ScriptWordTable kScriptTypes = WordTable(kScriptTypeWords, "Unknown type: %s");
+
+int CheckScriptType(CGame& game, CScriptEngine&, const ScriptArgView& args) {
+  return game.context.scriptType == args.OneOf(0) ? args.Jump(args.Tag(1)) : 1;
+}
+
+// A map reached by a map change or a border link matches none of them.
+constexpr ScriptWordEntry kLoadTypeWords[] = {
+    {"NONE", kArrivalOrdinary}, {"LOADGAME", kArrivalLoad}, {"STARTGAME", kArrivalNewGame}};
+constexpr ScriptWordTable kLoadTypes = WordTable(kLoadTypeWords, "Unknown type: %s");
+
+int CheckMapLoadType(CGame& game, CScriptEngine&, const ScriptArgView& args) {
+  return game.world.arrivalCode == args.OneOf(0) ? args.Jump(args.Tag(1)) : 1;
+}
+
+int TurnWin(CGame& game, const ScriptArgView&, const ScriptOptionWalk&) {
+  game.CheckWin();
+  return kOptionGoOn;
+}
+int TurnDeath(CGame& game, const ScriptArgView&, const ScriptOptionWalk&) {
+  game.CheckPCDead();
+  return kOptionGoOn;
+}
+constexpr ScriptOptionRule<CGame> kTurnChecks[] = {{"-WIN", 0, TurnWin}, {"-DEATH", 0, TurnDeath}};
+
+int TurnResults(CGame& game, CScriptEngine&, const ScriptArgView& args) {
+  return WalkScriptOptions<kTurnChecks>(game, args, 0) == kOptionFailed ? 0 : 1;
+}
+
+constexpr ScriptWordEntry kDarkWords[] = {{"DARK", 0}, {"LIGHT", 1}};
+constexpr ScriptWordTable kDarkTypes = WordTable(kDarkWords, "Invalid type \"%s\"");
+
 constexpr ScriptCommandEntry kEntries[] = {
-    NotBuilt(29),  // AutoSave
-    NotBuilt(79),  // SetLightSource
-    NotBuilt(80),  // SetDarkness
-    NotBuilt(81),  // CheckDarkness
-    NotBuilt(82),  // CheckVis
-    NotBuilt(83),  // SetWind
-    NotBuilt(84),  // SetWindCount
-    NotBuilt(123),  // Pass
-    NotBuilt(124),  // Win
-    NotBuilt(145),  // Check
-    NotBuilt(147),  // CheckScriptType
-    NotBuilt(148),  // CheckMapLoadType
-    NotBuilt(155),  // Set
-    NotBuilt(159),  // TurnResults
-    NotBuilt(160),  // Util
+    {29, kScriptNeedsMap, Args(), AutoSave},
+    {79, kScriptNeedsMap, Args(kArgS16), SetLightSource},
+    {80, kScriptNeedsMap, Args(OneOf(&kDarkTypes)), SetDarkness},
+    {81, kScriptNeedsMap, Args(kArgTag).More(), CheckDarkness},  // tag, -NOT
+    {82, kScriptNeedsMap, Args(kArgTag).More(), CheckVis},       // tag, tests
+    {83, kScriptNeedsMap, Args(kArgWord), SetWind},  // the word read only with the wind on
+    {84, kScriptNeedsMap, Args(kArgU8), SetWindCount},
+    {123, kScriptNeedsMapPC, Args(InRange(kArgS32, 1, 31, "Argument out of range (%d)")).Optional(1), Pass},
+    {124, kScriptNeedsGame, Args(), Win},
+    {145, kScriptNeedsMapPC, Args(kArgWord, kArgWord, kArgS32, kArgTagText).More(), Check},  // [tile]
+    {147, kScriptNeedsGame, Args(OneOf(&kScriptTypes), kArgTag), CheckScriptType},
+    {148, kScriptNeedsGame, Args(OneOf(&kLoadTypes), kArgTag), CheckMapLoadType},
+    {155, kScriptNeedsMapPC, Args(kArgWord, kArgWord).More(), Set},  // type value [options]
+    {159, kScriptNeedsMapPC, Args().More(), TurnResults},
+    {160, kScriptNeedsMap, Args(kArgWord).More(), Util},
 };
 
 }  // namespace

@@ -40,10 +40,22 @@ const Rows& DeclaredRows() {
 
 }  // namespace
 
+namespace {
+
+// The first two letters decide most compares (option words share their "-"): only a word
+// that begins as this one is compared whole.
+bool SameWord(const char* a, const char* b) {
+  if (a[0] != b[0]) return false;
+  if (!a[0]) return true;
+  return a[1] == b[1] && (!a[1] || std::strcmp(a + 2, b + 2) == 0);
+}
+
+}  // namespace
+
 const ScriptWordEntry* ScriptWordTable::Find(const char* word) const {
   if (!word || (initial && !word[0])) return nullptr;
   for (std::uint8_t i = 0; i < count; ++i) {
-    if (initial ? words[i].word[0] == word[0] : std::strcmp(words[i].word, word) == 0) return &words[i];
+    if (initial ? words[i].word[0] == word[0] : SameWord(words[i].word, word)) return &words[i];
   }
   return nullptr;
 }

@@ -9,7 +9,6 @@
 #include "data/map.h"
 #include "data/map_data.h"
 #include "data/map_saver.h"
-#include "data/map_set_loader.h"
 #include "data/pc.h"
 #include "data/save_dirs.h"
 #include "data/trigger_save.h"
@@ -39,34 +38,13 @@ int JumpTo(CGame& game, CCheatRun& run, int x, int y) {
   return 1;
 }
 
-// Leaving a map may hand it to the memory buffer, and a target that then fails to load leaves
-// the party on no map at all: a map the data set cannot build is refused before the party
-// leaves, with the loader's own ERROR line.
-bool MapLoads(const CGame& game, std::uint16_t mapId) {
-  const CGameMapState& world = game.world;
-  int slot = 0;
-  // Map 0 is the current one.
-  if (!mapId || (world.map && world.map->mapId == mapId) ||
-      (world.memoryBuffers && world.memoryBuffers->FindPos(static_cast<std::int16_t>(mapId), &slot)))
-    return true;
-  CMap* map = nullptr;
-  if (!LoadCreateMapMS(&map, game.dataSet, mapId)) return false;
-  const bool usable = map->cells != nullptr;
-  delete map;
-  return usable;
-}
-
-int MoveToLoadableMap(CGame& game, std::uint16_t mapId, int x, int y, int useMapFacing) {
-  return MapLoads(game, mapId) && game.MoveToMapPos(mapId, x, y, useMapFacing);
-}
-
 int JumpToLink(CGame& game, std::uint16_t dataMap, const CMapUDBorder* border) {
   const std::uint16_t target = dataMap ? dataMap : border ? static_cast<std::uint16_t>(border->targetMap) : 0;
   if (!target) {
     PrintMessage("NOT HERE!");
     return 1;
   }
-  if (!MoveToLoadableMap(game, target, -1, -1, 0)) {
+  if (!game.MoveToMapPos(target, -1, -1, 0)) {
     PrintMessage("ERROR (cheat jump): Map change failed");
     return 0;
   }
@@ -118,7 +96,7 @@ int CheatTeleport(CGame& game, CCheatRun&) {
   int moved = 0;
   if (CheatAskNumber("X? ", &x)) {
     if (!CheatAskNumber("Y? ", &y)) return 1;
-    moved = MoveToLoadableMap(game, map, x, y, 0);
+    moved = game.MoveToMapPos(map, x, y, 0);
   } else if (game.world.map && game.world.map->mapId == map) {
     // The same map: its start is known before the move.
     const CMap* current = game.world.map.get();
@@ -127,7 +105,7 @@ int CheatTeleport(CGame& game, CCheatRun&) {
     if (moved && facing <= 3) game.world.facing = facing;
   } else {
     // Another map puts the party at its start as it loads.
-    moved = MoveToLoadableMap(game, map, -1, -1, 1);
+    moved = game.MoveToMapPos(map, -1, -1, 1);
   }
   if (!moved) return 0;
   game.world.firstTurn = 0;
@@ -138,7 +116,7 @@ int CheatTeleport(CGame& game, CCheatRun&) {
 int CheatExit(CGame& game, CCheatRun&) {
   std::uint16_t map = 0, x = 0, y = 0;
   game.GetExitMap(&map, &x, &y);
-  if (!map || !MoveToLoadableMap(game, map, x, y, 0)) return 0;
+  if (!map || !game.MoveToMapPos(map, x, y, 0)) return 0;
   return game.PopExitMap();
 }
 

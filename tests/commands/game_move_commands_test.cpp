@@ -58,8 +58,8 @@ TEST_F(GameMoveCommandsTest, ASessionWalksTheRoadIsRefusedAtTheWaterPassesAndLoo
   int step = 0;
   for (const char* word : {"WEST", "WEST", "WEST", "WEST", "WEST", "WEST", "WEST", "NORTH", "WEST", "WEST", "WEST"}) {
     walk += std::string(walk.empty() ? "" : " ") + word + "\n";
-    // The seventh step lands on the dock, whose trigger stirs the gulls.
-    if (++step == 7) walk += "Gulls rise crying from the dock, wheel over the water and settle again.\n";
+    // The seventh step lands on the dock from the east, which scatters the gulls.
+    if (++step == 7) walk += "The gulls scatter off the planks as you step onto the dock.\n";
     walk += "CMD:";
   }
   EXPECT_EQ(AllText(), walk);

@@ -1,6 +1,7 @@
-// YELL with the demo's yell script and without one (a line read and dropped), and REST: only
-// where attacks open zoom maps, the end states of the rest script, and a zoom-map fight going
-// straight on to the next player turn.
+// YELL with a yell script of keywords and without one (a line read and dropped), and REST:
+// only where attacks open zoom maps, the end states of a rest script that asks first, and a
+// zoom-map fight going straight on to the next player turn. The scripts are the tests' own:
+// the demo's answer by place and pass turns (tests/script/demo_scripts_test.cpp).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,8 +13,36 @@
 
 namespace {
 
+const char* const kYellScript =
+    "SCRIPT: 10\n"
+    "10 InitKWList 4\n"
+    "11 AddKeyWords HELP 100 HELLO 200 HALLO 200 TOBIN 300\n"
+    "20 DoStringInput -IMESSAGE \"Your voice echoes away. Nobody answers.\"\n"
+    "21 BREAK\n"
+    "100 Message \"'Help yourself first!' someone shouts back from far off.\"\n"
+    "101 BREAK\n"
+    "200 Message \"A dog barks somewhere, then falls silent.\"\n"
+    "201 BREAK\n"
+    "300 Message \"'In the shop, by the east gate of the square!' calls a voice.\"\n"
+    "301 BREAK\n"
+    "END\n";
+const char* const kRestScript =
+    "SCRIPT: 6\n"
+    "10 Message \"Rest a while, weapons at hand? (Y/N)\"\n"
+    "11 Verify 30\n"
+    "20 Message \"You stay on your guard.\"\n"
+    "21 BREAK ABORT\n"
+    "30 Message \"You catch your breath.\"\n"
+    "31 BREAK\n"
+    "END\n";
+
 class GameYellRestCommandsTest : public WorldCommandsTest {
  protected:
+  void SetUp() override {
+    WorldCommandsTest::SetUp();
+    WriteTextFile("DATA1/script-yell.dat", kYellScript);
+    WriteTextFile("DATA1/script-rest.dat", kRestScript);
+  }
   void TearDown() override {
     ResetDebugOutput();
     WorldCommandsTest::TearDown();

@@ -1,9 +1,10 @@
 #!/bin/sh
 # run_fuzzers.sh TARGET_DIR [SECONDS] [STATE_DIR]
 # Runs every fuzz target of TARGET_DIR for a bounded time, in parallel. Each starts from its
-# seed corpus (tests/fuzz/corpus/NAME, only read) and from the corpus it grew in earlier runs
-# on this machine (STATE_DIR/corpus/NAME, where new inputs go). An input that makes a target
-# fail is kept in STATE_DIR/findings/NAME/ and named; the target's log is STATE_DIR/logs/NAME.log.
+# seed corpus (tests/fuzz/corpus/NAME, only read), with the words of tests/fuzz/NAME.dict where
+# there is one, and from the corpus it grew in earlier runs on this machine
+# (STATE_DIR/corpus/NAME, where new inputs go). An input that makes a target fail is kept in
+# STATE_DIR/findings/NAME/ and named; the target's log is STATE_DIR/logs/NAME.log.
 # STATE_DIR is the fuzz build tree (TARGET_DIR/../..) unless given. Exit 1 when a target failed,
 # or when there is no target to run: a fuzz build that made none has failed too.
 # Each target works in a directory of its own under /dev/shm (else STATE_DIR), removed at the end.
@@ -35,13 +36,15 @@ for f in "$dir"/fuzz_*; do
   mkdir -p "$corpus" "$findings" "$state/logs" "$scratch/$name"
   seeds=""
   [ -d "$here/corpus/$name" ] && seeds="$here/corpus/$name"
+  dict=""
+  [ -f "$here/$name.dict" ] && dict="-dict=$here/$name.dict"
   (
     cd "$scratch/$name" || exit 1
     # Findings of this run only: earlier ones stay, but do not name this run's failure.
     touch "$scratch/$name.start"
     # An input that runs for a minute hangs: a finding, not a wait of libFuzzer's twenty.
     if "$f" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 -print_final_stats=1 \
-        -artifact_prefix="$findings/" "$corpus" $seeds > "$log" 2>&1; then
+        -artifact_prefix="$findings/" $dict "$corpus" $seeds > "$log" 2>&1; then
       rate="$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")"
       echo "fuzz $name: clean (${rate:-?} inputs a second)"
     else

@@ -306,28 +306,27 @@ TEST_F(GameMapSwitchingTest, BorderStartOptions) {
   EXPECT_EQ(OverlayAt(15, 18), 0) << "the sage is gone";
 }
 
-// A switch to a map the map set lacks fails after the memory buffer took the map left: the
-// display no longer shows a map the game does not hold (the buffer may free it), and the
-// map comes back whole from the buffer.
-TEST_F(GameMapSwitchingTest, AFailedSwitchLeavesNoMapOnTheDisplayUntilOneIsSet) {
+// A switch to a map the map set lacks is refused before the map is left: the party stays on
+// the map in play, which the memory buffer never takes.
+TEST_F(GameMapSwitchingTest, AFailedSwitchKeepsTheMapInPlay) {
   ASSERT_NE(StartGroup("MBUFFER: 1\n"), nullptr) << AllText();
   ASSERT_EQ(game->SaveGame(), 1) << AllText();
-  EXPECT_EQ(game->MoveToMapPos(9, -1, -1, 1), 0) << AllText();
-  EXPECT_EQ(game->world.map, nullptr);
-  ASSERT_TRUE(Buffered(1));
+  const int x = game->world.partyX, y = game->world.partyY;
   display->Clear();
-  EXPECT_EQ(game->RedrawAll(), 0);
-  EXPECT_TRUE(ShowsLine("ERROR: Could not redraw")) << AllText();
-  ASSERT_EQ(game->MoveToMapPos(1, 5, 5, 1), 1) << AllText();
+  EXPECT_EQ(game->MoveToMapPos(9, 2, 2, 1), 0) << AllText();
+  EXPECT_TRUE(ShowsLine("ERROR (MoveToMapPos): Could not load map 9")) << AllText();
+  EXPECT_EQ(MapId(), 1);
+  EXPECT_EQ(std::make_pair(game->world.partyX, game->world.partyY), std::make_pair(x, y));
+  EXPECT_FALSE(Buffered(1));
   EXPECT_EQ(game->RedrawAll(), 1);
-  EXPECT_NE(OverlayAt(8, 8), 0) << "the rat, back with its map";
+  EXPECT_NE(OverlayAt(8, 8), 0) << "the rat, still on its map";
 
-  // Failed again, then a load that frees the buffered maps and fails: nothing reads them.
-  EXPECT_EQ(game->MoveToMapPos(9, -1, -1, 1), 0);
+  // Map 1 buffered, then a load that frees the buffered maps and fails: nothing reads them.
+  ASSERT_EQ(game->MoveToMapPos(3, -1, -1, 1), 1) << AllText();
+  ASSERT_TRUE(Buffered(1));
   std::filesystem::remove_all("save/Default1");
   EXPECT_EQ(game->RestartFromSave(nullptr), 0) << AllText();
   EXPECT_FALSE(Buffered(1));
-  EXPECT_EQ(game->RedrawAll(), 0);
 }
 
 TEST_F(GameMapSwitchingTest, ThreeHundredSwitchesWrapTheRingOfBuffers) {

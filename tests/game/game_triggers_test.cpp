@@ -16,53 +16,9 @@
 #include "game/game.h"
 #include "game/map_buffer.h"
 #include "game/qmap.h"
-#include "script/script_arg_view.h"
-#include "script/script_command_table.h"
 #include "support/walker_game_fixture.h"
 
 namespace {
-
-constexpr std::uint16_t kTeleport = 28;
-constexpr std::uint16_t kPos = 37;
-constexpr std::uint16_t kCheckTriggers = 152;
-
-// Where the stand-ins of the position commands take the party.
-struct Target {
-  std::uint16_t map = 0;
-  int x = 0;
-  int y = 0;
-  bool enter = false;  // push the party's position on the exit-map stack first, as Teleport -ENTER
-};
-Target target;
-
-// Teleport: to the target, with the map-reloaded mark when the map changed.
-int TeleportToTarget(CGame& game, CScriptEngine&, const ScriptArgView&) {
-  const std::uint16_t before = game.world.map->mapId;
-  if (target.enter)
-    game.PushExitMap(before, static_cast<std::uint16_t>(game.world.partyX), static_cast<std::uint16_t>(game.world.partyY));
-  if (!game.MoveToMapPos(target.map, target.x, target.y, 1)) return 0;
-  if (game.world.map->mapId != before) game.context.mapReloaded = 1;
-  return 1;
-}
-
-// Pos -MOVEPC: the party to the target cell, with the re-check mark.
-int MovePCToTarget(CGame& game, CScriptEngine&, const ScriptArgView&) {
-  game.world.partyX = target.x;
-  game.world.partyY = target.y;
-  CGCreature* self = game.turn.currentPC->creature;
-  self->x = static_cast<std::int16_t>(target.x);
-  self->y = static_cast<std::int16_t>(target.y);
-  game.world.triggerRecheck = 1;
-  return 1;
-}
-
-int CheckTriggersHere(CGame& game, CScriptEngine&, const ScriptArgView&) {
-  CGCreature* self = game.turn.currentPC->creature;
-  game.CheckBMapTriggers(self);
-  game.CheckObjectTriggers(self);
-  game.CheckRegionTriggers(self);
-  return 1;
-}
 
 // The non-empty lines shown, joined by "|".
 std::string Lines(const std::string& text) {
@@ -91,6 +47,11 @@ class GameTriggersTest : public WalkerGameTest {
   CGTrigger* Trigger(int id) const { return game->world.triggers->Get(static_cast<std::int16_t>(id)); }
   std::uint16_t CellTrigger(int x, int y) const { return game->world.qmap->GetTrigger(x, y); }
   void StandAt(int x, int y) { ASSERT_EQ(game->MoveToMapPos(0, x, y, 1), 1); }
+  // Where trigger 7's Pos TARGET -MOVEPC takes the party.
+  void AimAt(int x, int y) {
+    game->context.targetX = static_cast<std::int16_t>(x);
+    game->context.targetY = static_cast<std::int16_t>(y);
+  }
   // What the checks at the party's cell print.
   std::string Fire() {
     display->Clear();
@@ -300,11 +261,9 @@ TEST_F(GameTriggersTest, NoEffectUnderfootEndsARunningTerrainEffect) {
 void GameTriggersTest::LeaveThroughATrigger(const std::string& gameData) {
   WriteTextFile("DATA1/map2.dat", DemoMapFile(gameData));
   ASSERT_NE(StartOn(gameData), nullptr) << AllText();
-  game->scriptCommands.SetHandler(kTeleport, TeleportToTarget);
   ASSERT_EQ(game->world.qmap->SetTriggerRect(6, 10, 12, -1, -1), 1);
   Trigger(6)->flags = kTriggerOnce | kTriggerRemove;
   StandAt(10, 12);
-  target = {2, 15, 20, true};
   ToggleDebugOutput();
   display->Clear();
   ASSERT_EQ(game->CheckRegionTriggers(Self()), 1);
@@ -343,16 +302,15 @@ TEST_F(GameTriggersTest, AScriptThatLeavesAMapNotKeptInMemoryOnlyFreesItsScript)
 // moves the party onto itself every time stops after a fixed depth.
 TEST_F(GameTriggersTest, AScriptThatMovesThePartyRunsTheTriggersOfItsNewCellBounded) {
   ASSERT_NE(StartOn(), nullptr) << AllText();
-  game->scriptCommands.SetHandler(kPos, MovePCToTarget);
   ASSERT_EQ(game->world.qmap->SetTriggerRect(7, 2, 2, -1, -1), 1);
   StandAt(2, 2);
-  target = {0, 10, 12, false};
+  AimAt(10, 12);
   EXPECT_EQ(Fire(), "moved|cell|zone A|zone B");
   EXPECT_EQ(game->world.partyX, 10);
   EXPECT_EQ(game->world.triggerRecheck, 0);
 
   ToggleDebugOutput();
-  target = {0, 2, 2, false};
+  AimAt(2, 2);
   StandAt(2, 2);
   std::string expected;
   for (int run = 0; run < 9; ++run) expected += "moved|";
@@ -362,7 +320,6 @@ TEST_F(GameTriggersTest, AScriptThatMovesThePartyRunsTheTriggersOfItsNewCellBoun
 
 TEST_F(GameTriggersTest, AScriptThatChecksItsOwnCellDoesNotRunItselfAgain) {
   ASSERT_NE(StartOn(), nullptr) << AllText();
-  game->scriptCommands.SetHandler(kCheckTriggers, CheckTriggersHere);
   ASSERT_EQ(game->world.qmap->SetTriggerRect(8, 10, 12, -1, -1), 1);
   StandAt(10, 12);
   // The nested check runs the zones, then the outer walk goes on with them.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/byte_list.h"
@@ -22,6 +23,7 @@ constexpr std::uint16_t kOverworldStart = 2;
 constexpr std::uint16_t kOverworldTurn = 3;
 constexpr std::uint16_t kGulls = 4;
 constexpr std::uint16_t kQuestLog = 7;
+constexpr std::uint16_t kScroll = 5;
 
 class DemoScriptsTest : public DemoGameTest {
  protected:
@@ -93,8 +95,17 @@ TEST_F(DemoScriptsTest, TheQuestLogListsTheCellarOnlyOnceToldOfIt) {
 }
 
 TEST_F(DemoScriptsTest, TheOverworldGreetsThePartyAndCountsTheDays) {
-  EXPECT_EQ(game->RunScriptByID(kOverworldStart, kScriptTypeStart), 1);
-  EXPECT_EQ(Printed(), "Welcome to Harrow! The town of Harrowmere lies just to the north.");
+  // A new game, a loaded one, and a return from Harrowmere (a map change).
+  const std::pair<std::uint8_t, const char*> arrivals[] = {
+      {kArrivalNewGame, "Welcome to Harrow! The town of Harrowmere lies just to the north."},
+      {kArrivalLoad, "Welcome back to Harrow. The road is as you left it."},
+      {kArrivalMapChange, ""}};
+  for (const auto& [arrival, greeting] : arrivals) {
+    game->world.arrivalCode = arrival;
+    display->Clear();
+    EXPECT_EQ(game->RunScriptByID(kOverworldStart, kScriptTypeStart), 1);
+    EXPECT_EQ(Printed(), greeting) << int{arrival};
+  }
   ASSERT_EQ(game->SetTurnScript(kOverworldTurn), 1);
   display->Clear();
   for (int turn = 0; turn < 100; ++turn) ASSERT_EQ(game->CheckRunTurnScript(), 1);
@@ -116,6 +127,43 @@ TEST_F(DemoScriptsTest, TheGullsCryLongOnTheFirstVisitAndShortAfter) {
   std::vector<int> played;
   for (const plat::PlayedSound& s : plat::GetSoundLog()) played.push_back(s.soundId);
   EXPECT_EQ(played, (std::vector<int>{12, 12}));
+
+  // A step west from the road scatters them.
+  game->world.stepDirection = 4;
+  display->Clear();
+  EXPECT_EQ(game->RunScriptByID(kGulls, kScriptTypeTrigger), 1);
+  EXPECT_EQ(Printed(), "The gulls scatter off the planks as you step onto the dock.");
+}
+
+TEST_F(DemoScriptsTest, TheScrollOfLightGivesThirtyMovesOfLight) {
+  ScriptKeys("y");
+  EXPECT_EQ(game->RunScriptByID(kScroll, kScriptTypeUse), 1);
+  EXPECT_EQ(game->turn.lightPoints, 30);
+}
+
+// The yell answers by place: over the water from the dock, the keywords in Harrowmere, and
+// nobody on the open road.
+TEST_F(DemoScriptsTest, TheYellIsAnsweredByPlace) {
+  ASSERT_EQ(game->MoveToMapPos(0, 13, 30, 0), 1);
+  display->Clear();
+  EXPECT_EQ(game->RunScriptByName("script-yell.dat", 0), 1);
+  EXPECT_EQ(Printed(), "Your shout rolls out over the water; only the gulls answer.");
+  ASSERT_EQ(game->MoveToMapPos(0, 20, 30, 0), 1);
+  display->Clear();
+  EXPECT_EQ(game->RunScriptByName("script-yell.dat", 0), 1);
+  EXPECT_EQ(Printed(), "You shout, and the wind takes your voice away.");
+  ASSERT_EQ(game->MoveToMapPos(2, -1, -1, 0), 1);
+  ScriptKeys("tobin{RETURN}");
+  display->Clear();
+  EXPECT_EQ(game->RunScriptByName("script-yell.dat", 0), 1);
+  EXPECT_TRUE(ShowsText("'In the shop, by the east gate of the square!' calls a voice.")) << Printed();
+}
+
+TEST_F(DemoScriptsTest, TheRestPassesThreeWorldTurns) {
+  const std::int16_t food = game->turn.foodCounter;
+  EXPECT_EQ(game->RunScriptByName("script-rest.dat", 0), 1);
+  EXPECT_EQ(Flat(Printed()), Flat("You rest a while, weapons at hand.\nYou catch your breath."));
+  EXPECT_NE(game->turn.foodCounter, food) << "the world's turns ran";
 }
 
 TEST_F(DemoScriptsTest, TheSparkRingFlashesOnlyOnCreaturesInSight) {

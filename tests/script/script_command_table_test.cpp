@@ -100,16 +100,23 @@ TEST(ScriptCommandTableTest, EveryCommandHasOneRowThatDeclaresItsArguments) {
   EXPECT_STREQ(GetScriptCommandWord(23), "CMessage");
 }
 
-TEST(ScriptCommandTableTest, TheMessageFlagIteratorAndCallCommandsAreBuilt) {
+TEST(ScriptCommandTableTest, TheBuiltGroupsHoldNoMarker) {
+  // Messages, flags, iterators and calls.
   const std::uint16_t built[] = {23,  24,  25,  26,  27,  85,  91,  115, 125, 126, 156, 157, 158, 71,
                                  72,  73,  74,  75,  76,  77,  78,  98,  119, 120, 100, 101, 102, 103,
                                  104, 105, 106, 107, 149, 150, 151, 152, 153, 154, 179, 180, 181, 183};
   EXPECT_EQ(std::size(built), 42u);
-  for (std::uint16_t id : built) {
+  // Position and movement, world state, tiles.
+  const std::uint16_t placed[] = {28,  30,  31,  32,  37,  122, 29, 79, 80, 81, 82, 83, 84, 123, 124,
+                                  145, 147, 148, 155, 159, 160, 33, 34, 35, 36, 39, 40, 41, 42};
+  EXPECT_EQ(std::size(placed), 29u);
+  auto expectBuilt = [](std::uint16_t id) {
     const ScriptCommandEntry* row = GetScriptCommandRow(id);
     ASSERT_NE(row, nullptr) << id;
     EXPECT_NE(row->handler.game, ScriptCommandNotBuilt) << GetScriptCommandWord(id);
-  }
+  };
+  for (std::uint16_t id : built) expectBuilt(id);
+  for (std::uint16_t id : placed) expectBuilt(id);
 }
 
 int Stand(CGame&, CScriptEngine&, const ScriptArgView&) { return 1; }

@@ -287,6 +287,8 @@ class ScriptArgRowsInPlayTest : public DemoGameTest {
     for (std::size_t i = 0; i < texts.size(); ++i) line.SetArgCopy(static_cast<int>(i), texts[i]);
     display->Clear();
     seen = "(not run)";
+    // The map's start script ran on the game's engine: a single line reports its own place.
+    game->engine.currentPos = 0;
     return game->RunScriptCommand(&game->engine, &line, 0);
   }
 };

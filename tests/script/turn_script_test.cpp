@@ -98,7 +98,8 @@ int LeaveForTheNextMap(CGame& game, CScriptEngine&, const ScriptArgView&) {
 TEST_F(TurnScriptTest, ACommandThatReplacesTheTurnScriptStopsTheOldOneThere) {
   WriteScript(3, "10 Message before\n20 Teleport 2 1 1\n30 Message after\n");
   WriteScript(4, "10 Message four\n");
-  game->scriptCommands.SetHandler(28, LeaveForTheNextMap);
+  // The game of these tests has no map: the stand-in's row asks for none.
+  ASSERT_EQ(game->scriptCommands.Install({28, kScriptNeedsNothing, Args().More(), LeaveForTheNextMap}), 1);
   struct Case {
     std::uint16_t next;
     bool deleteFlag;

@@ -279,8 +279,10 @@ TEST_F(CheatActionsTest, ResetSavesReloadsAndLeavesWithoutThePrompt) {
   game->turn.cheatMode = 1;  // not saved: the game read back from its save plays without it
   const std::string shown = Cheat("REY");
   EXPECT_EQ(game->turn.cheatMode, 0);
-  // The game's own turn prompt, and not the menu's after it.
-  EXPECT_NE(shown.find("reset the game? YES\nCMD:"), std::string::npos) << shown;
+  // The loaded game's greeting and its own turn prompt, and not the menu's after it.
+  EXPECT_NE(shown.find("reset the game? YES\nWelcome back to Harrow. The road is as you left it.\nCMD:"),
+            std::string::npos)
+      << shown;
   EXPECT_EQ(shown.find("CMD:"), shown.rfind("CMD:")) << shown;
   EXPECT_EQ(shown.find("ERROR"), std::string::npos) << shown;
   ASSERT_NE(game->world.map, nullptr);
