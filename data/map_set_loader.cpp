@@ -451,6 +451,11 @@ int LoadCreateMapMS(CMap** out, int dataSet, std::uint16_t mapId) {
         PrintMessage("ERROR (LoadCreateMapMS, M): Missing map ID");
         continue;
       }
+      // Map IDs are 16-bit and wrap; a number past them is most likely a typing error.
+      if (!FitsField<std::uint16_t>(id))
+        PrintMessage("WARNING (LoadCreateMapMS): %s, line %d: M: %lld wraps to map %d (0 to 65535)",
+                     ShownPath(reader.GetPath()).c_str(), reader.GetLine(), static_cast<long long>(id.Saturated()),
+                     id.U16());
       if (id.U16() != mapId) continue;
       inEntry = true;
       if (!ReadEntryHead(map.get(), dataSet, line)) return 0;

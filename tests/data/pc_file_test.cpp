@@ -164,11 +164,14 @@ TEST_F(PCFileTest, KeywordsBeforeAnySectionBelongToGeneral) {
   EXPECT_EQ(pc.baseTerrain, 5);
   EXPECT_EQ(pc.map, 3);
   EXPECT_EQ(pc.creature->y, 5);
-  // Numbers wrap to their field's width.
+  // Numbers that do not fit their field are refused, and the field keeps its value.
   ASSERT_EQ(Load("POS: 65537 40000 1 511\n"), 1);
-  EXPECT_EQ(pc.map, 1);
-  EXPECT_EQ(pc.creature->x, 40000 - 65536);
-  EXPECT_EQ(pc.creature->facing, 255);
+  EXPECT_EQ(pc.map, 3);
+  EXPECT_EQ(pc.creature->x, 4);
+  EXPECT_EQ(pc.creature->y, 1);
+  EXPECT_EQ(pc.creature->facing, 2);
+  EXPECT_NE(Flat(AllText()).find("pc.dat, line 1: POS: 40000 refused: outside -32768 to 32767"), std::string::npos)
+      << AllText();
 }
 
 TEST_F(PCFileTest, CountsAreCheckedBeforeAnythingIsMade) {
