@@ -267,7 +267,7 @@ int SaveMapGameDat(const CGMapData* d, const char* path) {
   FileHandle file(d && path ? OpenFileChecked(path, "w") : nullptr);
   std::FILE* f = file.get();
   if (!f) {
-    PrintMessage("ERROR (SaveMapGameDat): Could not open file: %s", path ? path : "");
+    PrintMessage("ERROR (SaveMapGameDat): Could not open file: %s", ShownPath(path).c_str());
     return 0;
   }
   std::fprintf(f, "BRAXOLINDE1997 DATA V1\n\n");
@@ -321,7 +321,7 @@ int SaveMapGameDat(const CGMapData* d, const char* path) {
   WriteValue(f, "PSTTRIGGER:", d->postTrigger);
   std::fprintf(f, "\n");
   if (!CloseWrittenFile(file)) {
-    PrintMessage("ERROR (SaveMapGameDat): Could not write file: %s", path);
+    PrintMessage("ERROR (SaveMapGameDat): Could not write file: %s", ShownPath(path).c_str());
     return 0;
   }
   return 1;

@@ -406,7 +406,7 @@ int ReadEntryHead(CMap* map, int dataSet, CLineCursor& line) {
   if (name.empty()) name = DecimalName(map->mapId);
   std::string path;
   if (!LoadCells(map->cells, dataSet, map->mapId, name, &path)) {
-    PrintMessage("ERROR (LoadCreateMapMS, M): Could not load %s", path.c_str());
+    PrintMessage("ERROR (LoadCreateMapMS, M): Could not load %s", ShownPath(path.c_str()).c_str());
     return 0;
   }
   while (line.Take(';')) {
@@ -494,7 +494,7 @@ int LoadCreateMap(CMap** out, int dataSet, std::uint16_t mapId) {
   map->mapId = mapId;
   std::string path;
   if (!LoadCells(map->cells, dataSet, mapId, DecimalName(mapId), &path)) {
-    PrintMessage("ERROR: Could not load %s", path.c_str());
+    PrintMessage("ERROR: Could not load %s", ShownPath(path.c_str()).c_str());
     return 0;
   }
   *out = map.release();

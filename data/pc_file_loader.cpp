@@ -288,7 +288,8 @@ int LoadPC(CGPC* pc, const char* path, int inventorySize) {
   }
   CTextReader reader;
   if (!reader.Open(path)) {
-    if (!ReportUnreadableFile("LoadPC", path)) PrintMessage("ERROR (LoadPC): Could not open file: %s", path ? path : "");
+    if (!ReportUnreadableFile("LoadPC", path))
+      PrintMessage("ERROR (LoadPC): Could not open file: %s", ShownPath(path).c_str());
     return 0;
   }
   PCLoad st;

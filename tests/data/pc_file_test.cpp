@@ -324,7 +324,7 @@ TEST_F(PCFileTest, AFailedSaveKeepsTheFileSavedBefore) {
   ASSERT_EQ(loaded.Init(), 1);
   EXPECT_EQ(LoadPCSaveSlot(&loaded, 1, 0), 1);
   EXPECT_EQ(loaded.pcId, 3);
-  EXPECT_EQ(AllText(), "ERROR (SavePC): Could not open file: save\\Default1\\pc.dat\n");
+  EXPECT_EQ(AllText(), "ERROR (SavePC): Could not open file: save/Default1/pc.dat\n");
 }
 
 TEST_F(PCFileTest, TheTemplateFallsBackToInternalDefaults) {
@@ -339,7 +339,7 @@ TEST_F(PCFileTest, TheTemplateFallsBackToInternalDefaults) {
   EXPECT_EQ(made->inventory->items.GetCount(), 0);  // no INV: line: no slots yet
   delete made;
   EXPECT_EQ(AllText(),
-            "ERROR (LoadPC): Could not open file: DATA1\\pc.dat\n"
+            "ERROR (LoadPC): Could not open file: DATA1/pc.dat\n"
             "WARNING (LoadPCTemplate): Could not load PC template file; using internal\n"
             "defaults\n");
 }
