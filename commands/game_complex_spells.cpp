@@ -12,6 +12,7 @@
 #include "data/script_file.h"
 #include "data/word_list.h"
 #include "framework/console.h"
+#include "framework/file_errors.h"
 #include "framework/file_utils.h"
 #include "framework/text_display.h"
 #include "commands/status_panel.h"
@@ -45,7 +46,7 @@ bool CacheSpellScript(CGCSpellList* list, const CGCSpell* spell, int dataSet) {
   const std::string path = DataSetFile(dataSet, name);
   CScript* script = LoadScriptFile(path.c_str(), dataSet);
   if (!script) {
-    PrintMessage("ERROR (CastCSpell): Could not load script %s", path.c_str());
+    PrintMessage("ERROR (CastCSpell): Could not load script %s", ShownPath(path.c_str()).c_str());
     return false;
   }
   if (list->script) DeleteScript(list->script);

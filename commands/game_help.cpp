@@ -7,6 +7,7 @@
 #include "data/save_file_writer.h"
 #include "framework/console.h"
 #include "framework/dual_output.h"
+#include "framework/file_errors.h"
 #include "framework/file_handle.h"
 #include "framework/file_utils.h"
 #include "game/game.h"
@@ -149,12 +150,12 @@ int CGame::Help(const char* path) {
   }
   CSaveFileWriter writer;
   if (!writer.Begin(path) || !out.OpenFile(writer.TemporaryPath())) {
-    PrintMessage("ERROR (Help): Could not open %s", path);
+    PrintMessage("ERROR (Help): Could not open %s", ShownPath(path).c_str());
     return 0;
   }
   WriteHelpLines(out);
   if (!out.CloseFile() || !writer.Commit()) {
-    PrintMessage("ERROR (Help): Could not write %s", path);
+    PrintMessage("ERROR (Help): Could not write %s", ShownPath(path).c_str());
     return 0;
   }
   return 1;

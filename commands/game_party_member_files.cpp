@@ -8,6 +8,7 @@
 #include "data/pc.h"
 #include "data/pc_file.h"
 #include "framework/console.h"
+#include "framework/file_errors.h"
 #include "framework/file_ops.h"
 #include "framework/file_utils.h"
 #include "game/game.h"
@@ -30,7 +31,7 @@ int CGame::SaveCreaturePCData() {
     if (!def || !(def->defFlags & kDefCarriesPC) || !def->pc) continue;
     const std::string path = SaveFilePath(("pcid" + std::to_string(def->pc->pcId) + ".dat").c_str());
     if (!SavePC(def->pc, path.c_str())) {
-      PrintMessage("ERROR (SaveCreaturePCData): Save failed for %s", path.c_str());
+      PrintMessage("ERROR (SaveCreaturePCData): Save failed for %s", ShownPath(path.c_str()).c_str());
       result = 0;
     }
   }
@@ -49,7 +50,7 @@ int CGame::DeletePartyFiles() {
   const auto remove = [this, &deleted](const std::string& name) {
     const std::string path = SaveFilePath(name.c_str());
     if (FileExists(path.c_str()) && !ARemoveFile(path.c_str())) {
-      PrintMessage("ERROR (DeletePartyFiles): Could not delete %s", path.c_str());
+      PrintMessage("ERROR (DeletePartyFiles): Could not delete %s", ShownPath(path.c_str()).c_str());
       deleted = 0;
     }
   };

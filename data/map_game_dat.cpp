@@ -14,6 +14,7 @@
 #include "data/obj_def.h"
 #include "framework/console.h"
 #include "framework/debug_output.h"
+#include "framework/file_errors.h"
 #include "framework/file_handle.h"
 #include "framework/file_utils.h"
 #include "framework/keyword_rules.h"
@@ -188,10 +189,21 @@ bool IsSectionLine(const char* token) { return std::strlen(token) == 6 && std::s
 
 }  // namespace
 
-CGMapData* LoadMapGameDat(const char* path, int dataSet) {
+CGMapData* LoadMapGameDat(const char* path, int dataSet, int* damaged) {
   DebugMessage("Loading map game data");
+  if (damaged) *damaged = 0;
   CTextReader reader;
-  if (!path || !reader.Open(path)) return nullptr;
+  if (!path) return nullptr;
+  // A file that is there but cannot be read, or holds nothing, is not a map without data.
+  if (!reader.Open(path)) {
+    if (ReportUnreadableFile("LoadMapGameDat", path) && damaged) *damaged = 1;
+    return nullptr;
+  }
+  if (IsBlankFile(reader.GetFile())) {
+    ReportBadLine("LoadMapGameDat", path, 1, "Empty file");
+    if (damaged) *damaged = 1;
+    return nullptr;
+  }
   std::unique_ptr<CGMapData> data(new (std::nothrow) CGMapData);
   if (!data) return nullptr;
   const std::string dir = DataSetDir(dataSet);
@@ -206,26 +218,30 @@ CGMapData* LoadMapGameDat(const char* path, int dataSet) {
       reader.Include(dir.c_str(), name.c_str());
       continue;
     }
-    if (DispatchKeyword(kHeaderRules, keyword.c_str(), *data, values) == 0) return nullptr;
+    const int result = DispatchKeyword(kHeaderRules, keyword.c_str(), *data, values);
+    if (result == 0) return nullptr;
+    if (result == kKeywordUnknown && !keyword.empty())
+      ReportUnknownKeyword("LoadMapGameDat", reader.GetPath(), reader.GetLine(), keyword.c_str());
   }
   return data.release();
 }
 
-CGMapData* LoadMapGameDatDataMap(int dataSet, int mapId) {
-  return LoadMapGameDat(MapFileDataPath(dataSet, mapId).c_str(), dataSet);
+CGMapData* LoadMapGameDatDataMap(int dataSet, int mapId, int* damaged) {
+  return LoadMapGameDat(MapFileDataPath(dataSet, mapId).c_str(), dataSet, damaged);
 }
 
-CGMapData* LoadMapGameDatDataNamed(int dataSet, const char* name) {
+CGMapData* LoadMapGameDatDataNamed(int dataSet, const char* name, int* damaged) {
+  if (damaged) *damaged = 0;
   std::string path;
   if (!MapFileDataNamedPath(dataSet, name, &path)) {
     PrintMessage("ERROR (LoadMapGameDatDataNamed): Name outside the data set: %s", name ? name : "");
     return nullptr;
   }
-  return LoadMapGameDat(path.c_str(), dataSet);
+  return LoadMapGameDat(path.c_str(), dataSet, damaged);
 }
 
-CGMapData* LoadMapGameDatSaveMap(int dataSet, int mapId) {
-  return LoadMapGameDat(MakeSaveMapPath(dataSet, mapId).c_str(), dataSet);
+CGMapData* LoadMapGameDatSaveMap(int dataSet, int mapId, int* damaged) {
+  return LoadMapGameDat(MakeSaveMapPath(dataSet, mapId).c_str(), dataSet, damaged);
 }
 
 namespace {
@@ -251,7 +267,7 @@ int SaveMapGameDat(const CGMapData* d, const char* path) {
   FileHandle file(d && path ? OpenFileChecked(path, "w") : nullptr);
   std::FILE* f = file.get();
   if (!f) {
-    PrintMessage("ERROR (SaveMapGameDat): Could not open file: %s", path ? path : "");
+    PrintMessage("ERROR (SaveMapGameDat): Could not open file: %s", ShownPath(path).c_str());
     return 0;
   }
   std::fprintf(f, "BRAXOLINDE1997 DATA V1\n\n");
@@ -305,7 +321,7 @@ int SaveMapGameDat(const CGMapData* d, const char* path) {
   WriteValue(f, "PSTTRIGGER:", d->postTrigger);
   std::fprintf(f, "\n");
   if (!CloseWrittenFile(file)) {
-    PrintMessage("ERROR (SaveMapGameDat): Could not write file: %s", path);
+    PrintMessage("ERROR (SaveMapGameDat): Could not write file: %s", ShownPath(path).c_str());
     return 0;
   }
   return 1;

@@ -406,7 +406,7 @@ int ReadEntryHead(CMap* map, int dataSet, CLineCursor& line) {
   if (name.empty()) name = DecimalName(map->mapId);
   std::string path;
   if (!LoadCells(map->cells, dataSet, map->mapId, name, &path)) {
-    PrintMessage("ERROR (LoadCreateMapMS, M): Could not load %s", path.c_str());
+    PrintMessage("ERROR (LoadCreateMapMS, M): Could not load %s", ShownPath(path.c_str()).c_str());
     return 0;
   }
   while (line.Take(';')) {
@@ -451,6 +451,11 @@ int LoadCreateMapMS(CMap** out, int dataSet, std::uint16_t mapId) {
         PrintMessage("ERROR (LoadCreateMapMS, M): Missing map ID");
         continue;
       }
+      // Map IDs are 16-bit and wrap; a number past them is most likely a typing error.
+      if (!FitsField<std::uint16_t>(id))
+        PrintMessage("WARNING (LoadCreateMapMS): %s, line %d: M: %lld wraps to map %d (0 to 65535)",
+                     ShownPath(reader.GetPath()).c_str(), reader.GetLine(), static_cast<long long>(id.Saturated()),
+                     id.U16());
       if (id.U16() != mapId) continue;
       inEntry = true;
       if (!ReadEntryHead(map.get(), dataSet, line)) return 0;
@@ -489,7 +494,7 @@ int LoadCreateMap(CMap** out, int dataSet, std::uint16_t mapId) {
   map->mapId = mapId;
   std::string path;
   if (!LoadCells(map->cells, dataSet, mapId, DecimalName(mapId), &path)) {
-    PrintMessage("ERROR: Could not load %s", path.c_str());
+    PrintMessage("ERROR: Could not load %s", ShownPath(path.c_str()).c_str());
     return 0;
   }
   *out = map.release();

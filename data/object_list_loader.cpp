@@ -21,6 +21,7 @@
 #include "data/vehicle.h"
 #include "data/vehicle_line.h"
 #include "framework/console.h"
+#include "framework/file_errors.h"
 #include "framework/debug_output.h"
 #include "framework/keyword_rules.h"
 #include "framework/text_reader.h"
@@ -562,23 +563,41 @@ constexpr ObjectRule kItemRules[] = {
 
 // ---- the section ----
 
+// The section's records up to its "END": 1; 0 when a line ended the load (the line named);
+// a file that ends first is cut inside its last record.
 template <std::size_t N>
 int ReadRecords(ListLoad& st, const ObjectRule (&rules)[N]) {
-  while (const char* token = st.reader->NextToken()) {
+  CTextReader& reader = *st.reader;
+  int lastLine = 0;
+  std::string lastPath;
+  while (const char* token = reader.NextToken()) {
     const std::string keyword = token;
-    const char* rest = st.reader->ReadLine();
+    if (!keyword.empty()) {
+      lastLine = reader.GetLine();
+      lastPath = reader.GetPath();
+    }
+    const char* rest = reader.ReadLine();
     CLineCursor values(rest ? rest : "");
     const ObjectRule* rule = FindKeywordRule(keyword.c_str(), rules);
-    if (!rule) continue;
-    if (rule->needs != Needs::kNothing && !st.Current()) {
-      if (rule->needs == Needs::kRecord && !st.sawRecord) return 0;
+    if (!rule) {
+      if (!keyword.empty()) ReportUnknownKeyword("LoadObjectList", lastPath.c_str(), lastLine, keyword.c_str());
       continue;
     }
-    const int result = rule->apply(st, values);
+    int result = 0;
+    if (rule->needs != Needs::kNothing && !st.Current()) {
+      if (rule->needs != Needs::kRecord || st.sawRecord) continue;
+    } else {
+      result = rule->apply(st, values);
+    }
     if (result == kSectionEnd) return 1;
-    if (result == 0) return 0;
+    if (result == 0) {
+      ReportFileNotLoaded("LoadObjectList", lastPath.c_str(), lastLine);
+      return 0;
+    }
   }
-  return 1;
+  ReportBadLine("LoadObjectList", lastPath.empty() ? reader.GetPath() : lastPath.c_str(), lastLine > 0 ? lastLine : 1,
+                "Incomplete record");
+  return 0;
 }
 
 template <typename T>
@@ -632,12 +651,14 @@ void FreeObjectList(CVPList* list, char kind) {
   }
 }
 
-int LoadObjectList(CVPList** out, char kind, const char* path) {
+int LoadObjectList(CVPList** out, char kind, const char* path, int* damaged) {
+  if (damaged) *damaged = 0;
   if (!out || !IsKind(kind)) return 0;
   DebugMessage("Loading %c list", kind);
   CTextReader reader;
   if (!path || !reader.Open(path)) {
     DebugMessage("LoadObjectList: Could not open file: %s", path ? path : "");
+    if (path && ReportUnreadableFile("LoadObjectList", path) && damaged) *damaged = 1;
     return 0;
   }
   if (!reader.GetFile()) {
@@ -679,29 +700,31 @@ int LoadObjectList(CVPList** out, char kind, const char* path) {
   }
   if (!read) {
     FreeObjectList(st.list, kind);
+    if (damaged) *damaged = 1;
     return 0;
   }
   *out = st.list;
   return 1;
 }
 
-int LoadObjectListDataMap(CVPList** out, char kind, int dataSet, int mapId) {
-  return LoadObjectList(out, kind, MapFileDataPath(dataSet, mapId).c_str());
+int LoadObjectListDataMap(CVPList** out, char kind, int dataSet, int mapId, int* damaged) {
+  return LoadObjectList(out, kind, MapFileDataPath(dataSet, mapId).c_str(), damaged);
 }
 
-int LoadObjectListDataNamed(CVPList** out, char kind, int dataSet, const char* name) {
+int LoadObjectListDataNamed(CVPList** out, char kind, int dataSet, const char* name, int* damaged) {
+  if (damaged) *damaged = 0;
   std::string path;
   if (!MapFileDataNamedPath(dataSet, name, &path)) {
     PrintMessage("ERROR (LoadObjectListDataNamed): Name outside the data set: %s", name ? name : "");
     return 0;
   }
-  return LoadObjectList(out, kind, path.c_str());
+  return LoadObjectList(out, kind, path.c_str(), damaged);
 }
 
-int LoadObjectListSaveMap(CVPList** out, char kind, int dataSet, int mapId) {
-  return LoadObjectList(out, kind, MakeSaveMapPath(dataSet, mapId).c_str());
+int LoadObjectListSaveMap(CVPList** out, char kind, int dataSet, int mapId, int* damaged) {
+  return LoadObjectList(out, kind, MakeSaveMapPath(dataSet, mapId).c_str(), damaged);
 }
 
-int LoadObjectListBufferMap(CVPList** out, char kind, int buffer, int mapId) {
-  return LoadObjectList(out, kind, MapFileBufferPath(buffer, mapId).c_str());
+int LoadObjectListBufferMap(CVPList** out, char kind, int buffer, int mapId, int* damaged) {
+  return LoadObjectList(out, kind, MapFileBufferPath(buffer, mapId).c_str(), damaged);
 }

@@ -18,6 +18,7 @@
 #include "data/vehicle_line.h"
 #include "framework/console.h"
 #include "framework/debug_output.h"
+#include "framework/file_errors.h"
 #include "framework/file_handle.h"
 #include "framework/file_utils.h"
 #include "framework/typed_lists.h"
@@ -138,12 +139,12 @@ int CreateOLSaveFile(const char* path) {
   DebugMessage("Creating map save file: %s", path ? path : "");
   FileHandle file(path ? OpenFileChecked(path, "w") : nullptr);
   if (!file) {
-    PrintMessage("ERROR (CreateOLSaveFile): Could not open file: %s", path ? path : "");
+    PrintMessage("ERROR (CreateOLSaveFile): Could not open file: %s", ShownPath(path).c_str());
     return 0;
   }
   std::fprintf(file.get(), "BRAXOLINDE1997 DATA V1\n");
   if (!CloseWrittenFile(file)) {
-    PrintMessage("ERROR (CreateOLSaveFile): Could not write file: %s", path);
+    PrintMessage("ERROR (CreateOLSaveFile): Could not write file: %s", ShownPath(path).c_str());
     return 0;
   }
   return 1;
@@ -156,14 +157,14 @@ int SaveObjectList(const char* path, const CVPList* list, char kind) {
   DebugMessage("Saving %c list", kind);
   FileHandle file(path ? OpenFileChecked(path, "a") : nullptr);
   if (!file) {
-    PrintMessage("ERROR (SaveObjectList): Could not open file: %s", path ? path : "");
+    PrintMessage("ERROR (SaveObjectList): Could not open file: %s", ShownPath(path).c_str());
     return 0;
   }
   std::fprintf(file.get(), "%cLIST: %d\n", kind, list->capacity);
   const bool records = WriteRecords(file.get(), list, kind);
   std::fprintf(file.get(), "END\n");
   if (!CloseWrittenFile(file) || !records) {
-    PrintMessage("ERROR (SaveObjectList): Could not write file: %s", path);
+    PrintMessage("ERROR (SaveObjectList): Could not write file: %s", ShownPath(path).c_str());
     return 0;
   }
   return 1;

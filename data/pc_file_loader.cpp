@@ -3,6 +3,7 @@
 // always read.
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <new>
 #include <string>
@@ -50,22 +51,31 @@ struct PCLoad {
   int inventorySize = 0;
   Section section = kGeneral;
   CGItem* lastItem = nullptr;  // the item the lines after an inventory entry apply to
+  const char* keyword = "";    // the keyword of the line being read, for error lines
 
   CGCreature* Creature() const { return pc->creature; }
   CGCreatureDef* Def() const { return pc->creature->def; }
 };
 
-// Sets a field from a number at the field's width.
+// Sets a field from a number that fits it; one outside the field's range is refused with
+// its line, and the field keeps its value.
 template <typename T>
 auto Into(T* field) {
-  return [field](const FileNumber& n) { *field = static_cast<T>(n.bits); };
+  return [field](PCLoad& st, const FileNumber& n) {
+    if (FitsField<T>(n)) {
+      *field = static_cast<T>(n.bits);
+      return;
+    }
+    ReportNumberOutside("LoadPC", st.reader->GetPath(), st.reader->GetLine(), st.keyword, n,
+                        std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
+  };
 }
 
 // Reads one number per setter, in order, up to the first that is missing.
 template <typename... Setters>
 void ReadValues(PCLoad& st, Setters... set) {
   FileNumber n;
-  (void)((ReadFileNumber(st.file, &n) && (set(n), true)) && ...);
+  (void)((ReadFileNumber(st.file, &n) && (set(st, n), true)) && ...);
 }
 
 // A movement class: a number (from this line or the next), else a terrain word on this line.
@@ -278,7 +288,8 @@ int LoadPC(CGPC* pc, const char* path, int inventorySize) {
   }
   CTextReader reader;
   if (!reader.Open(path)) {
-    if (!ReportUnreadableFile("LoadPC", path)) PrintMessage("ERROR (LoadPC): Could not open file: %s", path ? path : "");
+    if (!ReportUnreadableFile("LoadPC", path))
+      PrintMessage("ERROR (LoadPC): Could not open file: %s", ShownPath(path).c_str());
     return 0;
   }
   PCLoad st;
@@ -292,6 +303,7 @@ int LoadPC(CGPC* pc, const char* path, int inventorySize) {
   }
   while (const char* token = reader.NextToken()) {
     const std::string keyword = token;  // the token buffer is reused by the readers
+    st.keyword = keyword.c_str();
     const SectionName* section = FindKeywordRule(keyword.c_str(), kSections);
     int result = 1;
     if (section) {

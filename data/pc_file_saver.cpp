@@ -20,6 +20,7 @@
 #include "framework/console.h"
 #include "framework/data_buffer.h"
 #include "framework/debug_output.h"
+#include "framework/file_errors.h"
 #include "framework/text_reader.h"
 
 namespace {
@@ -88,7 +89,7 @@ int SavePC(const CGPC* pc, const char* path) {
   }
   CSaveFileWriter writer;
   if (!writer.Open(path)) {
-    PrintMessage("ERROR (SavePC): Could not open file: %s", path ? path : "");
+    PrintMessage("ERROR (SavePC): Could not open file: %s", ShownPath(path).c_str());
     return 0;
   }
   std::FILE* f = writer.File();

@@ -151,21 +151,43 @@ int CSaveBuild::Begin(const char* save, int carry, const char* routine) {
   save_ = save;
   staged_ = staged;
   if (!carry || !plat::IsDirectory(save)) return 1;
-  const int scan = plat::OpenDirScan(save);
-  if (scan < 0) return 1;
-  const std::string from = plat::ResolvePath(save);
-  const std::string to = plat::ResolvePath(staged.c_str());
+  return Carry(save, 0);
+}
+
+int CSaveBuild::Carry(const char* from, int withManifest) {
+  if (staged_.empty() || !from) return 0;
+  const int scan = plat::OpenDirScan(from);
+  if (scan < 0) {
+    PrintMessage("ERROR (%s): Could not read %s", routine_, ShownPath(from).c_str());
+    Abandon();
+    return 0;
+  }
+  const std::string source = plat::ResolvePath(from);
+  const std::string to = plat::ResolvePath(staged_.c_str());
+  std::vector<std::string> subdirectories;
   plat::FindData entry;
   int ok = 1;
   while (ok && plat::NextDirEntry(scan, &entry)) {
-    if (!(entry.attributes & plat::kFileAttrNormal) || entry.name == kSaveManifestName) continue;
-    const std::string a = from + "/" + entry.name, b = to + "/" + entry.name;
-    ok = plat::LinkFile(a.c_str(), b.c_str()) || plat::CopyResolvedFile(a.c_str(), b.c_str());
+    if (entry.attributes & plat::kFileAttrDirectory) {
+      subdirectories.push_back(entry.name);
+      continue;
+    }
+    if (!(entry.attributes & plat::kFileAttrNormal) || (!withManifest && entry.name == kSaveManifestName)) continue;
+    const std::string a = source + "/" + entry.name, b = to + "/" + entry.name;
+    // A link costs no copy, and removing the version it replaces frees no blocks.
+    ok = plat::LinkResolvedFile(a.c_str(), b.c_str()) || plat::CopyResolvedFile(a.c_str(), b.c_str());
     if (!ok)
-      PrintMessage("ERROR (%s): Could not copy %s to %s", routine, ShownPath(a.c_str()).c_str(),
+      PrintMessage("ERROR (%s): Could not copy %s to %s", routine_, ShownPath(a.c_str()).c_str(),
                    ShownPath(to.c_str()).c_str());
   }
   plat::CloseDirScan(scan);
+  for (std::size_t i = 0; ok && i < subdirectories.size(); ++i) {
+    const std::string a = source + "/" + subdirectories[i], b = to + "/" + subdirectories[i];
+    ok = ACopyDir(a.c_str(), b.c_str());
+    if (!ok)
+      PrintMessage("ERROR (%s): Could not copy directory %s to %s", routine_, ShownPath(a.c_str()).c_str(),
+                   ShownPath(b.c_str()).c_str());
+  }
   if (!ok) Abandon();
   return ok;
 }
@@ -194,12 +216,7 @@ int StageSaveDir(const char* directory, int dataSet, const char* routine) {
   if (!VerifySave(directory, ShownPath(directory).c_str())) return 0;
   const std::string current = MakeSaveSlotPath(dataSet);
   CSaveBuild build;
-  if (!build.Begin(current.c_str(), 0, routine)) return 0;
-  if (!ACopyDir(directory, build.Dir().c_str())) {
-    PrintMessage("ERROR (%s): Could not copy directory %s to %s", routine, ShownPath(directory).c_str(),
-                 ShownPath(build.Dir().c_str()).c_str());
-    return 0;
-  }
+  if (!build.Begin(current.c_str(), 0, routine) || !build.Carry(directory, 1)) return 0;
   return build.Install(1);
 }
 
@@ -220,12 +237,7 @@ int MakeNamedSave(const char* current, const char* target, int combined) {
   const char* routine = "SaveNamedGame";
   if (!combined) {
     CSaveBuild build;
-    if (!build.Begin(target, 0, routine)) return 0;
-    if (!ACopyDir(current, build.Dir().c_str())) {
-      PrintMessage("ERROR (SaveNamedGame): Could not copy directory %s to %s", ShownPath(current).c_str(),
-                   ShownPath(target).c_str());
-      return 0;
-    }
+    if (!build.Begin(target, 0, routine) || !build.Carry(current, 1)) return 0;
     return build.Install(0);
   }
   const std::string staged = Beside(target, kSaveStagedSuffix);

@@ -39,6 +39,9 @@ class CSaveBuild {
   // writes that follow to replace: a file is always replaced by a new one, never written in
   // place, so the save itself is never touched. 1/0.
   int Begin(const char* save, int carry, const char* routine);
+  // Links (or copies) every file of the save directory from into the new version, with its
+  // manifest when withManifest; subdirectories are copied. On 0 (printed) the build is gone.
+  int Carry(const char* from, int withManifest);
   // "" while no build is under way.
   const std::string& Dir() const { return staged_; }
   // Syncs the new version and makes it the save in one step. With keepOld the old version

@@ -38,6 +38,9 @@ int ReadSaveVersion(const char* directory, std::string* version) {
     if (std::strcmp(token, "MAIN:") == 0) {
       const char* word = reader.ReadWord();
       *version = word ? word : "";
+      // Every CR before the line break is line end, not version: one left in would be
+      // written back and read shorter.
+      while (!version->empty() && version->back() == '\r') version->pop_back();
     }
     reader.SkipLine();
   }

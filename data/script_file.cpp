@@ -11,6 +11,7 @@
 #include "data/command_words.h"
 #include "data/script_line.h"
 #include "framework/console.h"
+#include "framework/file_errors.h"
 #include "framework/file_handle.h"
 #include "framework/file_utils.h"
 #include "framework/number_reader.h"
@@ -169,22 +170,22 @@ int ReadInclude(std::FILE* file, ScriptLoad& load, bool included) {
   const std::string path = DataSetFile(load.dataSet, words[0].c_str());
   FileHandle include(plat::IsContainedName(words[0].c_str()) ? OpenFileChecked(path.c_str(), "r") : nullptr);
   if (!include) {
-    PrintMessage("ERROR (SCRIPT LOADER): Could not open include file %s", path.c_str());
+    PrintMessage("ERROR (SCRIPT LOADER): Could not open include file %s", ShownPath(path.c_str()).c_str());
     return 0;
   }
   int ok = 1;
   if (words.size() > 1 && words[1] == "-SCRIPT") {
+    const std::string shown = ShownPath(path.c_str());
     int count = 0;
     if (!FindLabel(include.get(), "SCRIPT:")) {
-      PrintMessage("ERROR (SCRIPT LOADER): SCRIPT command missing in include file %s", path.c_str());
+      PrintMessage("ERROR (SCRIPT LOADER): SCRIPT command missing in include file %s", shown.c_str());
       ok = 0;
     } else if (std::fscanf(include.get(), "%d", &count) != 1 || count < 1) {
-      PrintMessage("ERROR (SCRIPT LOADER): Missing or invalid buffer size in include file %s",
-                   path.c_str());
+      PrintMessage("ERROR (SCRIPT LOADER): Missing or invalid buffer size in include file %s", shown.c_str());
       ok = 0;
     } else if (count > kMaxScriptLines - load.script->GetCount() || !load.script->Grow(count)) {
-      PrintMessage("ERROR (SCRIPT LOADER): Could not increase buffers by %d for include file %s",
-                   count, path.c_str());
+      PrintMessage("ERROR (SCRIPT LOADER): Could not increase buffers by %d for include file %s", count,
+                   shown.c_str());
       ok = 0;
     }
   }

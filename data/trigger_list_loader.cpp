@@ -325,7 +325,7 @@ CGTriggerList* LoadTriggerList(const char* path, int dataSet, const CTriggerCell
   if (zonesOut) *zonesOut = nullptr;
   TriggerLoad load;
   if (!path || !load.reader.Open(path)) {
-    PrintMessage("ERROR (%s): Could not open file \"%s\"", kLoader, path ? path : "");
+    PrintMessage("ERROR (%s): Could not open file \"%s\"", kLoader, ShownPath(path).c_str());
     return nullptr;
   }
   load.dataSet = dataSet;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "framework/console.h"
+#include "framework/number_reader.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/system.h"
@@ -42,4 +43,31 @@ void ReportFileNotLoaded(const char* routine, const char* path, int line) {
 
 void ReportBadLine(const char* routine, const char* path, int line, const char* what) {
   PrintMessage("ERROR (%s): %s, line %d: %s", routine, ShownPath(path).c_str(), line, what ? what : "");
+}
+
+void ReportUnknownKeyword(const char* routine, const char* path, int line, const char* keyword) {
+  PrintMessage("WARNING (%s): %s, line %d: Unknown keyword %s", routine, ShownPath(path).c_str(), line,
+               keyword ? keyword : "");
+}
+
+int IsBlankFile(std::FILE* file) {
+  if (!file) return 0;
+  const long here = std::ftell(file);
+  if (here < 0 || std::fseek(file, 0, SEEK_SET) != 0) return 0;
+  int c;
+  while ((c = std::getc(file)) != EOF && (c == ' ' || c == '\t' || c == '\r' || c == '\n')) {
+  }
+  std::fseek(file, here, SEEK_SET);
+  return c == EOF;
+}
+
+void ReportNumberOutside(const char* routine, const char* path, int line, const char* keyword, const FileNumber& n,
+                         std::int64_t lo, std::int64_t hi) {
+  char number[32];
+  if (n.huge)
+    std::snprintf(number, sizeof number, "%s", n.negative ? "(below -2^63)" : "(past 2^63)");
+  else
+    std::snprintf(number, sizeof number, "%lld", static_cast<long long>(n.value));
+  PrintMessage("ERROR (%s): %s, line %d: %s %s refused: outside %lld to %lld", routine, ShownPath(path).c_str(), line,
+               keyword ? keyword : "", number, static_cast<long long>(lo), static_cast<long long>(hi));
 }

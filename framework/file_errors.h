@@ -1,7 +1,11 @@
 // Error lines for files that are there but cannot be read or do not load. Each names the file
 // as a player would type it on this system.
 #pragma once
+#include <cstdint>
+#include <cstdio>
 #include <string>
+
+struct FileNumber;
 
 // The path with "/" separators and each name as found on disk.
 std::string ShownPath(const char* path);
@@ -24,3 +28,14 @@ void ReportBadLine(const char* routine, const char* path, int line, const char* 
 // "ERROR (routine): Could not load <path>, line <n>" (without the line part for line 0): the
 // one line a loader that gives up on a file prints after what went wrong.
 void ReportFileNotLoaded(const char* routine, const char* path, int line);
+
+// "WARNING (routine): <path>, line <n>: Unknown keyword <word>": a line a loader skips.
+void ReportUnknownKeyword(const char* routine, const char* path, int line, const char* keyword);
+
+// 1 when the open file holds nothing but blanks and line breaks; its position is kept.
+int IsBlankFile(std::FILE* file);
+
+// "ERROR (routine): <path>, line <n>: <keyword> <number> refused: outside <lo> to <hi>": a
+// number too large for its field, which keeps the value it had.
+void ReportNumberOutside(const char* routine, const char* path, int line, const char* keyword, const FileNumber& n,
+                         std::int64_t lo, std::int64_t hi);

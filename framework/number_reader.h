@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 
 struct FileNumber {
   std::uint64_t bits = 0;   // the value modulo 2^64
@@ -51,3 +52,9 @@ float ParseFileFloat(const char* text, std::size_t* used);
 // breaks first, then a sign and digits. false when no digit follows; on a file that can seek
 // (every file the engine reads) nothing is consumed then.
 bool ReadFileNumber(std::FILE* file, FileNumber* out);
+
+// The exact value fits a field of type T (no wrap).
+template <typename T>
+bool FitsField(const FileNumber& n) {
+  return n.InRange(std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
+}

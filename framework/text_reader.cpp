@@ -221,7 +221,7 @@ int CTextReader::Include(const char* base, const char* name) {
   }
   std::string path;
   if (!name || !plat::JoinContainedPath(base ? base : "", name, &path)) {
-    // Refused as written, before anything on the disk is looked at.
+    // Refused as written ("../", absolute), or a link of base that leads out of it.
     std::string shown = std::string(base ? base : "") + "/" + (name ? name : "");
     std::replace(shown.begin(), shown.end(), '\\', '/');
     PrintMessage("ERROR (Include): Invalid path %s", shown.c_str());

@@ -14,6 +14,7 @@
 #include "data/vehicle.h"
 #include "data/vehicle_def.h"
 #include "framework/console.h"
+#include "framework/file_errors.h"
 #include "framework/text_utils.h"
 #include "framework/typed_lists.h"
 #include "framework/vpi_list.h"
@@ -36,7 +37,7 @@ int CGame::CreatePCFromFile(const char* path) {
   // A character that does not load is refused: a blank one would be saved over the file.
   if (!loaded) {
     if (path)
-      PrintMessage("ERROR (Create PC): Could not load PC from %s", path);
+      PrintMessage("ERROR (Create PC): Could not load PC from %s", ShownPath(path).c_str());
     else
       PrintMessage("ERROR (Create PC): Could not load PC");
     return 0;

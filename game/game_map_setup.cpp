@@ -107,11 +107,14 @@ int CGame::CreateQMap() {
 int CGame::LoadMapGameData() {
   if (!world.map) return 0;
   // The current save's copy first; a map file that is missing (or a name that leaves the
-  // data set) leaves the defaults.
-  std::unique_ptr<CGMapData> data(LoadMapGameDatSaveMap(dataSet, world.map->mapId));
-  if (!data)
-    data.reset(world.map->gameDataName ? LoadMapGameDatDataNamed(dataSet, world.map->gameDataName)
-                                       : LoadMapGameDatDataMap(dataSet, world.map->mapId));
+  // data set) leaves the defaults; one that is there but damaged fails the map (the loader
+  // printed why).
+  int damaged = 0;
+  std::unique_ptr<CGMapData> data(LoadMapGameDatSaveMap(dataSet, world.map->mapId, &damaged));
+  if (!data && !damaged)
+    data.reset(world.map->gameDataName ? LoadMapGameDatDataNamed(dataSet, world.map->gameDataName, &damaged)
+                                       : LoadMapGameDatDataMap(dataSet, world.map->mapId, &damaged));
+  if (!data && damaged) return 0;
   if (!data) data.reset(new (std::nothrow) CGMapData);
   if (!data) return 0;
   world.mapData = std::move(data);

@@ -11,17 +11,24 @@ int CGame::LoadObjectList(CVPList** list, char letter) {
   if (!list || !world.map) return 0;
   *list = nullptr;
   const int mapId = world.map->mapId;
+  // A copy that is there but damaged ends the map's load (it printed why): the next copy
+  // would bring back objects the damaged one had given away.
+  int damaged = 0;
   // Locations are never saved: they always come from the data set.
   if (letter != 'L') {
     const CGMapData* data = world.mapData.get();
     const bool inBufferedGroup =
         world.groupBuffer != 0 && data && data->fileBuffer && data->group == world.groupBuffer;
-    if (inBufferedGroup && LoadObjectListBufferMap(list, letter, world.groupBuffer, mapId)) return 1;
-    if (LoadObjectListSaveMap(list, letter, dataSet, mapId)) return 1;
+    if (inBufferedGroup && LoadObjectListBufferMap(list, letter, world.groupBuffer, mapId, &damaged)) return 1;
+    if (damaged) return 0;
+    if (LoadObjectListSaveMap(list, letter, dataSet, mapId, &damaged)) return 1;
+    if (damaged) return 0;
   }
-  const int fromData = world.map->gameDataName ? LoadObjectListDataNamed(list, letter, dataSet, world.map->gameDataName)
-                                               : LoadObjectListDataMap(list, letter, dataSet, mapId);
+  const int fromData = world.map->gameDataName
+                           ? LoadObjectListDataNamed(list, letter, dataSet, world.map->gameDataName, &damaged)
+                           : LoadObjectListDataMap(list, letter, dataSet, mapId, &damaged);
   if (fromData) return 1;
+  if (damaged) return 0;
   *list = NewObjectList(letter, world.objListCapacity);
   return *list ? 1 : 0;
 }

@@ -34,7 +34,7 @@ int CGame::SaveParty(CPartyList* party) {
   const char* path = file.c_str();
   CSaveFileWriter writer;
   if (!writer.Open(path)) {
-    PrintMessage("ERROR (SaveParty): Could not open file: %s", path);
+    PrintMessage("ERROR (SaveParty): Could not open file: %s", ShownPath(path).c_str());
     return 0;
   }
   std::FILE* f = writer.File();
@@ -51,7 +51,7 @@ int CGame::SaveParty(CPartyList* party) {
     }
   }
   if (!writer.Commit()) {
-    PrintMessage("ERROR (SaveParty): Could not write file: %s", path);
+    PrintMessage("ERROR (SaveParty): Could not write file: %s", ShownPath(path).c_str());
     return 0;
   }
   return 1;

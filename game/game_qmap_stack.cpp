@@ -17,6 +17,7 @@
 #include "data/vehicle.h"
 #include "framework/console.h"
 #include "framework/debug_output.h"
+#include "framework/file_errors.h"
 #include "framework/file_ops.h"
 #include "framework/file_utils.h"
 #include "framework/line_cursor.h"
@@ -168,7 +169,7 @@ int CGame::SaveQMapStackOrder() {
   // Written beside the old file and renamed over it, so a failed save keeps the old order.
   CSaveFileWriter writer;
   if (!writer.Open(path.c_str())) {
-    PrintMessage("ERROR (SaveQMapStackOrder): Could not open %s", path.c_str());
+    PrintMessage("ERROR (SaveQMapStackOrder): Could not open %s", ShownPath(path.c_str()).c_str());
     return 0;
   }
   CQMap& qmap = *world.qmap;
@@ -182,13 +183,13 @@ int CGame::SaveQMapStackOrder() {
     // No cell holds more than one object: no file.
     writer.Discard();
     if (FileExists(path.c_str()) && !ARemoveFile(path.c_str())) {
-      PrintMessage("ERROR (SaveQMapStackOrder): Could not delete %s", path.c_str());
+      PrintMessage("ERROR (SaveQMapStackOrder): Could not delete %s", ShownPath(path.c_str()).c_str());
       return 0;
     }
     return 1;
   }
   if (!writer.Commit()) {
-    PrintMessage("ERROR (SaveQMapStackOrder): Could not open %s", path.c_str());
+    PrintMessage("ERROR (SaveQMapStackOrder): Could not open %s", ShownPath(path.c_str()).c_str());
     return 0;
   }
   return 1;

@@ -94,7 +94,7 @@ int CGame::SaveGameDat() {
   const std::string path = SaveFilePath("save.dat");
   CSaveFileWriter writer;
   if (!writer.Open(path.c_str())) {
-    PrintMessage("ERROR (SaveGameDat): Could not open file: %s", path.c_str());
+    PrintMessage("ERROR (SaveGameDat): Could not open file: %s", ShownPath(path.c_str()).c_str());
     return 0;
   }
   std::FILE* f = writer.File();
@@ -119,7 +119,7 @@ int CGame::SaveGameDat() {
   if (customOrder && !WriteSizedWordArraySW(f, turn.invOrder.get(), "INVORDER: "))
     PrintMessage("ERROR (SaveGameDat): Failed to write user inventory order");
   if (!writer.Commit()) {
-    PrintMessage("ERROR (SaveGameDat): Could not write file: %s", path.c_str());
+    PrintMessage("ERROR (SaveGameDat): Could not write file: %s", ShownPath(path.c_str()).c_str());
     return 0;
   }
   return 1;

@@ -7,6 +7,7 @@
 #include "data/save_swap.h"
 #include "framework/console.h"
 #include "framework/debug_output.h"
+#include "framework/file_errors.h"
 #include "framework/file_utils.h"
 #include "framework/shell.h"
 #include "framework/text_display.h"
@@ -237,7 +238,7 @@ void CGameUI::ChangeDataSet() {
       FreeGame();
       if (configErrorsFound > 0) PressAnyKey();
     } else {
-      PrintMessage("ERROR: Failed to read config file (%s)", path);
+      PrintMessage("ERROR: Failed to read config file (%s)", ShownPath(path).c_str());
       PressAnyKey();
       dataSet = 0;
     }

@@ -425,13 +425,19 @@ int LinkFile(const char* src, const char* dst) {
     SetLastError(EINVAL);
     return 0;
   }
+  return LinkResolvedFile(ResolvePath(src).c_str(), ResolvePath(dst).c_str());
+}
+
+int LinkResolvedFile(const char* src, const char* dst) {
+  if (!src || !dst) {
+    SetLastError(EINVAL);
+    return 0;
+  }
   if (HitFault(FaultSite::kFileCopy)) {
     SetLastError(EIO);
     return 0;
   }
-  std::string from = ResolvePath(src);
-  std::string to = ResolvePath(dst);
-  if (::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), 0) != 0) return Fail();
+  if (::linkat(AT_FDCWD, src, AT_FDCWD, dst, 0) != 0) return Fail();
   return 1;
 }
 

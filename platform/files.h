@@ -53,6 +53,9 @@ int ReplaceResolvedFile(const char* oldPath, const char* newPath);
 int ExchangePaths(const char* a, const char* b);
 // A second name for the file src at dst (a hard link), never following a link at either end.
 int LinkFile(const char* src, const char* dst);
+// The same for paths already resolved: a file added to a directory of hundreds costs no
+// search of it.
+int LinkResolvedFile(const char* src, const char* dst);
 // Removes a directory with everything in it in one walk; links are removed, never followed.
 // 1 also when nothing is there.
 int RemoveTree(const char* path);

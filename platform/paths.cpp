@@ -142,6 +142,30 @@ int IsContainedName(const char* name) {
   return 1;
 }
 
+namespace {
+
+// A link inside base may lead out of it: the deepest part of the joined path that exists,
+// with every link followed, must still lie below base. A base that does not exist holds no links.
+bool StaysInsideWithLinks(const char* base, const std::string& joined) {
+  std::string realBase;
+  if (!RealPath(base, &realBase)) return true;
+  if (realBase.back() != '/') realBase += '/';
+  std::string part = ResolvePath(joined.c_str());
+  const std::size_t baseLength = ResolvePath(base).size();
+  while (part.size() > baseLength) {
+    std::string real;
+    if (RealPath(part.c_str(), &real)) return (real + '/').compare(0, realBase.size(), realBase) == 0;
+    struct stat st;
+    if (::lstat(part.c_str(), &st) == 0) return false;  // a dangling link: its target is unknown
+    const std::size_t cut = part.find_last_of('/');
+    if (cut == std::string::npos) break;
+    part.resize(cut);
+  }
+  return true;
+}
+
+}  // namespace
+
 int JoinContainedPath(const char* base, const char* name, std::string* out) {
   if (!out || !IsContainedName(name)) return 0;
   if (!base || base[0] == '\0') {
@@ -151,6 +175,7 @@ int JoinContainedPath(const char* base, const char* name, std::string* out) {
   std::string joined(base);
   if (!IsSeparator(joined.back())) joined += '/';
   joined += name;
+  if (!StaysInsideWithLinks(base, joined)) return 0;
   *out = joined;
   return 1;
 }

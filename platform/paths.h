@@ -17,8 +17,8 @@ std::string ResolvePath(const char* path, bool* exists = nullptr);
 // drive letter ("C:"), no ".." component (either separator).
 int IsContainedName(const char* name);
 
-// base + "/" + name after IsContainedName(name); 0 (out untouched) when the name is refused.
-// An empty base gives the name itself.
+// base + "/" + name after IsContainedName(name); 0 (out untouched) when the name is refused,
+// or when a link inside base takes the name out of it. An empty base gives the name itself.
 int JoinContainedPath(const char* base, const char* name, std::string* out);
 
 // The absolute path of an existing file or directory with every link followed, after

@@ -12,6 +12,7 @@
 #include "data/tile_words.h"
 #include "framework/console.h"
 #include "framework/debug_output.h"
+#include "framework/file_errors.h"
 #include "framework/file_handle.h"
 #include "framework/file_utils.h"
 #include "framework/keyword_rules.h"
@@ -104,7 +105,7 @@ int LoadRandomEncTable(CGEncTable** out, const char* path) {
   }
   FileNumber header[4];
   if (!ReadHeader(file.get(), header)) {
-    PrintMessage("ERROR (%s): No valid ENCTABLE: line in %s", kLoader, path);
+    PrintMessage("ERROR (%s): No valid ENCTABLE: line in %s", kLoader, ShownPath(path).c_str());
     return 0;
   }
   if (!header[0].InRange(0, kMaxTableEntries)) {

@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <new>
 #include <string>
@@ -124,6 +125,15 @@ void DeleteStoreAt(CStoreList* list, int pos) {
   list->SetAt(pos, nullptr, 0);
 }
 
+// A number that fits its field; one outside is refused with the keyword's line.
+template <typename T>
+bool Fits(const StoreLoad& load, const char* keyword, const FileNumber& n) {
+  if (FitsField<T>(n)) return true;
+  ReportNumberOutside(kLoader, load.path, LineAtPosition(load.file, load.start), keyword, n,
+                      std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
+  return false;
+}
+
 int CouldNotCreate(int id) {
   PrintMessage("ERROR (%s): Could not create store %d", kLoader, id);
   return 0;
@@ -172,7 +182,7 @@ int ApplyList(StoreLoad& load) {
 
 int ApplyDefCredit(StoreLoad& load) {
   FileNumber n;
-  if (LineNumber(load.file, &n)) load.defaultCredit = n.U8();
+  if (LineNumber(load.file, &n) && Fits<std::uint8_t>(load, "DEFCREDIT:", n)) load.defaultCredit = n.U8();
   return 1;
 }
 
@@ -209,7 +219,8 @@ int ApplyRepairStore(StoreLoad& load) {
   if (!pos) return 0;
   std::unique_ptr<CGRepairStore> repair(new (std::nothrow) CGRepairStore);
   if (!repair) return CouldNotCreate(pos);
-  if (LineNumber(load.file, &price)) repair->pricePerPoint = price.U16();
+  if (LineNumber(load.file, &price) && Fits<std::uint16_t>(load, "REPSTORE:", price))
+    repair->pricePerPoint = price.U16();
   load.repair = repair.release();
   load.list->SetAt(pos, load.repair, kStoreTypeRepair);
   return 1;
@@ -227,6 +238,10 @@ int ApplyEntry(StoreLoad& load) {
   }
   const std::string name = QuotedText(load.file);
   const std::string message = QuotedText(load.file);
+  // An entry whose ID, price or count does not fit is left out, not sold at a wrapped price.
+  if (!Fits<std::uint16_t>(load, "E:", id) || !Fits<std::int32_t>(load, "E:", price) ||
+      !Fits<std::int32_t>(load, "E:", quantity))
+    return 1;
   CGStore* store = load.store;
   if (store->count >= store->capacity) {
     PrintMessage("ERROR (%s): Store %d is full (%d entries)", kLoader, load.storeId, store->capacity);

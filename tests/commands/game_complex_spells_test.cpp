@@ -150,7 +150,7 @@ TEST_F(ComplexSpellsTest, CastingOneSpellTwiceReadsItsScriptOnceAndSeesItsValue)
   Wren()->sp = 5;
   e = Cast("2{RETURN}");
   EXPECT_EQ(e.result, 1);
-  EXPECT_NE(e.said.find("ERROR (CastCSpell): Could not load script DATA1\\script-spell-62.dat\n"
+  EXPECT_NE(e.said.find("ERROR (CastCSpell): Could not load script DATA1/script-spell-62.dat\n"
                         "Error (CastCSpell): Could not complete spell\nCMD:"),
             std::string::npos)
       << e.said;

@@ -57,7 +57,7 @@ TEST_F(GamePartyMemberFilesTest, AFileThatStaysKeepsTheDeletionForTheNextSave) {
   fs::create_directories("save/Default1/pc3.dat/in");  // cannot be deleted as a file
   game->turn.partyFileFlags = kPartyFileDelete;
   EXPECT_EQ(game->DeletePartyFiles(), 0);
-  EXPECT_EQ(AllText(), "ERROR (DeletePartyFiles): Could not delete save\\Default1\\pc3.dat\n");
+  EXPECT_EQ(AllText(), "ERROR (DeletePartyFiles): Could not delete save/Default1/pc3.dat\n");
   EXPECT_FALSE(Saved("party.dat")) << "the party is gone for a load already";
   EXPECT_FALSE(Saved("pc4.dat"));
   EXPECT_EQ(game->turn.partyFileFlags, kPartyFileDelete);

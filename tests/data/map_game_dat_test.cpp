@@ -71,7 +71,9 @@ TEST_F(MapGameDatTest, EveryKeywordSurvivesASave) {
   EXPECT_EQ(Fields(*second), Fields(*first));
   ASSERT_EQ(SaveMapGameDat(second.get(), "twice.dat"), 1);
   EXPECT_EQ(ReadTextFile("twice.dat"), ReadTextFile("once.dat"));
-  EXPECT_EQ(AllText(), "");
+  // The fixture's one unknown keyword is skipped with a warning naming its line.
+  EXPECT_TRUE(ShowsText("line 44: Unknown keyword UNKNOWNWORD:")) << AllText();
+  EXPECT_EQ(Flat(AllText()).rfind("WARNING (LoadMapGameDat): ", 0), 0u) << AllText();
 }
 
 TEST_F(MapGameDatTest, ValueFormsOfTheFlagWordsAndTheLinks) {

@@ -282,14 +282,14 @@ TEST_F(ObjectListTest, EdgeCasesOfTheSections) {
       {"a second record under one ID replaces the first", 'V', "VLIST: 2\nV: 1 1 1 1 5\nV: 1 2 2 2 6\nEND\n", true,
        [](CVPList* l) { EXPECT_EQ(At<CGVehicle>(l, 1)->defId, 2); }, nullptr},
       {"a creature keyword before the first record fails", 'C', "CLIST: 2\nAIDIST: 3\nC: 1 1 1 1\nEND\n", false,
-       nullptr, nullptr},
+       nullptr, "ERROR (LoadObjectList): Could not load list.dat, line 2"},
       {"a location keyword before the first record is ignored", 'L', "LLIST: 2\nENTER\nL: 1 1 1 1\nEND\n", true,
        [](CVPList* l) { EXPECT_EQ(At<CGLocation>(l, 1)->linkFlags, 0); }, nullptr},
       {"IREFID: before the first item is ignored, SECCHECK fails", 'I', "ILIST: 2\nIREFID: 3\nSECCHECK\nEND\n", false,
-       nullptr, nullptr},
+       nullptr, "ERROR (LoadObjectList): Could not load list.dat, line 3"},
       {"a header line with no values makes no record", 'V', "VLIST: 2\nV:\nEND\n", true,
        [](CVPList* l) { EXPECT_EQ(l->CountUsed(), 0); }, nullptr},
-      {"a section line without a number gives 64 slots", 'I', "ILIST:\nI: 64 1 1 1\n", true,
+      {"a section line without a number gives 64 slots", 'I', "ILIST:\nI: 64 1 1 1\nEND\n", true,
        [](CVPList* l) {
          EXPECT_EQ(l->capacity, 64);
          EXPECT_NE(At<CGItem>(l, 64), nullptr);
@@ -304,6 +304,11 @@ TEST_F(ObjectListTest, EdgeCasesOfTheSections) {
       {"a contents block that cannot be read fails", 'V', "VLIST: 2\nV: 1 1 1 1\nINV: 0; 4 0 1\nEND\nEND\n", false,
        nullptr, "ERROR: Must define type ID"},
       {"a section the file does not have", 'V', "CLIST: 2\nEND\n", false, nullptr, nullptr},
+      {"a file cut before the section's END", 'I', "ILIST: 2\nI: 1 1 1 1\n\n# cut\n", false, nullptr,
+       "ERROR (LoadObjectList): list.dat, line 2: Incomplete record"},
+      {"an unknown keyword is a warning and the section reads on", 'C', "CLIST: 2\nC: 1 1 1 1\nFLY: 3\nEND\n", true,
+       [](CVPList* l) { EXPECT_EQ(l->CountUsed(), 1); },
+       "WARNING (LoadObjectList): list.dat, line 3: Unknown keyword FLY:"},
   };
   for (const ListCase& c : cases) {
     display->Clear();

@@ -164,11 +164,14 @@ TEST_F(PCFileTest, KeywordsBeforeAnySectionBelongToGeneral) {
   EXPECT_EQ(pc.baseTerrain, 5);
   EXPECT_EQ(pc.map, 3);
   EXPECT_EQ(pc.creature->y, 5);
-  // Numbers wrap to their field's width.
+  // Numbers that do not fit their field are refused, and the field keeps its value.
   ASSERT_EQ(Load("POS: 65537 40000 1 511\n"), 1);
-  EXPECT_EQ(pc.map, 1);
-  EXPECT_EQ(pc.creature->x, 40000 - 65536);
-  EXPECT_EQ(pc.creature->facing, 255);
+  EXPECT_EQ(pc.map, 3);
+  EXPECT_EQ(pc.creature->x, 4);
+  EXPECT_EQ(pc.creature->y, 1);
+  EXPECT_EQ(pc.creature->facing, 2);
+  EXPECT_NE(Flat(AllText()).find("pc.dat, line 1: POS: 40000 refused: outside -32768 to 32767"), std::string::npos)
+      << AllText();
 }
 
 TEST_F(PCFileTest, CountsAreCheckedBeforeAnythingIsMade) {
@@ -321,7 +324,7 @@ TEST_F(PCFileTest, AFailedSaveKeepsTheFileSavedBefore) {
   ASSERT_EQ(loaded.Init(), 1);
   EXPECT_EQ(LoadPCSaveSlot(&loaded, 1, 0), 1);
   EXPECT_EQ(loaded.pcId, 3);
-  EXPECT_EQ(AllText(), "ERROR (SavePC): Could not open file: save\\Default1\\pc.dat\n");
+  EXPECT_EQ(AllText(), "ERROR (SavePC): Could not open file: save/Default1/pc.dat\n");
 }
 
 TEST_F(PCFileTest, TheTemplateFallsBackToInternalDefaults) {
@@ -336,7 +339,7 @@ TEST_F(PCFileTest, TheTemplateFallsBackToInternalDefaults) {
   EXPECT_EQ(made->inventory->items.GetCount(), 0);  // no INV: line: no slots yet
   delete made;
   EXPECT_EQ(AllText(),
-            "ERROR (LoadPC): Could not open file: DATA1\\pc.dat\n"
+            "ERROR (LoadPC): Could not open file: DATA1/pc.dat\n"
             "WARNING (LoadPCTemplate): Could not load PC template file; using internal\n"
             "defaults\n");
 }

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "data/save_file_writer.h"
 #include "platform/faults.h"
 #include "platform/files.h"
 #include "support/console_fixture.h"
@@ -123,6 +125,30 @@ TEST_F(SaveSwapTest, StagingACombinedSaveThatDoesNotUnpackChangesNothing) {
   EXPECT_TRUE(ShowsText("ERROR (PromptSetupLoad): Failed to uncombine save/bad.cf to save/Default1")) << AllText();
   EXPECT_FALSE(fs::exists("save/Default1-new"));
   EXPECT_FALSE(fs::exists("save/Default1"));
+}
+
+// A named directory save shares the current save's files: a later save of the current one
+// replaces them by new files and leaves the named save as it was, nested files included.
+TEST_F(SaveSwapTest, ANamedSaveKeepsItsVersionWhileTheCurrentOneMovesOn) {
+  WriteTextFile("save/s/sub/extra.dat", "nested");
+  ASSERT_EQ(MakeNamedSave("save/s", "save/hero", 0), 1);
+  EXPECT_EQ(Version("save/hero"), "old");
+  EXPECT_EQ(ReadTextFile("save/hero/sub/extra.dat"), "nested");
+  CSaveBuild build;
+  ASSERT_EQ(build.Begin("save/s", 1, "Test"), 1);
+  CSaveFileWriter writer;
+  for (const char* name : {"pc.dat", "map1.dat"}) {
+    ASSERT_EQ(writer.Open((build.Dir() + "/" + name).c_str()), 1);
+    std::fputs(std::string(name) == "pc.dat" ? "new" : "new map", writer.File());
+    ASSERT_EQ(writer.Commit(), 1);
+  }
+  ASSERT_EQ(build.Install(0), 1);
+  EXPECT_EQ(Version("save/s"), "new");
+  EXPECT_EQ(Version("save/hero"), "old");
+  // Saved again under the same name, the new version replaces the old one whole.
+  ASSERT_EQ(MakeNamedSave("save/s", "save/hero", 0), 1);
+  EXPECT_EQ(Version("save/hero"), "new");
+  EXPECT_EQ(AllText(), "");
 }
 
 }  // namespace

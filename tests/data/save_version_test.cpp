@@ -31,6 +31,33 @@ TEST_F(SaveVersionTest, TheVersionFileKeepsTheMainWord) {
   EXPECT_TRUE(ShowsText("ERROR (SaveVersionFile): Could not open save/none/version.dat")) << AllText();
 }
 
+// A version read and written back reads the same, whatever line end the file had.
+TEST_F(SaveVersionTest, ReadVersionsSurviveTheirOwnWriteBack) {
+  struct Row {
+    const char* text;
+    const char* version;
+  } const rows[] = {
+      {"MAIN: HM-1.0\n", "HM-1.0"},
+      {"MAIN: HM-1.0\r\n", "HM-1.0"},
+      {"MAIN: HMDFKaiS\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\n", "HMDFKaiS"},
+      {"MAIN: HM\r\r", "HM"},
+      {"MAIN: \r\r\n", ""},
+      {"MAIN: A\rB\r\n", "A\rB"},
+  };
+  fs::create_directories("save/a");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.text);
+    WriteTextFile("save/a/version.dat", row.text);
+    std::string version;
+    ASSERT_EQ(ReadSaveVersion("save/a", &version), 1);
+    EXPECT_EQ(version, row.version);
+    ASSERT_EQ(SaveVersionFileDir("save/a", version.c_str()), 1);
+    std::string again;
+    ASSERT_EQ(ReadSaveVersion("save/a", &again), 1);
+    EXPECT_EQ(again, version);
+  }
+}
+
 TEST_F(SaveVersionTest, AnotherVersionIsAnnouncedAndTheAnswerDecides) {
   fs::create_directories("save/old");
   WriteTextFile("save/old/version.dat", "BRAXOLINDE1997 DATA V1\n\n");

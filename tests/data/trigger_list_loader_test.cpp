@@ -244,7 +244,7 @@ TEST_F(TriggerListLoaderTest, IdsWrapAsSixteenBitValues) {
 TEST_F(TriggerListLoaderTest, AFileThatCannotBeOpened) {
   EXPECT_EQ(LoadTriggerListFile(1, 3, nullptr, &zones), nullptr);
   EXPECT_EQ(zones, nullptr);
-  EXPECT_TRUE(Shows("ERROR (Trigger loader): Could not open file \"DATA1\\triglist3.dat\"")) << AllText();
+  EXPECT_TRUE(Shows("ERROR (Trigger loader): Could not open file \"DATA1/triglist3.dat\"")) << AllText();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -183,12 +184,14 @@ TEST_F(TextReaderTest, IncludeReadsOneLevelAndResumesTheOuterFile) {
 
 TEST_F(TextReaderTest, IncludeRefusesNamesOutsideTheDataSetAndMissingFiles) {
   WriteTextFile("secret.dat", "S: 1\n");
-  WriteTextFile("DATA1/main.dat", "INC: ../secret.dat\nINC: missing.dat\nB: 2");
+  WriteTextFile("DATA1/main.dat", "INC: ../secret.dat\nINC: missing.dat\nINC: linked.dat\nB: 2");
+  std::filesystem::create_symlink("../secret.dat", "DATA1/linked.dat");
   CTextReader reader;
   ASSERT_EQ(reader.Open("DATA1/main.dat"), 1);
-  const std::vector<std::string> expected = {"INC:", "INC:", "B:"};
+  const std::vector<std::string> expected = {"INC:", "INC:", "INC:", "B:"};
   EXPECT_EQ(KeywordsWithIncludes(reader), expected);
   EXPECT_TRUE(ShowsLine("ERROR (Include): Invalid path DATA1/../secret.dat"));
+  EXPECT_TRUE(ShowsLine("ERROR (Include): Invalid path DATA1/linked.dat")) << "a link that leads out of DATA1";
   EXPECT_TRUE(ShowsLine("ERROR (Include): Could not open file DATA1/missing.dat"));
   EXPECT_FALSE(ShowsText("Cannot include"));  // a failed include leaves none open
 }

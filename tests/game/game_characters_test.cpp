@@ -105,9 +105,9 @@ TEST_F(GameCharactersTest, ACharacterThatDoesNotLoadIsRefused) {
   EXPECT_EQ(game.CreatePCFromFile("DATA1\\odd.dat"), 0);
   EXPECT_EQ(PC(), before);
   EXPECT_EQ(AllText(),
-            "ERROR (LoadPC): Could not open file: DATA1\\missing.dat\n"
-            "ERROR (Create PC): Could not load PC from DATA1\\missing.dat\n"
-            "ERROR (LoadPC): Could not open file: save\\Default1\\pc.dat\n"
+            "ERROR (LoadPC): Could not open file: DATA1/missing.dat\n"
+            "ERROR (Create PC): Could not load PC from DATA1/missing.dat\n"
+            "ERROR (LoadPC): Could not open file: save/Default1/pc.dat\n"
             "ERROR (Create PC): Could not load PC\n"
             "ERROR (Create PC): Class 7 undefined\n");
   // Class 0 is the shared record "None"; a character without flags is given a list.

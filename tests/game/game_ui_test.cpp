@@ -189,7 +189,7 @@ TEST_F(GameUITest, UnknownScenarioBlocksTheGameItemsUntilAValidOneIsSet) {
   QuitWithYes();
   EXPECT_EQ(Run(), 1);
   EXPECT_NE(failed->find("Scenario ID? 9"), std::string::npos) << *failed;
-  EXPECT_NE(Flat(*failed).find("ERROR: Failed to read config file (DATA9\\main.cfg)"), std::string::npos) << *failed;
+  EXPECT_NE(Flat(*failed).find("ERROR: Failed to read config file (DATA9/main.cfg)"), std::string::npos) << *failed;
   EXPECT_NE(zero->find("Scenario ID: 0"), std::string::npos) << *zero;
   EXPECT_EQ(zero->find("First"), std::string::npos) << "the old title stays after a failed change";
   for (std::string* shot : refusals)

@@ -164,4 +164,26 @@ TEST(ContainedNameTest, JoinRefusesAndLeavesOutUntouched) {
   EXPECT_EQ(out, "a.dat");
 }
 
+// Links inside the base may point anywhere inside it, never out of it.
+TEST_F(PathsTest, JoinRefusesALinkThatLeadsOutOfTheBase) {
+  fs::create_directories("outside");
+  std::ofstream("outside/secret.dat") << "x";
+  fs::create_symlink("../outside/secret.dat", "Data1/secret.dat");
+  fs::create_symlink("../outside", "Data1/away");
+  fs::create_symlink("Maps/Town.MAP", "Data1/town.map");
+  fs::create_symlink("../outside/none.dat", "Data1/dangling.dat");
+  struct Case {
+    const char* name;
+    int joined;
+  };
+  const Case cases[] = {
+      {"secret.dat", 0}, {"away/secret.dat", 0}, {"away/new.dat", 0}, {"town.map", 1},
+      {"Maps/Town.MAP", 1}, {"maps\\town.map", 1}, {"new.dat", 1}, {"dangling.dat", 0},
+  };
+  for (const Case& c : cases) {
+    std::string out;
+    EXPECT_EQ(plat::JoinContainedPath("DATA1", c.name, &out), c.joined) << c.name;
+  }
+}
+
 }  // namespace

@@ -1,0 +1,128 @@
+// Damaged data and save files as a player meets them: each loader on an empty, cut, garbled
+// or out-of-range file, and the one line it shows.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "data/creature.h"
+#include "data/creature_def.h"
+#include "data/map.h"
+#include "data/map_data.h"
+#include "data/map_game_dat.h"
+#include "data/map_set_loader.h"
+#include "data/object_list_loader.h"
+#include "data/pc.h"
+#include "data/pc_file.h"
+#include "framework/cell_array.h"
+#include "framework/text_display.h"
+#include "framework/vp_list.h"
+#include "rules/stores_loader.h"
+#include "support/console_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class DamagedFilesTest : public ConsoleTest {};
+
+// What each loader makes of the file: 1 when it loaded; *damaged as the map loaders give it.
+int LoadHeader(const char* path, int* damaged) {
+  std::unique_ptr<CGMapData> data(LoadMapGameDat(path, 1, damaged));
+  return data ? 1 : 0;
+}
+int LoadItems(const char* path, int* damaged) {
+  CVPList* list = nullptr;
+  const int loaded = LoadObjectList(&list, 'I', path, damaged);
+  if (list) FreeObjectList(list, 'I');
+  return loaded;
+}
+int LoadCharacter(const char* path, int*) {
+  CGPC pc;
+  return pc.Init() && LoadPC(&pc, path, 0);
+}
+int LoadStores(const char* path, int*) {
+  CStoreList* list = nullptr;
+  const int loaded = LoadStoreList(&list, path);
+  FreeStoreList(list);
+  return loaded;
+}
+int LoadMapSet(const char*, int*) {
+  CMap* map = nullptr;
+  const int loaded = LoadCreateMapMS(&map, 1, 1);
+  delete map;
+  return loaded;
+}
+
+TEST_F(DamagedFilesTest, EachLoaderNamesTheFileAndTheLine) {
+  struct Row {
+    const char* name;
+    int (*load)(const char* path, int* damaged);
+    const char* path;
+    const char* text;  // nullptr: a directory stands at the path
+    int loads;
+    int damaged;
+    const char* line;
+  } const rows[] = {
+      {"an empty map file", LoadHeader, "map1.dat", "", 0, 1, "ERROR (LoadMapGameDat): map1.dat, line 1: Empty file"},
+      {"a map file of blanks", LoadItems, "map1.dat", "\n \r\n", 0, 0, nullptr},
+      {"an unreadable map file", LoadHeader, "map1.dat", nullptr, 0, 1,
+       "ERROR (LoadMapGameDat): Could not read map1.dat: Not a regular file"},
+      {"an unreadable object list", LoadItems, "map1.dat", nullptr, 0, 1,
+       "ERROR (LoadObjectList): Could not read map1.dat: Not a regular file"},
+      {"a garbage keyword in the header", LoadHeader, "map1.dat", "DARK: 1\nZQX: 4\nILIST: 2\nEND\n", 1, 0,
+       "WARNING (LoadMapGameDat): map1.dat, line 2: Unknown keyword ZQX:"},
+      {"a section cut inside a record", LoadItems, "map1.dat", "ILIST: 4\nI: 1 1 2 2\nI: 2 1 3\n", 0, 1,
+       "ERROR (LoadObjectList): map1.dat, line 3: Incomplete record"},
+      {"a record the section cannot hold", LoadItems, "map1.dat", "ILIST: 4\nI: 1 0 2 2\nEND\n", 0, 1,
+       "ERROR (LoadObjectList): Could not load map1.dat, line 2"},
+      {"hit points past 16 bits", LoadCharacter, "pc.dat", "!CHARACTER\nHP: 65548 20\n", 1, 0,
+       "ERROR (LoadPC): pc.dat, line 2: HP: 65548 refused: outside -32768 to 32767"},
+      {"experience past 32 bits", LoadCharacter, "pc.dat", "!CHARACTER\nLVLXP: 2 4294967296\n", 1, 0,
+       "ERROR (LoadPC): pc.dat, line 2: LVLXP: 4294967296 refused: outside -2147483648 to 2147483647"},
+      {"a price past 32 bits", LoadStores, "stores.dat", "LIST: 1\nSTORE: 1 2\nE: ITEM 1 4294967301 1\n", 1, 0,
+       "ERROR (LoadStoreList): stores.dat, line 3: E: 4294967301 refused: outside -2147483648 to 2147483647"},
+      {"a repair price past 16 bits", LoadStores, "stores.dat", "LIST: 1\nREPSTORE: 1 70000\n", 1, 0,
+       "ERROR (LoadStoreList): stores.dat, line 2: REPSTORE: 70000 refused: outside 0 to 65535"},
+      {"a map ID past 16 bits wraps", LoadMapSet, "DATA1/MAPSET.dat", "M: 65537\n", 1, 0,
+       "WARNING (LoadCreateMapMS): DATA1/MAPSET.dat, line 1: M: 65537 wraps to map 1 (0 to 65535)"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    display->Clear();
+    fs::remove_all("map1.dat");
+    fs::create_directories("DATA1");
+    CBArray cells;
+    ASSERT_TRUE(cells.Create(2, 2, 2));
+    ASSERT_TRUE(cells.Save("DATA1/1.map"));
+    if (row.text)
+      WriteTextFile(row.path, row.text);
+    else
+      fs::create_directories(row.path);
+    int damaged = -1;
+    EXPECT_EQ(row.load(row.path, &damaged), row.loads);
+    if (damaged != -1) {
+      EXPECT_EQ(damaged, row.damaged);
+    }
+    if (row.line)
+      EXPECT_NE(Flat(AllText()).find(row.line), std::string::npos) << AllText();
+    else
+      EXPECT_EQ(AllText(), "");
+  }
+}
+
+// Out-of-range numbers keep the value the field had.
+TEST_F(DamagedFilesTest, ARefusedNumberKeepsTheField) {
+  WriteTextFile("pc.dat", "!CHARACTER\nHP: 65548 20\nSP: 3 99999\n");
+  CGPC pc;
+  ASSERT_EQ(pc.Init(), 1);
+  ASSERT_EQ(LoadPC(&pc, "pc.dat", 0), 1);
+  EXPECT_EQ(pc.creature->hp, 0);
+  EXPECT_EQ(pc.creature->def->hp, 20);
+  EXPECT_EQ(pc.sp, 3);
+  EXPECT_EQ(pc.maxSp, 0) << "99999 does not fit a 16-bit field";
+}
+
+}  // namespace
