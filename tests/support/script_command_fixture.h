@@ -73,6 +73,7 @@ class ScriptCommandTest : public WalkerGameTest {
   CGame& Game() const { return *game; }
   CGPC& Walker() const { return *pc; }
   bool Shows(const std::string& line) const { return ShowsLine(line); }  // a whole row
+  bool ShowsPart(const std::string& part) const { return ShowsText(part); }
 
  protected:
   void SetUp() override;
