@@ -28,6 +28,7 @@ void SwitchActiveMember(CGame& game, CGPC* incoming, bool takePosition) {
   if (takePosition || game.turn.splitTurn) {
     game.world.partyX = incoming->creature->x;
     game.world.partyY = incoming->creature->y;
+    game.displays.redrawNeeded = 1;
   }
 }
 

@@ -214,6 +214,7 @@ int SetUpAChar(PartyLine& p, const ScriptArgView&, const ScriptOptionWalk&) {
   p.game.world.partyX = self->x;
   p.game.world.partyY = self->y;
   p.game.turn.skipTurns = self->delay;
+  p.game.displays.redrawNeeded = 1;
   return kOptionGoOn;
 }
 int UpdateAChar(PartyLine& p, const ScriptArgView&, const ScriptOptionWalk&) {

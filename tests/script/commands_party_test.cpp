@@ -178,6 +178,34 @@ const ScriptCase kCases[] = {
        EXPECT_STREQ(NameOf(Member(t, 3)), "Sev");
        EXPECT_EQ(t.Game().context.creature->def->pc, nullptr);
      }}},
+    // A full party leaves a waiting member's record where it was: refused, it would be lost.
+    {.name = "AddSavedIntoAFullPartyKeepsTheRecord", .script = "10 Party -ADDPC SAVED 7\n",
+     .in = {.setUp = [](ScriptCommandTest& t) {
+       FourMembers(t);
+       RatIsCurrent(t);
+       CGCreatureDef* def = t.Game().context.creature->def;
+       auto* waiting = new CGPC;
+       waiting->Init();
+       waiting->pcId = 7;
+       def->pc = waiting;
+       def->defFlags |= kDefCarriesPC;
+     }},
+     .out = {.state = 3, .check = [](ScriptCommandTest& t) {
+       const CGCreatureDef* def = t.Game().context.creature->def;
+       ASSERT_NE(def->pc, nullptr);
+       EXPECT_EQ(def->pc->pcId, 7);
+       EXPECT_TRUE(t.ShowsPart("PARTY SYSTEM: Failed to add new character."));
+       // The rat's definition is the scenario's: it lets go of the record before the game ends.
+       delete def->pc;
+       t.Game().context.creature->def->pc = nullptr;
+       t.Game().context.creature->def->defFlags &= static_cast<std::uint8_t>(~kDefCarriesPC);
+     }}},
+    {.name = "CheckSavesPCJumps", .script = "10 Party -CHECKSAVESPC 1 30 -PNAME\n20 Message no\n30 Message yes\n",
+     .in = {.setUp = [](ScriptCommandTest& t) {
+       FourMembers(t);
+       t.Game().GetCreatureAt(8, 5, 0)->stateFlags |= kCreatureSavesPC;
+     }},
+     .out = {.printed = "Wren:\nyes"}},
     {.name = "AddIntoAFullParty", .script = "10 Party -ADDPC hero.dat 8 -PNAME\n",
      .in = {.setUp = [](ScriptCommandTest& t) {
        FourMembers(t);
