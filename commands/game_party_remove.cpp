@@ -17,39 +17,12 @@
 #include "framework/vpi_list.h"
 #include "game/game.h"
 #include "game/game_object_making.h"
-#include "game/map_buffer.h"
 #include "platform/faults.h"
 
 namespace {
 
 const char kDeleteInstead[] = "You may delete it from the party (although it will be lost if you do so)";
 constexpr int kCreatureListGrowth = 10;
-
-const CGPC* CarriedPC(const CGCreature* creature) {
-  const CGCreatureDef* def = creature ? creature->def : nullptr;
-  return def && (def->defFlags & kDefCarriesPC) ? def->pc : nullptr;
-}
-
-bool ListCarriesID(const CCreatureList* creatures, std::uint16_t pcId) {
-  for (int pos = 1; creatures && pos <= creatures->GetCount(); ++pos)
-    if (const CGPC* pc = CarriedPC(creatures->At(pos)); pc && pc->pcId == pcId) return true;
-  return false;
-}
-
-// Another member, or a member already waiting on this map or a map kept in memory, with the
-// same PC ID: both would be written to one "pcid%d.dat".
-bool IDTaken(const CGame& game, const CGPC* member) {
-  const CPartyList* party = game.turn.party.get();
-  for (int slot = 1; party && slot <= party->GetCount(); ++slot)
-    if (const CGPC* other = party->At(slot); other && other != member && other->pcId == member->pcId) return true;
-  if (ListCarriesID(game.world.creatures.get(), member->pcId)) return true;
-  const CMapBufferList* buffers = game.world.memoryBuffers.get();
-  for (int slot = 0; buffers && slot < buffers->GetCount(); ++slot) {
-    const CGMapBuffer* buffer = buffers->GetAt(slot);
-    if (buffer && ListCarriesID(buffer->creatures.get(), member->pcId)) return true;
-  }
-  return false;
-}
 
 // The reason the map refuses a removal, or nullptr.
 const char* MapRefusal(CGame& game) {
@@ -85,7 +58,7 @@ bool MemberRemovable(CGame& game, const CGPC* member) {
     PrintMessage("%s", kDeleteInstead);
     return false;
   }
-  if (IDTaken(game, member)) {
+  if (game.IsPCIDTaken(member->pcId, member)) {
     PrintMessage("Another character carries the same ID (%d); this character cannot be removed from the party",
                  member->pcId);
     return false;

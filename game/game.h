@@ -432,6 +432,9 @@ class CGame {
   // (game_characters.cpp, game_party_files.cpp, game_rolls.cpp).
   int CreatePC();  // from the current save's pc.dat
   int CreatePCFromFile(const char* path);  // nullptr: the current save's pc.dat
+  // A character loaded from a file for a new member (owned by the caller): the active
+  // character and the party tile stay as they were. nullptr after the loader's line.
+  CGPC* LoadMemberFromFile(const char* path);
   int SaveParty(CVPListOf<CGPC>* party);
   CVPListOf<CGPC>* LoadParty();
   int GetPCRollBonus(int target);  // AC 2, AB 3, FORT 4, REF 5, WILL 6; spends on every call
@@ -751,6 +754,9 @@ class CGame {
   // A member in play with HP above 0: of a slot, or standing at (x, y) (the active one too).
   CGPC* GetLivePartyMember(int slot);
   CGPC* GetPartyMemberAt(int x, int y);
+  // A member, or a member waiting on this map or a map kept in memory, carries the PC ID:
+  // two would be written to one "pcid%d.dat". except (may be nullptr) is not counted.
+  bool IsPCIDTaken(std::uint16_t pcId, const CGPC* except) const;
   // Modules being built beside this one (game_rules_pending.cpp: markers).
   int ShowFPViewFX(int style, std::uint16_t soundId);
 

@@ -2,6 +2,7 @@
 // scenario's class, item and vehicle definitions, and put in place of the one before.
 #include <memory>
 #include <new>
+#include <utility>
 
 #include "commands/party_list.h"
 #include "data/byte_list.h"
@@ -83,4 +84,18 @@ int CGame::CreatePCFromFile(const char* path) {
   // The character made is no member yet; one made before it that is none goes.
   turn.SetSoloPC(pc.release());
   return 1;
+}
+
+CGPC* CGame::LoadMemberFromFile(const char* path) {
+  // The loader makes the record the game's solo character, which would free the one held
+  // there: that one is kept aside, and the new record taken from the slot.
+  CGPC* const active = turn.currentPC;
+  const std::uint16_t tile = turn.partyTile;
+  std::unique_ptr<CGPC> solo = std::move(turn.soloPC);
+  const int loaded = CreatePCFromFile(path);
+  std::unique_ptr<CGPC> member = loaded ? std::move(turn.soloPC) : nullptr;
+  turn.soloPC = std::move(solo);
+  turn.currentPC = active;
+  turn.partyTile = tile;
+  return member.release();
 }

@@ -25,16 +25,7 @@ int CheatPartyAdd(CGame& game, CCheatRun&) {
   // A typed name stays inside the game directory.
   std::string path;
   const bool named = plat::JoinContainedPath("", typed, &path) != 0;
-  // The loader makes the record the game's solo character, which would free the one held
-  // there: that one is kept aside, and the new record taken from the slot.
-  CGPC* const active = game.turn.currentPC;
-  const std::uint16_t tile = game.turn.partyTile;
-  std::unique_ptr<CGPC> solo = std::move(game.turn.soloPC);
-  const int loaded = named && game.CreatePCFromFile(path.c_str());
-  std::unique_ptr<CGPC> member = loaded ? std::move(game.turn.soloPC) : nullptr;
-  game.turn.soloPC = std::move(solo);
-  game.turn.currentPC = active;
-  game.turn.partyTile = tile;
+  std::unique_ptr<CGPC> member(named ? game.LoadMemberFromFile(path.c_str()) : nullptr);
   if (!member) {
     PrintMessage("Failed to load");
     return 0;

@@ -105,8 +105,9 @@ TEST_F(ComplexSpellsTest, OnlyAffordableSpellsAreOfferedAndPicked) {
 }
 
 TEST_F(ComplexSpellsTest, TheDemosSpellsSpeakTheirWords) {
-  Ending e = Cast("2{RETURN}");
-  EXPECT_TRUE(ShowsLine("Blue sparks crackle from your fingertips and leap out in a ring.")) << e.said;
+  // Spark asks its spot: Return takes the caster's own cell.
+  Ending e = Cast("2{RETURN}{RETURN}");
+  EXPECT_TRUE(ShowsLine("Blue sparks crackle from your fingertips.")) << e.said;
   EXPECT_EQ(Wren()->sp, 3);
   EXPECT_EQ(e.turns, 1u);
   // Mend Wounds asks first; a caster who declines spends nothing.

@@ -109,14 +109,14 @@ shows jump.txt "> JUMP-EAST|DBG: Position: 63 30, Facing: SOUTH|CMD:"
 shows teleport.txt "> TELEPORT|Map? 2|X?|"
 shows teleport.txt "Cheat mode on|DBG: Position: 15 20, Facing: NORTH|"
 shows counts.txt "> CONV COUNT TOOL|*** Conv Count Tool ***|"
-shows counts.txt "Which? 2|Conv list:|1: 1|2: 1|3: 1|CMD:"
-shows total.txt "Which? 4|map2.txt|1: 1|2: 1|3: 1|CMD:"
+shows counts.txt "Which? 2|Conv list:|1: 1|2: 1|3: 1|5: 1|CMD:"
+shows total.txt "Which? 4|map2.txt|1: 1|2: 1|3: 1|5: 1|CMD:"
 shows flags.txt "> FLAGS|"
 shows flags.txt "21: 4 (0 0 0 0 0 1 0 0)|"
 shows console.txt "*** Script Console ***|!!: Repeat|e: Edit previous command|t: Display tag|<Return>: Exit||"
 shows console.txt "Hello there|> !!|Hello there|> Bogus|Invalid command Bogus|>|CMD:"
 shows plugins.txt "CMD: CHEAT|Press F1 for cheat help/menu|>|ERROR (PluginConsole): Plugin manager not created|CMD:"
-expected=$'LIST: 32\n1: 1\n2: 1\n3: 1'
+expected=$'LIST: 32\n1: 1\n2: 1\n3: 1\n5: 1'
 [ "$(cat "$work/Tool-ConvCount/map2.txt" 2>/dev/null)" = "$expected" ] || fail "Tool-ConvCount/map2.txt is not the town's counts"
 [ "$(cat "$work/Tool-ConvCount/total.txt" 2>/dev/null)" = "$expected" ] || fail "Tool-ConvCount/total.txt is not the total"
 

@@ -10,6 +10,7 @@
 // on, and nothing in the slot that the run made or that lives in its script.
 #include <cstdint>
 
+#include "data/pc.h"
 #include "data/script_file.h"
 #include "data/script_line.h"
 #include "framework/shell.h"
@@ -32,8 +33,17 @@ void QueueKeys() {
   plat::ScriptCheck(QueueKeys);
 }
 
-// Once, on the game started for the run.
-void SetUpGame(CGame&) { QueueKeys(); }
+// Once, on the game started for the run: a party of three, so the party commands find members.
+void SetUpGame(CGame& game) {
+  QueueKeys();
+  if (!game.CreateParty() || !game.turn.party) __builtin_trap();
+  for (std::uint16_t id : {2, 3}) {
+    CGPC* member = game.LoadMemberFromFile("DATA1\\pc.dat");
+    int slot = 0;
+    if (!member || !game.turn.party->AddFree(&slot, member)) __builtin_trap();
+    member->pcId = id;
+  }
+}
 
 bool RestartsTheStepCount(std::uint16_t id) { return id == 10 || id == 12 || id == 13 || id == 18; }
 

@@ -264,7 +264,7 @@ TEST_F(GameMapSwitchingTest, BorderStartOptions) {
   ASSERT_NE(StartGroup("MBUFFER: 1\n"), nullptr) << AllText();
   ASSERT_EQ(game->MoveToMapPos(2, -1, -1, 1), 1) << AllText();
   CCreatureList* creatures = game->world.creatures.get();
-  ASSERT_EQ(creatures->CountUsed(), 5);
+  ASSERT_EQ(creatures->CountUsed(), 6);
   struct Case {
     const char* text;
     int side, result;
@@ -290,7 +290,7 @@ TEST_F(GameMapSwitchingTest, BorderStartOptions) {
     if (c.line) {
       EXPECT_TRUE(ShowsLine(c.line)) << c.text << ": " << AllText();
     }
-    EXPECT_EQ(creatures->CountUsed(), 5) << c.text;
+    EXPECT_EQ(creatures->CountUsed(), 6) << c.text;
   }
   EXPECT_EQ(market->flags, kTriggerDone) << "TD 3 marked it done";
 

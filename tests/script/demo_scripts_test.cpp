@@ -7,13 +7,16 @@
 #include <utility>
 #include <vector>
 
+#include "commands/party_list.h"
 #include "data/byte_list.h"
+#include "data/creature.h"
 #include "data/pc.h"
 #include "framework/text_display.h"
 #include "game/game.h"
 #include "game/game_ui_control.h"
 #include "platform/headless.h"
 #include "platform/wave_out.h"
+#include "script/script_command_table.h"
 #include "support/demo_game_fixture.h"
 
 namespace {
@@ -24,6 +27,8 @@ constexpr std::uint16_t kOverworldTurn = 3;
 constexpr std::uint16_t kGulls = 4;
 constexpr std::uint16_t kQuestLog = 7;
 constexpr std::uint16_t kScroll = 5;
+constexpr std::uint16_t kIlsaConversation = 9;
+constexpr std::uint16_t kRemoveMapObj = 45;
 
 class DemoScriptsTest : public DemoGameTest {
  protected:
@@ -166,17 +171,63 @@ TEST_F(DemoScriptsTest, TheRestPassesThreeWorldTurns) {
   EXPECT_NE(game->turn.foodCounter, food) << "the world's turns ran";
 }
 
-TEST_F(DemoScriptsTest, TheSparkRingFlashesOnlyOnCreaturesInSight) {
-  // The rat of the overworld stands at (24, 34); the caster beside it, two cells off.
+// The rat of the overworld stands at (24, 34).
+TEST_F(DemoScriptsTest, SparkStrikesTheSpotChosen) {
   game->world.partyX = 24;
   game->world.partyY = 32;
-  plat::ClearSoundLog();
+  ScriptKeys("{DOWN}{DOWN}{RETURN}");
   EXPECT_EQ(game->RunScriptByName("script-spell-21.dat", 0), 1) << AllText();
-  EXPECT_EQ(Printed(), "Blue sparks crackle from your fingertips and leap out in a ring.");
-  std::vector<int> played;
-  for (const plat::PlayedSound& s : plat::GetSoundLog()) played.push_back(s.soundId);
-  EXPECT_EQ(played, (std::vector<int>{5})) << "one flash, on the rat";
+  EXPECT_TRUE(ShowsLine("Blue sparks crackle from your fingertips.")) << AllText();
+  EXPECT_TRUE(ShowsText("--HIT!!! (")) << AllText();
+  EXPECT_TRUE(ShowsText("% Giant Rat)")) << AllText();
+  EXPECT_EQ(game->targeting.lastTargetY, 34);
   EXPECT_TRUE(game->context.object.IsEmpty());
+}
+
+TEST_F(DemoScriptsTest, SparksRingBurnsTheRatAroundAnEmptySpot) {
+  game->world.partyX = 24;
+  game->world.partyY = 31;
+  ScriptKeys("{DOWN}{RETURN}");
+  EXPECT_EQ(game->RunScriptByName("script-spell-21.dat", 0), 1) << AllText();
+  EXPECT_TRUE(ShowsText("--MISS")) << "nothing at the spot (24, 32)";
+  EXPECT_TRUE(ShowsText("% Giant Rat)")) << "the rat two cells off, on the ring";
+}
+
+TEST_F(DemoScriptsTest, SparkCancelledAborts) {
+  ScriptKeys("{ESC}");
+  EXPECT_EQ(game->RunScriptByName("script-spell-21.dat", 0), 1) << AllText();
+  EXPECT_EQ(game->context.lastState, 2);
+  EXPECT_FALSE(ShowsText("HIT"));
+}
+
+// Ilsa in Harrowmere's inn joins on a yes from her own file, and the roll is called.
+TEST_F(DemoScriptsTest, IlsaJoinsAndTheRollIsCalled) {
+  ASSERT_EQ(game->MoveToMapPos(2, 7, 7, 1), 1) << AllText();
+  display->Clear();
+  ScriptKeys("Y");
+  const int ran = game->RunScriptByID(kIlsaConversation, kScriptTypeConv);
+  EXPECT_TRUE(ShowsText("'Then let us go.'\nTamsin:\nIlsa:\nTamsin:")) << AllText();
+  CPartyList* party = game->turn.party.get();
+  ASSERT_NE(party, nullptr);
+  const CGPC* ilsa = GetPartyMember(party, 2);
+  ASSERT_NE(ilsa, nullptr);
+  EXPECT_STREQ(ilsa->creature->GetName(), "Ilsa");
+  EXPECT_EQ(ilsa->pcId, 5);
+  EXPECT_EQ(ilsa->maxSp, 6);
+  EXPECT_STREQ(game->turn.currentPC->creature->GetName(), "Tamsin");
+  // Her creature leaves the inn once the map-object commands are in.
+  if (GetScriptCommandRow(kRemoveMapObj)->handler.game != ScriptCommandNotBuilt) {
+    EXPECT_EQ(ran, 1) << AllText();
+    EXPECT_EQ(game->GetCreatureAt(7, 6, 0), nullptr);
+  }
+}
+
+TEST_F(DemoScriptsTest, IlsaStaysOnANo) {
+  ASSERT_EQ(game->MoveToMapPos(2, 7, 7, 1), 1) << AllText();
+  ScriptKeys("N");
+  EXPECT_EQ(game->RunScriptByID(kIlsaConversation, kScriptTypeConv), 1) << AllText();
+  EXPECT_TRUE(ShowsLine("'Another time, then.'"));
+  EXPECT_EQ(game->turn.party.get(), nullptr);
 }
 
 }  // namespace

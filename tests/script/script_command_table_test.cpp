@@ -119,6 +119,14 @@ TEST(ScriptCommandTableTest, TheBuiltGroupsHoldNoMarker) {
   for (std::uint16_t id : placed) expectBuilt(id);
 }
 
+TEST(ScriptCommandTableTest, TheTargetingAndPartyCommandsAreBuilt) {
+  for (std::uint16_t id : {89, 90, 92, 93, 94, 95, 96, 97, 184, 185}) {
+    const ScriptCommandEntry* row = GetScriptCommandRow(id);
+    ASSERT_NE(row, nullptr) << id;
+    EXPECT_NE(row->handler.game, ScriptCommandNotBuilt) << GetScriptCommandWord(id);
+  }
+}
+
 int Stand(CGame&, CScriptEngine&, const ScriptArgView&) { return 1; }
 
 TEST(ScriptCommandTableTest, AGamesOwnRowsChangeThatGameAlone) {

@@ -73,6 +73,8 @@ class ScriptCommandTest : public WalkerGameTest {
   CGame& Game() const { return *game; }
   CGPC& Walker() const { return *pc; }
   bool Shows(const std::string& line) const { return ShowsLine(line); }  // a whole row
+  bool ShowsPart(const std::string& part) const { return ShowsText(part); }
+  CGPC* Join(const char* name, int hp) { return JoinParty(name, hp, hp > 0 ? hp : 10); }
 
  protected:
   void SetUp() override;
