@@ -206,12 +206,16 @@ int SpellID(Teaching& t, const ScriptArgView& args, const ScriptOptionWalk& opti
   t.id = args.U16(option.At());
   return kOptionGoOn;
 }
+// After a failed check the spells are left alone, but the tag and the result flag are still
+// read: the code of the failure is what SFLAG is given.
 int SpellVerify(Teaching& t, const ScriptArgView&, const ScriptOptionWalk& option) {
   if (!t.id) return option.Fail("ID undefined");
-  return Verified(t) ? kOptionGoOn : kOptionEnd;
+  if (t.success) Verified(t);
+  return kOptionGoOn;
 }
 int SpellGive(Teaching& t, const ScriptArgView&, const ScriptOptionWalk& option) {
   if (!t.id) return option.Fail("ID undefined");
+  if (!t.success) return kOptionGoOn;
   if (!Taught(t)) return option.Fail("Could not append new spell to list");
   return kOptionGoOn;
 }
@@ -248,7 +252,7 @@ int TeachOne(Teaching& t, const ScriptArgView& args, int at, int*) {
   if (args.Text(at)[0] == '-') return args.Fail("Invalid option: %s", args.Text(at));
   t.id = args.U16(at);
   if (!t.id) return args.Fail("ID undefined");
-  if (t.verify && !Verified(t)) return kOptionEnd;
+  if (!t.success || (t.verify && !Verified(t))) return kOptionGoOn;
   if (t.give && !Taught(t)) return args.Fail("Could not append new spell to list");
   return kOptionGoOn;
 }
