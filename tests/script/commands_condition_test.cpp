@@ -7,6 +7,7 @@
 #include "data/creature_def.h"
 #include "data/pc.h"
 #include "data/vehicle.h"
+#include "framework/random.h"
 #include "game/game.h"
 #include "script/script_state.h"
 #include "support/pc_holdings_fixture.h"
@@ -24,6 +25,14 @@ auto Hurt(int hp, int max) {
     t.Walker().creature->def->hp = static_cast<std::int16_t>(max);
     t.Walker().creature->hp = static_cast<std::int16_t>(hp);
   };
+}
+// The random numbers afresh, so that the trap's roll is the seeded 39, and a WILL save of 21
+// that makes its total exactly 60; the roll is shown.
+void WillTotals60(ScriptCommandTest& t) {
+  ResetRandom();
+  t.Walker().creature->def->saves[2] = 21;
+  t.Game().SetMessageLevel(3);
+  Hurt(7, 7)(t);
 }
 auto HPIs(int hp) {
   return [hp](ScriptCommandTest& t) { EXPECT_EQ(t.Walker().creature->hp, hp); };
@@ -46,7 +55,7 @@ const ScriptCase kCases[] = {
     {.name = "DamageHalfOfSeven", .script = "10 Damage 50% -NOFX\n", .in = {.setUp = Hurt(7, 7)},
      .out = {.printed = "You take 3 point(s) of damage!", .check = HPIs(4)}},
     {.name = "DamageOnePercentIsOne", .script = "10 Damage 1% -NOFX\n", .in = {.setUp = Hurt(7, 7)},
-     .out = {.printed = "You take 1 point(s) of damage!", .check = HPIs(6)}},
+     .out = {.printed = "Save: W  Roll: 39  Modified: 60\nYou take 1 point(s) of damage!", .check = HPIs(6)}},
     {.name = "DamageAllOfThree", .script = "10 Damage 100% -NOFX\n" AFTER, .in = {.setUp = Hurt(3, 3)},
      .out = {.printed = "You take 3 point(s) of damage!", .check = HPIs(0)}},
     {.name = "DamageTooManyDiceIsNothing", .script = "10 Damage 51d6 -NOFX\n" AFTER, .in = {.setUp = Hurt(7, 7)},
@@ -78,6 +87,11 @@ const ScriptCase kCases[] = {
              }}},
     {.name = "DamageInvalidOption", .script = "10 Damage 5 -LOUD\n",
      .out = {.printed = FAILED("SCRIPT ERROR (Damage): Invalid option: -LOUD", 0), .ran = 0}},
+    // A save total equal to the difficulty evades, with sound 8; one above it does not.
+    {.name = "TrapSaveAtTheDifficultyEvades", .script = "10 Trap 1d4 W 60\n", .in = {.setUp = WillTotals60},
+     .out = {.printed = "Save: W  Roll: 39  Modified: 60\nEvaded!", .sounds = std::vector<int>{8}, .check = HPIs(7)}},
+    {.name = "TrapSaveBelowTheDifficultyHits", .script = "10 Trap 1d1 W 61\n", .in = {.setUp = WillTotals60},
+     .out = {.printed = "Save: W  Roll: 39  Modified: 60\nYou take 1 point(s) of damage!", .check = HPIs(6)}},
     {.name = "TrapBadSaveLetter", .script = "10 Trap 1d4 X 50\n",
      .out = {.printed = FAILED("SCRIPT ERROR (Trap): Invalid save type \"X\"", 0), .ran = 0}},
     {.name = "TrapTwoArgumentsUnderrun", .script = "10 Trap 1d4 W\n",
