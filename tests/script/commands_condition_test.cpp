@@ -55,7 +55,7 @@ const ScriptCase kCases[] = {
     {.name = "DamageHalfOfSeven", .script = "10 Damage 50% -NOFX\n", .in = {.setUp = Hurt(7, 7)},
      .out = {.printed = "You take 3 point(s) of damage!", .check = HPIs(4)}},
     {.name = "DamageOnePercentIsOne", .script = "10 Damage 1% -NOFX\n", .in = {.setUp = Hurt(7, 7)},
-     .out = {.printed = "Save: W  Roll: 39  Modified: 60\nYou take 1 point(s) of damage!", .check = HPIs(6)}},
+     .out = {.printed = "You take 1 point(s) of damage!", .check = HPIs(6)}},
     {.name = "DamageAllOfThree", .script = "10 Damage 100% -NOFX\n" AFTER, .in = {.setUp = Hurt(3, 3)},
      .out = {.printed = "You take 3 point(s) of damage!", .check = HPIs(0)}},
     {.name = "DamageTooManyDiceIsNothing", .script = "10 Damage 51d6 -NOFX\n" AFTER, .in = {.setUp = Hurt(7, 7)},
