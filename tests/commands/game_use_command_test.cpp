@@ -168,6 +168,20 @@ TEST_F(GameUseCommandTest, AScriptItemsEndStateDecidesItsChargeAndTheTurn) {
   EXPECT_EQ(HeldUnits(kScroll), 0);
 }
 
+// A USE script that takes its own scroll: the use finds no unit left to spend, on its last
+// charge too.
+TEST_F(GameUseCommandTest, AScriptThatTakesItsOwnItemSpendsNothingMore) {
+  Def(kScroll)->useScript = 60;
+  WriteScript("10 TakeItem 10 1 0\n");
+  for (const int charges : {3, 1}) {
+    Give(kScroll, 1);
+    Held(kScroll)->charges = static_cast<std::int16_t>(charges);
+    Use("I1{RETURN}");
+    EXPECT_EQ(HeldUnits(kScroll), 0) << charges;
+    if (const CGItem* left = Held(kScroll)) EXPECT_GE(left->quantity, 0) << charges;
+  }
+}
+
 TEST_F(GameUseCommandTest, AScriptItemRefusesTheDarkAndTheWrongPlace) {
   Give(kScroll, 1);
   const std::string asked = "USE-\n0: None\n1: Scroll of Light\nWhich? 1\n";

@@ -116,7 +116,7 @@ int WatchTalk(CGame& game, CScriptEngine&, const ScriptArgView&) {
 }
 
 TEST_F(GameTalkTest, AConversationRunsWithItsCreatureAndMayEndTheTalk) {
-  WriteTextFile("DATA1/script1.dat", "SCRIPT: 3\n10 Message \"'Yes?'\"\n20 Pay\n30 BREAK\nEND\n");
+  WriteTextFile("DATA1/script1.dat", "SCRIPT: 3\n10 Message \"'Yes?'\"\n20 Pay 1\n30 BREAK\nEND\n");
   game->scriptCommands.SetHandler(114, WatchTalk);  // Pay
   NPC(2)->store = 1;  // neither store nor gift is reached while there is a conversation
   seen = Seen();

@@ -1,0 +1,270 @@
+// Heal, HealVehicle and GiveSP restore points through wide sums: an amount below 1 is no
+// gain, and a sum past the 16-bit field is held at its limit rather than wrapped.
+#include "script/commands_condition_healing.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+
+#include "commands/status_panel.h"
+#include "data/creature.h"
+#include "data/creature_def.h"
+#include "data/pc.h"
+#include "data/vehicle.h"
+#include "data/vehicle_def.h"
+#include "framework/console.h"
+#include "framework/number_utils.h"
+#include "game/game.h"
+#include "script/pc_holdings.h"
+#include "script/script_amount.h"
+#include "script/script_arg_view.h"
+#include "script/script_engine.h"
+#include "script/script_option_rules.h"
+#include "script/script_state.h"
+
+namespace {
+
+constexpr std::uint8_t kPCAIMode = 9;
+
+// The gain an amount brings to value under a ceiling: MAX fills up to it, an amount below 1
+// is none, and without extra a sum past the ceiling is cut to it.
+std::int32_t GainOf(const ScriptAmount& amount, std::int32_t value, std::int32_t ceiling, bool extra) {
+  if (amount.kind == ScriptAmountKind::kMax) return value < ceiling ? ceiling - value : 0;
+  const std::int64_t points = ResolveScriptAmount(amount, ceiling);
+  if (points < 1) return 0;
+  if (!extra && value + points > ceiling) return value < ceiling ? ceiling - value : 0;
+  // Held at the field's limit: the gain is what the field can still take.
+  return static_cast<std::int32_t>(std::min<std::int64_t>(points, INT16_MAX - std::int64_t{value}));
+}
+
+// --- Heal -------------------------------------------------------------------------------------
+
+struct Healing {
+  CGame& game;
+  CGCreature* target;
+  bool extra = false;
+  bool quiet = false;
+  bool percent = false;
+};
+
+int HealTarget(Healing& h, const ScriptArgView& args, const ScriptOptionWalk&) {
+  h.target = h.game.context.creature;
+  if (!h.target) return args.Fail("Target creature undefined");
+  h.percent = !h.target->def || h.target->def->aiMode != kPCAIMode;
+  return kOptionGoOn;
+}
+int HealExtra(Healing& h, const ScriptArgView&, const ScriptOptionWalk&) {
+  h.extra = true;
+  return kOptionGoOn;
+}
+int HealQuiet(Healing& h, const ScriptArgView&, const ScriptOptionWalk&) {
+  h.quiet = true;
+  return kOptionGoOn;
+}
+int HealShowPoints(Healing& h, const ScriptArgView&, const ScriptOptionWalk&) {
+  h.percent = false;
+  return kOptionGoOn;
+}
+
+constexpr ScriptOptionRule<Healing> kHealOptions[] = {
+    {"-EXTRA", 0, HealExtra},  {"EXTRA", 0, HealExtra},   {"-SKIPNE", 0, HealQuiet},
+    {"SKIPNE", 0, HealQuiet},  {"-TARGET", 0, HealTarget}, {"-SHOWHPM", 0, HealShowPoints},
+};
+
+// --- HealVehicle ------------------------------------------------------------------------------
+
+struct HullRepair {
+  std::int32_t ceiling;
+  const char* tag = nullptr;
+  bool extra = false;
+};
+
+int RepairTag(HullRepair& r, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  r.tag = args.TagText(option.At());
+  return kOptionGoOn;
+}
+int RepairCeiling(HullRepair& r, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  const auto part = static_cast<std::int32_t>(static_cast<float>(args.S32(option.At())) * r.ceiling * 0.01f);
+  r.ceiling = std::max(1, part);
+  return kOptionGoOn;
+}
+int RepairExtra(HullRepair& r, const ScriptArgView&, const ScriptOptionWalk&) {
+  r.extra = true;
+  return kOptionGoOn;
+}
+
+constexpr ScriptOptionRule<HullRepair> kRepairOptions[] = {
+    {"-ITAG", 1, RepairTag}, {"-MAXP", 1, RepairCeiling}, {"-EXTRA", 0, RepairExtra}};
+
+// --- GiveSP -----------------------------------------------------------------------------------
+
+struct SpellPoints {
+  bool extra = false;
+  bool showNone = false;
+};
+
+int SpellExtra(SpellPoints& s, const ScriptArgView&, const ScriptOptionWalk&) {
+  s.extra = true;
+  return kOptionGoOn;
+}
+int SpellShowNone(SpellPoints& s, const ScriptArgView&, const ScriptOptionWalk&) {
+  s.showNone = true;
+  return kOptionGoOn;
+}
+
+constexpr ScriptOptionRule<SpellPoints> kSpellOptions[] = {{"-EXTRA", 0, SpellExtra}, {"-SHOWNE", 0, SpellShowNone}};
+
+// --- CheckVehicle -----------------------------------------------------------------------------
+
+struct VehicleTest {
+  CGame& game;
+  CGVehicle* vehicle;
+};
+
+bool HullAtLeast(const CGVehicle& v, const char* text) {
+  const std::int16_t wanted = ScriptShort(text);
+  std::int32_t needed = wanted;
+  const char* at = text;
+  while (*at == ' ' || *at == '-' || *at == '+' || (*at >= '0' && *at <= '9')) ++at;
+  if (*at == '%') {
+    const std::int32_t max = v.def ? v.def->hp : 0;
+    needed = std::max(1, static_cast<std::int32_t>(static_cast<float>(wanted) * max * 0.01f));
+  }
+  return v.hp >= needed;
+}
+
+enum VehicleWord : std::int32_t { kNoVehicle, kOfType, kHasHull, kHull, kOfDef, kWithKept, kBoarding };
+constexpr ScriptWordEntry kVehicleWords[] = {
+    {"NONE", kNoVehicle},          {"VTYPE", kOfType, 1, 0, "-VTYPE"}, {"HASHP", kHasHull},
+    {"HP", kHull, 1, 0, "-HP"},    {"DEFID", kOfDef, 1, 0, "-DEFID"}, {"-INCZM", kWithKept},
+    {"-FORCEBOARD", kBoarding},
+};
+constexpr ScriptWordTable kVehicleTests = WordTable(kVehicleWords, "Invalid option: %s").Negatable();
+
+constexpr std::int32_t kPCVehicle = 1;
+constexpr std::int32_t kObjectVehicle = 2;
+constexpr std::int32_t kVehicleUnderParty = 3;
+constexpr ScriptWordEntry kVehicleSourceWords[] = {
+    {"PC", kPCVehicle}, {"CURRENT", kObjectVehicle}, {"CPOS", kVehicleUnderParty}};
+constexpr ScriptWordTable kVehicleSources = WordTable(kVehicleSourceWords, "Invalid vehicle: %s");
+
+bool Holds(const ScriptArgView& args, const ScriptOptionWalk& walk, const CGVehicle* v) {
+  switch (walk.Value()) {
+    case kNoVehicle:
+      return !v;
+    case kOfType:
+      return v && v->def && v->def->vehicleClass == args.S32(walk.At());
+    case kHasHull:
+      return v && v->def && v->def->hp != 0;
+    case kHull:
+      return v && HullAtLeast(*v, args.Text(walk.At()));
+    case kOfDef:
+      return v && v->defId == args.U16(walk.At());
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+namespace condition_commands {
+
+int Heal(CGame& game, CScriptEngine& engine, const ScriptArgView& args) {
+  Healing healing{game, game.turn.currentPC->creature};
+  if (WalkScriptOptions<kHealOptions>(healing, args, 1) == kOptionFailed) return 0;
+  CGCreature* target = healing.target;
+  const std::int32_t max = target && target->def ? target->def->hp : 0;
+  const std::int32_t gain = target ? GainOf(args.Amount(0), target->hp, max, healing.extra) : 0;
+  if (gain < 1) {
+    if (!healing.quiet) PrintMessage("No effect");
+    engine.resultState = kScriptInc;
+    return 1;
+  }
+  target->hp = SaturateS16(std::int64_t{target->hp} + gain);
+  const bool isPC = target == game.turn.currentPC->creature;
+  char who[128];
+  if (isPC)
+    snprintf(who, sizeof who, "Gained");
+  else
+    snprintf(who, sizeof who, "%s gained", target->GetName());
+  if (healing.percent)
+    PrintMessage("%s %d HP (total=%d%%)", who, gain, max > 0 ? static_cast<int>(target->hp * 100LL / max) : 0);
+  else
+    PrintMessage("%s %d HP (%d/%d)", who, gain, target->hp, max);
+  if (isPC) game.UpdateStatusValue(kStatusHP, target->hp);
+  return 1;
+}
+
+int HealVehicle(CGame& game, CScriptEngine&, const ScriptArgView& args) {
+  if (!args.IsOption(0, "PC")) return args.Fail("Invalid vehicle: %s", args.Text(0));
+  CGVehicle* vehicle = game.turn.currentPC->vehicle;
+  if (!vehicle) vehicle = game.turn.zmVehicle.get();
+  if (vehicle && (!vehicle->def || vehicle->def->hp == 0)) vehicle = nullptr;
+  HullRepair repair{vehicle ? vehicle->def->hp : 0};
+  if (WalkScriptOptions<kRepairOptions>(repair, args, 2) == kOptionFailed) return 0;
+  const ScriptAmount& amount = args.Amount(1);
+  if (amount.kind != ScriptAmountKind::kMax && amount.number < 1) return args.Fail("Invalid amount: %d", amount.number);
+  const std::int32_t gain = vehicle ? GainOf(amount, vehicle->hp, repair.ceiling, repair.extra) : 0;
+  if (gain < 1) {
+    PrintMessage("No effect");
+    return repair.tag ? args.JumpText(repair.tag) : 1;
+  }
+  vehicle->hp = SaturateS16(std::int64_t{vehicle->hp} + gain);
+  PrintMessage("%s gained %d HP (%d/%d)", vehicle->GetName(), gain, vehicle->hp, vehicle->def->hp);
+  game.UpdateStatusValue(kStatusVehicleHull, vehicle->hp);
+  return 1;
+}
+
+int GiveSP(CGame& game, CScriptEngine& engine, const ScriptArgView& args) {
+  SpellPoints options;
+  if (WalkScriptOptions<kSpellOptions>(options, args, 1) == kOptionFailed) return 0;
+  CGPC& pc = *game.turn.currentPC;
+  const std::int32_t gain = pc.maxSp == 0 ? 0 : GainOf(args.Amount(0), pc.sp, pc.maxSp, options.extra);
+  if (gain < 1) {
+    if (options.showNone) PrintMessage("No effect");
+    engine.resultState = kScriptInc;
+    return 1;
+  }
+  pc.sp = SaturateS16(std::int64_t{pc.sp} + gain);
+  PrintMessage("Gained %d SP (%d/%d)", gain, pc.sp, pc.maxSp);
+  game.UpdateStatusValue(kStatusSP, pc.sp);
+  return 1;
+}
+
+// The first test that holds jumps; the options among them change the vehicle tested.
+int CheckVehicle(CGame& game, CScriptEngine&, const ScriptArgView& args) {
+  std::int32_t source = 0;
+  if (!args.Lookup(0, kVehicleSources, &source)) return 0;
+  CGVehicle* vehicle = nullptr;
+  switch (source) {
+    case kPCVehicle:
+      vehicle = game.turn.currentPC->vehicle;
+      break;
+    case kObjectVehicle:
+      vehicle = game.context.object.Get<CGVehicle>();
+      break;
+    default:
+      vehicle = game.GetVehicleAt(game.world.partyX, game.world.partyY, 0);
+      break;
+  }
+  const int last = args.Count() - 1;
+  ScriptOptionWalk walk = args.Options(1, &kVehicleTests).Until(last);
+  while (walk.Next()) {
+    if (walk.Value() == kWithKept) {
+      if (!vehicle) vehicle = game.turn.zmVehicle.get();
+    } else if (walk.Value() == kBoarding) {
+      const int boarded = game.ForceBoard();
+      if (boarded == 0) return FailedQuietly(args);
+      if (boarded == 2) {
+        vehicle = game.turn.currentPC->vehicle;
+        game.displays.redrawNeeded = 1;
+        game.DrawStatusPanel();
+      }
+    } else if (Holds(args, walk, vehicle) != walk.Negated()) {
+      return args.Jump(args.Tag(last));
+    }
+  }
+  return walk.Failed() ? 0 : 1;
+}
+
+}  // namespace condition_commands
