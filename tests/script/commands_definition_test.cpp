@@ -8,6 +8,7 @@
 #include "data/def_list_routines.h"
 #include "data/npc_def.h"
 #include "game/game.h"
+#include "game/map_buffer.h"
 #include "game/qmap.h"
 #include "script/undo_list.h"
 #include "support/script_command_fixture.h"
@@ -157,6 +158,30 @@ TEST_F(DefinitionUndoTest, NoRevNoRepUpdateLeavesNothingPointingAtTheOld) {
   EXPECT_EQ(game->services.undoList, nullptr);
   EXPECT_EQ(game->CGProcessTCRevList(), 1);
   EXPECT_EQ(Def(*this, 1)->hp, 40) << "-NOREV lasts";
+}
+
+// Harrowmere kept in memory: its guard (creature 2, definition 3) follows the definition of its
+// ID, and with none left it is off its cell there.
+TEST_F(DefinitionUndoTest, ABufferedMapsCreatureIsBoundAgain) {
+  // The walk map in Harrowmere's group, so that each waits in memory while the other is played.
+  WriteMapCells("walk", 20, 30, [](int, int) { return kGrass; });
+  WriteTestMapSet("B: ALL ; FILL 8\n");
+  ASSERT_NE(StartWalker(DemoMapFile("GROUP: 1\nFBUFFER: 1\nMBUFFER: 1\n")), nullptr) << AllText();
+  ASSERT_EQ(game->MoveToMapPos(2, 15, 20, 1), 1) << AllText();
+  ASSERT_EQ(game->MoveToMapPos(1, 5, 5, 1), 1) << AllText();
+  CGMapBuffer* town = nullptr;
+  for (int slot = 0; slot < game->world.memoryBuffers->capacity && !town; ++slot)
+    if (game->world.memoryBuffers->GetIDAt(slot) == 2) town = game->world.memoryBuffers->GetAt(slot);
+  ASSERT_NE(town, nullptr) << "Harrowmere is kept in memory";
+  CGCreature* guard = town->creatures->At(2);
+  ASSERT_NE(guard, nullptr);
+  ASSERT_EQ(guard->def, Def(*this, 3));
+  ASSERT_EQ(Run("10 CreateCreatureDef 3 -COPY 3 -REPLACE -NOREV -HP 99\n"), 1) << AllText();
+  EXPECT_EQ(guard->def, Def(*this, 3));
+  ASSERT_EQ(Run("10 DeleteCreatureDef 3\n"), 1) << AllText();
+  EXPECT_EQ(guard->def, nullptr);
+  EXPECT_EQ(guard->state, 1);
+  EXPECT_EQ(town->qmap->GetHead(guard->x, guard->y, kQMapCreature), nullptr);
 }
 
 TEST_F(DefinitionUndoTest, ApplyTwicePlacesTheCreatureOnce) {

@@ -158,6 +158,21 @@ const ScriptCase kCases[] = {
     {.name = "EditFrameUnderrunOfAnOption", .script = "10 EditFrame 46 -COLOR 1 2\n",
      .out = {.printed = FAILED("SCRIPT ERROR (EditFrame -COLOR): Argument underrun", 0), .ran = 0}},
 
+    // The demo's tower top (script 8): the ladder gold in tile 25's own place; after the descent
+    // tile 25 shows its own frame again and frame 900 is gone.
+    {.name = "TheTowerTopsGoldLadderAndTheSetsAfterTheDescent", .script = "10 Script 8\n",
+     .out = {.printed = "", .check = [](ScriptCommandTest& t) {
+               int slot = 0;
+               ASSERT_EQ(Tiles(t)->FindIndex(25, &slot), 1);
+               EXPECT_EQ(Tiles(t)->GetAt(slot)->frames[0], 900);
+               EXPECT_EQ(Pixel(t, 900, 10, 10), "255 215 0") << "a rail";
+               EXPECT_EQ(Pixel(t, 900, 15, 6), Pixel(t, 46, 15, 6)) << "a rung";
+               ASSERT_EQ(t.Game().MoveToMapPos(3, 2, 2, 1), 1);
+               ASSERT_EQ(Tiles(t)->FindIndex(25, &slot), 1);
+               EXPECT_EQ(Tiles(t)->GetAt(slot)->frames[0], 46);
+               EXPECT_EQ(Pixel(t, 900, 0, 0), "none");
+             }}},
+
     // Sounds: the ID without a sound, a taken ID, deletion.
     {.name = "CreateSoundEntersTheIDAndTheWalkRemovesIt", .script = "10 CreateSound 40\n",
      .out = {.printed = "", .check = [](ScriptCommandTest& t) {
@@ -212,6 +227,18 @@ TEST_F(FrameUndoTest, ChangesLastForTheMapOnlyNewestFirst) {
   EXPECT_NE(Pixel(*this, 901, 0, 0), "none") << "-NOREV lasts";
   EXPECT_EQ(Pixel(*this, 46, 0, 0), "1 2 3") << "an edit lasts";
   EXPECT_EQ(game->services.undoList, nullptr);
+}
+
+// The keep flag a zoom map sets: the next map load keeps the list, and clears the flag.
+TEST_F(FrameUndoTest, TheKeepFlagKeepsTheListForOneLoad) {
+  ASSERT_NE(StartCommandMap(), nullptr) << AllText();
+  ASSERT_EQ(Run("10 CreateFrame 900\n"), 1) << AllText();
+  game->world.mapFlags |= kMapFlagKeepUndo;
+  ASSERT_EQ(game->MoveToMapPos(3, 2, 2, 1), 1) << AllText();
+  EXPECT_NE(Pixel(*this, 900, 0, 0), "none");
+  EXPECT_EQ(game->world.mapFlags & kMapFlagKeepUndo, 0);
+  ASSERT_EQ(game->MoveToMapPos(1, 5, 5, 1), 1) << AllText();
+  EXPECT_EQ(Pixel(*this, 900, 0, 0), "none");
 }
 
 // A frame the screen shows, deleted: the cells are built again before they are drawn.
