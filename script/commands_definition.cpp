@@ -168,12 +168,13 @@ constexpr TwoPassOption<CreatureDefEdit> kCreatureDefOptions[] = {
     {"-APPLY", 0, SkipOption<CreatureDefEdit>, CDefApply},
 };
 
-constexpr TwoPassRules kCDefPasses{kCreatureDefOptions};
+constexpr auto kCDefFirst = PassRules<true>(kCreatureDefOptions);
+constexpr auto kCDefSecond = PassRules<false>(kCreatureDefOptions);
 
 int CreateCreatureDef(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   CreatureDefEdit e{game};
   e.id = args.U16(0);
-  if (WalkScriptOptions<kCDefPasses.first>(e, args, 1) == kOptionFailed) return 0;
+  if (WalkScriptOptions<kCDefFirst>(e, args, 1) == kOptionFailed) return 0;
   CCreatureDefList* list = game.scenario.creatureDefs.get();
   std::unique_ptr<CGCreatureDef> def(new (std::nothrow) CGCreatureDef);
   if (!def) return args.Fail("Could not create def object");
@@ -196,7 +197,7 @@ int CreateCreatureDef(CGame& game, CScriptEngine&, const ScriptArgView& args) {
     return 0;
   }
   // What fails from here leaves the definition in the list with what was set so far.
-  if (WalkScriptOptions<kCDefPasses.second>(e, args, 1) == kOptionFailed) return 0;
+  if (WalkScriptOptions<kCDefSecond>(e, args, 1) == kOptionFailed) return 0;
   if (e.create.replace && !e.create.noRepUpdate && !e.applied) {
     CCreatureList* creatures = game.world.creatures.get();
     for (int pos = 1; creatures && pos <= creatures->capacity; ++pos) {
@@ -309,12 +310,13 @@ constexpr TwoPassOption<NPCDefEdit> kNPCDefOptions[] = {
     {"-NOREV", 0, TakeNoRevOption<NPCDefEdit>, SkipOption<NPCDefEdit>},
     {"-APPLY", 0, SkipOption<NPCDefEdit>, NDefApply},
 };
-constexpr TwoPassRules kNDefPasses{kNPCDefOptions};
+constexpr auto kNDefFirst = PassRules<true>(kNPCDefOptions);
+constexpr auto kNDefSecond = PassRules<false>(kNPCDefOptions);
 
 int CreateNPCDef(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   NPCDefEdit e{game};
   e.id = args.U16(0);
-  if (WalkScriptOptions<kNDefPasses.first>(e, args, 1) == kOptionFailed) return 0;
+  if (WalkScriptOptions<kNDefFirst>(e, args, 1) == kOptionFailed) return 0;
   CNPCDefList* list = game.scenario.npcDefs.get();
   std::unique_ptr<CGNPCDef> def(new (std::nothrow) CGNPCDef);
   if (!def) return args.Fail("Could not create def object");
@@ -337,7 +339,7 @@ int CreateNPCDef(CGame& game, CScriptEngine&, const ScriptArgView& args) {
     if (old) RebindCreatureDefs(game);
     return 0;
   }
-  if (WalkScriptOptions<kNDefPasses.second>(e, args, 1) == kOptionFailed) return 0;
+  if (WalkScriptOptions<kNDefSecond>(e, args, 1) == kOptionFailed) return 0;
   if (e.create.replace) {
     CCreatureList* creatures = game.world.creatures.get();
     for (int pos = 1; creatures && pos <= creatures->capacity; ++pos) {

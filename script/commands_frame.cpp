@@ -185,12 +185,13 @@ constexpr TwoPassOption<TileCreation> kTileOptions[] = {
     {"-TERRAIN", 1, kTileSkip, TileTerrainOption},
     {"-GID", 1, kTileSkip, TileGroupOption},
 };
-constexpr TwoPassRules kTilePasses{kTileOptions};
+constexpr auto kTileFirst = PassRules<true>(kTileOptions);
+constexpr auto kTileSecond = PassRules<false>(kTileOptions);
 
 int CreateTile(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   TileCreation c{game};
   c.id = args.U16(0);
-  if (WalkScriptOptions<kTilePasses.first>(c, args, 1) == kOptionFailed) return 0;
+  if (WalkScriptOptions<kTileFirst>(c, args, 1) == kOptionFailed) return 0;
   CTileSet* set = game.displays.ohTileSet;
   std::unique_ptr<CTile> tile(new (std::nothrow) CTile);
   if (!tile) return args.Fail("Could not create tile object");
@@ -226,7 +227,7 @@ int CreateTile(CGame& game, CScriptEngine&, const ScriptArgView& args) {
     return 0;
   }
   // What fails from here leaves the tile in the set.
-  return WalkScriptOptions<kTilePasses.second>(c, args, 1) != kOptionFailed;
+  return WalkScriptOptions<kTileSecond>(c, args, 1) != kOptionFailed;
 }
 
 // --- EditFrame ----------------------------------------------------------------------------------

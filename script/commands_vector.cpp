@@ -478,12 +478,13 @@ constexpr TwoPassOption<VTileCreation> kVTileOptions[] = {
     {"-CONDF", 1, VTSkip, VTCondDefault},
     {"-CONDIR", 3, VTSkipList<2>, VTCondDir},
 };
-constexpr TwoPassRules kVTilePasses{kVTileOptions};
+constexpr auto kVTileFirst = PassRules<true>(kVTileOptions);
+constexpr auto kVTileSecond = PassRules<false>(kVTileOptions);
 
 int CreateVTile(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   VTileCreation c;
   c.id = args.U16(0);
-  if (WalkScriptOptions<kVTilePasses.first>(c, args, 1, VTOther) == kOptionFailed) return 0;
+  if (WalkScriptOptions<kVTileFirst>(c, args, 1, VTOther) == kOptionFailed) return 0;
   if (c.rows < 1 || c.columns < 1 || static_cast<std::int64_t>(c.rows) * c.columns > kMaxCount)
     return args.Fail("Could not init grid of %d rows", c.rows);
   CVTileSet* set = game.displays.fpTileSet;
@@ -508,7 +509,7 @@ int CreateVTile(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   }
   // What fails from here leaves the tile in the set.
   c.list = 0;
-  return WalkScriptOptions<kVTilePasses.second>(c, args, 1, VTOther) != kOptionFailed;
+  return WalkScriptOptions<kVTileSecond>(c, args, 1, VTOther) != kOptionFailed;
 }
 
 constexpr ScriptCommandEntry kEntries[] = {

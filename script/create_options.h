@@ -2,6 +2,7 @@
 // and the vector commands): where -COPY and -LOAD stand, and the flags -REPLACE, -NOREV and
 // -NOREPUPDATE, as option rows of the walk for any command state with a `create` member.
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -57,18 +58,15 @@ struct TwoPassOption {
   int (*second)(State& state, const ScriptArgView& args, const ScriptOptionWalk& option);
 };
 
-// The two passes' rows of a table:
+// The rows of one pass of a table, as an object of its own (a walk's rows are a template
+// argument, which may not name a part of an object):
 //   constexpr TwoPassOption<TileCreation> kTileOptions[] = {{"-COPY", 1, TakeCopyOption<TileCreation>, ...}, ...};
-//   constexpr TwoPassRules kTilePasses{kTileOptions};
-//   WalkScriptOptions<kTilePasses.first>(state, args, 1);
-template <class State, std::size_t N>
-struct TwoPassRules {
-  ScriptOptionRule<State> first[N]{};
-  ScriptOptionRule<State> second[N]{};
-  consteval TwoPassRules(const TwoPassOption<State> (&options)[N]) {
-    for (std::size_t i = 0; i < N; ++i) {
-      first[i] = {options[i].word, options[i].values, options[i].first};
-      second[i] = {options[i].word, options[i].values, options[i].second};
-    }
-  }
-};
+//   constexpr auto kTileFirst = PassRules<true>(kTileOptions);
+//   WalkScriptOptions<kTileFirst>(state, args, 1);
+template <bool First, class State, std::size_t N>
+consteval std::array<ScriptOptionRule<State>, N> PassRules(const TwoPassOption<State> (&options)[N]) {
+  std::array<ScriptOptionRule<State>, N> rules{};
+  for (std::size_t i = 0; i < N; ++i)
+    rules[i] = {options[i].word, options[i].values, First ? options[i].first : options[i].second};
+  return rules;
+}

@@ -32,11 +32,14 @@ for f in "$dir"/fuzz_*; do
   mkdir -p "$corpus" "$findings" "$state/logs" "$scratch/$name"
   seeds=""
   [ -d "$here/corpus/$name" ] && seeds="$here/corpus/$name"
+  # A target's own words, where it has them.
+  words=""
+  [ -f "$here/$name.dict" ] && words="-dict=$here/$name.dict"
   (
     cd "$scratch/$name" || exit 1
     # Findings of this run only: earlier ones stay, but do not name this run's failure.
     touch "$scratch/$name.start"
-    if "$f" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=1 \
+    if "$f" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=1 $words \
         -artifact_prefix="$findings/" "$corpus" $seeds > "$log" 2>&1; then
       rate="$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")"
       echo "fuzz $name: clean (${rate:-?} inputs a second)"
