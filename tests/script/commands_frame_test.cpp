@@ -229,6 +229,25 @@ TEST_F(FrameUndoTest, ChangesLastForTheMapOnlyNewestFirst) {
   EXPECT_EQ(game->services.undoList, nullptr);
 }
 
+// A save made with the tower's changes in force, loaded: the load undoes them and the start
+// script makes them again, so each is in force once; leaving undoes them all.
+TEST_F(FrameUndoTest, ASaveWithChangesInForceAndItsLoad) {
+  WriteMapCells("walk", 20, 30, [](int, int) { return kGrass; });
+  WriteTestMapSet("B: ALL ; FILL 8\n");
+  ASSERT_NE(StartWalker(DemoMapFile("STARTSCRIPT: 8\nSAVE: 1\n")), nullptr) << AllText();
+  EXPECT_EQ(Tile(25)->frames[0], 900) << AllText();
+  ASSERT_EQ(game->SaveGame(), 1) << AllText();
+  ASSERT_EQ(game->RestartFromSave(nullptr), 1) << AllText();
+  EXPECT_EQ(Tile(25)->frames[0], 900);
+  ASSERT_NE(game->services.undoList, nullptr);
+  EXPECT_EQ(game->services.undoList->CountUsed(), 2) << "the frame made and the tile replaced, once";
+  EXPECT_FALSE(ShowsText("ERROR")) << AllText();
+  ASSERT_EQ(game->MoveToMapPos(3, 2, 2, 1), 1) << AllText();
+  EXPECT_EQ(Tile(25)->frames[0], 46);
+  EXPECT_STREQ(Tile(25)->name, "Ladder");
+  EXPECT_EQ(Pixel(*this, 900, 0, 0), "none");
+}
+
 // The keep flag a zoom map sets: the next map load keeps the list, and clears the flag.
 TEST_F(FrameUndoTest, TheKeepFlagKeepsTheListForOneLoad) {
   ASSERT_NE(StartCommandMap(), nullptr) << AllText();
