@@ -461,8 +461,9 @@ int CreateSound(CGame& game, CScriptEngine&, const ScriptArgView& args) {
       return args.Fail("Could not find replace sound %d", id);
     }
     old = set->GetAt(slot);
-    // The IDs sharing the old sound move to the new one; the undo moves them back.
-    for (int other = 0; old && other < set->capacity; ++other)
+    // The IDs sharing the old sound move to the new one; the undo moves them back. An ID
+    // entered without a sound leaves them where they are.
+    for (int other = 0; old && sound && other < set->capacity; ++other)
       if (other != slot && set->items[other] == old) set->SetAt(other, set->GetIDAt(other), sound);
     if (!set->SetAt(slot, key, sound)) {
       DeleteSound(sound);
