@@ -53,6 +53,38 @@ int PutDef(CVPListOf<Def>* list, const CreateOptions& flags, std::uint16_t id, D
   return 1;
 }
 
+// The first pass's definition: new or a copy, at its ID, recorded for the undo (or, with
+// -NOREV, the replaced one freed and its creatures bound to the new). nullptr after the line.
+template <class Def, int (*Copy)(const Def*, Def*)>
+Def* MakeDef(CGame& game, CVPListOf<Def>* list, const CreateOptions& create, std::uint16_t id, std::uint8_t kind,
+             const ScriptArgView& args) {
+  std::unique_ptr<Def> def(new (std::nothrow) Def);
+  if (!def) return args.Fail("Could not create def object"), nullptr;
+  if (create.copy >= 0) {
+    const std::uint16_t source = args.U16(create.copy);
+    const Def* from = ListItemAt<Def>(list, source);
+    if (!from) return args.Fail("Could not get copy def %d", source), nullptr;
+    if (!Copy(from, def.get())) return args.Fail("Could not copy def %d", source), nullptr;
+  }
+  def->id = id;
+  Def* old = nullptr;
+  if (!PutDef(list, create, id, def.get(), &old, args)) return nullptr;
+  Def* made = def.release();
+  int recorded = 1;
+  if (create.norev)
+    delete old;
+  else
+    recorded = RecordTCRev(game, args, kind, id, old);  // a failure frees the old one
+  // Nothing may keep pointing at what went.
+  if (old && (create.norev || !recorded)) RebindCreatureDefs(game);
+  return recorded ? made : nullptr;
+}
+
+// A copy of an NPC keeps what it says, in a text of its own.
+int CopyNPCDefTalking(const CGNPCDef* from, CGNPCDef* to) {
+  return CopyNPCDef(from, to) && ReplaceOwnedText(&to->conversation, from->conversation);
+}
+
 // --- CreateCreatureDef --------------------------------------------------------------------------
 
 struct CreatureDefEdit {
@@ -175,27 +207,9 @@ int CreateCreatureDef(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   CreatureDefEdit e{game};
   e.id = args.U16(0);
   if (WalkScriptOptions<kCDefFirst>(e, args, 1) == kOptionFailed) return 0;
-  CCreatureDefList* list = game.scenario.creatureDefs.get();
-  std::unique_ptr<CGCreatureDef> def(new (std::nothrow) CGCreatureDef);
-  if (!def) return args.Fail("Could not create def object");
-  if (e.create.copy >= 0) {
-    const std::uint16_t source = args.U16(e.create.copy);
-    const CGCreatureDef* from = ListItemAt<CGCreatureDef>(list, source);
-    if (!from) return args.Fail("Could not get copy def %d", source);
-    if (!CopyCreatureDef(from, def.get())) return args.Fail("Could not copy def %d", source);
-  }
-  def->id = e.id;
-  CGCreatureDef* old = nullptr;
-  if (!PutDef(list, e.create, e.id, def.get(), &old, args)) return 0;
-  e.def = def.release();
-  if (e.create.norev) {
-    delete old;
-    // Nothing may keep pointing at what went.
-    if (old) RebindCreatureDefs(game);
-  } else if (!RecordTCRev(game, args, kRevCreatureDef, e.id, old)) {
-    if (old) RebindCreatureDefs(game);
-    return 0;
-  }
+  e.def = MakeDef<CGCreatureDef, CopyCreatureDef>(game, game.scenario.creatureDefs.get(), e.create, e.id,
+                                                  kRevCreatureDef, args);
+  if (!e.def) return 0;
   // What fails from here leaves the definition in the list with what was set so far.
   if (WalkScriptOptions<kCDefSecond>(e, args, 1) == kOptionFailed) return 0;
   if (e.create.replace && !e.create.noRepUpdate && !e.applied) {
@@ -317,28 +331,8 @@ int CreateNPCDef(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   NPCDefEdit e{game};
   e.id = args.U16(0);
   if (WalkScriptOptions<kNDefFirst>(e, args, 1) == kOptionFailed) return 0;
-  CNPCDefList* list = game.scenario.npcDefs.get();
-  std::unique_ptr<CGNPCDef> def(new (std::nothrow) CGNPCDef);
-  if (!def) return args.Fail("Could not create def object");
-  if (e.create.copy >= 0) {
-    const std::uint16_t source = args.U16(e.create.copy);
-    const CGNPCDef* from = ListItemAt<CGNPCDef>(list, source);
-    if (!from) return args.Fail("Could not get copy def %d", source);
-    // The copy keeps what the NPC says, in a text of its own.
-    if (!CopyNPCDef(from, def.get()) || !ReplaceOwnedText(&def->conversation, from->conversation))
-      return args.Fail("Could not copy def %d", source);
-  }
-  def->id = e.id;
-  CGNPCDef* old = nullptr;
-  if (!PutDef(list, e.create, e.id, def.get(), &old, args)) return 0;
-  e.def = def.release();
-  if (e.create.norev) {
-    delete old;
-    if (old) RebindCreatureDefs(game);
-  } else if (!RecordTCRev(game, args, kRevNPCDef, e.id, old)) {
-    if (old) RebindCreatureDefs(game);
-    return 0;
-  }
+  e.def = MakeDef<CGNPCDef, CopyNPCDefTalking>(game, game.scenario.npcDefs.get(), e.create, e.id, kRevNPCDef, args);
+  if (!e.def) return 0;
   if (WalkScriptOptions<kNDefSecond>(e, args, 1) == kOptionFailed) return 0;
   if (e.create.replace) {
     CCreatureList* creatures = game.world.creatures.get();

@@ -105,21 +105,14 @@ const ScriptCase kCases[] = {
 
 SCRIPT_COMMAND_CASES(DefinitionCommandsTest, kCases);
 
-class DefinitionUndoTest : public ScriptCommandTest {
- protected:
-  int Run(const std::string& lines) {
-    const auto count = std::count(lines.begin(), lines.end(), '\n');
-    WriteTextFile("DATA1/script90.dat", "SCRIPT: " + std::to_string(count) + "\n" + lines);
-    return game->RunScriptByID(90, kScriptTypeNone);
-  }
-};
+class DefinitionUndoTest : public ScriptCommandTest {};
 
 // The replaced definition comes back with the walk, and the rat is bound to it again, keeping
 // the HP it has.
 TEST_F(DefinitionUndoTest, AReplacementIsUndoneAndTheRatBoundBack) {
   ASSERT_NE(StartCommandMap(), nullptr) << AllText();
   CGCreatureDef* rat = Def(*this, 1);
-  ASSERT_EQ(Run("10 CreateCreatureDef 1 -COPY 1 -HP 40 -REPLACE\n20 CreateNPCDef 6 -NAME Temp\n"), 1) << AllText();
+  ASSERT_EQ(RunLines("10 CreateCreatureDef 1 -COPY 1 -HP 40 -REPLACE\n20 CreateNPCDef 6 -NAME Temp\n"), 1) << AllText();
   ASSERT_EQ(game->CGProcessTCRevList(), 1) << AllText();
   EXPECT_EQ(Def(*this, 1), rat);
   EXPECT_EQ(Rat(*this)->def, rat);
@@ -131,14 +124,14 @@ TEST_F(DefinitionUndoTest, AReplacementIsUndoneAndTheRatBoundBack) {
 // definition of its ID is applied; placed again, it stands on its cell once.
 TEST_F(DefinitionUndoTest, DeletedUnderALiveCreatureAndAppliedAgain) {
   ASSERT_NE(StartCommandMap(), nullptr) << AllText();
-  ASSERT_EQ(Run("10 DeleteCreatureDef 1\n"), 1) << AllText();
+  ASSERT_EQ(RunLines("10 DeleteCreatureDef 1\n"), 1) << AllText();
   EXPECT_EQ(Rat(*this)->def, nullptr);
   EXPECT_EQ(Rat(*this)->state, 1);
   EXPECT_EQ(game->world.qmap->GetHead(8, 5, kQMapCreature), nullptr);
   ASSERT_EQ(game->CGProcessTCRevList(), 1);
   EXPECT_EQ(Def(*this, 1), nullptr) << "a deletion is not undone";
   Rat(*this)->stateFlags |= kCreatureTempDef;
-  ASSERT_EQ(Run("10 ApplyCreatureTempDefs\n20 CreateCreatureDef 1 -COPY 6\n30 ApplyCreatureTempDefs\n"
+  ASSERT_EQ(RunLines("10 ApplyCreatureTempDefs\n20 CreateCreatureDef 1 -COPY 6\n30 ApplyCreatureTempDefs\n"
                 "40 ApplyCreatureTempDefs\n"),
             1)
       << AllText();
@@ -152,7 +145,7 @@ TEST_F(DefinitionUndoTest, DeletedUnderALiveCreatureAndAppliedAgain) {
 TEST_F(DefinitionUndoTest, NoRevNoRepUpdateLeavesNothingPointingAtTheOld) {
   ASSERT_NE(StartCommandMap(), nullptr) << AllText();
   const std::int16_t hp = Rat(*this)->hp;
-  ASSERT_EQ(Run("10 CreateCreatureDef 1 -COPY 1 -HP 40 -REPLACE -NOREV -NOREPUPDATE\n"), 1) << AllText();
+  ASSERT_EQ(RunLines("10 CreateCreatureDef 1 -COPY 1 -HP 40 -REPLACE -NOREV -NOREPUPDATE\n"), 1) << AllText();
   EXPECT_EQ(Rat(*this)->def, Def(*this, 1));
   EXPECT_EQ(Rat(*this)->hp, hp);
   EXPECT_EQ(game->services.undoList, nullptr);
@@ -176,9 +169,9 @@ TEST_F(DefinitionUndoTest, ABufferedMapsCreatureIsBoundAgain) {
   CGCreature* guard = town->creatures->At(2);
   ASSERT_NE(guard, nullptr);
   ASSERT_EQ(guard->def, Def(*this, 3));
-  ASSERT_EQ(Run("10 CreateCreatureDef 3 -COPY 3 -REPLACE -NOREV -HP 99\n"), 1) << AllText();
+  ASSERT_EQ(RunLines("10 CreateCreatureDef 3 -COPY 3 -REPLACE -NOREV -HP 99\n"), 1) << AllText();
   EXPECT_EQ(guard->def, Def(*this, 3));
-  ASSERT_EQ(Run("10 DeleteCreatureDef 3\n"), 1) << AllText();
+  ASSERT_EQ(RunLines("10 DeleteCreatureDef 3\n"), 1) << AllText();
   EXPECT_EQ(guard->def, nullptr);
   EXPECT_EQ(guard->state, 1);
   EXPECT_EQ(town->qmap->GetHead(guard->x, guard->y, kQMapCreature), nullptr);
@@ -186,7 +179,7 @@ TEST_F(DefinitionUndoTest, ABufferedMapsCreatureIsBoundAgain) {
 
 TEST_F(DefinitionUndoTest, ApplyTwicePlacesTheCreatureOnce) {
   ASSERT_NE(StartCommandMap(), nullptr) << AllText();
-  ASSERT_EQ(Run("10 CreateCreatureDef 1 -COPY 6 -REPLACE -APPLY -APPLY\n"), 1) << AllText();
+  ASSERT_EQ(RunLines("10 CreateCreatureDef 1 -COPY 6 -REPLACE -APPLY -APPLY\n"), 1) << AllText();
   EXPECT_EQ(Rat(*this)->def, Def(*this, 1));
   EXPECT_STREQ(Rat(*this)->def->name, "Grey Wolf");
   EXPECT_EQ(RatEntries(*this), 1);

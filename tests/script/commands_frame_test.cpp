@@ -194,11 +194,6 @@ SCRIPT_COMMAND_CASES(FrameCommandsTest, kCases);
 
 class FrameUndoTest : public ScriptCommandTest {
  protected:
-  int Run(const std::string& lines) {
-    const auto count = std::count(lines.begin(), lines.end(), '\n');
-    WriteTextFile("DATA1/script90.dat", "SCRIPT: " + std::to_string(count) + "\n" + lines);
-    return game->RunScriptByID(90, kScriptTypeNone);
-  }
   CTile* Tile(std::uint16_t id) {
     int slot = 0;
     return Tiles(*this)->FindIndex(id, &slot) ? Tiles(*this)->GetAt(slot) : nullptr;
@@ -211,7 +206,7 @@ TEST_F(FrameUndoTest, ChangesLastForTheMapOnlyNewestFirst) {
   ASSERT_NE(StartCommandMap(), nullptr) << AllText();
   CTile* ladder = Tile(25);
   CTile* tower = Tile(12);
-  ASSERT_EQ(Run("10 CreateFrame 900 -COPY 46\n20 EditFrame 900 -COLOR 255 215 0 -REPCOLOR 90 58 30\n"
+  ASSERT_EQ(RunLines("10 CreateFrame 900 -COPY 46\n20 EditFrame 900 -COLOR 255 215 0 -REPCOLOR 90 58 30\n"
                 "30 CreateTile 25 -COPY 25 -REPLACE -FRAME 0 900\n40 CreateTile 12 -COPY 12 -REPLACE -NAME Once\n"
                 "50 CreateTile 12 -COPY 12 -REPLACE -NAME Twice\n60 CreateFrame 901 -NOREV\n"
                 "70 EditFrame 46 -COLOR 1 2 3 -PIXELS 0 0\n"),
@@ -251,7 +246,7 @@ TEST_F(FrameUndoTest, ASaveWithChangesInForceAndItsLoad) {
 // The keep flag a zoom map sets: the next map load keeps the list, and clears the flag.
 TEST_F(FrameUndoTest, TheKeepFlagKeepsTheListForOneLoad) {
   ASSERT_NE(StartCommandMap(), nullptr) << AllText();
-  ASSERT_EQ(Run("10 CreateFrame 900\n"), 1) << AllText();
+  ASSERT_EQ(RunLines("10 CreateFrame 900\n"), 1) << AllText();
   game->world.mapFlags |= kMapFlagKeepUndo;
   ASSERT_EQ(game->MoveToMapPos(3, 2, 2, 1), 1) << AllText();
   EXPECT_NE(Pixel(*this, 900, 0, 0), "none");
@@ -266,7 +261,7 @@ TEST_F(FrameUndoTest, AFrameOnScreenDeleted) {
   CMDisplay* display = game->displays.overhead;
   const std::uint8_t* grass = display->GetCellFrame(0, 0);
   ASSERT_NE(grass, nullptr);
-  ASSERT_EQ(Run("10 DeleteFrame 1\n"), 1) << AllText();
+  ASSERT_EQ(RunLines("10 DeleteFrame 1\n"), 1) << AllText();
   EXPECT_NE(display->GetCellFrame(0, 0), grass);
   EXPECT_EQ(display->RenderFSBuffer(), 1);
 }
@@ -281,7 +276,7 @@ TEST_F(FrameUndoTest, AnAliasedSoundReplaced) {
   int free = 0;
   ASSERT_EQ(set->FindPos(0, &free), 1);
   ASSERT_EQ(set->SetAt(free, 45, five), 1);
-  ASSERT_EQ(Run("10 CreateSound 5 -REPLACE -LOAD 7.wav\n"), 1) << AllText();
+  ASSERT_EQ(RunLines("10 CreateSound 5 -REPLACE -LOAD 7.wav\n"), 1) << AllText();
   CWaveSound* seven = GetSoundByID(set, 5);
   EXPECT_NE(seven, five);
   EXPECT_EQ(GetSoundByID(set, 45), seven);
@@ -289,7 +284,7 @@ TEST_F(FrameUndoTest, AnAliasedSoundReplaced) {
   EXPECT_EQ(GetSoundByID(set, 5), five);
   EXPECT_EQ(GetSoundByID(set, 45), five);
   // Deleting one ID takes its aliases along: nothing is left pointing at the freed sound.
-  ASSERT_EQ(Run("10 DeleteSound 45\n"), 1) << AllText();
+  ASSERT_EQ(RunLines("10 DeleteSound 45\n"), 1) << AllText();
   EXPECT_EQ(GetSoundByID(set, 5), nullptr);
 }
 
@@ -299,7 +294,7 @@ TEST_F(FrameUndoTest, TheGameFreedLeavesTheSetsAsLoaded) {
   CTileSet* tiles = Tiles(*this);
   CBArraySet* frames = Frames(*this);
   CTile* tower = Tile(12);
-  ASSERT_EQ(Run("10 CreateTile 12 -COPY 12 -REPLACE\n20 CreateFrame 900 -COPY 12\n30 CreateFrame 12 -REPLACE\n"), 1)
+  ASSERT_EQ(RunLines("10 CreateTile 12 -COPY 12 -REPLACE\n20 CreateFrame 900 -COPY 12\n30 CreateFrame 12 -REPLACE\n"), 1)
       << AllText();
   EXPECT_NE(std::memcmp(frames->FindById(12), frames->FindById(900), 32 * 32 * 4), 0) << "black in place of the tower";
   ui->game.reset();

@@ -113,21 +113,14 @@ const ScriptCase kCases[] = {
 
 SCRIPT_COMMAND_CASES(VectorCommandsTest, kCases);
 
-class VectorUndoTest : public ScriptCommandTest {
- protected:
-  int Run(const std::string& lines) {
-    const auto count = std::count(lines.begin(), lines.end(), '\n');
-    WriteTextFile("DATA1/script90.dat", "SCRIPT: " + std::to_string(count) + "\n" + lines);
-    return game->RunScriptByID(90, kScriptTypeNone);
-  }
-};
+class VectorUndoTest : public ScriptCommandTest {};
 
 // A file of entity lines and two "F:" sections: the new frame and both of the file's go with
 // the walk.
 TEST_F(VectorUndoTest, ALoadsFramesGoWithTheWalk) {
   ASSERT_NE(StartCommandMap(), nullptr) << AllText();
   WriteTextFile("DATA1/two.vf", "COLOR 1 2 3\nF: 950 2\nCOLOR 4 5 6\nF: 951 2\nLINE 0 0 1 1\n");
-  ASSERT_EQ(Run("10 CreateVFrame 900 -ECOUNT 4 -LOAD two.vf\n"), 1) << AllText();
+  ASSERT_EQ(RunLines("10 CreateVFrame 900 -ECOUNT 4 -LOAD two.vf\n"), 1) << AllText();
   ASSERT_NE(VFrameOf(*this, 900), nullptr);
   EXPECT_EQ(VFrameOf(*this, 900)->EntityCount(), 1);
   ASSERT_NE(VFrameOf(*this, 950), nullptr);
@@ -141,7 +134,7 @@ TEST_F(VectorUndoTest, ALoadsFramesGoWithTheWalk) {
 // A frame made here and deleted here: its entry finds nothing and says nothing.
 TEST_F(VectorUndoTest, AFrameDeletedBeforeTheWalk) {
   ASSERT_NE(StartCommandMap(), nullptr) << AllText();
-  ASSERT_EQ(Run("10 CreateVFrame 900\n20 DeleteVFrame 900\n"), 1) << AllText();
+  ASSERT_EQ(RunLines("10 CreateVFrame 900\n20 DeleteVFrame 900\n"), 1) << AllText();
   display->Clear();
   ASSERT_EQ(game->CGProcessTCRevList(), 1);
   EXPECT_EQ(Printed(), "");
@@ -151,7 +144,7 @@ TEST_F(VectorUndoTest, AFrameDeletedBeforeTheWalk) {
 // change recorded after it goes behind them and is undone first.
 TEST_F(VectorUndoTest, AWalkWithoutTheVectorSetsThenANewerChange) {
   ASSERT_NE(StartCommandMap(), nullptr) << AllText();
-  ASSERT_EQ(Run("10 CreateFrame 900\n20 CreateVTile 300 -GID 1\n"), 1) << AllText();
+  ASSERT_EQ(RunLines("10 CreateFrame 900\n20 CreateVTile 300 -GID 1\n"), 1) << AllText();
   CVMDisplay* view = game->displays.firstPerson;
   game->displays.firstPerson = nullptr;
   EXPECT_EQ(game->CGProcessTCRevList(), 0);
@@ -159,7 +152,7 @@ TEST_F(VectorUndoTest, AWalkWithoutTheVectorSetsThenANewerChange) {
   EXPECT_TRUE(ShowsText("ERROR (ProcessTCRevList): Missing vector tileset param")) << AllText();
   ASSERT_NE(game->services.undoList, nullptr);
   EXPECT_EQ(game->services.undoList->CountUsed(), 1);
-  ASSERT_EQ(Run("10 CreateVTile 300 -COPY 300 -REPLACE -GID 2\n"), 1) << AllText();
+  ASSERT_EQ(RunLines("10 CreateVTile 300 -COPY 300 -REPLACE -GID 2\n"), 1) << AllText();
   EXPECT_EQ(VTile(*this, 300)->group, 2);
   display->Clear();
   ASSERT_EQ(game->CGProcessTCRevList(), 1) << AllText();
