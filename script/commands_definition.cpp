@@ -11,6 +11,7 @@
 #include "data/def_list_routines.h"
 #include "data/keyword_codes.h"
 #include "data/npc_def.h"
+#include "data/power.h"
 #include "data/tile_words.h"
 #include "framework/console.h"
 #include "game/game.h"
@@ -78,6 +79,11 @@ Def* MakeDef(CGame& game, CVPListOf<Def>* list, const CreateOptions& create, std
   // Nothing may keep pointing at what went.
   if (old && (create.norev || !recorded)) RebindCreatureDefs(game);
   return recorded ? made : nullptr;
+}
+
+// A copy of a creature keeps its special power, a power of its own.
+int CopyCreatureDefWithPower(const CGCreatureDef* from, CGCreatureDef* to) {
+  return CopyCreatureDef(from, to) && (!from->power || (to->power = CopyPower(from->power)) != nullptr);
 }
 
 // A copy of an NPC keeps what it says, in a text of its own.
@@ -207,7 +213,7 @@ int CreateCreatureDef(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   CreatureDefEdit e{game};
   e.id = args.U16(0);
   if (WalkScriptOptions<kCDefFirst>(e, args, 1) == kOptionFailed) return 0;
-  e.def = MakeDef<CGCreatureDef, CopyCreatureDef>(game, game.scenario.creatureDefs.get(), e.create, e.id,
+  e.def = MakeDef<CGCreatureDef, CopyCreatureDefWithPower>(game, game.scenario.creatureDefs.get(), e.create, e.id,
                                                   kRevCreatureDef, args);
   if (!e.def) return 0;
   // What fails from here leaves the definition in the list with what was set so far.

@@ -7,6 +7,7 @@
 #include "data/creature_def.h"
 #include "data/def_list_routines.h"
 #include "data/npc_def.h"
+#include "data/power.h"
 #include "game/game.h"
 #include "game/map_buffer.h"
 #include "game/qmap.h"
@@ -42,6 +43,21 @@ const ScriptCase kCases[] = {
                EXPECT_EQ(Rat(t)->def, def);
                EXPECT_EQ(Rat(t)->hp, 40);
                EXPECT_TRUE(Rat(t)->stateFlags & kCreatureTempRepDef);
+             }}},
+    // The rat's theft of rations is a power of the copy's own, its texts and script too.
+    {.name = "CreateCreatureDefCopiesThePower", .script = "10 CreateCreatureDef 9 -COPY 1\n",
+     .out = {.printed = "", .check = [](ScriptCommandTest& t) {
+               const CGPower* own = Def(t, 1)->power;
+               const CGPower* copy = Def(t, 9)->power;
+               ASSERT_NE(own, nullptr);
+               ASSERT_NE(copy, nullptr);
+               EXPECT_NE(copy, own);
+               EXPECT_EQ(copy->kind, own->kind);
+               EXPECT_EQ(copy->chance, own->chance);
+               if (own->name) {
+                 EXPECT_STREQ(copy->name, own->name);
+                 EXPECT_NE(copy->name, own->name);
+               }
              }}},
     {.name = "CreateCreatureDefSavesUnderrun", .script = "10 CreateCreatureDef 9 -SAVES 1 2\n",
      .out = {.printed = FAILED("SCRIPT ERROR (CreateCreatureDef -SAVES): Argument underrun", 0), .ran = 0,
