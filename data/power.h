@@ -74,3 +74,6 @@ class CGPower {
   char* message = nullptr;     // owned
   std::uint8_t flags = 0;      // 1 DOINITIALFX, 2 DOSAVE
 };
+
+// A deep copy: texts, ID ranges and script of its own. nullptr for nullptr or out of memory.
+CGPower* CopyPower(const CGPower* source);

@@ -249,6 +249,25 @@ CScript* LoadScriptOpenFile(std::FILE* file, int dataSet) {
   return script;
 }
 
+CScript* CopyScript(const CScript* source) {
+  if (!source) return nullptr;
+  std::unique_ptr<CScript, decltype(&DeleteScript)> copy(new (std::nothrow) CScript, DeleteScript);
+  if (!copy || !copy->Init(source->capacity, source->wrapStart)) return nullptr;
+  for (int slot = 0; slot < source->capacity; ++slot) {
+    const CScriptLine* line = source->GetAt(slot);
+    if (!line) continue;
+    auto* same = new (std::nothrow) CScriptLine;
+    if (!same) return nullptr;
+    copy->SetAt(slot, source->GetIDAt(slot), same);
+    if (!same->InitArgs(line->argCount)) return nullptr;
+    for (int i = 0; i < line->argCount; ++i)
+      if (line->GetArg(i) && !same->SetArgCopy(i, line->GetArg(i))) return nullptr;
+    same->SetCommandID(line->GetCommandID());
+  }
+  copy->next = source->next;
+  return copy.release();
+}
+
 void DeleteScript(CScript* script) {
   if (!script) return;
   for (int slot = 0; slot < script->GetCount(); ++slot) delete script->GetAt(slot);

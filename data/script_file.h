@@ -23,3 +23,6 @@ CScript* LoadScriptFile(const char* path, int dataSet);
 // included files. nullptr after an error line (or silently, see the .cpp).
 CScript* LoadScriptOpenFile(std::FILE* file, int dataSet);
 void DeleteScript(CScript* script);
+// A deep copy: every line and its arguments in the same slots. nullptr for nullptr or out of
+// memory.
+CScript* CopyScript(const CScript* source);

@@ -130,6 +130,13 @@ int CBArraySet::GetById(std::int16_t id, void** buffer) const {
   return *buffer ? 1 : 0;
 }
 
+int CBArraySet::FindIndex(std::int16_t id, int* index) const {
+  const int slot = FindSlot(id);
+  if (slot < 0 || !index) return 0;
+  *index = slot;
+  return 1;
+}
+
 int CBArraySet::RemoveById(std::int16_t id, int free) {
   int slot = FindSlot(id);
   if (slot < 0) return 1;

@@ -26,6 +26,7 @@ class CBArraySet {
   int SetAt(int index, std::int16_t id, void* buffer);
   void* FindById(std::int16_t id) const;
   int GetById(std::int16_t id, void** buffer) const;
+  int FindIndex(std::int16_t id, int* index) const;  // the first slot holding id; 1/0
   int RemoveById(std::int16_t id, int free);
   int RemoveAt(int index, int free);
 

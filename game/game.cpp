@@ -42,6 +42,8 @@ CGameServices::~CGameServices() = default;
 
 CGame::~CGame() {
   DropAPIGame(this);
+  // The sets outlive the game: they get back what its scripts replaced on this map.
+  CGProcessTCRevList();
   // A view map still shown holds the overhead display's overlay, which is not its own.
   if (displays.viewMap) displays.viewMap->DetachOL();
   // Nor may the image display keep the picture a script left up: the game frees it.
@@ -50,8 +52,6 @@ CGame::~CGame() {
 }
 
 void FreeScriptCache(CScriptCache*) { NotBuiltYet("FreeScriptCache"); }
-
-void FreeTCRevList(CTCRevList*) { NotBuiltYet("FreeTCRevList"); }
 
 int CGame::Init(CGameUIControl* control, CMDisplay* display, std::uint16_t set) {
   displays.control = control;

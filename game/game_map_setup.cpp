@@ -7,7 +7,6 @@
 #include "data/map_data.h"
 #include "data/map_game_dat.h"
 #include "framework/console.h"
-#include "framework/not_built_yet.h"
 #include "game/game.h"
 #include "game/qmap.h"
 
@@ -118,10 +117,5 @@ int CGame::LoadMapGameData() {
   if (!data) data.reset(new (std::nothrow) CGMapData);
   if (!data) return 0;
   world.mapData = std::move(data);
-  return 1;
-}
-
-int CGame::CheckTCRevList() {
-  NothingThereYet("CGame::CheckTCRevList");
   return 1;
 }

@@ -64,7 +64,8 @@ struct CScriptCallContext {
   std::uint8_t commandDepth = 0;  // single lines in progress (RunScriptCommand)
 };
 
-// The two modules not in this build yet: their free routines are markers (game.cpp).
+// The script cache is not in this build yet: its free routine is a marker (game.cpp). The
+// undo list's is script/undo_list.cpp's.
 void FreeScriptCache(CScriptCache* cache);
 void FreeTCRevList(CTCRevList* list);
 

@@ -1,17 +1,367 @@
-// Creature and NPC definition commands: script-made and deleted definitions.
-// Until their modules are built, each entry answers through the marker.
+// Creature and NPC definition commands: script-made, replaced and deleted definitions, and the
+// map's creatures bound again to them. What is created or replaced goes into the undo list.
+#include <cstdint>
+#include <cstdio>
 #include <iterator>
+#include <memory>
+#include <new>
 
+#include "data/creature.h"
+#include "data/creature_def.h"
+#include "data/def_list_routines.h"
+#include "data/keyword_codes.h"
+#include "data/npc_def.h"
+#include "data/power.h"
+#include "data/tile_words.h"
+#include "framework/console.h"
+#include "game/game.h"
+#include "game/qmap.h"
 #include "script/script_command_groups.h"
+#include "script/create_options.h"
+#include "script/script_option_rules.h"
+#include "script/undo_list.h"
 
 namespace {
 
+// Takes a creature of the map off its cell and places it again with its definitions.
+int PlaceAgain(CGame& game, int pos, CGCreature* creature) {
+  if (creature->state == 0) game.RemoveQMapObjectAt(creature->x, creature->y, kQMapCreature, pos);
+  creature->state = 0;
+  if (!game.ApplyCreature(creature)) {
+    creature->state = 1;  // unbound: off the map
+    return 0;
+  }
+  return game.PushCreatureToMap(creature);
+}
+
+// Puts the new definition at its ID: replacing (the old one handed back) or into a free
+// position. 0 after the command's line; the caller still owns def then.
+template <class Def>
+int PutDef(CVPListOf<Def>* list, const CreateOptions& flags, std::uint16_t id, Def* def, Def** old,
+           const ScriptArgView& args) {
+  *old = nullptr;
+  if (flags.replace) {
+    *old = list ? list->At(id) : nullptr;
+    if (!*old) return args.Fail("Could not get replace def %d", id);
+  } else if (list && list->At(id)) {
+    // A taken ID keeps the scenario's definition.
+    return args.Fail("Could not add def %d to list", id);
+  }
+  if (!list || id < 1 || (id > list->capacity && !list->Resize(id)) || !list->SetAt(id, def)) {
+    *old = nullptr;
+    return args.Fail("Could not add def %d to list", id);
+  }
+  return 1;
+}
+
+// The first pass's definition: new or a copy, at its ID, recorded for the undo (or, with
+// -NOREV, the replaced one freed and its creatures bound to the new). nullptr after the line.
+template <class Def, int (*Copy)(const Def*, Def*)>
+Def* MakeDef(CGame& game, CVPListOf<Def>* list, const CreateOptions& create, std::uint16_t id, std::uint8_t kind,
+             const ScriptArgView& args) {
+  std::unique_ptr<Def> def(new (std::nothrow) Def);
+  if (!def) return args.Fail("Could not create def object"), nullptr;
+  if (create.copy >= 0) {
+    const std::uint16_t source = args.U16(create.copy);
+    const Def* from = ListItemAt<Def>(list, source);
+    if (!from) return args.Fail("Could not get copy def %d", source), nullptr;
+    if (!Copy(from, def.get())) return args.Fail("Could not copy def %d", source), nullptr;
+  }
+  def->id = id;
+  Def* old = nullptr;
+  if (!PutDef(list, create, id, def.get(), &old, args)) return nullptr;
+  Def* made = def.release();
+  int recorded = 1;
+  if (create.norev)
+    delete old;
+  else
+    recorded = RecordTCRev(game, args, kind, id, old);  // a failure frees the old one
+  // Nothing may keep pointing at what went.
+  if (old && (create.norev || !recorded)) RebindCreatureDefs(game);
+  return recorded ? made : nullptr;
+}
+
+// A copy of a creature keeps its special power, a power of its own.
+int CopyCreatureDefWithPower(const CGCreatureDef* from, CGCreatureDef* to) {
+  return CopyCreatureDef(from, to) && (!from->power || (to->power = CopyPower(from->power)) != nullptr);
+}
+
+// A copy of an NPC keeps what it says, in a text of its own.
+int CopyNPCDefTalking(const CGNPCDef* from, CGNPCDef* to) {
+  return CopyNPCDef(from, to) && ReplaceOwnedText(&to->conversation, from->conversation);
+}
+
+// --- CreateCreatureDef --------------------------------------------------------------------------
+
+struct CreatureDefEdit {
+  CGame& game;
+  std::uint16_t id = 0;
+  CreateOptions create{};
+  CGCreatureDef* def = nullptr;  // the second pass's, in the list
+  bool applied = false;
+};
+
+template <class Field>
+void SetNumber(Field* field, const ScriptArgView& args, int at) {
+  *field = static_cast<Field>(args.S32(at));
+}
+
+#define CDEF_NUMBER(Name, field)                                                    \
+  int Name(CreatureDefEdit& e, const ScriptArgView& args, const ScriptOptionWalk& o) { \
+    SetNumber(&e.def->field, args, o.At());                                         \
+    return kOptionGoOn;                                                             \
+  }
+CDEF_NUMBER(CDefTile, tile)
+CDEF_NUMBER(CDefVTile, vtile)
+CDEF_NUMBER(CDefHP, hp)
+CDEF_NUMBER(CDefAC, ac)
+CDEF_NUMBER(CDefAB, ab)
+CDEF_NUMBER(CDefXP, xp)
+CDEF_NUMBER(CDefTreasure, treasure)
+CDEF_NUMBER(CDefResistance, resistance)
+CDEF_NUMBER(CDefAREffect, arEffect)
+CDEF_NUMBER(CDefRange, range)
+CDEF_NUMBER(CDefRangeFX, rangeColor)
+CDEF_NUMBER(CDefADelay, attackDelay)
+CDEF_NUMBER(CDefType, type[0])
+CDEF_NUMBER(CDefPLevel, powerLevel)
+CDEF_NUMBER(CDefEPower, powerEffect)
+CDEF_NUMBER(CDefKillScript, killScript)
+CDEF_NUMBER(CDefEGroup, egroup)
+#undef CDEF_NUMBER
+
+int CDefName(CreatureDefEdit& e, const ScriptArgView& args, const ScriptOptionWalk& o) {
+  if (!e.def->SetName(args.Text(o.At()))) return o.Fail("Could not set name \"%s\"", args.Text(o.At()));
+  return kOptionGoOn;
+}
+int CDefTerrain(CreatureDefEdit& e, const ScriptArgView& args, const ScriptOptionWalk& o) {
+  e.def->terrain = static_cast<std::uint16_t>(ParseTerrainWord(args.Text(o.At())));
+  return kOptionGoOn;
+}
+int CDefAI(CreatureDefEdit& e, const ScriptArgView& args, const ScriptOptionWalk& o) {
+  e.def->aiMode = static_cast<std::uint8_t>(ParseAIMode(args.Text(o.At())));
+  return kOptionGoOn;
+}
+int CDefDamage(CreatureDefEdit& e, const ScriptArgView& args, const ScriptOptionWalk& o) {
+  int dice[3] = {0, 0, 0};
+  if (std::sscanf(args.Text(o.At()), "%dd%d+%d", &dice[0], &dice[1], &dice[2]) < 1)
+    return o.Fail("Could not set damage \"%s\"", args.Text(o.At()));
+  for (int i = 0; i < 3; ++i) e.def->dice[i] = static_cast<std::uint16_t>(dice[i]);
+  return kOptionGoOn;
+}
+int CDefSaves(CreatureDefEdit& e, const ScriptArgView& args, const ScriptOptionWalk& o) {
+  for (int i = 0; i < 3; ++i) e.def->saves[i] = args.S16(o.At() + i);
+  return kOptionGoOn;
+}
+int CDefFearless(CreatureDefEdit& e, const ScriptArgView&, const ScriptOptionWalk&) {
+  e.def->combatFlags |= kCombatFearless;
+  return kOptionGoOn;
+}
+int CDefTempDef(CreatureDefEdit& e, const ScriptArgView&, const ScriptOptionWalk&) {
+  e.def->defFlags |= kDefTemporary;
+  return kOptionGoOn;
+}
+// The map's creatures of this ID placed again with the new definition.
+int CDefApply(CreatureDefEdit& e, const ScriptArgView&, const ScriptOptionWalk&) {
+  CCreatureList* list = e.game.world.creatures.get();
+  for (int pos = 1; list && pos <= list->capacity; ++pos) {
+    CGCreature* creature = list->At(pos);
+    if (!creature || creature->defId != e.id || (creature->stateFlags & kCreatureOwnsDef)) continue;
+    PlaceAgain(e.game, pos, creature);
+  }
+  e.applied = true;
+  return kOptionGoOn;
+}
+
+// The first pass takes the flags, the second the values.
+constexpr TwoPassOption<CreatureDefEdit> kCreatureDefOptions[] = {
+    {"-COPY", 1, TakeCopyOption<CreatureDefEdit>, SkipOption<CreatureDefEdit>},
+    {"-NAME", 1, SkipOption<CreatureDefEdit>, CDefName},
+    {"-TILE", 1, SkipOption<CreatureDefEdit>, CDefTile},
+    {"-VTILE", 1, SkipOption<CreatureDefEdit>, CDefVTile},
+    {"-TCAP", 1, SkipOption<CreatureDefEdit>, CDefTerrain},
+    {"-AI", 1, SkipOption<CreatureDefEdit>, CDefAI},
+    {"-HP", 1, SkipOption<CreatureDefEdit>, CDefHP},
+    {"-AC", 1, SkipOption<CreatureDefEdit>, CDefAC},
+    {"-AB", 1, SkipOption<CreatureDefEdit>, CDefAB},
+    {"-DAMAGE", 1, SkipOption<CreatureDefEdit>, CDefDamage},
+    {"-XP", 1, SkipOption<CreatureDefEdit>, CDefXP},
+    {"-TREASURE", 1, SkipOption<CreatureDefEdit>, CDefTreasure},
+    {"-SAVES", 3, SkipOption<CreatureDefEdit>, CDefSaves},
+    {"-RESISTANCE", 1, SkipOption<CreatureDefEdit>, CDefResistance},
+    {"-AREFFECT", 1, SkipOption<CreatureDefEdit>, CDefAREffect},
+    {"-RANGE", 1, SkipOption<CreatureDefEdit>, CDefRange},
+    {"-RANGEFX", 1, SkipOption<CreatureDefEdit>, CDefRangeFX},
+    {"-ADELAY", 1, SkipOption<CreatureDefEdit>, CDefADelay},
+    {"-FEARLESS", 0, SkipOption<CreatureDefEdit>, CDefFearless},
+    {"-TYPE", 1, SkipOption<CreatureDefEdit>, CDefType},
+    {"-PLEVEL", 1, SkipOption<CreatureDefEdit>, CDefPLevel},
+    {"-EPOWER", 1, SkipOption<CreatureDefEdit>, CDefEPower},
+    {"-KILLSCRIPT", 1, SkipOption<CreatureDefEdit>, CDefKillScript},
+    {"-EGROUP", 1, SkipOption<CreatureDefEdit>, CDefEGroup},
+    {"-TEMPDEF", 0, SkipOption<CreatureDefEdit>, CDefTempDef},
+    {"-REPLACE", 0, TakeReplaceOption<CreatureDefEdit>, SkipOption<CreatureDefEdit>},
+    {"-NOREV", 0, TakeNoRevOption<CreatureDefEdit>, SkipOption<CreatureDefEdit>},
+    {"-NOREPUPDATE", 0, TakeNoRepUpdateOption<CreatureDefEdit>, SkipOption<CreatureDefEdit>},
+    {"-APPLY", 0, SkipOption<CreatureDefEdit>, CDefApply},
+};
+
+constexpr auto kCDefFirst = PassRules<true>(kCreatureDefOptions);
+constexpr auto kCDefSecond = PassRules<false>(kCreatureDefOptions);
+
+int CreateCreatureDef(CGame& game, CScriptEngine&, const ScriptArgView& args) {
+  CreatureDefEdit e{game};
+  e.id = args.U16(0);
+  if (WalkScriptOptions<kCDefFirst>(e, args, 1) == kOptionFailed) return 0;
+  e.def = MakeDef<CGCreatureDef, CopyCreatureDefWithPower>(game, game.scenario.creatureDefs.get(), e.create, e.id,
+                                                  kRevCreatureDef, args);
+  if (!e.def) return 0;
+  // What fails from here leaves the definition in the list with what was set so far.
+  if (WalkScriptOptions<kCDefSecond>(e, args, 1) == kOptionFailed) return 0;
+  if (e.create.replace && !e.create.noRepUpdate && !e.applied) {
+    CCreatureList* creatures = game.world.creatures.get();
+    for (int pos = 1; creatures && pos <= creatures->capacity; ++pos) {
+      CGCreature* creature = creatures->At(pos);
+      if (!creature || creature->defId != e.id || (creature->stateFlags & kCreatureOwnsDef)) continue;
+      creature->def = e.def;
+      if (!(creature->stateFlags & kCreatureTempRepDef)) {
+        creature->hp = static_cast<std::int16_t>(e.def->hp);
+        creature->stateFlags |= kCreatureTempRepDef;
+      }
+    }
+    e.def->defFlags |= kDefTempReplacement;
+  }
+  return 1;
+}
+
+// --- DeleteCreatureDef, ApplyCreatureTempDefs -------------------------------------------------
+
+int DeleteCreatureDef(CGame& game, CScriptEngine&, const ScriptArgView& args) {
+  if (!DeleteCreatureDefID(game.scenario.creatureDefs.get(), args.U16(0)))
+    return args.Fail("Could not delete ID %d", args.U16(0));
+  RebindCreatureDefs(game);
+  return 1;
+}
+
+int ApplyCreatureTempDefs(CGame& game, CScriptEngine&, const ScriptArgView& args) {
+  CCreatureList* list = game.world.creatures.get();
+  for (int pos = 1; list && pos <= list->capacity; ++pos) {
+    CGCreature* creature = list->At(pos);
+    if (!creature || !(creature->stateFlags & kCreatureTempDef)) continue;
+    if (!ListItemAt<CGCreatureDef>(game.scenario.creatureDefs.get(), creature->defId)) {
+      // Only the line: the command goes on with the next creature.
+      PrintMessage("SCRIPT ERROR (%s): Could not get definition %d", args.Command(), creature->defId);
+      continue;
+    }
+    PlaceAgain(game, pos, creature);
+  }
+  return 1;
+}
+
+// --- CreateNPCDef, DeleteNPCDef -----------------------------------------------------------------
+
+struct NPCDefEdit {
+  CGame& game;
+  std::uint16_t id = 0;
+  CreateOptions create{};
+  CGNPCDef* def = nullptr;
+};
+
+int NDefName(NPCDefEdit& e, const ScriptArgView& args, const ScriptOptionWalk& o) {
+  if (!e.def->SetName(args.Text(o.At()))) return o.Fail("Could not set name \"%s\"", args.Text(o.At()));
+  return kOptionGoOn;
+}
+int NDefLook(NPCDefEdit& e, const ScriptArgView& args, const ScriptOptionWalk& o) {
+  if (!ReplaceOwnedText(&e.def->look, args.Text(o.At()))) return o.Fail("Could not set look field");
+  return kOptionGoOn;
+}
+int NDefSConv(NPCDefEdit& e, const ScriptArgView& args, const ScriptOptionWalk& o) {
+  if (!ReplaceOwnedText(&e.def->conversation, args.Text(o.At()))) return o.Fail("Could not set simple conv");
+  return kOptionGoOn;
+}
+int NDefCConv(NPCDefEdit& e, const ScriptArgView& args, const ScriptOptionWalk& o) {
+  e.def->conversationValue = args.U16(o.At());
+  return kOptionGoOn;
+}
+int NDefStore(NPCDefEdit& e, const ScriptArgView& args, const ScriptOptionWalk& o) {
+  e.def->store = args.U16(o.At());
+  return kOptionGoOn;
+}
+int NDefAI(NPCDefEdit& e, const ScriptArgView& args, const ScriptOptionWalk& o) {
+  e.def->aiMode = static_cast<std::uint8_t>(ParseAIMode(args.Text(o.At())));
+  return kOptionGoOn;
+}
+int NDefAnchor(NPCDefEdit& e, const ScriptArgView& args, const ScriptOptionWalk& o) {
+  e.def->anchor = args.U8(o.At());
+  return kOptionGoOn;
+}
+template <std::uint8_t Bit>
+int NDefFlag(NPCDefEdit& e, const ScriptArgView&, const ScriptOptionWalk&) {
+  e.def->npcFlags |= Bit;
+  return kOptionGoOn;
+}
+// The map's creatures of this NPC definition placed again, each with its own creature definition.
+int NDefApply(NPCDefEdit& e, const ScriptArgView&, const ScriptOptionWalk& o) {
+  CCreatureList* list = e.game.world.creatures.get();
+  for (int pos = 1; list && pos <= list->capacity; ++pos) {
+    CGCreature* creature = list->At(pos);
+    if (!creature || creature->npcDefId != e.id || (creature->stateFlags & kCreatureOwnsDef)) continue;
+    if (!ListItemAt<CGCreatureDef>(e.game.scenario.creatureDefs.get(), creature->defId))
+      return o.Fail("Could not get definition %d", creature->defId);
+    PlaceAgain(e.game, pos, creature);
+  }
+  return kOptionGoOn;
+}
+
+constexpr TwoPassOption<NPCDefEdit> kNPCDefOptions[] = {
+    {"-COPY", 1, TakeCopyOption<NPCDefEdit>, SkipOption<NPCDefEdit>},
+    {"-NAME", 1, SkipOption<NPCDefEdit>, NDefName},
+    {"-LOOK", 1, SkipOption<NPCDefEdit>, NDefLook},
+    {"-SCONV", 1, SkipOption<NPCDefEdit>, NDefSConv},
+    {"-CCONV", 1, SkipOption<NPCDefEdit>, NDefCConv},
+    {"-STORE", 1, SkipOption<NPCDefEdit>, NDefStore},
+    {"-AI", 1, SkipOption<NPCDefEdit>, NDefAI},
+    {"-ANCHOR", 1, SkipOption<NPCDefEdit>, NDefAnchor},
+    {"-NOCHECKREP", 0, SkipOption<NPCDefEdit>, NDefFlag<kNPCNoCheckRep>},
+    {"-COMBATTALK", 0, SkipOption<NPCDefEdit>, NDefFlag<kNPCCombatTalk>},
+    {"-NOCOMBAT", 0, SkipOption<NPCDefEdit>, NDefFlag<kNPCNoCombat>},
+    {"-HIDENAME", 0, SkipOption<NPCDefEdit>, NDefFlag<kNPCHideName>},
+    {"-REPLACE", 0, TakeReplaceOption<NPCDefEdit>, SkipOption<NPCDefEdit>},
+    {"-NOREV", 0, TakeNoRevOption<NPCDefEdit>, SkipOption<NPCDefEdit>},
+    {"-APPLY", 0, SkipOption<NPCDefEdit>, NDefApply},
+};
+constexpr auto kNDefFirst = PassRules<true>(kNPCDefOptions);
+constexpr auto kNDefSecond = PassRules<false>(kNPCDefOptions);
+
+int CreateNPCDef(CGame& game, CScriptEngine&, const ScriptArgView& args) {
+  NPCDefEdit e{game};
+  e.id = args.U16(0);
+  if (WalkScriptOptions<kNDefFirst>(e, args, 1) == kOptionFailed) return 0;
+  e.def = MakeDef<CGNPCDef, CopyNPCDefTalking>(game, game.scenario.npcDefs.get(), e.create, e.id, kRevNPCDef, args);
+  if (!e.def) return 0;
+  if (WalkScriptOptions<kNDefSecond>(e, args, 1) == kOptionFailed) return 0;
+  if (e.create.replace) {
+    CCreatureList* creatures = game.world.creatures.get();
+    for (int pos = 1; creatures && pos <= creatures->capacity; ++pos) {
+      CGCreature* creature = creatures->At(pos);
+      if (creature && creature->npcDefId == e.id) creature->npcDef = e.def;
+    }
+  }
+  return 1;
+}
+
+int DeleteNPCDef(CGame& game, CScriptEngine&, const ScriptArgView& args) {
+  if (!DeleteNPCDefID(game.scenario.npcDefs.get(), args.U16(0))) return args.Fail("Could not delete ID %d", args.U16(0));
+  RebindCreatureDefs(game);
+  return 1;
+}
+
 constexpr ScriptCommandEntry kEntries[] = {
-    NotBuilt(168),  // CreateCreatureDef
-    NotBuilt(169),  // DeleteCreatureDef
-    NotBuilt(170),  // ApplyCreatureTempDefs
-    NotBuilt(171),  // CreateNPCDef
-    NotBuilt(172),  // DeleteNPCDef
+    {168, kScriptNeedsGame, Args(kArgU16).More(), CreateCreatureDef},
+    {169, kScriptNeedsGame, Args(kArgU16), DeleteCreatureDef},
+    {170, kScriptNeedsGame, Args(), ApplyCreatureTempDefs},
+    {171, kScriptNeedsGame, Args(kArgU16).More(), CreateNPCDef},
+    {172, kScriptNeedsGame, Args(kArgU16), DeleteNPCDef},
 };
 
 }  // namespace

@@ -273,4 +273,20 @@ TEST(ScriptLineTest, ArgumentSlotsOwnTheirTexts) {
   EXPECT_EQ(line.InitArgs(-1), 0);
 }
 
+// A copy has every line and argument of its own, in the same slots.
+TEST_F(ScriptFileTest, ACopyIsDeep) {
+  WriteTextFile("DATA1/script1.dat", "SCRIPT: 4\n10 Message \"one two\"\n30 NOOP\n");
+  CScript* script = LoadScriptByID(1, 1);
+  ASSERT_NE(script, nullptr);
+  CScript* copy = CopyScript(script);
+  ASSERT_NE(copy, nullptr);
+  ASSERT_NE(copy->GetAt(0), script->GetAt(0));
+  EXPECT_NE(static_cast<CScriptLine*>(copy->GetAt(0))->GetArg(0), static_cast<CScriptLine*>(script->GetAt(0))->GetArg(0));
+  const Loaded original = Describe(script);
+  const Loaded copied = Describe(copy);
+  EXPECT_EQ(copied.capacity, 4);
+  EXPECT_EQ(copied.lines, original.lines);
+  EXPECT_EQ(CopyScript(nullptr), nullptr);
+}
+
 }  // namespace

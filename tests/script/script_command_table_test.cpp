@@ -127,6 +127,14 @@ TEST(ScriptCommandTableTest, TheTargetingAndPartyCommandsAreBuilt) {
   }
 }
 
+TEST(ScriptCommandTableTest, TheDefinitionCommandsAreBuilt) {
+  for (std::uint16_t id = 161; id <= 177; ++id) {
+    const ScriptCommandEntry* row = GetScriptCommandRow(id);
+    ASSERT_NE(row, nullptr) << id;
+    EXPECT_NE(row->handler.game, ScriptCommandNotBuilt) << GetScriptCommandWord(id);
+  }
+}
+
 int Stand(CGame&, CScriptEngine&, const ScriptArgView&) { return 1; }
 
 TEST(ScriptCommandTableTest, AGamesOwnRowsChangeThatGameAlone) {

@@ -138,6 +138,12 @@ CGame* ScriptCommandTest::StartCommandMap() {
   return game;
 }
 
+int ScriptCommandTest::RunLines(const std::string& lines) {
+  const auto count = std::count(lines.begin(), lines.end(), '\n');
+  WriteTextFile("DATA1/script90.dat", "SCRIPT: " + std::to_string(count) + "\n" + lines);
+  return game->RunScriptByID(90, kScriptTypeNone);
+}
+
 std::string ScriptCommandTest::Printed() const {
   std::string text = AllText();
   if (!text.empty() && text.back() == '\n') text.pop_back();

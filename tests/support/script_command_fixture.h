@@ -83,6 +83,8 @@ class ScriptCommandTest : public WalkerGameTest {
   CGame* StartCommandMap();
   // Starts the map, sets the case up, runs it and compares.
   void RunCase(const ScriptCase& c);
+  // The lines as script 90 on the game as it is: the run's result.
+  int RunLines(const std::string& lines);
   // The text printed since the last clear, without the line break that ends its last line.
   std::string Printed() const;
   std::vector<std::string> fxCalls{};  // the effect calls of the run
