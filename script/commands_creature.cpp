@@ -470,6 +470,7 @@ int SwapCreatureID(CGame& game, CScriptEngine& engine, const ScriptArgView& args
   }
   if (!failed) return 1;
   engine.resultState = kScriptError;
+  engine.ReportLine();
   return 0;
 }
 
