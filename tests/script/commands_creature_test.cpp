@@ -225,6 +225,23 @@ const ScriptCase kCases[] = {
     {.name = "CreatureAbilCheckInvalid", .script = "10 CreatureAbilCheck 1 X 1 30\n",
      .out = {.printed = FAILED("SCRIPT ERROR (CreatureAbilCheck): Invalid type \"X\""), .ran = 0}},
 
+    // The sage's CELLAR answer: a warning while creature 5 (Harrowmere's spider) lives.
+    {.name = "SageWarnsOfTheLivingSpider", .script = "10 Script 1\n",
+     .in = {.keys = "cellar{RETURN}2bye{RETURN}", .setUp = [](ScriptCommandTest& t) {
+              HostileWolfAtFive(t);
+              CreatureAt(t, 5)->defId = 2;
+            }},
+     .out = {.check = [](ScriptCommandTest& t) {
+               EXPECT_TRUE(t.Shows("'Mind the spider in the cellar house: its bite burns like fire.'"));
+               EXPECT_FALSE(t.Shows("'They say the spider of the cellar house is dead. Bless whoever did it.'"));
+             }}},
+    {.name = "SageKnowsTheSpiderKilled", .script = "10 Script 1\n",
+     .in = {.keys = "cellar{RETURN}2bye{RETURN}", .setUp = Clean},
+     .out = {.check = [](ScriptCommandTest& t) {
+               EXPECT_TRUE(t.Shows("'They say the spider of the cellar house is dead. Bless whoever did it.'"));
+               EXPECT_FALSE(t.Shows("'Mind the spider in the cellar house: its bite burns like fire.'"));
+             }}},
+
     // SwapCreatureID: a missing partner leaves the creature alone at the new position.
     {.name = "SwapCreatureIDWithAnEmptyPosition", .script = "10 SwapCreatureID 1 7\n", .in = {.setUp = Clean},
      .out = {.printed = "", .check = [](ScriptCommandTest& t) {
