@@ -172,6 +172,10 @@ const ScriptCase kCases[] = {
     {.name = "SetZMRetreatWithoutExitMap", .script = "10 SetZMRetreat -CREATURE 6\n",
      .out = {.printed = FAILED("SCRIPT ERROR (SetZMRetreat -CREATURE): Could not get exit map"), .ran = 0}},
 
+    // The demo's YELL: a battle cry in a zoom-map fight, without a word asked.
+    {.name = "YellInAFightIsABattleCry", .script = "10 Script script-yell.dat -FN\n", .in = {.setUp = InAFight},
+     .out = {.printed = "You roar a battle cry, and your foes falter!"}},
+
     // A kill that wins the fight: the party is back, its turn begun, and the command that ran
     // the script must end no turn of its own.
     {.name = "CreatureDamageEndingTheFight", .script = "10 CreatureDamage 0 DEATH -NOFX\n",
