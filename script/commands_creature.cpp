@@ -289,11 +289,15 @@ int SetMapCreatures(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   Area a;
   if (!ReadArea(game, args, at, &a)) return 0;
   const CCreatureList* list = game.world.creatures.get();
+  const CQMap* qmap = game.world.qmap.get();
+  if (!list || !qmap) return 1;
+  const bool moves = action == kActionResetPos || action == kActionShift;
   // A creature moved east or south lies ahead of the visit: it moves once, not across the map.
-  std::vector<std::uint8_t> moved(list ? static_cast<std::size_t>(list->capacity) + 1 : 1, 0);
+  std::vector<std::uint8_t> moved(moves ? static_cast<std::size_t>(list->capacity) + 1 : 0, 0);
   for (int y = a.y1; y <= a.y2; ++y) {
     for (int x = a.x1; x <= a.x2; ++x) {
-      CGCreature* c = game.GetCreatureAt(x, y, 0);
+      const CQMapEntry* top = qmap->GetHead(x, y, kQMapCreature);
+      CGCreature* c = top ? list->At(top->index) : nullptr;
       if (!c) continue;
       if (action == kActionStatic || action == kActionWander) {
         c->aiMode = action == kActionStatic ? kAIStatic : kAIWander;
