@@ -67,7 +67,10 @@ int GetContainer(CGame& game, CGItem* item) {
     PrintPrompt("%s!", ItemName(item));
   else
     PrintMessage("%s", ItemName(item));
+  const int id = item->id;
   const int opened = game.PreprocessGetContainer(item);
+  // Its lock script may have taken it off the map: nothing is left to open or to take.
+  if (ListItemAt<CGItem>(game.world.items.get(), id) != item) return opened ? game.EndPlayerTurn() : 0;
   if (!opened) return 0;
   if (opened == kContainerClosed) return FinishGet(game, item, false);
   const int table = item->refId ? item->refId : item->def->treasure;

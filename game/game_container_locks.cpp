@@ -53,12 +53,17 @@ int CGame::PreprocessGetContainer(CGItem* container) {
   CGPC* pc = turn.currentPC;
   if (container->refType == kLockScript) {
     context.sflag = container->param;
-    const int ran = RunScriptByID(container->refId2, kScriptTypeUse);
+    const std::uint16_t script = container->refId2;
+    const int id = container->id;
+    const bool onMap = ListItemAt<CGItem>(world.items.get(), id) == container;
+    const int ran = RunScriptByID(script, kScriptTypeUse);
     context.sflag = 0;
     if (!ran) {
-      PrintMessage("ERROR (PreprocessGetContainer): Item script failed (%d)", container->refId2);
+      PrintMessage("ERROR (PreprocessGetContainer): Item script failed (%d)", script);
       return 0;
     }
+    // The script may have removed the container from the map: it stays closed, unread.
+    if (onMap && ListItemAt<CGItem>(world.items.get(), id) != container) return kClosed;
     const int state = context.lastState;
     if (state == kScriptError || state == kScriptAbort) return kClosed;
     if (state == kScriptInc) return kOpen;

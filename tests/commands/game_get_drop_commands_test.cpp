@@ -149,6 +149,19 @@ TEST_F(GameGetDropCommandsTest, AContainerGivesItsTreasureAndGoes) {
   EXPECT_EQ(HeldUnits(kGold), 5);
 }
 
+// A lock script that takes its container away leaves nothing to open, and nothing is read of it.
+TEST_F(GameGetDropCommandsTest, AContainerItsLockScriptRemoves) {
+  CGItem* box = Lay(kStrongbox, PartyX(), PartyY());
+  const int id = box->id;
+  box->refType = 3;
+  box->refId2 = 91;
+  WriteTextFile("DATA1/script91.dat", "SCRIPT: 1\n10 RemoveMapObj Item " + std::to_string(id) + " -DELETE\n");
+  EXPECT_EQ(Get(), "GET Strongbox\nCMD:");
+  EXPECT_EQ(Turns(), 1);
+  EXPECT_EQ(game->world.items->At(id), nullptr);
+  EXPECT_EQ(HeldUnits(kGold), 0);
+}
+
 TEST_F(GameGetDropCommandsTest, AChestIsOpenedWhereItStands) {
   CGItem* chest = Lay(kOakChest, PartyX(), PartyY());
   Def(kOakChest)->effect = 0;  // no trap

@@ -64,6 +64,7 @@ TEST_F(DemoScriptsTest, TheSageGreetsByNameUnderHerPortraitAndAnswers) {
                  "> weather\n"
                  "The sage frowns. 'I know nothing of that.'\n"
                  "> cellar\n"
+                 "'They say the spider of the cellar house is dead. Bless whoever did it.'\n"  // none here
                  "'The cellar lies north of the road. Which way in? 1) the stair 2) the old well'\n"
                  "2: 'The well? Bring a long rope, and a torch.'\n"
                  "> bye\n"

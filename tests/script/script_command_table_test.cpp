@@ -135,6 +135,17 @@ TEST(ScriptCommandTableTest, TheDefinitionCommandsAreBuilt) {
   }
 }
 
+TEST(ScriptCommandTableTest, TheMapObjectCreatureAndZoomMapCommandsAreBuilt) {
+  const std::uint16_t built[] = {38, 43, 44, 45, 46, 47, 51, 130, 48, 49, 50, 52, 53, 55,
+                                 56, 68, 70, 178, 57, 58, 59, 60, 61, 62, 63, 64, 65};
+  EXPECT_EQ(std::size(built), 27u);
+  for (std::uint16_t id : built) {
+    const ScriptCommandEntry* row = GetScriptCommandRow(id);
+    ASSERT_NE(row, nullptr) << id;
+    EXPECT_NE(row->handler.game, ScriptCommandNotBuilt) << GetScriptCommandWord(id);
+  }
+}
+
 int Stand(CGame&, CScriptEngine&, const ScriptArgView&) { return 1; }
 
 TEST(ScriptCommandTableTest, AGamesOwnRowsChangeThatGameAlone) {
