@@ -119,7 +119,7 @@ struct EnemyGroup {
   std::uint16_t terrain = 0;
   int side = 0;
   bool positions = false;
-  std::vector<CZMOffset> list;
+  std::vector<CZMOffset> list{};
 };
 
 // Positions in pairs from the values of a line, at least one pair.
@@ -236,7 +236,7 @@ int CreateZMEnemies(CGame& game, CScriptEngine& engine, const ScriptArgView& arg
 struct EncounterTest {
   CGame& game;
   CGEncTable* table;
-  std::unique_ptr<CGEncTable> loaded;
+  std::unique_ptr<CGEncTable> loaded{};
   int kind = 0;
   std::uint16_t id = 0;
   std::uint16_t terrain = 0;

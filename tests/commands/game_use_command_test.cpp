@@ -178,7 +178,9 @@ TEST_F(GameUseCommandTest, AScriptThatTakesItsOwnItemSpendsNothingMore) {
     Held(kScroll)->charges = static_cast<std::int16_t>(charges);
     Use("I1{RETURN}");
     EXPECT_EQ(HeldUnits(kScroll), 0) << charges;
-    if (const CGItem* left = Held(kScroll)) EXPECT_GE(left->quantity, 0) << charges;
+    if (const CGItem* left = Held(kScroll)) {
+      EXPECT_GE(left->quantity, 0) << charges;
+    }
   }
 }
 

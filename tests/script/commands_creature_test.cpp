@@ -20,7 +20,9 @@ CGCreature* Rat(ScriptCommandTest& t) { return CreatureAt(t, 1); }
 void Clean(ScriptCommandTest& t) {
   CCreatureList* list = t.Game().world.creatures.get();
   for (int pos = 2; pos <= list->capacity; ++pos)
-    if (list->At(pos)) ASSERT_EQ(t.Game().RemoveCreature(list->At(pos)), 1);
+    if (list->At(pos)) {
+      ASSERT_EQ(t.Game().RemoveCreature(list->At(pos)), 1);
+    }
 }
 
 // A creature of definition def at (x, y), in the first free list position.

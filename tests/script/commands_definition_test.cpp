@@ -45,10 +45,10 @@ const ScriptCase kCases[] = {
                EXPECT_TRUE(Rat(t)->stateFlags & kCreatureTempRepDef);
              }}},
     // The rat's theft of rations is a power of the copy's own, its texts and script too.
-    {.name = "CreateCreatureDefCopiesThePower", .script = "10 CreateCreatureDef 9 -COPY 1\n",
+    {.name = "CreateCreatureDefCopiesThePower", .script = "10 CreateCreatureDef 19 -COPY 1\n",
      .out = {.printed = "", .check = [](ScriptCommandTest& t) {
                const CGPower* own = Def(t, 1)->power;
-               const CGPower* copy = Def(t, 9)->power;
+               const CGPower* copy = Def(t, 19)->power;
                ASSERT_NE(own, nullptr);
                ASSERT_NE(copy, nullptr);
                EXPECT_NE(copy, own);
@@ -59,14 +59,14 @@ const ScriptCase kCases[] = {
                  EXPECT_NE(copy->name, own->name);
                }
              }}},
-    {.name = "CreateCreatureDefSavesUnderrun", .script = "10 CreateCreatureDef 9 -SAVES 1 2\n",
+    {.name = "CreateCreatureDefSavesUnderrun", .script = "10 CreateCreatureDef 19 -SAVES 1 2\n",
      .out = {.printed = FAILED("SCRIPT ERROR (CreateCreatureDef -SAVES): Argument underrun", 0), .ran = 0,
-             .check = [](ScriptCommandTest& t) { EXPECT_EQ(Def(t, 9), nullptr); }}},
+             .check = [](ScriptCommandTest& t) { EXPECT_EQ(Def(t, 19), nullptr); }}},
     {.name = "CreateCreatureDefValues",
-     .script = "10 CreateCreatureDef 9 -RANGE 5 -DAMAGE 2d6+1 -NAME \"Rat %s\" -SAVES 1 2 3 -FEARLESS -AI HOSTILE "
+     .script = "10 CreateCreatureDef 19 -RANGE 5 -DAMAGE 2d6+1 -NAME \"Rat %s\" -SAVES 1 2 3 -FEARLESS -AI HOSTILE "
                "-TCAP WATER -XP 70000\n",
      .out = {.printed = "", .check = [](ScriptCommandTest& t) {
-               const CGCreatureDef* def = Def(t, 9);
+               const CGCreatureDef* def = Def(t, 19);
                ASSERT_NE(def, nullptr);
                EXPECT_EQ(def->range, 5);
                EXPECT_EQ(def->dice[0], 2);
@@ -77,29 +77,29 @@ const ScriptCase kCases[] = {
                EXPECT_EQ(def->combatFlags & kCombatFearless, kCombatFearless);
                EXPECT_EQ(def->terrain, 6);
                EXPECT_EQ(def->xp, 70000);
-               EXPECT_EQ(def->id, 9);
+               EXPECT_EQ(def->id, 19);
              }}},
-    {.name = "CreateCreatureDefMisspeltOptionChangesNothing", .script = "10 CreateCreatureDef 9 -HP 4 -HPX 4\n",
+    {.name = "CreateCreatureDefMisspeltOptionChangesNothing", .script = "10 CreateCreatureDef 19 -HP 4 -HPX 4\n",
      .out = {.printed = FAILED("SCRIPT ERROR (CreateCreatureDef): Invalid option: -HPX", 0), .ran = 0,
-             .check = [](ScriptCommandTest& t) { EXPECT_EQ(Def(t, 9), nullptr); }}},
+             .check = [](ScriptCommandTest& t) { EXPECT_EQ(Def(t, 19), nullptr); }}},
     {.name = "CreateCreatureDefRefusesATakenID", .script = "10 CreateCreatureDef 1 -HP 4\n",
      .out = {.printed = FAILED("SCRIPT ERROR (CreateCreatureDef): Could not add def 1 to list", 0), .ran = 0,
              .check = [](ScriptCommandTest& t) { EXPECT_STREQ(Def(t, 1)->name, "Giant Rat"); }}},
     // A value error comes after the definition was added: it stays, with what was set.
-    {.name = "CreateCreatureDefBadDamageKeepsTheDefinition", .script = "10 CreateCreatureDef 9 -HP 7 -DAMAGE x\n",
+    {.name = "CreateCreatureDefBadDamageKeepsTheDefinition", .script = "10 CreateCreatureDef 19 -HP 7 -DAMAGE x\n",
      .out = {.printed = FAILED("SCRIPT ERROR (CreateCreatureDef -DAMAGE): Could not set damage \"x\"", 0), .ran = 0,
              .check = [](ScriptCommandTest& t) {
-               ASSERT_NE(Def(t, 9), nullptr);
-               EXPECT_EQ(Def(t, 9)->hp, 7);
+               ASSERT_NE(Def(t, 19), nullptr);
+               EXPECT_EQ(Def(t, 19)->hp, 7);
              }}},
-    {.name = "CreateCreatureDefReplaceOfNone", .script = "10 CreateCreatureDef 9 -REPLACE\n",
-     .out = {.printed = FAILED("SCRIPT ERROR (CreateCreatureDef): Could not get replace def 9", 0), .ran = 0}},
-    {.name = "CreateCreatureDefCopyOfNone", .script = "10 CreateCreatureDef 9 -COPY 15\n",
+    {.name = "CreateCreatureDefReplaceOfNone", .script = "10 CreateCreatureDef 19 -REPLACE\n",
+     .out = {.printed = FAILED("SCRIPT ERROR (CreateCreatureDef): Could not get replace def 19", 0), .ran = 0}},
+    {.name = "CreateCreatureDefCopyOfNone", .script = "10 CreateCreatureDef 19 -COPY 15\n",
      .out = {.printed = FAILED("SCRIPT ERROR (CreateCreatureDef): Could not get copy def 15", 0), .ran = 0}},
     {.name = "CreateNPCDefFlagsAndTexts",
-     .script = "10 CreateNPCDef 5 -NOCOMBAT -HIDENAME -NAME \"%s%n\" -LOOK \"%d\" -SCONV Hello -STORE 2 -AI STATIC\n",
+     .script = "10 CreateNPCDef 15 -NOCOMBAT -HIDENAME -NAME \"%s%n\" -LOOK \"%d\" -SCONV Hello -STORE 2 -AI STATIC\n",
      .out = {.printed = "", .check = [](ScriptCommandTest& t) {
-               const CGNPCDef* npc = NPC(t, 5);
+               const CGNPCDef* npc = NPC(t, 15);
                ASSERT_NE(npc, nullptr);
                EXPECT_EQ(npc->npcFlags, 0x0C);
                EXPECT_STREQ(npc->name, "%s%n");
@@ -107,11 +107,11 @@ const ScriptCase kCases[] = {
                EXPECT_STREQ(npc->conversation, "Hello");
                EXPECT_EQ(npc->store, 2);
              }}},
-    {.name = "CreateNPCDefCopyKeepsItsOwnTexts", .script = "10 CreateNPCDef 5 -COPY 2 -NAME Other\n",
+    {.name = "CreateNPCDefCopyKeepsItsOwnTexts", .script = "10 CreateNPCDef 15 -COPY 2 -NAME Other\n",
      .out = {.printed = "", .check = [](ScriptCommandTest& t) {
                ASSERT_NE(NPC(t, 2)->conversation, nullptr);
-               EXPECT_STREQ(NPC(t, 5)->conversation, NPC(t, 2)->conversation);
-               EXPECT_NE(NPC(t, 5)->conversation, NPC(t, 2)->conversation);
+               EXPECT_STREQ(NPC(t, 15)->conversation, NPC(t, 2)->conversation);
+               EXPECT_NE(NPC(t, 15)->conversation, NPC(t, 2)->conversation);
                EXPECT_STREQ(NPC(t, 2)->name, "Maren the Sage");
              }}},
     {.name = "ApplyCreatureTempDefsWithoutTempDefs", .script = "10 ApplyCreatureTempDefs\n", .out = {.printed = ""}},

@@ -33,7 +33,9 @@ void WriteScript91(const std::string& lines) {
 void Clean(ScriptCommandTest& t) {
   CCreatureList* list = t.Game().world.creatures.get();
   for (int pos = 2; pos <= list->capacity; ++pos)
-    if (list->At(pos)) ASSERT_EQ(t.Game().RemoveCreature(list->At(pos)), 1);
+    if (list->At(pos)) {
+      ASSERT_EQ(t.Game().RemoveCreature(list->At(pos)), 1);
+    }
 }
 
 void Objects(ScriptCommandTest& t) {
