@@ -7,7 +7,6 @@
 #include <iterator>
 
 #include "data/command_words.h"
-#include "framework/not_built_yet.h"
 #include "script/engine_commands.h"
 #include "script/script_arg_view.h"
 #include "script/script_command_groups.h"
@@ -80,13 +79,6 @@ const char* GetScriptCommandWord(std::uint16_t id) {
   for (std::size_t i = 0; i < kScriptCommandWordCount; ++i)
     if (kScriptCommandWords[i].id == id) return kScriptCommandWords[i].word;
   return "Unknown command";
-}
-
-int ScriptCommandNotBuilt(CGame&, CScriptEngine& engine, const ScriptArgView& args) {
-  NotBuiltYet(args.Command());
-  engine.resultState = kScriptError;
-  engine.ReportLine();
-  return 0;
 }
 
 const ScriptCommandGroup* const* GetScriptCommandGroups(std::size_t* count) {

@@ -23,8 +23,6 @@
 //        .Options(&kDamageOptions), CreatureDamage},
 //   // DamageSelectedTarget dice [options]: dice only, a text that is none refused with the reason.
 //   {93, kScriptNeedsMap, Args(AmountOf(kAmountDice, "Invalid amount argument \"%s\"")).Options(&kDsOptions), ...},
-//   // A command whose module is not built yet: any arguments, the marker.
-//   NotBuilt(23),
 //
 // and a handler (a game command gets the game; an engine command, ids 1 to 22, only the engine):
 //
@@ -314,14 +312,6 @@ struct ScriptCommandEntry {
   ScriptArgList args;
   ScriptCommandHandler handler;
 };
-
-// The handler of a command whose module this build does not have yet: the marker line with
-// the command word, ERROR and the position; 0, so the run ends as after a failed command.
-int ScriptCommandNotBuilt(CGame& game, CScriptEngine& engine, const ScriptArgView& args);
-
-constexpr ScriptCommandEntry NotBuilt(std::uint16_t id) {
-  return {id, kScriptNeedsGame, kScriptArgsAny, ScriptCommandNotBuilt};
-}
 
 struct ScriptCommandGroup {
   const char* name;

@@ -28,7 +28,6 @@ constexpr std::uint16_t kGulls = 4;
 constexpr std::uint16_t kQuestLog = 7;
 constexpr std::uint16_t kScroll = 5;
 constexpr std::uint16_t kIlsaConversation = 9;
-constexpr std::uint16_t kRemoveMapObj = 45;
 
 class DemoScriptsTest : public DemoGameTest {
  protected:
@@ -216,11 +215,9 @@ TEST_F(DemoScriptsTest, IlsaJoinsAndTheRollIsCalled) {
   EXPECT_EQ(ilsa->pcId, 5);
   EXPECT_EQ(ilsa->maxSp, 6);
   EXPECT_STREQ(game->turn.currentPC->creature->GetName(), "Tamsin");
-  // Her creature leaves the inn once the map-object commands are in.
-  if (GetScriptCommandRow(kRemoveMapObj)->handler.game != ScriptCommandNotBuilt) {
-    EXPECT_EQ(ran, 1) << AllText();
-    EXPECT_EQ(game->GetCreatureAt(7, 6, 0), nullptr);
-  }
+  // Her creature leaves the inn.
+  EXPECT_EQ(ran, 1) << AllText();
+  EXPECT_EQ(game->GetCreatureAt(7, 6, 0), nullptr);
 }
 
 TEST_F(DemoScriptsTest, IlsaStaysOnANo) {

@@ -22,8 +22,7 @@ bool TakesOne(const char* format, char conversion) { return ScriptFormatTakesOne
 void ExpectWellDeclared(const ScriptCommandEntry& row, const char* word) {
   const ScriptArgList& args = row.args;
   EXPECT_TRUE(args.declared) << word;
-  const bool marker = row.handler.game == ScriptCommandNotBuilt;
-  EXPECT_EQ(args.any != 0, marker) << word << ": only a marker row may take any arguments";
+  EXPECT_EQ(args.any, 0) << word << ": every row declares its arguments";
   EXPECT_NE(row.handler.game == nullptr, row.handler.engine == nullptr) << word << ": one handler";
   EXPECT_EQ((row.needs & kScriptNeedsGame) != 0, row.handler.game != nullptr) << word;
   EXPECT_LE(args.optional, args.count) << word;
@@ -113,7 +112,7 @@ TEST(ScriptCommandTableTest, TheBuiltGroupsHoldNoMarker) {
   auto expectBuilt = [](std::uint16_t id) {
     const ScriptCommandEntry* row = GetScriptCommandRow(id);
     ASSERT_NE(row, nullptr) << id;
-    EXPECT_NE(row->handler.game, ScriptCommandNotBuilt) << GetScriptCommandWord(id);
+    EXPECT_TRUE(row->handler.game || row->handler.engine) << GetScriptCommandWord(id);
   };
   for (std::uint16_t id : built) expectBuilt(id);
   for (std::uint16_t id : placed) expectBuilt(id);
@@ -123,7 +122,7 @@ TEST(ScriptCommandTableTest, TheTargetingAndPartyCommandsAreBuilt) {
   for (std::uint16_t id : {89, 90, 92, 93, 94, 95, 96, 97, 184, 185}) {
     const ScriptCommandEntry* row = GetScriptCommandRow(id);
     ASSERT_NE(row, nullptr) << id;
-    EXPECT_NE(row->handler.game, ScriptCommandNotBuilt) << GetScriptCommandWord(id);
+    EXPECT_TRUE(row->handler.game || row->handler.engine) << GetScriptCommandWord(id);
   }
 }
 
@@ -131,7 +130,7 @@ TEST(ScriptCommandTableTest, TheDefinitionCommandsAreBuilt) {
   for (std::uint16_t id = 161; id <= 177; ++id) {
     const ScriptCommandEntry* row = GetScriptCommandRow(id);
     ASSERT_NE(row, nullptr) << id;
-    EXPECT_NE(row->handler.game, ScriptCommandNotBuilt) << GetScriptCommandWord(id);
+    EXPECT_TRUE(row->handler.game || row->handler.engine) << GetScriptCommandWord(id);
   }
 }
 
@@ -142,7 +141,7 @@ TEST(ScriptCommandTableTest, TheMapObjectCreatureAndZoomMapCommandsAreBuilt) {
   for (std::uint16_t id : built) {
     const ScriptCommandEntry* row = GetScriptCommandRow(id);
     ASSERT_NE(row, nullptr) << id;
-    EXPECT_NE(row->handler.game, ScriptCommandNotBuilt) << GetScriptCommandWord(id);
+    EXPECT_TRUE(row->handler.game || row->handler.engine) << GetScriptCommandWord(id);
   }
 }
 
