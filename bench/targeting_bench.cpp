@@ -46,10 +46,7 @@ namespace {
 constexpr int kViewW = 15, kViewH = 11;
 constexpr int kPartyX = 20, kPartyY = 30;
 
-std::string DemoDir() {
-  std::string here = __FILE__;
-  return here.substr(0, here.rfind("/bench/")) + "/scenarios/DATA1";
-}
+std::string DemoDir() { return std::string(KELVO_BENCH_SOURCE_DIR) + "/scenarios/DATA1"; }
 
 struct Line {
   int x1, y1, x2, y2;
