@@ -31,6 +31,7 @@ class DemoFightCommandsTest : public WalkerGameTest {
 };
 
 TEST_F(DemoFightCommandsTest, TheWarriorKnowsNoSpellsAndKillsTheRatWithHerSword) {
+  HearTheFirstHowl();  // no wolf beside the torch
   ASSERT_NE(StartWithDefaultCharacter(), nullptr) << AllText();
   SeedRandomWith(1997);
   display->Clear();

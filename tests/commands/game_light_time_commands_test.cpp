@@ -108,6 +108,7 @@ class DemoItemsTest : public WalkerGameTest {};
 // The walk-through's second step: east onto the torch on the road, GET and IGNITE. The
 // overworld fights by zoom maps, so lighting takes no turn.
 TEST_F(DemoItemsTest, TheTorchOnTheRoadIsTakenAndLit) {
+  firstHowlHeard = true;  // no wolf beside the torch
   ASSERT_NE(StartWalker(), nullptr) << AllText();
   // The test character's pack, as a made character's, over the scenario's definitions.
   Wren()->inventory->items.Init(game->scenario.itemDefs->GetCount());

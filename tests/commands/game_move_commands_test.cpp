@@ -30,6 +30,7 @@ class GameMoveCommandsTest : public WalkerGameTest {
  protected:
   void SetUp() override {
     WalkerGameTest::SetUp();
+    firstHowlHeard = true;  // no wolf of the first howl in the way of the steps
     ASSERT_NE(StartWalker(), nullptr) << AllText();
     display->Clear();
     plat::ClearSoundLog();

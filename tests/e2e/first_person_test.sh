@@ -18,6 +18,7 @@ cp -r "$scenarios/DATA1" "$work/DATA1"
 cp "$dir/session.txt" "$work/session.txt"
 
 . "$(dirname "$0")/headless_run.sh"
+hear_the_first_howl
 
 # shows FILE TEXT: the main display's rows of the dump FILE hold the line TEXT.
 shows() {

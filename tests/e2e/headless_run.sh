@@ -20,3 +20,11 @@ run() {
   ) >"$work/app.log" 2>&1
   status=$?
 }
+
+# For sessions about something else near the start: the template character (DATA1/pc.dat of
+# the scratch copy) has heard the first howl (flag 32), so no wolf comes of it and the game's
+# draws are those of a demo without it.
+hear_the_first_howl() {
+  sed -i 's/^FLAGS: 256; 2 1$/FLAGS: 256; 2 1; 32 1/' "$work/DATA1/pc.dat"
+  grep -qx 'FLAGS: 256; 2 1; 32 1' "$work/DATA1/pc.dat" || fail "the template's flags changed"
+}

@@ -17,6 +17,7 @@ cp -r "$scenarios/DATA1" "$work/DATA1"
 cp "$dir/session.txt" "$work/session.txt"
 
 . "$(dirname "$0")/headless_run.sh"
+hear_the_first_howl
 
 # shows FILE TEXT: the dump FILE holds the line TEXT (trailing blanks aside).
 shows() { sed 's/ *$//' "$work/$1" | grep -qxF -- "$2" || fail "$1 lacks \"$2\""; }

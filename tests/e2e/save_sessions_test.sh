@@ -17,6 +17,7 @@ trap 'rm -rf "$work"' EXIT
 cp -r "$scenarios/DATA1" "$work/DATA1"
 
 . "$(dirname "$0")/headless_run.sh"
+hear_the_first_howl
 
 # session SCRIPT: run, and no sanitizer report.
 session() {

@@ -70,6 +70,7 @@ class SavesTest : public DemoGameTest {
  protected:
   void SetUp() override {
     DemoGameTest::SetUp();
+    HearTheFirstHowl();  // no wolf at the start to fight between the saves
     fs::remove_all("save");  // no game has been played here
     ui->input.reset(input);  // borrowed, let go of before the object dies
     ASetMessageHandler(ui.get());

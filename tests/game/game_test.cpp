@@ -506,9 +506,20 @@ TEST_F(GameTest, TheTemplateCharacterStartsOnTheDemo) {
   EXPECT_TRUE(ShowsLine("ARMOUR: Leather Armour"));
   EXPECT_TRUE(ShowsLine("Gold Coins: 100 (W:0.1)"));
   EXPECT_TRUE(ShowsLine("Scroll of Light: 1 (W:0.05) (C:3/3)"));
-  // Saved after the start, standing where the game put it, it is the template again.
+  // The game's first howl brought its Grey Wolf two squares east, hostile.
+  const CGCreature* wolf = game->GetCreatureAt(game->world.partyX + 2, game->world.partyY, 0);
+  ASSERT_NE(wolf, nullptr);
+  EXPECT_STREQ(wolf->GetName(), "Grey Wolf");
+  EXPECT_NE(wolf->attackTargets & kAttackTargetPCs, 0);
+  // Saved after the start, standing where the game put it, it is the template again, with the
+  // first howl's flag set.
   ASSERT_EQ(SavePC(pc, "started.dat"), 1);
-  EXPECT_EQ(ReadTextFile("started.dat"), ReadTextFile("DATA1/pc.dat"));
+  std::string heard = ReadTextFile("DATA1/pc.dat");
+  const std::string flags = "FLAGS: 256; 2 1\n";
+  const std::size_t at = heard.find(flags);
+  ASSERT_NE(at, std::string::npos);
+  heard.replace(at, flags.size(), "FLAGS: 256; 2 1; 32 1\n");
+  EXPECT_EQ(ReadTextFile("started.dat"), heard);
 }
 
 // A vehicle picked up as an item leaves the map and rides in the inventory; one that names

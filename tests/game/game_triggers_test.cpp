@@ -331,6 +331,7 @@ TEST_F(GameTriggersTest, AScriptThatChecksItsOwnCellDoesNotRunItselfAgain) {
 // square fires when the party walks into it.
 TEST_F(GameTriggersTest, TheDemosMilestoneGreetsOnceAndItsMarketSquareFires) {
   const std::string milestone = "A milestone by the road reads: HARROWMERE, JUST NORTH. THE DOCK, WEST.";
+  firstHowlHeard = true;  // the first howl's wolf would stand on the milestone
   ASSERT_NE(StartWalker(), nullptr) << AllText();
   ASSERT_EQ(game->world.partyX, 20);
   display->Clear();

@@ -22,6 +22,7 @@ class DemoPowersTest : public DemoGameTest {
   void SetUp() override {
     DemoGameTest::SetUp();
     ResetRandom();
+    HearTheFirstHowl();  // no wolf of the first howl among the world's creatures
     ASSERT_NE(StartWithDefaultCharacter(), nullptr) << AllText();
     PrintNewLine();  // the prompt's line, as a command's echo ends it
     pc = game->turn.currentPC;

@@ -33,6 +33,7 @@ class DemoScriptsTest : public DemoGameTest {
  protected:
   void SetUp() override {
     DemoGameTest::SetUp();
+    HearTheFirstHowl();  // no wolf of the first howl at the party's side
     ASSERT_NE(StartWithDefaultCharacter(), nullptr) << AllText();
     display->Clear();
   }
@@ -162,6 +163,34 @@ TEST_F(DemoScriptsTest, TheYellIsAnsweredByPlace) {
   display->Clear();
   EXPECT_EQ(game->RunScriptByName("script-yell.dat", 0), 1);
   EXPECT_TRUE(ShowsText("'In the shop, by the east gate of the square!' calls a voice.")) << Printed();
+}
+
+// The howl of the overworld's encounters: the first of a game brings a hostile Grey Wolf onto
+// the free land two squares east of the party, a later one only howls.
+TEST_F(DemoScriptsTest, TheFirstHowlBringsAGreyWolfTwoEastAndTheNextNone) {
+  constexpr std::uint16_t kHowl = 6;
+  const auto creatures = [this] {
+    int n = 0;
+    for (int id = 1; id <= game->world.creatures->GetCount(); ++id) n += game->world.creatures->At(id) != nullptr;
+    return n;
+  };
+  ASSERT_EQ(game->turn.currentPC->flags->Set(kFirstHowlFlag, 0), 1);  // not heard yet
+  const int x = game->world.partyX + 2, y = game->world.partyY;
+  ASSERT_EQ(game->GetCreatureAt(x, y, 0), nullptr);
+  const int before = creatures();
+  EXPECT_EQ(game->RunScriptByID(kHowl, kScriptTypeRenc), 1);
+  EXPECT_EQ(Flat(Printed()), Flat("Somewhere out in the dark a wolf howls."));
+  EXPECT_EQ(Flag(kFirstHowlFlag), 1);
+  const CGCreature* wolf = game->GetCreatureAt(x, y, 0);
+  ASSERT_NE(wolf, nullptr) << Printed();
+  EXPECT_STREQ(wolf->GetName(), "Grey Wolf");
+  EXPECT_NE(wolf->attackTargets & kAttackTargetPCs, 0) << "hostile";
+  EXPECT_EQ(creatures(), before + 1);
+
+  display->Clear();
+  EXPECT_EQ(game->RunScriptByID(kHowl, kScriptTypeRenc), 1);
+  EXPECT_EQ(Flat(Printed()), Flat("Somewhere out in the dark a wolf howls."));
+  EXPECT_EQ(creatures(), before + 1) << "the second howl brings none";
 }
 
 TEST_F(DemoScriptsTest, TheRestPassesThreeWorldTurns) {

@@ -1,6 +1,9 @@
 #include "support/demo_game_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
+#include <string>
 
 #include "display/map_display.h"
 #include "framework/cell_array.h"
@@ -52,6 +55,15 @@ std::uint16_t DemoGameTest::OverlayAt(int x, int y) const {
   std::uint16_t tile = 0;
   if (!overlay || !overlay->GetCell(&tile, x, y)) return 0;
   return tile;
+}
+
+void DemoGameTest::HearTheFirstHowl() {
+  std::string text = ReadTextFile("DATA1/pc.dat");
+  const std::string flags = "FLAGS: 256; 2 1\n";
+  const std::size_t at = text.find(flags);
+  ASSERT_NE(at, std::string::npos) << "the template's flags changed";
+  text.replace(at, flags.size(), "FLAGS: 256; 2 1; " + std::to_string(kFirstHowlFlag) + " 1\n");
+  WriteTextFile("DATA1/pc.dat", text);
 }
 
 std::string DemoMapFile(const std::string& sections) { return "BRAXOLINDE1997 DATA V1\n\n" + sections; }

@@ -51,6 +51,7 @@ CGame* WalkerGameTest::StartWalker(const std::string& map1) {
   pc->weightCapacity = 100000;
   pc->flags = new CBList;
   pc->flags->Init(64);
+  if (firstHowlHeard) pc->flags->Set(kFirstHowlFlag, 1);
   CGCreatureDef* def = pc->creature->def;
   def->SetName("Wren");
   def->tile = 22;

@@ -32,6 +32,8 @@ class WalkerGameTest : public DemoGameTest {
   // The arrow key of one step towards a creature, along the longer way.
   std::string StepTowards(const CGCreature* c) const;
   CGPC* pc = nullptr;  // owned by the game
+  // Wren starts with the demo's first-howl flag (see HearTheFirstHowl): no wolf at the start.
+  bool firstHowlHeard = false;
 
  private:
   bool playing_ = false;
