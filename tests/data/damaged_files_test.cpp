@@ -19,6 +19,7 @@
 #include "framework/cell_array.h"
 #include "framework/text_display.h"
 #include "framework/vp_list.h"
+#include "game/game.h"
 #include "rules/stores_loader.h"
 #include "support/console_fixture.h"
 
@@ -48,6 +49,10 @@ int LoadStores(const char* path, int*) {
   const int loaded = LoadStoreList(&list, path);
   FreeStoreList(list);
   return loaded;
+}
+int LoadRules(const char*, int*) {
+  CGame game;
+  return game.ReadConfigFile();
 }
 int LoadMapSet(const char*, int*) {
   CMap* map = nullptr;
@@ -86,6 +91,10 @@ TEST_F(DamagedFilesTest, EachLoaderNamesTheFileAndTheLine) {
        "ERROR (LoadStoreList): stores.dat, line 3: E: 4294967301 refused: outside -2147483648 to 2147483647"},
       {"a repair price past 16 bits", LoadStores, "stores.dat", "LIST: 1\nREPSTORE: 1 70000\n", 1, 0,
        "ERROR (LoadStoreList): stores.dat, line 2: REPSTORE: 70000 refused: outside 0 to 65535"},
+      {"a start map past 16 bits", LoadRules, "DATA1/scenario1.dat", "# rules\nSTARTMAP: 65537\n", 1, 0,
+       "ERROR (ReadConfigFile): DATA1/scenario1.dat, line 2: STARTMAP: 65537 refused: outside 0 to 65535"},
+      {"a start map below 0", LoadRules, "DATA1/scenario1.dat", "STARTMAP: -1\n", 1, 0,
+       "ERROR (ReadConfigFile): DATA1/scenario1.dat, line 1: STARTMAP: -1 refused: outside 0 to 65535"},
       {"a map ID past 16 bits wraps", LoadMapSet, "DATA1/MAPSET.dat", "M: 65537\n", 1, 0,
        "WARNING (LoadCreateMapMS): DATA1/MAPSET.dat, line 1: M: 65537 wraps to map 1 (0 to 65535)"},
   };
@@ -123,6 +132,12 @@ TEST_F(DamagedFilesTest, ARefusedNumberKeepsTheField) {
   EXPECT_EQ(pc.creature->def->hp, 20);
   EXPECT_EQ(pc.sp, 3);
   EXPECT_EQ(pc.maxSp, 0) << "99999 does not fit a 16-bit field";
+
+  fs::create_directories("DATA1");
+  WriteTextFile("DATA1/scenario1.dat", "STARTMAP: 65537\n");
+  CGame game;
+  ASSERT_EQ(game.ReadConfigFile(), 1);
+  EXPECT_EQ(game.settings.startMap, 1);
 }
 
 }  // namespace
