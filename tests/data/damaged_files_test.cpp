@@ -95,6 +95,10 @@ TEST_F(DamagedFilesTest, EachLoaderNamesTheFileAndTheLine) {
        "ERROR (ReadConfigFile): DATA1/scenario1.dat, line 2: STARTMAP: 65537 refused: outside 0 to 65535"},
       {"a start map below 0", LoadRules, "DATA1/scenario1.dat", "STARTMAP: -1\n", 1, 0,
        "ERROR (ReadConfigFile): DATA1/scenario1.dat, line 1: STARTMAP: -1 refused: outside 0 to 65535"},
+      {"garbage in place of the entries", LoadMapSet, "DATA1/MAPSET.dat", "# maps\nqz%szz 17 ;;\nM: 1\n", 1, 0,
+       "WARNING (LoadCreateMapMS): DATA1/MAPSET.dat, line 2: Unknown keyword qz%szz"},
+      {"a second entry of a map", LoadMapSet, "DATA1/MAPSET.dat", "M: 1 ; 0 0\nFP\nM: 2\nM: 1 ; 1 1\n", 1, 0,
+       "ERROR (LoadCreateMapMS): DATA1/MAPSET.dat, line 4: M: 1 refused: map already defined at line 1"},
       {"a map ID past 16 bits wraps", LoadMapSet, "DATA1/MAPSET.dat", "M: 65537\n", 1, 0,
        "WARNING (LoadCreateMapMS): DATA1/MAPSET.dat, line 1: M: 65537 wraps to map 1 (0 to 65535)"},
   };
