@@ -358,8 +358,7 @@ int LoadEffectTable(CEffectList** list, const char* path, int dataSet) {
   EffectLoad load;
   load.dataSet = dataSet;
   if (!load.reader.Open(path)) {
-    if (!ReportUnreadableFile("LoadEffectTable", path))
-      DebugMessage("WARNING (LoadEffectTable): Could not open file: %s", ShownPath(path).c_str());
+    ReportUnopenedFile("LoadEffectTable", path);
     return 0;
   }
   if (!ReadEffects(load)) {

@@ -56,7 +56,7 @@ CSoundSet* LoadCreateSoundSet(const char* dir, const char* fileName) {
   std::string path = DirFilePath(dir, fileName);
   FileHandle f(OpenFileChecked(path.c_str(), "r"));
   if (!f) {
-    ReportUnreadableFile("LoadCreateSoundSet", path.c_str());
+    ReportUnopenedFile("LoadCreateSoundSet", path.c_str());
     return nullptr;
   }
   CSoundSet* set = nullptr;

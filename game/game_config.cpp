@@ -310,7 +310,7 @@ int CGame::ReadConfigFile() {
   const char* path = pathText.c_str();
   FileHandle file(OpenFileChecked(path, "r"));
   if (!file) {
-    ReportUnreadableFile("ReadConfigFile", path);
+    ReportUnopenedFile("ReadConfigFile", path);
     return 0;
   }
   std::string key, value;
@@ -346,7 +346,7 @@ int CGame::ReadVersionFile() {
   const char* path = pathText.c_str();
   CTextReader reader;
   if (!reader.Open(path)) {
-    ReportUnreadableFile("ReadVersionFile", path);
+    ReportUnopenedFile("ReadVersionFile", path);
     return 1;
   }
   while (const char* token = reader.NextToken()) {

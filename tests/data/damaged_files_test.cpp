@@ -9,6 +9,7 @@
 
 #include "data/creature.h"
 #include "data/creature_def.h"
+#include "data/effects_loader.h"
 #include "data/map.h"
 #include "data/map_data.h"
 #include "data/map_game_dat.h"
@@ -16,7 +17,11 @@
 #include "data/object_list_loader.h"
 #include "data/pc.h"
 #include "data/pc_file.h"
+#include "data/terrain_defs_loader.h"
+#include "data/terrain_info.h"
 #include "framework/cell_array.h"
+#include "framework/debug_output.h"
+#include "framework/sound_set.h"
 #include "framework/text_display.h"
 #include "framework/vp_list.h"
 #include "game/game.h"
@@ -123,6 +128,41 @@ TEST_F(DamagedFilesTest, EachLoaderNamesTheFileAndTheLine) {
       EXPECT_NE(Flat(AllText()).find(row.line), std::string::npos) << AllText();
     else
       EXPECT_EQ(AllText(), "");
+  }
+}
+
+// Files a scenario may leave out load as nothing; only the debug output says which was missing.
+TEST_F(DamagedFilesTest, AnAllowedMissingFileIsNamedInTheDebugOutputOnly) {
+  const struct {
+    const char* line;
+    std::function<void()> load;
+  } cases[] = {
+      {"WARNING (LoadEffectTable): Could not open file: DATA1/effects.dat",
+       [] {
+         CEffectList* list = nullptr;
+         EXPECT_EQ(LoadEffectTable(&list, "DATA1/effects.dat", 1), 0);
+       }},
+      {"WARNING (LoadTerrainDefs): Could not open file: DATA1/Terrain.dat",
+       [] { EXPECT_EQ(LoadTerrainDefs("DATA1/Terrain.dat"), nullptr); }},
+      {"WARNING (LoadTerrainGroupInfo): Could not open file: DATA1/TerrainInfo.dat",
+       [] { EXPECT_EQ(LoadTerrainGroupInfoFile("DATA1/TerrainInfo.dat"), nullptr); }},
+      {"WARNING (LoadCreateSoundSet): Could not open file: DATA1/SSET.dat",
+       [] { EXPECT_EQ(LoadCreateSoundSet("DATA1", "SSET.dat"), nullptr); }},
+      {"WARNING (ReadVersionFile): Could not open file: DATA1/version.dat",
+       [] { EXPECT_EQ(CGame().ReadVersionFile(), 1); }},
+      {"WARNING (ReadConfigFile): Could not open file: DATA1/scenario1.dat",
+       [] { EXPECT_EQ(CGame().ReadConfigFile(), 0); }},
+  };
+  fs::create_directories("DATA1");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    display->Clear();
+    c.load();
+    EXPECT_EQ(AllText(), "") << "silent to the player";
+    ToggleDebugOutput();
+    c.load();
+    EXPECT_NE(Flat(AllText()).find(std::string("DBG: ") + c.line), std::string::npos) << AllText();
+    ResetDebugOutput();
   }
 }
 
