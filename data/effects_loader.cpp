@@ -344,6 +344,8 @@ int ReadEffects(EffectLoad& load) {
       if (keyword->needs == Needs::kEffect && !load.effect) return 0;
       if (keyword->needs == Needs::kPower && !load.power) return 0;
       if (!keyword->apply(load)) return 0;
+    } else if (token[0]) {
+      ReportUnknownKeyword("LoadEffectTable", load.reader.GetPath(), load.reader.GetLine(), token);
     }
     load.reader.SkipLine();
   }

@@ -122,6 +122,8 @@ CSoundSet* LoadCreateSoundSet(const char* dir, const char* fileName) {
       } else {
         failed = false;
       }
+    } else if (!token.empty() && token[0] != '#') {
+      ReportUnknownKeyword("LoadCreateSoundSet", path.c_str(), lineNo, token.c_str());
     }
   }
   f.reset();

@@ -14,6 +14,7 @@
 #include "data/map_data.h"
 #include "data/map_game_dat.h"
 #include "data/map_set_loader.h"
+#include "data/objdefs_loader.h"
 #include "data/object_list_loader.h"
 #include "data/pc.h"
 #include "data/pc_file.h"
@@ -54,6 +55,23 @@ int LoadStores(const char* path, int*) {
   const int loaded = LoadStoreList(&list, path);
   FreeStoreList(list);
   return loaded;
+}
+int LoadDefs(const char* path, int*) {
+  CVPList* list = nullptr;
+  const int loaded = LoadCreateDefsFile(&list, 'C', path);
+  FreeDefList(list, 'C');
+  return loaded;
+}
+int LoadEffects(const char* path, int*) {
+  CEffectList* list = nullptr;
+  const int loaded = LoadEffectTable(&list, path, 1);
+  FreeEffectList(list);
+  return loaded;
+}
+int LoadSounds(const char*, int*) {
+  CSoundSet* set = LoadCreateSoundSet("DATA1", "SSET.dat");
+  DeleteSoundSet(set);
+  return set ? 1 : 0;
 }
 int LoadRules(const char*, int*) {
   CGame game;
@@ -96,6 +114,12 @@ TEST_F(DamagedFilesTest, EachLoaderNamesTheFileAndTheLine) {
        "ERROR (LoadStoreList): stores.dat, line 3: E: 4294967301 refused: outside -2147483648 to 2147483647"},
       {"a repair price past 16 bits", LoadStores, "stores.dat", "LIST: 1\nREPSTORE: 1 70000\n", 1, 0,
        "ERROR (LoadStoreList): stores.dat, line 2: REPSTORE: 70000 refused: outside 0 to 65535"},
+      {"garbage in the definitions", LoadDefs, "DATA1/objdefs.dat", "# defs\nCLIST: 2\n\nqz%szz 4\nEND\n", 1, 0,
+       "WARNING (LoadCreateDefs): DATA1/objdefs.dat, line 4: Unknown keyword qz%szz"},
+      {"garbage in the effects", LoadEffects, "DATA1/effects.dat", "LIST: 2\nqz%szz: 4\n", 1, 0,
+       "WARNING (LoadEffectTable): DATA1/effects.dat, line 2: Unknown keyword qz%szz:"},
+      {"garbage in the sound set", LoadSounds, "DATA1/SSET.dat", "# sounds\nSS: 2\nqz%szz 4\n#x\n", 1, 0,
+       "WARNING (LoadCreateSoundSet): DATA1/SSET.dat, line 3: Unknown keyword qz%szz"},
       {"a start map past 16 bits", LoadRules, "DATA1/scenario1.dat", "# rules\nSTARTMAP: 65537\n", 1, 0,
        "ERROR (ReadConfigFile): DATA1/scenario1.dat, line 2: STARTMAP: 65537 refused: outside 0 to 65535"},
       {"a start map below 0", LoadRules, "DATA1/scenario1.dat", "STARTMAP: -1\n", 1, 0,
