@@ -344,6 +344,8 @@ int ReadEffects(EffectLoad& load) {
       if (keyword->needs == Needs::kEffect && !load.effect) return 0;
       if (keyword->needs == Needs::kPower && !load.power) return 0;
       if (!keyword->apply(load)) return 0;
+    } else if (token[0]) {
+      ReportUnknownKeyword("LoadEffectTable", load.reader.GetPath(), load.reader.GetLine(), token);
     }
     load.reader.SkipLine();
   }
@@ -358,8 +360,7 @@ int LoadEffectTable(CEffectList** list, const char* path, int dataSet) {
   EffectLoad load;
   load.dataSet = dataSet;
   if (!load.reader.Open(path)) {
-    if (!ReportUnreadableFile("LoadEffectTable", path))
-      DebugMessage("WARNING (LoadEffectTable): Could not open file: %s", ShownPath(path).c_str());
+    ReportUnopenedFile("LoadEffectTable", path);
     return 0;
   }
   if (!ReadEffects(load)) {

@@ -438,13 +438,19 @@ int LoadCreateMapMS(CMap** out, int dataSet, std::uint16_t mapId) {
   }
   MapSetEntry entry(map.get(), dataSet);
   bool inEntry = false;
+  bool entryDone = false;  // past the entry: only a second entry of the map is looked for
+  int entryLine = 0;
+  bool garbageShown = false;
   while (const char* token = reader.NextToken()) {
     const std::string key = token;
     const char* restText = reader.ReadLine();
     const std::string rest = restText ? restText : "";
     reader.SkipLine();
     if (key == "M:") {
-      if (inEntry) break;  // the entry ends at the next M: line
+      if (inEntry) {
+        inEntry = false;  // the entry ends at the next M: line
+        entryDone = true;
+      }
       CLineCursor line(rest);
       FileNumber id;
       if (!line.Number(&id)) {
@@ -457,15 +463,31 @@ int LoadCreateMapMS(CMap** out, int dataSet, std::uint16_t mapId) {
                      ShownPath(reader.GetPath()).c_str(), reader.GetLine(), static_cast<long long>(id.Saturated()),
                      id.U16());
       if (id.U16() != mapId) continue;
+      if (entryDone) {
+        // The first entry holds; a second one would silently change the map if lines moved.
+        const std::string what =
+            "M: " + DecimalName(mapId) + " refused: map already defined at line " + std::to_string(entryLine);
+        ReportBadLine("LoadCreateMapMS", reader.GetPath(), reader.GetLine(), what.c_str());
+        continue;
+      }
       inEntry = true;
+      entryLine = reader.GetLine();
       if (!ReadEntryHead(map.get(), dataSet, line)) return 0;
-    } else if (inEntry) {
-      // Keywords the entry does not know skip their line.
+      continue;
+    }
+    if (key.empty()) continue;  // the end of a file that ends with a line break
+    if (!FindKeywordRule(key.c_str(), kEntryRules)) {
+      // Garbage is named once per read: a binary file would otherwise flood the console.
+      if (!garbageShown) ReportUnknownKeyword("LoadCreateMapMS", reader.GetPath(), reader.GetLine(), key.c_str());
+      garbageShown = true;
+      continue;
+    }
+    if (inEntry) {
       CLineCursor line(rest);
       if (DispatchKeyword(kEntryRules, key.c_str(), entry, line) == 0) return 0;
     }
   }
-  if (!inEntry) {
+  if (!inEntry && !entryDone) {
     std::string cellPath;
     if (!LoadCells(map->cells, dataSet, mapId, DecimalName(mapId), &cellPath)) {
       PrintMessage("ERROR (LoadCreateMapMS): Could not load %s", cellPath.c_str());

@@ -937,8 +937,16 @@ int ApplyKeyword(LoadState& st, const DefRule& rule, CLineCursor& scan) {
   return 1;
 }
 
+// The lines of the section before the token at offset at: the token's line counted from the
+// label's.
+int LinesBefore(const CLineCursor& scan, std::size_t at) {
+  return static_cast<int>(std::count(scan.Text(), scan.Text() + at, '\n'));
+}
+
 // The section after its "xLIST:" label. 1 with the list, 0 with none.
-int LoadSection(CVPList** out, const KindTable& table, CLineCursor& scan, std::size_t* tokenAt) {
+// path and labelLine name the lines of warnings.
+int LoadSection(CVPList** out, const KindTable& table, CLineCursor& scan, std::size_t* tokenAt, const char* path,
+                int labelLine) {
   Number capacity;
   if (!scan.Number(&capacity)) return 0;
   if (!capacity.InRange(0, kMaxFileListSize)) {
@@ -973,6 +981,8 @@ int LoadSection(CVPList** out, const KindTable& table, CLineCursor& scan, std::s
     } else {
       if (const DefRule* rule = FindKeywordRule(token.c_str(), table.rules, table.ruleCount))
         go = ApplyKeyword(st, *rule, scan);
+      else if (labelLine > 0)
+        ReportUnknownKeyword("LoadCreateDefs", path, labelLine + LinesBefore(scan, *tokenAt), token.c_str());
     }
     if (!go) {
       FreeDefList(list, table.kind);
@@ -1007,10 +1017,8 @@ int LoadCreateDefsFile(CVPList** out, char kind, const char* path) {
   file.reset();
   CLineCursor scan(std::move(rest));
   std::size_t tokenAt = 0;
-  if (LoadSection(out, *table, scan, &tokenAt)) return 1;
-  // The line of the keyword the load ended at, counted from the label's.
-  const int linesBefore = static_cast<int>(std::count(scan.Text(), scan.Text() + tokenAt, '\n'));
-  ReportFileNotLoaded("LoadCreateDefs", path, labelLine > 0 ? labelLine + linesBefore : 0);
+  if (LoadSection(out, *table, scan, &tokenAt, path, labelLine)) return 1;
+  ReportFileNotLoaded("LoadCreateDefs", path, labelLine > 0 ? labelLine + LinesBefore(scan, tokenAt) : 0);
   return 0;
 }
 

@@ -54,7 +54,9 @@ CGSpaceObject* ReadObjectLine(const char* line, bool* failed) {
 CSpaceObjectList* LoadSpaceData(const char* path) {
   CTextReader reader;
   if (!reader.Open(path)) {
-    ReportUnreadableFile("LoadSpaceData", path);
+    // Only a launch reads the file: without it the launch fails, and the player should know why.
+    if (!ReportUnreadableFile("LoadSpaceData", path))
+      PrintMessage("ERROR (LoadSpaceData): %s is missing", ShownPath(path).c_str());
     return nullptr;
   }
   CSpaceObjectList* list = reader.ReadVPListOf<CGSpaceObject>(0);

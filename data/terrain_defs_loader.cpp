@@ -51,7 +51,7 @@ CTerrainGroupList* LoadTerrainDefs(const char* path) {
   DebugMessage("Loading terrain definitions");
   CTextReader reader;
   if (!reader.Open(path)) {
-    ReportUnreadableFile("LoadTerrainDefs", path);
+    ReportUnopenedFile("LoadTerrainDefs", path);
     return nullptr;
   }
   CTerrainGroupList* list = reader.ReadVPIListOf<CDataBuffer>();

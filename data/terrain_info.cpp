@@ -89,7 +89,7 @@ int ReadGroups(CTextReader& reader, CGTerrainInfo* info) {
 CGTerrainInfo* LoadTerrainGroupInfoFile(const char* path) {
   CTextReader reader;
   if (!reader.Open(path)) {
-    ReportUnreadableFile("LoadTerrainGroupInfo", path);
+    ReportUnopenedFile("LoadTerrainGroupInfo", path);
     return nullptr;
   }
   long count = 0;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "framework/console.h"
+#include "framework/debug_output.h"
 #include "framework/number_reader.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -32,6 +33,11 @@ int ReportUnreadableFile(const char* routine, const char* path) {
   if (OpenFailedAsMissing()) return 0;
   PrintMessage("ERROR (%s): Could not read %s: %s", routine, ShownPath(path).c_str(), OpenFailureReason().c_str());
   return 1;
+}
+
+void ReportUnopenedFile(const char* routine, const char* path) {
+  if (!ReportUnreadableFile(routine, path))
+    DebugMessage("WARNING (%s): Could not open file: %s", routine, ShownPath(path).c_str());
 }
 
 void ReportFileNotLoaded(const char* routine, const char* path, int line) {

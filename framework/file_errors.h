@@ -22,6 +22,10 @@ std::string OpenFailureReason();
 // printed.
 int ReportUnreadableFile(const char* routine, const char* path);
 
+// The same for a file that may be missing: a missing one gets only the debug line
+// "WARNING (routine): Could not open file: <path>".
+void ReportUnopenedFile(const char* routine, const char* path);
+
 // "ERROR (routine): <path>, line <n>: <what>": a bad line that the loader skips or cuts.
 void ReportBadLine(const char* routine, const char* path, int line, const char* what);
 

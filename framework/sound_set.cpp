@@ -56,7 +56,7 @@ CSoundSet* LoadCreateSoundSet(const char* dir, const char* fileName) {
   std::string path = DirFilePath(dir, fileName);
   FileHandle f(OpenFileChecked(path.c_str(), "r"));
   if (!f) {
-    ReportUnreadableFile("LoadCreateSoundSet", path.c_str());
+    ReportUnopenedFile("LoadCreateSoundSet", path.c_str());
     return nullptr;
   }
   CSoundSet* set = nullptr;
@@ -122,6 +122,8 @@ CSoundSet* LoadCreateSoundSet(const char* dir, const char* fileName) {
       } else {
         failed = false;
       }
+    } else if (!token.empty() && token[0] != '#') {
+      ReportUnknownKeyword("LoadCreateSoundSet", path.c_str(), lineNo, token.c_str());
     }
   }
   f.reset();

@@ -192,9 +192,22 @@ void ReadPlugInCommand(CGame& game, const char* value) {
   if (const char* answer = game.services.pluginManager->Command(value)) PrintMessage("%s", answer);
 }
 
+// A map ID past 16 bits would start new games on whatever map it wraps to: refused, the
+// default kept.
+void ReadStartMap(CGame& game, const char* value, const char* path, int line) {
+  const FileNumber n = LeadingNumber(value);
+  if (!FitsField<std::uint16_t>(n)) {
+    ReportNumberOutside("ReadConfigFile", path, line, "STARTMAP:", n, 0, UINT16_MAX);
+    return;
+  }
+  game.settings.startMap = n.U16();
+}
+
 struct ConfigKey {
   const char* key;
   void (*apply)(CGame& game, const char* value);
+  // For a key whose refusal names the file and line.
+  void (*applyAt)(CGame& game, const char* value, const char* path, int line) = nullptr;
 };
 
 // Compared in this order; the first match wins.
@@ -211,8 +224,7 @@ const ConfigKey kConfigKeys[] = {
        if (g.settings.ccWeightMult != 0) g.settings.weightsInUse = 1;
      }},
     {"PCATTRIBMOD", [](CGame& g, const char* v) { g.settings.pcAttribMod = Short(v); }},
-    {"STARTMAP",
-     [](CGame& g, const char* v) { g.settings.startMap = static_cast<std::uint16_t>(LeadingInt(v)); }},
+    {"STARTMAP", nullptr, ReadStartMap},
     {"WIN", [](CGame& g, const char* v) { ReadWin(g.settings, v); }},
     {"FOOD", [](CGame& g, const char* v) { g.settings.food = Short(v); }},
     {"NOFOODDAMAGE", [](CGame& g, const char* v) { g.settings.noFoodDamage = Byte(v); }},
@@ -298,7 +310,7 @@ int CGame::ReadConfigFile() {
   const char* path = pathText.c_str();
   FileHandle file(OpenFileChecked(path, "r"));
   if (!file) {
-    ReportUnreadableFile("ReadConfigFile", path);
+    ReportUnopenedFile("ReadConfigFile", path);
     return 0;
   }
   std::string key, value;
@@ -318,7 +330,10 @@ int CGame::ReadConfigFile() {
     if (cut) ReportBadLine("ReadConfigFile", path, line, "Line too long, cut");
     for (const ConfigKey& entry : kConfigKeys) {
       if (key == entry.key) {
-        entry.apply(*this, value.c_str());
+        if (entry.applyAt)
+          entry.applyAt(*this, value.c_str(), path, line);
+        else
+          entry.apply(*this, value.c_str());
         break;
       }
     }
@@ -331,7 +346,7 @@ int CGame::ReadVersionFile() {
   const char* path = pathText.c_str();
   CTextReader reader;
   if (!reader.Open(path)) {
-    ReportUnreadableFile("ReadVersionFile", path);
+    ReportUnopenedFile("ReadVersionFile", path);
     return 1;
   }
   while (const char* token = reader.NextToken()) {

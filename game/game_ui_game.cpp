@@ -2,6 +2,7 @@
 // and freeing it, and the text-only switch and quick help that re-lay the main text display.
 #include <memory>
 #include <new>
+#include <string>
 
 #include "display/image_display.h"
 #include "display/map_display.h"
@@ -13,6 +14,8 @@
 #include "display/vtile_set.h"
 #include "framework/cell_buffer_set.h"
 #include "framework/console.h"
+#include "framework/file_errors.h"
+#include "framework/file_utils.h"
 #include "framework/out_ptr.h"
 #include "framework/shell.h"
 #include "framework/text_display.h"
@@ -47,7 +50,9 @@ int CGameUI::InitGame() {
     return fail();
   }
   if (!LoadCreateFSAndTSByDataID(Into(ohTileSet), Into(ohFrameSet), dataSet, nullptr)) {
-    PrintMessage("ERROR: Failed to create frame set and/or tile set");
+    // The loaders stay silent for a missing file (an optional set may be missing): name it here.
+    const std::string path = DataSetDir(dataSet) + "/TILESET.dat";
+    PrintMessage("ERROR: Failed to create frame set and/or tile set from %s", ShownPath(path.c_str()).c_str());
     return fail();
   }
   TileRationScale();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <string>
 
 #include "commands/status_panel.h"
 #include "data/creature.h"
@@ -105,7 +106,13 @@ int CGame::DoStaticZoomMap(int x, int y, std::uint16_t enemyDef, std::uint8_t zo
   const CZMDef* choice = FindZMDef(table.get(), static_cast<std::uint16_t>(partyTerrain),
                                    static_cast<std::uint16_t>(enemyTerrain), partyTile, enemyTile, targetTile,
                                    enemyDef, vehicleClass, zoomClass, outOfElement);
-  if (!choice || choice->map == 0) return EntryFailed(kRoutine);
+  if (!choice || choice->map == 0) {
+    // The author's fault lies in the table: name it.
+    const std::string path = ZoomMapDefsPath(dataSet, tableNumber);
+    PrintMessage("ERROR (%s): Failed to create map: %s %s", kRoutine, path.c_str(),
+                 table ? "has no entry for this fight" : "is missing or holds no table");
+    return 0;
+  }
   // The zoom map is read before the main map is left: a map the map set lacks leaves the
   // party where it is.
   CMap* loaded = nullptr;

@@ -102,9 +102,12 @@ CZMDefList* LoadZoomMapDefsFile(const char* path) {
   return reader.table.release();
 }
 
+std::string ZoomMapDefsPath(int dataSet, int number) {
+  return DataSetDir(dataSet) + "/zoommapdef" + std::to_string(number) + ".dat";
+}
+
 CZMDefList* LoadZoomMapDefs(int dataSet, int number) {
-  const std::string path = DataSetDir(dataSet) + "\\zoommapdef" + std::to_string(number) + ".dat";
-  return LoadZoomMapDefsFile(path.c_str());
+  return LoadZoomMapDefsFile(ZoomMapDefsPath(dataSet, number).c_str());
 }
 
 CZMDef* FindZMDef(const CZMDefList* table, std::uint16_t partyTerrain, std::uint16_t enemyTerrain,

@@ -2,6 +2,7 @@
 // predefined zoom map of a fight by terrain, tiles, creature and vehicle.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "framework/typed_lists.h"
 
@@ -29,6 +30,8 @@ using CZMDefList = CVPListOf<CZMDef>;
 
 // The table of "DATA%d\zoommapdef%d.dat"; nullptr when the file is missing or has no table.
 CZMDefList* LoadZoomMapDefs(int dataSet, int number);
+// That file's path, as the messages show it.
+std::string ZoomMapDefsPath(int dataSet, int number);
 // The same from a path.
 CZMDefList* LoadZoomMapDefsFile(const char* path);
 // The first entry in table order that matches; the random chance of an entry is rolled only

@@ -9,16 +9,23 @@
 
 #include "data/creature.h"
 #include "data/creature_def.h"
+#include "data/effects_loader.h"
 #include "data/map.h"
 #include "data/map_data.h"
 #include "data/map_game_dat.h"
 #include "data/map_set_loader.h"
+#include "data/objdefs_loader.h"
 #include "data/object_list_loader.h"
 #include "data/pc.h"
 #include "data/pc_file.h"
+#include "data/terrain_defs_loader.h"
+#include "data/terrain_info.h"
 #include "framework/cell_array.h"
+#include "framework/debug_output.h"
+#include "framework/sound_set.h"
 #include "framework/text_display.h"
 #include "framework/vp_list.h"
+#include "game/game.h"
 #include "rules/stores_loader.h"
 #include "support/console_fixture.h"
 
@@ -48,6 +55,27 @@ int LoadStores(const char* path, int*) {
   const int loaded = LoadStoreList(&list, path);
   FreeStoreList(list);
   return loaded;
+}
+int LoadDefs(const char* path, int*) {
+  CVPList* list = nullptr;
+  const int loaded = LoadCreateDefsFile(&list, 'C', path);
+  FreeDefList(list, 'C');
+  return loaded;
+}
+int LoadEffects(const char* path, int*) {
+  CEffectList* list = nullptr;
+  const int loaded = LoadEffectTable(&list, path, 1);
+  FreeEffectList(list);
+  return loaded;
+}
+int LoadSounds(const char*, int*) {
+  CSoundSet* set = LoadCreateSoundSet("DATA1", "SSET.dat");
+  DeleteSoundSet(set);
+  return set ? 1 : 0;
+}
+int LoadRules(const char*, int*) {
+  CGame game;
+  return game.ReadConfigFile();
 }
 int LoadMapSet(const char*, int*) {
   CMap* map = nullptr;
@@ -86,6 +114,20 @@ TEST_F(DamagedFilesTest, EachLoaderNamesTheFileAndTheLine) {
        "ERROR (LoadStoreList): stores.dat, line 3: E: 4294967301 refused: outside -2147483648 to 2147483647"},
       {"a repair price past 16 bits", LoadStores, "stores.dat", "LIST: 1\nREPSTORE: 1 70000\n", 1, 0,
        "ERROR (LoadStoreList): stores.dat, line 2: REPSTORE: 70000 refused: outside 0 to 65535"},
+      {"garbage in the definitions", LoadDefs, "DATA1/objdefs.dat", "# defs\nCLIST: 2\n\nqz%szz 4\nEND\n", 1, 0,
+       "WARNING (LoadCreateDefs): DATA1/objdefs.dat, line 4: Unknown keyword qz%szz"},
+      {"garbage in the effects", LoadEffects, "DATA1/effects.dat", "LIST: 2\nqz%szz: 4\n", 1, 0,
+       "WARNING (LoadEffectTable): DATA1/effects.dat, line 2: Unknown keyword qz%szz:"},
+      {"garbage in the sound set", LoadSounds, "DATA1/SSET.dat", "# sounds\nSS: 2\nqz%szz 4\n#x\n", 1, 0,
+       "WARNING (LoadCreateSoundSet): DATA1/SSET.dat, line 3: Unknown keyword qz%szz"},
+      {"a start map past 16 bits", LoadRules, "DATA1/scenario1.dat", "# rules\nSTARTMAP: 65537\n", 1, 0,
+       "ERROR (ReadConfigFile): DATA1/scenario1.dat, line 2: STARTMAP: 65537 refused: outside 0 to 65535"},
+      {"a start map below 0", LoadRules, "DATA1/scenario1.dat", "STARTMAP: -1\n", 1, 0,
+       "ERROR (ReadConfigFile): DATA1/scenario1.dat, line 1: STARTMAP: -1 refused: outside 0 to 65535"},
+      {"garbage in place of the entries", LoadMapSet, "DATA1/MAPSET.dat", "# maps\nqz%szz 17 ;;\nM: 1\n", 1, 0,
+       "WARNING (LoadCreateMapMS): DATA1/MAPSET.dat, line 2: Unknown keyword qz%szz"},
+      {"a second entry of a map", LoadMapSet, "DATA1/MAPSET.dat", "M: 1 ; 0 0\nFP\nM: 2\nM: 1 ; 1 1\n", 1, 0,
+       "ERROR (LoadCreateMapMS): DATA1/MAPSET.dat, line 4: M: 1 refused: map already defined at line 1"},
       {"a map ID past 16 bits wraps", LoadMapSet, "DATA1/MAPSET.dat", "M: 65537\n", 1, 0,
        "WARNING (LoadCreateMapMS): DATA1/MAPSET.dat, line 1: M: 65537 wraps to map 1 (0 to 65535)"},
   };
@@ -113,6 +155,41 @@ TEST_F(DamagedFilesTest, EachLoaderNamesTheFileAndTheLine) {
   }
 }
 
+// Files a scenario may leave out load as nothing; only the debug output says which was missing.
+TEST_F(DamagedFilesTest, AnAllowedMissingFileIsNamedInTheDebugOutputOnly) {
+  const struct {
+    const char* line;
+    std::function<void()> load;
+  } cases[] = {
+      {"WARNING (LoadEffectTable): Could not open file: DATA1/effects.dat",
+       [] {
+         CEffectList* list = nullptr;
+         EXPECT_EQ(LoadEffectTable(&list, "DATA1/effects.dat", 1), 0);
+       }},
+      {"WARNING (LoadTerrainDefs): Could not open file: DATA1/Terrain.dat",
+       [] { EXPECT_EQ(LoadTerrainDefs("DATA1/Terrain.dat"), nullptr); }},
+      {"WARNING (LoadTerrainGroupInfo): Could not open file: DATA1/TerrainInfo.dat",
+       [] { EXPECT_EQ(LoadTerrainGroupInfoFile("DATA1/TerrainInfo.dat"), nullptr); }},
+      {"WARNING (LoadCreateSoundSet): Could not open file: DATA1/SSET.dat",
+       [] { EXPECT_EQ(LoadCreateSoundSet("DATA1", "SSET.dat"), nullptr); }},
+      {"WARNING (ReadVersionFile): Could not open file: DATA1/version.dat",
+       [] { EXPECT_EQ(CGame().ReadVersionFile(), 1); }},
+      {"WARNING (ReadConfigFile): Could not open file: DATA1/scenario1.dat",
+       [] { EXPECT_EQ(CGame().ReadConfigFile(), 0); }},
+  };
+  fs::create_directories("DATA1");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    display->Clear();
+    c.load();
+    EXPECT_EQ(AllText(), "") << "silent to the player";
+    ToggleDebugOutput();
+    c.load();
+    EXPECT_NE(Flat(AllText()).find(std::string("DBG: ") + c.line), std::string::npos) << AllText();
+    ResetDebugOutput();
+  }
+}
+
 // Out-of-range numbers keep the value the field had.
 TEST_F(DamagedFilesTest, ARefusedNumberKeepsTheField) {
   WriteTextFile("pc.dat", "!CHARACTER\nHP: 65548 20\nSP: 3 99999\n");
@@ -123,6 +200,12 @@ TEST_F(DamagedFilesTest, ARefusedNumberKeepsTheField) {
   EXPECT_EQ(pc.creature->def->hp, 20);
   EXPECT_EQ(pc.sp, 3);
   EXPECT_EQ(pc.maxSp, 0) << "99999 does not fit a 16-bit field";
+
+  fs::create_directories("DATA1");
+  WriteTextFile("DATA1/scenario1.dat", "STARTMAP: 65537\n");
+  CGame game;
+  ASSERT_EQ(game.ReadConfigFile(), 1);
+  EXPECT_EQ(game.settings.startMap, 1);
 }
 
 }  // namespace

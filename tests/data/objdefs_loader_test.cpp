@@ -118,7 +118,10 @@ TEST_F(ObjDefsLoaderTest, SValuesTakeTheNextNumberOthersStayOnTheirLine) {
   EXPECT_EQ(At<CGLocationDef>(1)->kind, 6);
   EXPECT_EQ(At<CGLocationDef>(1)->entryType, 1);
   EXPECT_EQ(At<CGLocationDef>(1)->headerNumber, 0);
-  EXPECT_EQ(AllText(), "");
+  // The values cut off by their line end are named, once, by the C read.
+  const std::string text = Flat(AllText());
+  EXPECT_NE(text.find("dat, line 10: Unknown keyword 2"), std::string::npos) << text;
+  EXPECT_EQ(text.find("WARNING"), text.rfind("WARNING")) << text;
 }
 
 TEST_F(ObjDefsLoaderTest, ItemWeightsTypesResistancesAndSpells) {

@@ -41,6 +41,7 @@ TEST_F(SpaceObjectTest, FullListOrNoListGivesNone) {
   EXPECT_EQ(LoadSpaceDataFile(1), nullptr);
   EXPECT_TRUE(ShowsLine("ERROR (LoadSpaceData): Could not get list"));
   EXPECT_EQ(LoadSpaceDataFile(2), nullptr);
+  EXPECT_TRUE(ShowsLine("ERROR (LoadSpaceData): DATA2/space.dat is missing")) << "a launch names what it lacks";
 }
 
 }  // namespace

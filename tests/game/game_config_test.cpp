@@ -43,7 +43,6 @@ TEST_F(GameConfigTest, EveryKeySetsItsSetting) {
       {"STARTMAP: 4", [](const CGameSettings& s) { return s.startMap; }, 4},
       {"STARTMAP:7", [](const CGameSettings& s) { return s.startMap; }, 7},
       {"STARTMAP : 9", [](const CGameSettings& s) { return s.startMap; }, 1},
-      {"STARTMAP: 65540", [](const CGameSettings& s) { return s.startMap; }, 4},
       {"STARTMAP: x5", [](const CGameSettings& s) { return s.startMap; }, 0},
       {"startmap: 5", [](const CGameSettings& s) { return s.startMap; }, 1},
       {"WIN: FLAG 12", [](const CGameSettings& s) { return s.winMode * 100 + s.winValue; }, 212},

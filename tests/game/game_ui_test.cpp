@@ -215,7 +215,7 @@ TEST_F(GameUITest, GameItemsAnswerThatTheGameIsNotAvailable) {
   const std::string main = Section(*newGame, "main");
   EXPECT_NE(main.find("Initializing game ..."), std::string::npos) << main;
   // The test's data set has no TILESET.dat, so the game cannot be built.
-  EXPECT_NE(Flat(main).find("ERROR: Failed to create frame set and/or tile set"), std::string::npos) << main;
+  EXPECT_NE(Flat(main).find("ERROR: Failed to create frame set and/or tile set from DATA1/TILESET.dat"), std::string::npos) << main;
   EXPECT_NE(main.find("ERROR: Failed to initialize game"), std::string::npos);
   EXPECT_NE(noSave->find("Current save does not exist"), std::string::npos) << *noSave;
   EXPECT_NE(Flat(*load).find("Please enter save name: Cancelled"), std::string::npos) << *load;

@@ -15,6 +15,7 @@
 #include "data/map_data.h"
 #include "data/pc.h"
 #include "framework/random.h"
+#include "framework/text_display.h"
 #include "framework/typed_lists.h"
 #include "framework/vpi_linked_list.h"
 #include "game/game.h"
@@ -372,6 +373,31 @@ TEST_F(ZoomMapTest, ABuiltZoomMapPutsTheGroupOppositeTheParty) {
   EXPECT_EQ(MapId(), 1);
   EXPECT_EQ(game->world.partyX, 5);
   EXPECT_EQ(game->world.partyY, 5);
+}
+
+// The author learns which table let the fight down.
+TEST_F(ZoomMapTest, AFightWithoutItsTableNamesTheFile) {
+  const struct {
+    const char* text;  // nullptr: no file
+    const char* line;
+  } cases[] = {
+      {nullptr, "ERROR (DoStaticZoomMap): Failed to create map: DATA1/zoommapdef0.dat is missing or holds no table"},
+      {"E:\nMAP: 10\n",
+       "ERROR (DoStaticZoomMap): Failed to create map: DATA1/zoommapdef0.dat is missing or holds no table"},
+      {"DEFS: 1\nE:\nETYPE: 99\nMAP: 10\n",
+       "ERROR (DoStaticZoomMap): Failed to create map: DATA1/zoommapdef0.dat has no entry for this fight"},
+  };
+  CGCreature* wolf = StartBeside(kWolf);
+  ASSERT_NE(wolf, nullptr) << AllText();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::filesystem::remove("DATA1/zoommapdef0.dat");
+    if (c.text) WriteTextFile("DATA1/zoommapdef0.dat", c.text);
+    display->Clear();
+    EXPECT_EQ(game->StartZoomMap(8, 5, wolf, kZMEntryPartyAttack), 0);
+    EXPECT_NE(Flat(AllText()).find(c.line), std::string::npos) << AllText();
+    EXPECT_EQ(MapId(), 1);
+  }
 }
 
 TEST_F(ZoomMapTest, AnEntryWithoutItsZoomMapLeavesEverythingAsItWas) {
