@@ -376,7 +376,8 @@ class CGame {
   int SaveNamedGame();  // 1 saved, 2 not saved, 0 failed
   int AskSaveOnQuit();
   int SaveGameDat();
-  int LoadGameDat();  // 0 when the current save has no save.dat
+  // 0 when the current save has no save.dat; *damaged 1 when one is there but unreadable or cut.
+  int LoadGameDat(int* damaged = nullptr);
   // Where the save file name is written: in the new version of the current save while one is
   // built, else in the current save.
   std::string SaveFilePath(const char* name) const;
@@ -436,7 +437,8 @@ class CGame {
   // character and the party tile stay as they were. nullptr after the loader's line.
   CGPC* LoadMemberFromFile(const char* path);
   int SaveParty(CVPListOf<CGPC>* party);
-  CVPListOf<CGPC>* LoadParty();
+  // *damaged 1 when party.dat is there but does not load (the game must not go on without it).
+  CVPListOf<CGPC>* LoadParty(int* damaged = nullptr);
   int GetPCRollBonus(int target);  // AC 2, AB 3, FORT 4, REF 5, WILL 6; spends on every call
 
   // Character creation and the values that follow from the attributes

@@ -28,9 +28,14 @@ namespace {
 
 // The files of the current save into the game; 0 at the first that fails.
 int ReadCurrentSave(CGame& g) {
-  g.LoadGameDat();  // a save without it is no error
+  // A save without save.dat or party.dat is no error; one that is there but damaged ends the
+  // load, as a damaged map file does, rather than playing half a save.
+  int damaged = 0;
+  g.LoadGameDat(&damaged);
+  if (damaged) return 0;
   if (g.settings.party) {
-    if (CPartyList* party = g.LoadParty()) g.turn.party.reset(party);
+    if (CPartyList* party = g.LoadParty(&damaged)) g.turn.party.reset(party);
+    if (damaged) return 0;
   }
   if (!g.turn.party && !g.CreatePC()) return 0;
   CGPC* pc = g.turn.currentPC;

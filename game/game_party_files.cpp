@@ -57,18 +57,25 @@ int CGame::SaveParty(CPartyList* party) {
   return 1;
 }
 
-CPartyList* CGame::LoadParty() {
+CPartyList* CGame::LoadParty(int* damaged) {
+  if (damaged) *damaged = 0;
   char path[64];
   MakeSaveSlotFilePath(path, sizeof path, dataSet, "party.dat");
   CTextReader reader;
   if (!reader.Open(path)) {
     // No party saved yet is no error.
-    if (!ReportUnreadableFile("LoadParty", path)) DebugMessage("LoadParty: no party file %s", path);
+    if (!ReportUnreadableFile("LoadParty", path))
+      DebugMessage("LoadParty: no party file %s", path);
+    else if (damaged)
+      *damaged = 1;
     return nullptr;
   }
+  // From here on every failure is a party file that is there but does not load.
+  if (damaged) *damaged = 1;
   FileNumber slots;
   if (!reader.SeekList() || !ReadFileNumber(reader.GetFile(), &slots) || !slots.InRange(0, kMaxFileListSize)) {
     PrintMessage("ERROR (LoadParty): Failed to get list");
+    ReportFileNotLoaded("LoadParty", path, 0);
     return nullptr;
   }
   OwnedBy<CPartyList, DeletePartyList> list(new (std::nothrow) CPartyList);
@@ -82,6 +89,12 @@ CPartyList* CGame::LoadParty() {
     ReportFileNotLoaded("LoadParty", reader.GetPath(), reader.GetLine());
     return nullptr;
   };
+  // A PC: line without its slot: at the end of the file the file was cut inside it.
+  auto cut = [&reader, &fail](int line) -> CPartyList* {
+    if (!std::feof(reader.GetFile())) return fail();
+    ReportBadLine("LoadParty", reader.GetPath(), line, "Incomplete record");
+    return nullptr;
+  };
   CGPC* first = nullptr;
   CGPC* last = nullptr;
   CGPC* active = nullptr;
@@ -90,15 +103,16 @@ CPartyList* CGame::LoadParty() {
     if (keyword == "ACTIVE") {
       if (last) active = last;
     } else if (keyword == "PC:") {
+      const int line = reader.GetLine();
       CLineCursor values(ReadLineText(reader.GetFile()));
       if (values.AtEnd()) {
         PrintMessage("ERROR (LoadParty PC): Could not read line");
-        return fail();
+        return cut(line);
       }
       FileNumber n;
       if (!values.Number(&n)) {
         PrintMessage("ERROR (LoadParty PC): Argument underrun");
-        return fail();
+        return cut(line);
       }
       const int slot = n.Clamped();
       char memberPath[64];
@@ -119,9 +133,12 @@ CPartyList* CGame::LoadParty() {
       if (member->creature->hp < 1) member->creature->state = 1;
       if (!first) first = member;
       last = member;
+    } else if (!keyword.empty()) {
+      ReportUnknownKeyword("LoadParty", reader.GetPath(), reader.GetLine(), keyword.c_str());
     }
     reader.SkipLine();
   }
+  if (damaged) *damaged = 0;
   if (!active) active = first;
   turn.currentPC = active;
   if (active) turn.partyTile = active->creature->def->tile;

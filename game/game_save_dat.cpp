@@ -22,6 +22,9 @@ std::string SaveDatPath(int dataSet) { return MakeSaveSlotPath(dataSet) + "\\sav
 
 constexpr const char* kExitMapWords[3] = {"EXITMAP:", "EXITMAP2:", "EXITMAP3:"};
 
+// A record line without all its values; the load goes on and decides at the end.
+constexpr int kShortRecord = 2;
+
 // n numbers of the line; false when fewer stand there (the line then changes nothing).
 bool Numbers(CLineCursor& values, FileNumber* out, int n) {
   for (int i = 0; i < n; ++i)
@@ -34,7 +37,8 @@ template <auto Group, auto Field>
 int SetValue(CGame& g, CLineCursor& values) {
   FileNumber n;
   auto& field = (g.*Group).*Field;
-  if (Numbers(values, &n, 1)) field = static_cast<std::remove_reference_t<decltype(field)>>(n.bits);
+  if (!Numbers(values, &n, 1)) return kShortRecord;
+  field = static_cast<std::remove_reference_t<decltype(field)>>(n.bits);
   return 1;
 }
 template <auto Field>
@@ -43,14 +47,14 @@ constexpr auto SetTurnValue = SetValue<&CGame::turn, Field>;
 template <int Level>
 int SetExitMap(CGame& g, CLineCursor& values) {
   FileNumber n[3];
-  if (!Numbers(values, n, 3)) return 1;
+  if (!Numbers(values, n, 3)) return kShortRecord;
   g.world.exitMaps[Level] = {n[0].U16(), static_cast<std::uint16_t>(n[1].S16()), static_cast<std::uint16_t>(n[2].S16())};
   return 1;
 }
 
 int SetLight(CGame& g, CLineCursor& values) {
   FileNumber n[2];
-  if (!Numbers(values, n, 2)) return 1;
+  if (!Numbers(values, n, 2)) return kShortRecord;
   g.turn.lightPoints = n[0].S16();
   g.turn.lightStrength = n[1].U8();
   return 1;
@@ -58,7 +62,7 @@ int SetLight(CGame& g, CLineCursor& values) {
 
 int SetFood(CGame& g, CLineCursor& values) {
   FileNumber n[2];
-  if (!Numbers(values, n, 2)) return 1;
+  if (!Numbers(values, n, 2)) return kShortRecord;
   g.turn.foodRate = n[0].S16();
   g.turn.foodCounter = n[1].S16();
   return 1;
@@ -66,7 +70,7 @@ int SetFood(CGame& g, CLineCursor& values) {
 
 int SetTerrainPoints(CGame& g, CLineCursor& values) {
   FileNumber n[4];
-  if (!Numbers(values, n, 4)) return 1;
+  if (!Numbers(values, n, 4)) return kShortRecord;
   g.turn.terrainEffectCounter = n[0].S16();
   g.turn.terrainStepCount = n[1].U8();
   g.turn.pendingTerrainSteps = n[2].U8();
@@ -125,14 +129,19 @@ int CGame::SaveGameDat() {
   return 1;
 }
 
-int CGame::LoadGameDat() {
+int CGame::LoadGameDat(int* damaged) {
+  if (damaged) *damaged = 0;
   const std::string path = SaveDatPath(dataSet);
   CTextReader reader;
   if (!reader.Open(path.c_str())) {
-    ReportUnreadableFile("LoadGameDat", path.c_str());
+    if (ReportUnreadableFile("LoadGameDat", path.c_str()) && damaged) *damaged = 1;
     return 0;
   }
+  // The line of a record that lacked values, while no record has followed it: a file cut there.
+  int shortLine = 0;
   while (const char* token = reader.NextToken()) {
+    const int line = reader.GetLine();
+    if (*token) shortLine = 0;
     if (std::strcmp(token, "INVORDER:") == 0) {
       if (turn.invOrder) {
         PrintMessage("WARNING (LoadGameDat): Inventory order already defined; deleting existing list");
@@ -153,7 +162,15 @@ int CGame::LoadGameDat() {
     const char* rest = reader.ReadLine();
     CLineCursor values(rest ? rest : "");
     reader.SkipLine();
-    DispatchKeyword(kSaveDatRules, keyword.c_str(), *this, values);
+    const int result = DispatchKeyword(kSaveDatRules, keyword.c_str(), *this, values);
+    if (result == kShortRecord) shortLine = line;
+    // DATAID: is written for people reading the file; the load takes the data set it runs.
+    if (result == kKeywordUnknown && !keyword.empty() && keyword != "DATAID:")
+      ReportUnknownKeyword("LoadGameDat", reader.GetPath(), line, keyword.c_str());
+  }
+  if (shortLine) {
+    ReportBadLine("LoadGameDat", reader.GetPath(), shortLine, "Incomplete record");
+    if (damaged) *damaged = 1;
   }
   return 1;
 }

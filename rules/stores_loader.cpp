@@ -182,7 +182,7 @@ int ApplyList(StoreLoad& load) {
 
 int ApplyDefCredit(StoreLoad& load) {
   FileNumber n;
-  if (LineNumber(load.file, &n) && Fits<std::uint8_t>(load, "DEFCREDIT:", n)) load.defaultCredit = n.U8();
+  if (LineNumber(load.file, &n) && Fits<std::uint8_t>(load, "DEF-USECREDIT:", n)) load.defaultCredit = n.U8();
   return 1;
 }
 
@@ -257,7 +257,7 @@ int ApplyEntry(StoreLoad& load) {
 
 int ApplyUsePriceMod(StoreLoad& load) {
   FileNumber n;
-  if (!LineNumber(load.file, &n)) return 1;
+  if (!LineNumber(load.file, &n) || !Fits<std::uint8_t>(load, "USEPRICEMOD:", n)) return 1;
   if (load.store) load.store->usePriceMod = n.U8();
   if (load.repair) load.repair->usePriceMod = n.U8();
   return 1;
@@ -268,7 +268,7 @@ int ApplyPrompt(StoreLoad& load) {
   FileNumber n;
   for (std::uint8_t* field : fields) {
     if (!LineNumber(load.file, &n)) break;
-    *field = n.U8();
+    if (Fits<std::uint8_t>(load, "PROMPT:", n)) *field = n.U8();
   }
   return 1;
 }
@@ -302,19 +302,21 @@ int ApplyPartialText(StoreLoad& load) {
 }
 
 // CLASS: and RACE: an ID and the refusal; a second quoted text is ignored with the line.
-template <std::uint16_t CGStore::*Id, std::string CGStore::*Refusal>
+template <const char* Keyword, std::uint16_t CGStore::*Id, std::string CGStore::*Refusal>
 int Requirement(StoreLoad& load) {
   FileNumber id;
   if (!LineNumber(load.file, &id)) return 1;
+  // A refused ID keeps the store open to everyone, and so its refusal text unused.
+  if (!Fits<std::uint16_t>(load, Keyword, id)) return 1;
   load.store->*Id = id.U16();
   load.store->*Refusal = QuotedText(load.file);
   return 1;
 }
 
-template <std::uint8_t CGStore::*Field>
+template <const char* Keyword, std::uint8_t CGStore::*Field>
 int StoreByte(StoreLoad& load) {
   FileNumber n;
-  if (LineNumber(load.file, &n)) load.store->*Field = n.U8();
+  if (LineNumber(load.file, &n) && Fits<std::uint8_t>(load, Keyword, n)) load.store->*Field = n.U8();
   return 1;
 }
 
@@ -332,15 +334,21 @@ int ApplyTypes(StoreLoad& load) {
 
 int ApplyMaxPercent(StoreLoad& load) {
   FileNumber n;
-  if (LineNumber(load.file, &n)) load.repair->maxPercent = n.S16();
+  if (LineNumber(load.file, &n) && Fits<std::int16_t>(load, "MAXP:", n)) load.repair->maxPercent = n.S16();
   return 1;
 }
 
 int ApplyMinPercent(StoreLoad& load) {
   FileNumber n;
-  if (LineNumber(load.file, &n)) load.repair->minPercent = n.U8();
+  if (LineNumber(load.file, &n) && Fits<std::uint8_t>(load, "MINP:", n)) load.repair->minPercent = n.U8();
   return 1;
 }
+
+// Keywords a handler shared by several names reports a refused number with.
+constexpr char kClassWord[] = "CLASS:";
+constexpr char kRaceWord[] = "RACE:";
+constexpr char kUseCreditWord[] = "USECREDIT:";
+constexpr char kSellWord[] = "SELL:";
 
 constexpr StoreRule kStoreRules[] = {
     {"LIST:", Needs::kNothing, ApplyList},
@@ -357,10 +365,10 @@ constexpr StoreRule kStoreRules[] = {
     {"YMESSAGE:", Needs::kStore, StoreText<&CGStore::yesMessage>},
     {"NMESSAGE:", Needs::kStore, StoreText<&CGStore::noMessage>},
     {"SELLHEADER:", Needs::kStore, StoreText<&CGStore::sellHeader>},
-    {"CLASS:", Needs::kStore, Requirement<&CGStore::requiredClass, &CGStore::classRefusal>},
-    {"RACE:", Needs::kStore, Requirement<&CGStore::requiredRace, &CGStore::raceRefusal>},
-    {"USECREDIT:", Needs::kStore, StoreByte<&CGStore::useCredit>},
-    {"SELL:", Needs::kStore, StoreByte<&CGStore::sellPercent>},
+    {"CLASS:", Needs::kStore, Requirement<kClassWord, &CGStore::requiredClass, &CGStore::classRefusal>},
+    {"RACE:", Needs::kStore, Requirement<kRaceWord, &CGStore::requiredRace, &CGStore::raceRefusal>},
+    {"USECREDIT:", Needs::kStore, StoreByte<kUseCreditWord, &CGStore::useCredit>},
+    {"SELL:", Needs::kStore, StoreByte<kSellWord, &CGStore::sellPercent>},
     {"PRICEMOD:", Needs::kRepair, ApplyPriceMod},
     {"TYPES:", Needs::kRepair, ApplyTypes},
     {"MAXP:", Needs::kRepair, ApplyMaxPercent},

@@ -26,6 +26,8 @@
 #include "framework/text_display.h"
 #include "framework/vp_list.h"
 #include "game/game.h"
+#include "rules/repair_store.h"
+#include "rules/store.h"
 #include "rules/stores_loader.h"
 #include "support/console_fixture.h"
 
@@ -114,6 +116,16 @@ TEST_F(DamagedFilesTest, EachLoaderNamesTheFileAndTheLine) {
        "ERROR (LoadStoreList): stores.dat, line 3: E: 4294967301 refused: outside -2147483648 to 2147483647"},
       {"a repair price past 16 bits", LoadStores, "stores.dat", "LIST: 1\nREPSTORE: 1 70000\n", 1, 0,
        "ERROR (LoadStoreList): stores.dat, line 2: REPSTORE: 70000 refused: outside 0 to 65535"},
+      {"a sell percentage past a byte", LoadStores, "stores.dat", "LIST: 1\nSTORE: 1 2\nSELL: 300\n", 1, 0,
+       "ERROR (LoadStoreList): stores.dat, line 3: SELL: 300 refused: outside 0 to 255"},
+      {"a prompt setting below 0", LoadStores, "stores.dat", "LIST: 1\nSTORE: 1 2\nPROMPT: 1 -1 0\n", 1, 0,
+       "ERROR (LoadStoreList): stores.dat, line 3: PROMPT: -1 refused: outside 0 to 255"},
+      {"a required class past 16 bits", LoadStores, "stores.dat", "LIST: 1\nSTORE: 1 2\nCLASS: 65537 \"No\"\n", 1, 0,
+       "ERROR (LoadStoreList): stores.dat, line 3: CLASS: 65537 refused: outside 0 to 65535"},
+      {"a repair maximum past 16 bits", LoadStores, "stores.dat", "LIST: 1\nREPSTORE: 1 5\nMAXP: 40000\n", 1, 0,
+       "ERROR (LoadStoreList): stores.dat, line 3: MAXP: 40000 refused: outside -32768 to 32767"},
+      {"a default credit past a byte", LoadStores, "stores.dat", "DEF-USECREDIT: 256\nLIST: 1\n", 1, 0,
+       "ERROR (LoadStoreList): stores.dat, line 1: DEF-USECREDIT: 256 refused: outside 0 to 255"},
       {"garbage in the definitions", LoadDefs, "DATA1/objdefs.dat", "# defs\nCLIST: 2\n\nqz%szz 4\nEND\n", 1, 0,
        "WARNING (LoadCreateDefs): DATA1/objdefs.dat, line 4: Unknown keyword qz%szz"},
       {"garbage in the effects", LoadEffects, "DATA1/effects.dat", "LIST: 2\nqz%szz: 4\n", 1, 0,
@@ -200,6 +212,26 @@ TEST_F(DamagedFilesTest, ARefusedNumberKeepsTheField) {
   EXPECT_EQ(pc.creature->def->hp, 20);
   EXPECT_EQ(pc.sp, 3);
   EXPECT_EQ(pc.maxSp, 0) << "99999 does not fit a 16-bit field";
+
+  WriteTextFile("stores.dat",
+                "LIST: 2\nSTORE: 1 2\nPROMPT: 0 300 1\nSELL: 256\nCLASS: 70000 \"No\"\nUSEPRICEMOD: 9999\n"
+                "REPSTORE: 2 5\nMINP: 101\nMINP: 1000\nMAXP: -40000\n");
+  CStoreList* stores = nullptr;
+  ASSERT_EQ(LoadStoreList(&stores, "stores.dat"), 1);
+  const CGStore* store = GetBuySellStore(stores, 1);
+  ASSERT_NE(store, nullptr);
+  EXPECT_EQ(store->select, 0);
+  EXPECT_EQ(store->verify, 1) << "300 keeps the default";
+  EXPECT_EQ(store->askQuantity, 1) << "the numbers after a refused one are still read";
+  EXPECT_EQ(store->sellPercent, 0);
+  EXPECT_EQ(store->requiredClass, 0);
+  EXPECT_EQ(store->classRefusal, "");
+  EXPECT_EQ(store->usePriceMod, 1);
+  const CGRepairStore* repair = GetRepairStore(stores, 2);
+  ASSERT_NE(repair, nullptr);
+  EXPECT_EQ(repair->minPercent, 101) << "a refused second MINP: keeps the first";
+  EXPECT_EQ(repair->maxPercent, 0);
+  FreeStoreList(stores);
 
   fs::create_directories("DATA1");
   WriteTextFile("DATA1/scenario1.dat", "STARTMAP: 65537\n");

@@ -186,10 +186,17 @@ TEST_F(GameCharactersTest, PartyFilesThatDoNotLoad) {
     const char* message;  // the last lines the load prints
   };
   const Case cases[] = {
-      {"LIST: 70000\nPC: 1\n", "ERROR (LoadParty): Failed to get list\n"},
-      {"PC: 1\n", "ERROR (LoadParty): Failed to get list\n"},
+      {"LIST: 70000\nPC: 1\n", "ERROR (LoadParty): Failed to get list\n"
+                                 "ERROR (LoadParty): Could not load save/Default1/party.dat\n"},
+      {"PC: 1\n", "ERROR (LoadParty): Failed to get list\n"
+                                 "ERROR (LoadParty): Could not load save/Default1/party.dat\n"},
       {"LIST: 2\nPC:\n", "ERROR (LoadParty PC): Could not read line\n"
                           "ERROR (LoadParty): Could not load save/Default1/party.dat, line 4\n"},
+      {"LIST: 2\nZQX: 3\nPC:\n", "WARNING (LoadParty): save/Default1/party.dat, line 4: Unknown keyword ZQX:\n"
+                                "ERROR (LoadParty PC): Could not read line\n"
+                                "ERROR (LoadParty): Could not load save/Default1/party.dat, line 5\n"},
+      {"LIST: 2\nPC: 1\nPC:", "ERROR (LoadParty PC): Could not read line\n"
+                              "ERROR (LoadParty): save/Default1/party.dat, line 5: Incomplete record\n"},
       {"LIST: 2\nPC: x\n", "ERROR (LoadParty PC): Argument underrun\n"
                             "ERROR (LoadParty): Could not load save/Default1/party.dat, line 4\n"},
       {"LIST: 2\nPC: 2\n", "ERROR (LoadParty PC): Failed to load character 2\n"
@@ -201,7 +208,9 @@ TEST_F(GameCharactersTest, PartyFilesThatDoNotLoad) {
   };
   for (const Case& c : cases) {
     WriteTextFile("save/Default1/party.dat", std::string("BRAXOLINDE1997 DATA V1\n\n") + c.text);
-    EXPECT_EQ(game.LoadParty(), nullptr) << c.text;
+    int damaged = 0;
+    EXPECT_EQ(game.LoadParty(&damaged), nullptr) << c.text;
+    EXPECT_EQ(damaged, 1) << c.text;
     const std::string text = AllText();
     const std::string tail = c.message;
     EXPECT_EQ(text.substr(text.size() - std::min(text.size(), tail.size())), tail) << c.text;
@@ -209,7 +218,9 @@ TEST_F(GameCharactersTest, PartyFilesThatDoNotLoad) {
   // No party saved yet is no error.
   std::filesystem::remove("save/Default1/party.dat");
   const std::string before = AllText();
-  EXPECT_EQ(game.LoadParty(), nullptr);
+  int damaged = -1;
+  EXPECT_EQ(game.LoadParty(&damaged), nullptr);
+  EXPECT_EQ(damaged, 0);
   EXPECT_EQ(AllText(), before);
 }
 

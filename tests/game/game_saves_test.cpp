@@ -520,6 +520,51 @@ TEST_F(SavesTest, ASaveThatDoesNotLoadAfterTheResetPutsTheCurrentSaveBack) {
   EXPECT_TRUE(NoLeftovers());
 }
 
+// save.dat's unknown keywords are shown and read past; one cut inside its last record is damaged.
+TEST_F(SavesTest, SaveDatNamesUnknownKeywordsAndACutRecord) {
+  Play("1");
+  ASSERT_NE(game, nullptr) << AllText();
+  const struct {
+    const char* text;
+    int damaged;
+    const char* line;  // nullptr: nothing shown
+  } cases[] = {
+      {"DATAID: 1\nLIGHT: 40 2\n", 0, nullptr},
+      {"DATAID: 1\nZQX: 4\nLIGHT: 40 2\n", 0,
+       "WARNING (LoadGameDat): save/Default1/save.dat, line 4: Unknown keyword ZQX:"},
+      {"LIGHT: 40 2\nFOOD: 3\nWON: 1\n", 0, nullptr},
+      {"LIGHT: 40 2\nTESPOINTS: 3 1", 1, "ERROR (LoadGameDat): save/Default1/save.dat, line 4: Incomplete record"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    WriteTextFile("save/Default1/save.dat", std::string("BRAXOLINDE1997 DATA V1\n\n") + c.text);
+    display->Clear();
+    game->turn.lightPoints = 0;
+    int damaged = -1;
+    EXPECT_EQ(game->LoadGameDat(&damaged), 1);
+    EXPECT_EQ(damaged, c.damaged);
+    EXPECT_EQ(game->turn.lightPoints, 40);
+    if (c.line)
+      EXPECT_NE(Flat(AllText()).find(c.line), std::string::npos) << AllText();
+    else
+      EXPECT_EQ(Flat(AllText()).find("LoadGameDat"), std::string::npos) << AllText();
+  }
+}
+
+// A named save whose save.dat was cut is refused at its load like a damaged map file.
+TEST_F(SavesTest, ASaveWithACutSaveDatDoesNotPlay) {
+  SetScenario("CFSAVE:", "CFSAVE: 0");
+  Play("1{RIGHT}{F3}cut{RETURN}");
+  ASSERT_TRUE(fs::is_directory("save/cut")) << AllText();
+  WriteTextFile("save/cut/save.dat", ReadTextFile("save/cut/save.dat") + "TESPOINTS: 3");
+  ASSERT_EQ(WriteSaveManifest("save/cut", "Test"), 1);
+  const std::string shown = PlayAndShow("{F4}{RETURN}", "M");
+  EXPECT_NE(Flat(shown).find("save/Default1/save.dat, line"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Incomplete record"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("*** End Menu ***"), std::string::npos) << shown;
+  EXPECT_EQ(ui->GetGame(), nullptr);
+}
+
 // A failure at any write, rename, copy or unpack of a named save or a load leaves the
 // player's save as it was, and the current save loadable; where only the cleaning up after a
 // complete save failed, the new save stands whole.
