@@ -937,10 +937,20 @@ int ApplyKeyword(LoadState& st, const DefRule& rule, CLineCursor& scan) {
   return 1;
 }
 
+// Line breaks counted up to an offset, so that the next count goes on from there.
+struct LineCount {
+  std::size_t at = 0;
+  int lines = 0;
+};
+
 // The lines of the section before the token at offset at: the token's line counted from the
-// label's.
-int LinesBefore(const CLineCursor& scan, std::size_t at) {
-  return static_cast<int>(std::count(scan.Text(), scan.Text() + at, '\n'));
+// label's. With a count, from where it stands when at lies behind it.
+int LinesBefore(const CLineCursor& scan, std::size_t at, LineCount* count = nullptr) {
+  LineCount start = count && count->at <= at ? *count : LineCount();
+  start.lines += static_cast<int>(std::count(scan.Text() + start.at, scan.Text() + at, '\n'));
+  start.at = at;
+  if (count) *count = start;
+  return start.lines;
 }
 
 // The section after its "xLIST:" label. 1 with the list, 0 with none.
@@ -962,6 +972,7 @@ int LoadSection(CVPList** out, const KindTable& table, CLineCursor& scan, std::s
   st.kind = table.kind;
   st.list = list;
   bool inBlock = false;
+  LineCount counted;
   for (;;) {
     scan.SkipBlanks();
     *tokenAt = static_cast<std::size_t>(scan.Position() - scan.Text());
@@ -982,7 +993,7 @@ int LoadSection(CVPList** out, const KindTable& table, CLineCursor& scan, std::s
       if (const DefRule* rule = FindKeywordRule(token.c_str(), table.rules, table.ruleCount))
         go = ApplyKeyword(st, *rule, scan);
       else if (labelLine > 0)
-        ReportUnknownKeyword("LoadCreateDefs", path, labelLine + LinesBefore(scan, *tokenAt), token.c_str());
+        ReportUnknownKeyword("LoadCreateDefs", path, labelLine + LinesBefore(scan, *tokenAt, &counted), token.c_str());
     }
     if (!go) {
       FreeDefList(list, table.kind);

@@ -52,6 +52,7 @@ void SetTextDisplaysPaint(int on) { gNeverPaints = on == 0; }
 int CTextDisplay::Redraw() {
   redrawDue = 0;
   if (ring == nullptr) return 0;
+  if (gNeverPaints) return 1;
   int result = 1;
   HideCaret();
   for (int i = 0; i < rows; ++i)

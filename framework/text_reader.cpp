@@ -43,6 +43,8 @@ int CTextReader::Open(const char* path) {
   path_ = path;
   tokenFile_ = nullptr;
   tokenPos_ = -1;
+  fileMark_ = LineMark();
+  outerMark_ = LineMark();
   return 1;
 }
 
@@ -53,22 +55,25 @@ const char* CTextReader::GetPath() const {
 int CTextReader::GetLine() const {
   // An include that has ended is closed: its lines can no longer be counted.
   if (!tokenFile_ || (tokenFile_ != file_.get() && tokenFile_ != outer_.get())) return 0;
-  return LineAtPosition(tokenFile_, tokenPos_);
+  return LineAtPosition(tokenFile_, tokenPos_, tokenFile_ == file_.get() ? &fileMark_ : &outerMark_);
 }
 
 int CTextReader::IsEOF() const { return file_ ? std::feof(file_.get()) : 1; }
 
-int LineAtPosition(std::FILE* file, long pos) {
+int LineAtPosition(std::FILE* file, long pos, LineMark* mark) {
   if (!file || pos < 0) return 0;
   const long here = std::ftell(file);
   const bool atEnd = std::feof(file) != 0;
-  if (here < 0 || std::fseek(file, 0, SEEK_SET) != 0) return 0;
-  int line = 1;
-  for (long at = 0; at < pos; ++at) {
+  const LineMark start = mark && mark->pos <= pos ? *mark : LineMark();
+  if (here < 0 || std::fseek(file, start.pos, SEEK_SET) != 0) return 0;
+  int line = start.line;
+  long at = start.pos;
+  for (; at < pos; ++at) {
     const int c = plat::ReadChar(file);
     if (c == EOF) break;
     if (c == '\n') ++line;
   }
+  if (mark) *mark = LineMark{at, line};
   std::fseek(file, here, SEEK_SET);
   if (atEnd) plat::ReadChar(file);  // the reader tests the end-of-file flag, which a seek clears
   return line;
@@ -81,6 +86,8 @@ char* CTextReader::NextToken() {
       if (!outer_) return nullptr;
       // The outer file resumes where its loader stopped: behind the include keyword's line.
       file_ = std::move(outer_);
+      fileMark_ = outerMark_;
+      outerMark_ = LineMark();
       inBlock = false;
       continue;
     }
@@ -209,6 +216,8 @@ int CTextReader::Include(const char* path) {
   }
   outer_ = std::move(file_);
   file_ = std::move(included);
+  outerMark_ = fileMark_;
+  fileMark_ = LineMark();
   includePath_ = path ? path : "";
   return 1;
 }

@@ -15,6 +15,12 @@
 #include "framework/file_handle.h"
 #include "framework/typed_lists.h"
 
+// A place whose line is known, so that the next count on the same file goes on from it.
+struct LineMark {
+  long pos = 0;
+  int line = 1;
+};
+
 class CTextReader {
  public:
   CTextReader();
@@ -92,14 +98,19 @@ class CTextReader {
   std::string includePath_;
   std::FILE* tokenFile_ = nullptr;
   long tokenPos_ = -1;
+  // Where the line counts of file_ and outer_ stand; they move with their files.
+  mutable LineMark fileMark_;
+  mutable LineMark outerMark_;
 };
 
 // Largest list a "LIST:" line may announce: IDs and positions are 16-bit.
 constexpr int kMaxFileListSize = 65535;
 
 // The 1-based line on which byte position pos of file lies (line breaks before it, plus 1); the
-// file's position and end-of-file state are kept. 0 when the file cannot be seeked.
-int LineAtPosition(std::FILE* file, long pos);
+// file's position and end-of-file state are kept. 0 when the file cannot be seeked. With a mark
+// of this file, counting starts from it when pos lies behind it, and the mark moves to pos: a
+// file's error lines cost one pass over it, not one each.
+int LineAtPosition(std::FILE* file, long pos, LineMark* mark = nullptr);
 
 // The next line of an open file into line, without its line break and of any length; false at
 // the end of the file. For the files read line by line rather than through CTextReader.

@@ -32,14 +32,11 @@ int CVPList::SetAt(int pos, void* item) {
 }
 
 int CVPList::AddFree(int* pos, void* item) {
-  for (int i = 0; i < capacity; ++i) {
-    if (!items[i]) {
-      items[i] = item;
-      if (pos) *pos = i + 1;
-      return 1;
-    }
-  }
-  return 0;
+  void** slot = std::find(items, items + capacity, nullptr);
+  if (slot == items + capacity) return 0;
+  *slot = item;
+  if (pos) *pos = static_cast<int>(slot - items) + 1;
+  return 1;
 }
 
 int CVPList::Add(int* pos, void* item, int growBy) {

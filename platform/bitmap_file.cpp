@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <iterator>
 #include <cstdio>
 #include <memory>
 
@@ -47,20 +49,45 @@ bool ReadWholeFile(const char* path, std::vector<std::uint8_t>* bytes) {
 }
 
 // The width and height the header gives (core headers carry 16-bit sizes, later ones 32-bit
-// sizes with a negative height for a top-down picture), within the loader's bounds.
-bool HeaderSizeFits(const std::vector<std::uint8_t>& b) {
+// sizes with a negative height for a top-down picture), within the loader's bounds; and for
+// rows stored as they are, a file long enough to hold them (a cut file would fail to decode
+// anyway, after the decoder made the whole picture).
+bool HeaderFits(const std::vector<std::uint8_t>& b) {
   if (b.size() < 26 || b[0] != 'B' || b[1] != 'M') return false;
   const std::uint32_t headerSize = Little(&b[14], 4);
-  std::int64_t w = 0, h = 0;
+  std::int64_t w = 0, h = 0, bits = 0, compression = 0;
   if (headerSize == 12) {
     w = Little(&b[18], 2);
     h = Little(&b[20], 2);
+    bits = Little(&b[24], 2);
   } else {
     w = static_cast<std::int32_t>(Little(&b[18], 4));
     h = static_cast<std::int32_t>(Little(&b[22], 4));
     if (h < 0) h = -h;
+    if (b.size() >= 34) {
+      bits = Little(&b[28], 2);
+      compression = Little(&b[30], 4);
+    }
   }
-  return w >= 1 && w <= kMaxBitmapSide && h >= 1 && h <= kMaxBitmapSide && w * h * 4 <= kMaxBitmapBytes;
+  if (w < 1 || w > kMaxBitmapSide || h < 1 || h > kMaxBitmapSide || w * h * 4 > kMaxBitmapBytes) return false;
+  constexpr std::int64_t kRowsAsStored[] = {0, 3, 6};  // plain, bit fields, bit fields with alpha
+  const bool plainBits = bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+  if (!plainBits || std::find(std::begin(kRowsAsStored), std::end(kRowsAsStored), compression) ==
+                        std::end(kRowsAsStored))
+    return true;  // the decoder judges run-length and other pictures itself
+  // At least every row before the last and the last one's pixels: the decoder needs as much.
+  const std::int64_t stride = (w * bits + 31) / 32 * 4;
+  const std::int64_t need = std::int64_t{Little(&b[10], 4)} + stride * (h - 1) + (w * bits + 7) / 8;
+  return need <= static_cast<std::int64_t>(b.size());
+}
+
+void CopyRowWithoutAlpha(const std::uint8_t* src, std::uint8_t* dst, int w) {
+  for (int x = 0; x < w; ++x) {
+    dst[4 * x] = src[4 * x];
+    dst[4 * x + 1] = src[4 * x + 1];
+    dst[4 * x + 2] = src[4 * x + 2];
+    dst[4 * x + 3] = 0;
+  }
 }
 
 }  // namespace
@@ -70,7 +97,7 @@ int LoadBitmapFile(const char* path, BitmapPixels* out) {
   *out = BitmapPixels();
   std::vector<std::uint8_t> bytes;
   if (!path || !ReadWholeFile(path, &bytes)) return 0;
-  if (!HeaderSizeFits(bytes)) {
+  if (!HeaderFits(bytes)) {
     SetLastError(EINVAL);
     return 0;
   }
@@ -91,16 +118,9 @@ int LoadBitmapFile(const char* path, BitmapPixels* out) {
   // BGRA32 lies in memory as blue, green, red, alpha on every machine; the alpha byte becomes
   // 0, and the surface's top row goes last.
   const auto* rows = static_cast<const std::uint8_t*>(converted->pixels);
-  for (int y = 0; y < h; ++y) {
-    const std::uint8_t* src = rows + static_cast<std::size_t>(h - 1 - y) * converted->pitch;
-    std::uint8_t* dst = out->pixels.data() + static_cast<std::size_t>(y) * w * 4;
-    for (int x = 0; x < w; ++x) {
-      dst[4 * x] = src[4 * x];
-      dst[4 * x + 1] = src[4 * x + 1];
-      dst[4 * x + 2] = src[4 * x + 2];
-      dst[4 * x + 3] = 0;
-    }
-  }
+  for (int y = 0; y < h; ++y)
+    CopyRowWithoutAlpha(rows + static_cast<std::size_t>(h - 1 - y) * converted->pitch,
+                        out->pixels.data() + static_cast<std::size_t>(y) * w * 4, w);
   SDL_UnlockSurface(converted.get());
   out->width = w;
   out->height = h;

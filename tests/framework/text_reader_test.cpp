@@ -223,6 +223,27 @@ TEST_F(TextReaderTest, LineAndPathOfTheLastKeyword) {
   EXPECT_EQ(reader.NextToken(), nullptr);
 }
 
+// Lines are counted on from the last one asked for; a keyword before it (after a rewind) is
+// counted from the start again, and asking twice gives the same line.
+TEST_F(TextReaderTest, LineCountsGoOnAndSurviveARewind) {
+  WriteTextFile("DATA1/main.dat", "A: 1\n\nB: 2\nC: 3\n\n\nD: 4\n");
+  CTextReader reader;
+  ASSERT_EQ(reader.Open("DATA1/main.dat"), 1);
+  auto lines = [&reader] {
+    std::string seen;
+    while (const char* token = reader.NextToken()) {
+      if (!token[0]) break;
+      const int line = reader.GetLine();
+      seen += std::string(token) + std::to_string(line) + (reader.GetLine() == line ? " " : "! ");
+      reader.SkipLine();
+    }
+    return seen;
+  };
+  EXPECT_EQ(lines(), "A:1 B:3 C:4 D:7 ");
+  std::rewind(reader.GetFile());
+  EXPECT_EQ(lines(), "A:1 B:3 C:4 D:7 ");
+}
+
 struct LabelCase {
   const char* text;
   const char* label;

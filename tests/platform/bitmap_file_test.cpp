@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -70,6 +72,41 @@ TEST_F(BitmapFileTest, RefusesWhatIsNoBitmapOrOutOfBounds) {
     EXPECT_TRUE(image.pixels.empty());
   }
   EXPECT_EQ(plat::LoadBitmapFile(nullptr, nullptr), 0);
+}
+
+// A file cut inside its rows is refused, whole it loads; a header that claims a huge picture
+// over a few bytes is refused too (before the picture is made).
+TEST_F(BitmapFileTest, CutRowsAndHugeClaimsAreRefused) {
+  std::ifstream in(Bitmap("rgb24.bmp"), std::ios::binary);
+  const std::vector<char> whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_EQ(whole.size(), 78u);  // 54 header bytes, two rows of 9 pixel bytes and 3 padding
+  const struct {
+    std::size_t cut;
+    int loads;
+  } cases[] = {{0, 1}, {4, 0}, {12, 0}, {20, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cut);
+    {
+      std::ofstream out("cut.bmp", std::ios::binary | std::ios::trunc);
+      out.write(whole.data(), static_cast<std::streamsize>(whole.size() - c.cut));
+    }
+    plat::BitmapPixels image;
+    EXPECT_EQ(plat::LoadBitmapFile("cut.bmp", &image), c.loads);
+    if (c.loads) {
+      EXPECT_EQ(image.pixels, Expected(kPicture));
+    }
+  }
+  std::vector<char> huge(whole.begin(), whole.begin() + 60);
+  huge[18] = 0;  // 4096 x 4096
+  huge[19] = 0x10;
+  huge[22] = 0;
+  huge[23] = 0x10;
+  {
+    std::ofstream out("huge.bmp", std::ios::binary | std::ios::trunc);
+    out.write(huge.data(), static_cast<std::streamsize>(huge.size()));
+  }
+  plat::BitmapPixels image;
+  EXPECT_EQ(plat::LoadBitmapFile("huge.bmp", &image), 0);
 }
 
 }  // namespace
