@@ -41,8 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::unique_ptr<CDynMapDefs> table = LoadDynamicMapDefs(1, 0);
   if (!table) return 0;
   if (static_cast<int>(table->entries.size()) > table->room) __builtin_trap();
-  // Big tables are built once; small ones around every cell and facing.
-  const bool big = std::int64_t{table->width} * table->height > 4096;
+  // Big tables are built once; small ones (the size of rooms, 32 x 32 at most) around every
+  // cell and facing: 80 builds of a larger map per input cost more than they find.
+  const bool big = std::int64_t{table->width} * table->height > 1024;
   auto world = MakeWorld(*table, data, size);
   CDynMapBuilder builder;
   if (!builder.Init(nullptr, table.get(), 1, world.get())) return 0;
