@@ -41,13 +41,24 @@ std::string TriggerFile() {
   return text;
 }
 
+// A directory of this run's own (runs at once must not share one), removed when the run ends.
+struct ScratchDir {
+  fs::path path;
+  ~ScratchDir() {
+    std::error_code error;
+    fs::current_path(fs::temp_directory_path(error), error);
+    if (!path.empty()) fs::remove_all(path, error);
+  }
+};
+
 // The scratch game directory, the current directory from then on, with the current save.
 void MakeCurrentSave() {
-  static bool made = false;
-  if (made) return;
-  made = true;
-  const fs::path dir = fs::temp_directory_path() / "kelvo-saves-bench";
-  fs::remove_all(dir);
+  static ScratchDir scratch;
+  if (!scratch.path.empty()) return;
+  std::string name = (fs::temp_directory_path() / "kelvo-saves-bench-XXXXXX").string();
+  if (!::mkdtemp(name.data())) std::abort();
+  scratch.path = name;
+  const fs::path dir = scratch.path;
   fs::create_directories(dir / "save/Default1");
   fs::current_path(dir);
   plat::StartBackend(plat::BackendKind::kHeadless);

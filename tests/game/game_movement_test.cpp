@@ -20,7 +20,11 @@ class GameMovementTest : public WalkerGameTest {
     WriteTestMapSet(borders);
     return StartWalker(DemoMapFile(""));
   }
-  void SetCell(int x, int y, std::uint16_t tile) { game->world.Cells()[y * game->world.Width() + x] = tile; }
+  void SetCell(int x, int y, std::uint16_t tile) {
+    std::uint16_t* cells = game->world.Cells();
+    ASSERT_NE(cells, nullptr);
+    cells[y * game->world.Width() + x] = tile;
+  }
   void PlaceParty(int x, int y) { ASSERT_EQ(game->MoveToMapPos(0, x, y, 1), 1); }
   int MapId() const { return game->world.map ? game->world.map->mapId : 0; }
 };

@@ -70,7 +70,11 @@ class CombatTest : public WalkerGameTest {
     SetRandomScript(std::move(draws));
   }
   CGCreatureDef* Def(std::uint16_t id) const { return game->scenario.creatureDefs->At(id); }
-  void SetCell(int x, int y, std::uint16_t tile) { game->world.Cells()[y * game->world.Width() + x] = tile; }
+  void SetCell(int x, int y, std::uint16_t tile) {
+    std::uint16_t* cells = game->world.Cells();
+    ASSERT_NE(cells, nullptr);
+    cells[y * game->world.Width() + x] = tile;
+  }
   // The ranges of the draws made since the log was cleared, as "min-max" words.
   static std::string DrawRanges() {
     std::string out;
