@@ -17,6 +17,10 @@ int SaveExists(const char* save);
 // Deletes a directory with its files (in one walk, links never followed), or a file; 1 also
 // when nothing is there.
 int DeleteSave(const char* save);
+// DeleteSave for a save a player may load: moved out of its name first (as "-old", gone at
+// the next restore if the delete is cut short), so that no half of it is ever left under the
+// name. 1, also when nothing is there.
+int RetireSave(const char* save);
 // Undoes an unfinished replacement of save (its old version back in place) and deletes the
 // leftovers beside it. 1, or 0 when something could not be moved or deleted.
 int RestoreSave(const char* save, const char* routine);

@@ -119,6 +119,31 @@ TEST_F(SaveSwapTest, ACrashAfterAnyRenameLeavesOneWholeVersion) {
   }
 }
 
+// Where the file system cannot exchange, the swap renames in steps: a crash after any of them
+// still leaves one whole version, whether the old one was to be kept or not (n 0: no crash).
+TEST_F(SaveSwapTest, ACrashInAStepwiseSwapLeavesOneWholeVersion) {
+  for (int keepOld : {0, 1}) {
+    for (int n = 0; n <= 3; ++n) {
+      SCOPED_TRACE(testing::Message() << "keepOld " << keepOld << ", rename " << n);
+      fs::remove_all("save");
+      MakeSave("save/s", "old");
+      MakeSave("save/s-new", "new");
+      EXPECT_EXIT(
+          {
+            plat::ArmFault(plat::FaultSite::kNoExchange, 1);
+            plat::ArmFault(plat::FaultSite::kRenameDone, n, plat::FaultAction::kStop);
+            if (SwapInSave("save/s-new", "save/s", keepOld, "Test") && keepOld) CommitSave("save/s", "Test");
+            std::_Exit(0);
+          },
+          ::testing::ExitedWithCode(n ? plat::kFaultStopStatus : 0), "");
+      ASSERT_EQ(RestoreSave("save/s", "Test"), 1);
+      const std::string version = Version("save/s");
+      EXPECT_TRUE(n ? version == "old" || version == "new" : version == "new") << version;
+      EXPECT_TRUE(OnlyTheSave());
+    }
+  }
+}
+
 TEST_F(SaveSwapTest, StagingACombinedSaveThatDoesNotUnpackChangesNothing) {
   WriteTextFile("save/bad.cf", "not a combined file");
   ASSERT_EQ(StageSaveFile("save/bad.cf", 1, "PromptSetupLoad"), 0);

@@ -806,6 +806,16 @@ TEST_F(SaveFailuresTest, AKillAfterAnyFileStepOfAnySavePathLeavesWholeSaves) {
          ScriptKeys("{RETURN}Y");
          game->SaveNamedGame();
        }},
+      {"F3 over the other form of a name", {"save/hero", "save/hero.cf", "save/Default1"},
+       [this] {
+         fs::remove("save/hero.cf");
+         fs::copy("save/Default1", "save/hero", fs::copy_options::recursive);
+         Play("{RIGHT}{RIGHT}");
+       },
+       [this] {
+         ScriptKeys("{RETURN}Y");
+         game->SaveNamedGame();
+       }},
       {"new game over the current save", {"save/Default1"}, [this] {
          ui->FreeGame();
          ui->ToMainMenu();
