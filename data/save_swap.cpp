@@ -187,8 +187,11 @@ int CSaveBuild::Carry(const char* from, int withManifest) {
     }
     if (!(entry.attributes & plat::kFileAttrNormal) || (!withManifest && entry.name == kSaveManifestName)) continue;
     const std::string a = source + "/" + entry.name, b = to + "/" + entry.name;
-    // A link costs no copy, and removing the version it replaces frees no blocks.
-    ok = plat::LinkResolvedFile(a.c_str(), b.c_str()) || plat::CopyResolvedFile(a.c_str(), b.c_str());
+    // A link costs no copy, and removing the version it replaces frees no blocks. Only the
+    // game's own files, which are always replaced whole: a plug-in may rewrite its files in
+    // place, and a file shared with another save would change that save too.
+    const bool replacedWhole = IsSaveGameFile(entry.name.c_str()) || entry.name == kSaveManifestName;
+    ok = (replacedWhole && plat::LinkResolvedFile(a.c_str(), b.c_str())) || plat::CopyResolvedFile(a.c_str(), b.c_str());
     if (!ok)
       PrintMessage("ERROR (%s): Could not copy %s to %s", routine_, ShownPath(a.c_str()).c_str(),
                    ShownPath(to.c_str()).c_str());

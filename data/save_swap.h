@@ -43,8 +43,9 @@ class CSaveBuild {
   // writes that follow to replace: a file is always replaced by a new one, never written in
   // place, so the save itself is never touched. 1/0.
   int Begin(const char* save, int carry, const char* routine);
-  // Links (or copies) every file of the save directory from into the new version, with its
-  // manifest when withManifest; subdirectories are copied. On 0 (printed) the build is gone.
+  // Links every game file of the save directory from into the new version (copies where the
+  // file system cannot link), with its manifest when withManifest; other files (a plug-in's,
+  // which may be rewritten in place) and subdirectories are copied. On 0 (printed) the build is gone.
   int Carry(const char* from, int withManifest);
   // "" while no build is under way.
   const std::string& Dir() const { return staged_; }

@@ -176,4 +176,27 @@ TEST_F(SaveSwapTest, ANamedSaveKeepsItsVersionWhileTheCurrentOneMovesOn) {
   EXPECT_EQ(AllText(), "");
 }
 
+// A plug-in keeps its own files in the current save (its work directory) and may rewrite one
+// in place: a named save made from the current save, or loaded into it, keeps its own copy.
+TEST_F(SaveSwapTest, APlugInsFileRewrittenInPlaceLeavesTheNamedSaveAsItWas) {
+  struct Case {
+    const char* from;
+    const char* to;  // the save a plug-in plays on after the copy
+    bool load;
+  } cases[] = {{"save/s", "save/s", false}, {"save/hero", "save/Default1", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.load ? "loaded" : "saved");
+    fs::remove_all("save");
+    MakeSave("save/s", "old");
+    WriteTextFile("save/s/plugin.dat", "before");
+    ASSERT_EQ(MakeNamedSave("save/s", "save/hero", 0), 1);
+    if (c.load) {
+      ASSERT_EQ(StageSaveDir("save/hero", 1, "Test"), 1);
+      ASSERT_EQ(CommitSave("save/Default1", "Test"), 1);
+    }
+    WriteTextFile(std::string(c.to) + "/plugin.dat", "after");
+    EXPECT_EQ(ReadTextFile("save/hero/plugin.dat"), "before");
+  }
+}
+
 }  // namespace
