@@ -906,6 +906,8 @@ TEST_F(SavesTest, ANewGameTorchAndF3KilledAtAnyStepNeverDoubleTheTorch) {
     fs::remove_all("save");
     ui->FreeGame();
     ui->ToMainMenu();
+    // The same draws every time: the creatures' moves decide which files the save writes.
+    SeedRandomWith(7);
     Play("1{RIGHT}G");
   };
   start();
