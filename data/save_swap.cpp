@@ -30,18 +30,24 @@ int Deleted(const std::string& path, const char* routine) {
 
 std::string Beside(const char* save, const char* suffix) { return SaveSidePath(save, suffix); }
 
-// The save at save replaced by what stands at from, with the old one out of the way first
-// under "-old" (removed unless keptAs names where it stays). Each step is a rename: a kill
-// between them leaves no save but a ".tmp" or nothing to put back, which RestoreSave handles.
-int ReplaceInSteps(const std::string& from, const char* save, const std::string& keptAs, const char* routine) {
+// The save at save replaced by what stands at from, in renames: the old one waits as ".tmp"
+// while the new one moves in, so that a kill between the renames puts it back (where a ".tmp"
+// is there already, that one is the version to go back to, and the old one goes as "-old").
+// Unless keep, the ".tmp" goes once the new one is in place.
+int ReplaceInSteps(const std::string& from, const char* save, bool keep, const char* routine) {
+  const std::string kept = Beside(save, kSaveKeptSuffix);
   const std::string doomed = Beside(save, kSaveDoomedSuffix);
-  const std::string away = keptAs.empty() ? doomed : keptAs;
+  const bool keptFree = !SaveExists(kept.c_str());
+  const std::string away = keptFree ? kept : doomed;
   if (!Deleted(doomed, routine) || !Renamed(save, away, routine)) return 0;
   if (!Renamed(from, save, routine)) {
     Renamed(away, save, routine);
     return 0;
   }
-  if (keptAs.empty()) Deleted(doomed, routine);  // else a leftover, gone at the next restore
+  if (!keptFree)
+    Deleted(doomed, routine);  // else a leftover, gone at the next restore
+  else if (!keep)
+    CommitSave(save, routine);
   return 1;
 }
 
@@ -54,11 +60,19 @@ int SaveExists(const char* save) {
 
 int DeleteSave(const char* save) { return save ? plat::RemoveTree(save) : 0; }
 
+int RetireSave(const char* save) {
+  if (!SaveExists(save)) return 1;
+  const std::string doomed = Beside(save, kSaveDoomedSuffix);
+  if (!DeleteSave(doomed.c_str()) || !ARenameFile(save, doomed.c_str())) return 0;
+  DeleteSave(doomed.c_str());  // else a leftover, gone at the next restore
+  return 1;
+}
+
 int RestoreSave(const char* save, const char* routine) {
   const std::string kept = Beside(save, kSaveKeptSuffix);
   if (SaveExists(kept.c_str())) {
     // What stands in the save's place never became the save: the kept version is the save.
-    if (!SaveExists(save) ? !Renamed(kept, save, routine) : !ReplaceInSteps(kept, save, "", routine)) return 0;
+    if (!SaveExists(save) ? !Renamed(kept, save, routine) : !ReplaceInSteps(kept, save, false, routine)) return 0;
   }
   int clean = 1;
   for (const char* suffix : {kSaveStagedSuffix, kSaveConvSuffix, kSaveDoomedSuffix})
@@ -127,8 +141,7 @@ int SwapInSave(const char* staged, const char* save, int keepOld, const char* ro
     DeleteSave(staged);  // else a leftover, gone at the next restore
     return 1;
   }
-  if (plat::GetLastError() == plat::kErrorNoExchange &&
-      ReplaceInSteps(from, save, keep ? kept : std::string(), routine))
+  if (plat::GetLastError() == plat::kErrorNoExchange && ReplaceInSteps(from, save, keep, routine))
     return 1;
   PrintMessage("ERROR (%s): Could not rename %s to %s", routine, ShownPath(staged).c_str(), ShownPath(save).c_str());
   DeleteSave(staged);
@@ -174,8 +187,11 @@ int CSaveBuild::Carry(const char* from, int withManifest) {
     }
     if (!(entry.attributes & plat::kFileAttrNormal) || (!withManifest && entry.name == kSaveManifestName)) continue;
     const std::string a = source + "/" + entry.name, b = to + "/" + entry.name;
-    // A link costs no copy, and removing the version it replaces frees no blocks.
-    ok = plat::LinkResolvedFile(a.c_str(), b.c_str()) || plat::CopyResolvedFile(a.c_str(), b.c_str());
+    // A link costs no copy, and removing the version it replaces frees no blocks. Only the
+    // game's own files, which are always replaced whole: a plug-in may rewrite its files in
+    // place, and a file shared with another save would change that save too.
+    const bool replacedWhole = IsSaveGameFile(entry.name.c_str()) || entry.name == kSaveManifestName;
+    ok = (replacedWhole && plat::LinkResolvedFile(a.c_str(), b.c_str())) || plat::CopyResolvedFile(a.c_str(), b.c_str());
     if (!ok)
       PrintMessage("ERROR (%s): Could not copy %s to %s", routine_, ShownPath(a.c_str()).c_str(),
                    ShownPath(to.c_str()).c_str());

@@ -17,6 +17,10 @@ int SaveExists(const char* save);
 // Deletes a directory with its files (in one walk, links never followed), or a file; 1 also
 // when nothing is there.
 int DeleteSave(const char* save);
+// DeleteSave for a save a player may load: moved out of its name first (as "-old", gone at
+// the next restore if the delete is cut short), so that no half of it is ever left under the
+// name. 1, also when nothing is there.
+int RetireSave(const char* save);
 // Undoes an unfinished replacement of save (its old version back in place) and deletes the
 // leftovers beside it. 1, or 0 when something could not be moved or deleted.
 int RestoreSave(const char* save, const char* routine);
@@ -39,8 +43,9 @@ class CSaveBuild {
   // writes that follow to replace: a file is always replaced by a new one, never written in
   // place, so the save itself is never touched. 1/0.
   int Begin(const char* save, int carry, const char* routine);
-  // Links (or copies) every file of the save directory from into the new version, with its
-  // manifest when withManifest; subdirectories are copied. On 0 (printed) the build is gone.
+  // Links every game file of the save directory from into the new version (copies where the
+  // file system cannot link), with its manifest when withManifest; other files (a plug-in's,
+  // which may be rewritten in place) and subdirectories are copied. On 0 (printed) the build is gone.
   int Carry(const char* from, int withManifest);
   // "" while no build is under way.
   const std::string& Dir() const { return staged_; }

@@ -147,7 +147,7 @@ int CGame::SaveNamedGame() {
   }
   if (!MakeNamedSave(MakeSaveSlotPath(dataSet).c_str(), target.c_str(), settings.cfSave)) return done(0);
   // The other form is older now; gone, it can never be loaded in this one's place.
-  if (other != target && SaveExists(other.c_str()) && !DeleteSave(other.c_str()))
+  if (other != target && !RetireSave(other.c_str()))
     PrintMessage("ERROR (SaveNamedGame): Could not delete %s", ShownPath(other.c_str()).c_str());
   if (!services.loadName) SetLoadName(name.c_str());
   return done(1);

@@ -20,6 +20,7 @@ enum class FaultSite : std::uint8_t {
   // Points that are no file-system step of their own.
   kRenameDone,      // right after a rename went through
   kCombinedUnpack,  // a member of a combined file is not unpacked
+  kNoExchange,      // the file system cannot exchange two entries
   // The party menu's removal of a member, each step as if memory ran out.
   kPartyRemoveCreature,
   kPartyRemoveDefinition,

@@ -407,6 +407,10 @@ int ExchangePaths(const char* a, const char* b) {
     SetLastError(EIO);
     return 0;
   }
+  if (HitFault(FaultSite::kNoExchange)) {
+    SetLastError(kErrorNoExchange);
+    return 0;
+  }
   std::string first = ResolvePath(a);
   std::string second = ResolvePath(b);
   if (::renameat2(AT_FDCWD, first.c_str(), AT_FDCWD, second.c_str(), RENAME_EXCHANGE) != 0) {

@@ -11,6 +11,7 @@
 #include "data/map_saver.h"
 #include "data/pc.h"
 #include "data/save_dirs.h"
+#include "data/save_manifest.h"
 #include "data/trigger_save.h"
 #include "framework/console.h"
 #include "framework/file_ops.h"
@@ -126,6 +127,9 @@ int CheatReloadMap(CGame& game, CCheatRun& run) {
   const std::uint16_t mapId = world.map->mapId;
   const int x = world.partyX, y = world.partyY;
   const std::uint8_t facing = world.facing;
+  // A whole save stays whole without the map's files: its manifest follows them.
+  const std::string current = MakeSaveSlotPath(game.dataSet);
+  const bool whole = CheckSaveManifest(current.c_str(), nullptr) == SaveCheck::kWhole;
   std::string path = MakeSaveMapPath(game.dataSet, mapId);
   ARemoveFile(path.c_str());
   MakeSaveMapCellPath(&path, game.dataSet, mapId);
@@ -136,6 +140,7 @@ int CheatReloadMap(CGame& game, CCheatRun& run) {
   }
   path = MakeSaveQMStackPath(game.dataSet, mapId);
   ARemoveFile(path.c_str());
+  if (whole) WriteSaveManifest(current.c_str(), "CheatReloadMap");  // prints what failed
   world.itemSecurityArmed = 0;
   if (!game.LoadMap(mapId)) return 0;
   world.partyX = x;

@@ -119,6 +119,31 @@ TEST_F(SaveSwapTest, ACrashAfterAnyRenameLeavesOneWholeVersion) {
   }
 }
 
+// Where the file system cannot exchange, the swap renames in steps: a crash after any of them
+// still leaves one whole version, whether the old one was to be kept or not (n 0: no crash).
+TEST_F(SaveSwapTest, ACrashInAStepwiseSwapLeavesOneWholeVersion) {
+  for (int keepOld : {0, 1}) {
+    for (int n = 0; n <= 3; ++n) {
+      SCOPED_TRACE(testing::Message() << "keepOld " << keepOld << ", rename " << n);
+      fs::remove_all("save");
+      MakeSave("save/s", "old");
+      MakeSave("save/s-new", "new");
+      EXPECT_EXIT(
+          {
+            plat::ArmFault(plat::FaultSite::kNoExchange, 1);
+            plat::ArmFault(plat::FaultSite::kRenameDone, n, plat::FaultAction::kStop);
+            if (SwapInSave("save/s-new", "save/s", keepOld, "Test") && keepOld) CommitSave("save/s", "Test");
+            std::_Exit(0);
+          },
+          ::testing::ExitedWithCode(n ? plat::kFaultStopStatus : 0), "");
+      ASSERT_EQ(RestoreSave("save/s", "Test"), 1);
+      const std::string version = Version("save/s");
+      EXPECT_TRUE(n ? version == "old" || version == "new" : version == "new") << version;
+      EXPECT_TRUE(OnlyTheSave());
+    }
+  }
+}
+
 TEST_F(SaveSwapTest, StagingACombinedSaveThatDoesNotUnpackChangesNothing) {
   WriteTextFile("save/bad.cf", "not a combined file");
   ASSERT_EQ(StageSaveFile("save/bad.cf", 1, "PromptSetupLoad"), 0);
@@ -149,6 +174,29 @@ TEST_F(SaveSwapTest, ANamedSaveKeepsItsVersionWhileTheCurrentOneMovesOn) {
   ASSERT_EQ(MakeNamedSave("save/s", "save/hero", 0), 1);
   EXPECT_EQ(Version("save/hero"), "new");
   EXPECT_EQ(AllText(), "");
+}
+
+// A plug-in keeps its own files in the current save (its work directory) and may rewrite one
+// in place: a named save made from the current save, or loaded into it, keeps its own copy.
+TEST_F(SaveSwapTest, APlugInsFileRewrittenInPlaceLeavesTheNamedSaveAsItWas) {
+  struct Case {
+    const char* from;
+    const char* to;  // the save a plug-in plays on after the copy
+    bool load;
+  } cases[] = {{"save/s", "save/s", false}, {"save/hero", "save/Default1", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.load ? "loaded" : "saved");
+    fs::remove_all("save");
+    MakeSave("save/s", "old");
+    WriteTextFile("save/s/plugin.dat", "before");
+    ASSERT_EQ(MakeNamedSave("save/s", "save/hero", 0), 1);
+    if (c.load) {
+      ASSERT_EQ(StageSaveDir("save/hero", 1, "Test"), 1);
+      ASSERT_EQ(CommitSave("save/Default1", "Test"), 1);
+    }
+    WriteTextFile(std::string(c.to) + "/plugin.dat", "after");
+    EXPECT_EQ(ReadTextFile("save/hero/plugin.dat"), "before");
+  }
 }
 
 }  // namespace

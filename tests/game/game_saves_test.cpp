@@ -806,6 +806,16 @@ TEST_F(SaveFailuresTest, AKillAfterAnyFileStepOfAnySavePathLeavesWholeSaves) {
          ScriptKeys("{RETURN}Y");
          game->SaveNamedGame();
        }},
+      {"F3 over the other form of a name", {"save/hero", "save/hero.cf", "save/Default1"},
+       [this] {
+         fs::remove("save/hero.cf");
+         fs::copy("save/Default1", "save/hero", fs::copy_options::recursive);
+         Play("{RIGHT}{RIGHT}");
+       },
+       [this] {
+         ScriptKeys("{RETURN}Y");
+         game->SaveNamedGame();
+       }},
       {"new game over the current save", {"save/Default1"}, [this] {
          ui->FreeGame();
          ui->ToMainMenu();
@@ -896,6 +906,8 @@ TEST_F(SavesTest, ANewGameTorchAndF3KilledAtAnyStepNeverDoubleTheTorch) {
     fs::remove_all("save");
     ui->FreeGame();
     ui->ToMainMenu();
+    // The same draws every time: the creatures' moves decide which files the save writes.
+    SeedRandomWith(7);
     Play("1{RIGHT}G");
   };
   start();

@@ -4,6 +4,7 @@
 // the random spread past 65535 draws, the trigger list and the reset.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "data/byte_list.h"
@@ -287,6 +288,19 @@ TEST_F(CheatActionsTest, ResetSavesReloadsAndLeavesWithoutThePrompt) {
   EXPECT_EQ(shown.find("ERROR"), std::string::npos) << shown;
   ASSERT_NE(game->world.map, nullptr);
   EXPECT_EQ(game->world.map->mapId, 1);
+}
+
+// The map's saved files go from the current save, which still loads (the map as the data set
+// has it) instead of being refused as damaged.
+TEST_F(CheatActionsTest, ReloadMapLeavesACurrentSaveThatLoads) {
+  ASSERT_NE(StartCheats(), nullptr) << AllText();
+  ASSERT_EQ(game->SaveGame(), 1) << AllText();
+  ASSERT_TRUE(std::filesystem::exists("save/Default1/map1.dat"));
+  Cheat("RL");
+  EXPECT_FALSE(std::filesystem::exists("save/Default1/map1.dat"));
+  display->Clear();
+  EXPECT_EQ(game->ReloadCurrentGame(), 1) << AllText();
+  EXPECT_EQ(AllText().find("damaged"), std::string::npos) << AllText();
 }
 
 // The animation step in cheat mode on the overhead view.
