@@ -1,5 +1,6 @@
 #include "framework/file_ops.h"
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -164,6 +165,11 @@ int CcmpareFiles(const char* a, const char* b) {
       break;
     }
     if (na < static_cast<std::size_t>(kCompareBlock)) break;
+  }
+  // A read that failed ends both files alike: they would pass for the same.
+  if (std::ferror(fa.get()) || std::ferror(fb.get())) {
+    PrintMessage("ERROR (CcmpareFiles): Could not read file: %s", ShownPath(std::ferror(fa.get()) ? a : b).c_str());
+    return 0;
   }
   return result;
 }

@@ -102,6 +102,11 @@ bool MembersVacant(const std::string& cfPath, const std::string& dstDir) {
   return true;
 }
 
+// What a failed pack wrote is no whole archive; each target was vacant, so the tool made it.
+void RemoveMade(const std::vector<std::string>& targets) {
+  for (const std::string& target : targets) ARemoveFile(target.c_str());
+}
+
 bool Proceed(const char* heading, const std::string& source, const std::string& destination) {
   PrintMessage("%s", heading);
   PrintMessage("Source: %s", source.c_str());
@@ -125,8 +130,11 @@ void Combine(const CCombineValues& v) {
       !Contained(destination, "ERROR (CFCombineDirFiles): Could not open file: %s", &cf) ||
       !Vacant(cf, "ERROR (CFCombineDirFiles): Could not open file: %s"))
     return;
-  if (Proceed("Create combined file", v.source, destination) && CFCombineDirFiles(src.c_str(), cf.c_str()))
+  if (!Proceed("Create combined file", v.source, destination)) return;
+  if (CFCombineDirFiles(src.c_str(), cf.c_str()))
     PrintMessage("Done");
+  else
+    RemoveMade({cf});
 }
 
 void Uncombine(const CCombineValues& v) {
@@ -172,12 +180,16 @@ void CombineAll(const CCombineValues& v) {
   if (!AllSubDirPaths(v, "ERROR (CFCombineAllSubDirs): Directory does not exist: %s", &source, &destination, &src,
                       &dst))
     return;
-  for (const std::string& dir : SubDirs(src))
-    if (!Vacant(DirFilePath(dst.c_str(), (dir + ".cf").c_str()), "ERROR (CFCombineDirFiles): Could not open file: %s"))
-      return;
-  if (Proceed("Create combined file for each subdirectory", source, destination) &&
-      CFCombineAllSubDirs(src.c_str(), dst.c_str()))
+  std::vector<std::string> targets;
+  for (const std::string& dir : SubDirs(src)) {
+    targets.push_back(DirFilePath(dst.c_str(), (dir + ".cf").c_str()));
+    if (!Vacant(targets.back(), "ERROR (CFCombineDirFiles): Could not open file: %s")) return;
+  }
+  if (!Proceed("Create combined file for each subdirectory", source, destination)) return;
+  if (CFCombineAllSubDirs(src.c_str(), dst.c_str()))
     PrintMessage("Done");
+  else
+    RemoveMade(targets);
 }
 
 void VerifyAll(const CCombineValues& v) {

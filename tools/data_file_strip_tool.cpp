@@ -105,7 +105,12 @@ int StripTextFile(const char* source, const char* destination) {
     PrintCannotOpen(destination);
     return 0;
   }
-  const int stripped = Strip(in.get(), out.get());
+  int stripped = Strip(in.get(), out.get());
+  // A read that failed ends the lines as the file's end would: the copy is not whole.
+  if (stripped && std::ferror(in.get())) {
+    PrintMessage("ERROR (StripTextFile): Could not read file: %s", source);
+    stripped = 0;
+  }
   const bool written = CloseWrittenFile(out);
   if (stripped && !written) PrintMessage("ERROR (StripTextFile): Could not write file: %s", destination);
   if (stripped && written) return 1;

@@ -105,8 +105,9 @@ int SizeLine(CVFDisplayRead& r, CLineCursor& values) {
 }
 
 int PosLine(CVFDisplayRead& r, CLineCursor& values) {
-  return ReadInt(values, 0, kIntMax / kScale, &r.config->screenX) &&
-         ReadInt(values, 0, kIntMax / kScale, &r.config->screenY);
+  // Any position whose window coordinates (times the scale) fit: the blit clips what lies outside.
+  return ReadInt(values, -kIntMax / kScale, kIntMax / kScale, &r.config->screenX) &&
+         ReadInt(values, -kIntMax / kScale, kIntMax / kScale, &r.config->screenY);
 }
 
 constexpr VectorFileRule<CVFDisplayRead> kRules[] = {

@@ -92,6 +92,10 @@ TEST_F(FileOpsTest, CompareFilesAndDirs) {
   EXPECT_EQ(CcmpareFiles("a/same", "c/same"), 2);
   EXPECT_EQ(CcmpareFiles("a/same", "none"), 0);
   EXPECT_TRUE(ShowsText("ERROR (CcmpareFiles): Could not get size of file: none"));
+  // A file whose read fails (this one at its first byte) matches nothing, an empty file included.
+  WriteTextFile("empty", "");
+  EXPECT_EQ(CcmpareFiles("/proc/self/mem", "empty"), 0);
+  EXPECT_TRUE(ShowsText("ERROR (CcmpareFiles): Could not read file: /proc/self/mem"));
 
   EXPECT_EQ(CompareDirs("a", "b"), 1);
   EXPECT_EQ(CompareDirs("a", "c"), 2);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/text_display.h"
+#include "platform/faults.h"
 #include "support/console_fixture.h"
 #include "tools/dev_tools.h"
 
@@ -69,6 +70,20 @@ TEST_F(CombinedFileToolTest, EveryTargetAlreadyThereIsRefusedBeforeAByteIsWritte
   EXPECT_EQ(ReadTextFile("tree.cf"), archive);
   EXPECT_EQ(ReadTextFile("copy/b"), "mine");
   EXPECT_FALSE(fs::exists("copy/a"));
+}
+
+TEST_F(CombinedFileToolTest, AFailedPackLeavesNoArchiveBehind) {
+  // The archive's writes fail (a full disk): what came of it would read as an archive of fewer
+  // members, and would stand in the way of the next try.
+  plat::ArmFault(plat::FaultSite::kFileWrite, 1);
+  EXPECT_NE(Run("Stree{RETURN}CY ").find("Proceed? YES ERROR (CFCombineDirFiles)"), std::string::npos);
+  EXPECT_FALSE(fs::exists("tree.cf"));
+  // Every subdirectory: the second archive fails, and the first, whole, goes with it.
+  plat::ArmFault(plat::FaultSite::kFileWrite, 2);
+  EXPECT_NE(Run("Sroot{RETURN}AY ").find("ERROR (CFCombineAllSubDirs): Failed to combine"), std::string::npos);
+  EXPECT_FALSE(fs::exists("root/s1.cf"));
+  EXPECT_FALSE(fs::exists("root/s2.cf"));
+  EXPECT_NE(Run("Stree{RETURN}CY ").find("Proceed? YES Done"), std::string::npos);
 }
 
 TEST_F(CombinedFileToolTest, EverySubdirectoryIsCombinedVerifiedAndUncombined) {

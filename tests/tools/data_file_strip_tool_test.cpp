@@ -57,6 +57,10 @@ TEST_F(StripToolTest, LinesLoseCommentsAndBlanksAndEndInOneLineFeed) {
   EXPECT_TRUE(Says("ERROR (StripTextFile): Could not open file: out.dat"));
   EXPECT_EQ(StripTextFile("missing.dat", "new.dat"), 0);
   EXPECT_TRUE(Says("ERROR (StripTextFile): Could not open file: missing.dat"));
+  // A source whose read fails (this one at its first byte) is no empty file that stripped well.
+  EXPECT_EQ(StripTextFile("/proc/self/mem", "new.dat"), 0);
+  EXPECT_FALSE(fs::exists("new.dat"));
+  EXPECT_TRUE(Says("ERROR (StripTextFile): Could not read file: /proc/self/mem"));
 }
 
 TEST_F(StripToolTest, ADirectoryStripsOnlyItsDatFilesOrNothing) {

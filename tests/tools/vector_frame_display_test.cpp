@@ -102,7 +102,8 @@ TEST_F(VectorFrameDisplayTest, AMissingFrameOrAnUnreadableValueFailsTheDisplay) 
   }
   std::string frames = "AFRAMES: 256";
   for (int i = 0; i < 256; ++i) frames += " 6";
-  WriteTextFile("DATA1/VFDisplay.cfg", frames + "\nADELAY: 0\nSIZE: 4096 2\n");
+  // A picture partly off the window's left and top is shown as far as it lies inside.
+  WriteTextFile("DATA1/VFDisplay.cfg", frames + "\nADELAY: 0\nSIZE: 4096 2\nPOS: -5 -1\n");
   Shown("{RETURN}");
   EXPECT_EQ(Said().find("ERROR"), std::string::npos) << Said();
 }
