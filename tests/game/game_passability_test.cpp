@@ -26,7 +26,11 @@ class GamePassabilityTest : public WalkerGameTest {
     WriteTestMapSet(borders);
     return StartWalker(DemoMapFile(""));
   }
-  void SetCell(int x, int y, std::uint16_t tile) { game->world.Cells()[y * game->world.Width() + x] = tile; }
+  void SetCell(int x, int y, std::uint16_t tile) {
+    std::uint16_t* cells = game->world.Cells();
+    ASSERT_NE(cells, nullptr);
+    cells[y * game->world.Width() + x] = tile;
+  }
 };
 
 TEST_F(GamePassabilityTest, TerrainAgainstCapability) {

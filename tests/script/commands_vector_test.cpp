@@ -28,7 +28,10 @@ VFrame* VFrameOf(const ScriptCommandTest& t, int id) { return VFrames(t)->GetByI
 
 std::string Row(const CVTile* tile, int row) {
   std::string text;
-  for (int c = 0; c < tile->framesPerRow; ++c) text += (c ? " " : "") + std::to_string(tile->GetFrame(row, c));
+  for (int c = 0; c < tile->framesPerRow; ++c) {
+    if (c) text += ' ';
+    text += std::to_string(tile->GetFrame(row, c));
+  }
   return text;
 }
 

@@ -55,7 +55,10 @@ std::string DescribeFXCall(const ScriptFXCall& c) {
   static const char* const kRoutines[] = {"ShowFX",          "ShowPartyFX",      "TileOLFX",
                                           "TileOLFXMulti",   "FXCircleIterator", "FXCircleIteratorEx"};
   std::string text = kRoutines[static_cast<int>(c.routine)];
-  auto add = [&text](long value) { text += " " + std::to_string(value); };
+  auto add = [&text](long value) {
+    text += ' ';
+    text += std::to_string(value);
+  };
   switch (c.routine) {
     case ScriptFXRoutine::kShowFX:
       add(c.type), add(c.sound), add(c.x), add(c.y);
