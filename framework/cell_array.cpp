@@ -52,6 +52,12 @@ void CBArray::PutRun(int x1, int x2, int y, const void* value) {
     FillWords(reinterpret_cast<std::uint32_t*>(at), static_cast<std::size_t>(n), word);
     return;
   }
+  if (cellSize_ == 2) {
+    std::uint16_t half;
+    std::memcpy(&half, value, 2);
+    std::fill_n(reinterpret_cast<std::uint16_t*>(at), n, half);
+    return;
+  }
   for (int i = 0; i < n; ++i, at += cellSize_) std::memcpy(at, value, static_cast<std::size_t>(cellSize_));
 }
 

@@ -96,7 +96,7 @@ void CDynMapBuilder::Put(int x, int y, std::uint16_t tile) {
 void CDynMapBuilder::FillStrip(int side, std::uint16_t tile) {
   if (side == 0 || side == 2) {
     const int y = side == 0 ? 0 : height_ - 1;
-    std::fill_n(cells_ + static_cast<std::size_t>(y) * width_ + 1, width_ - 2, tile);
+    map_->cells->FillBox(&tile, 1, y, width_ - 2, y);
     return;
   }
   const std::size_t stride = static_cast<std::size_t>(width_);
@@ -127,7 +127,8 @@ int CDynMapBuilder::Build(int x, int y, int facing) {
   const WorldCells world = ReadWorld();
   const CDynMapEntry* centre = FindDynMapEntry(table_, WorldTile(world, x, y));
   const std::uint16_t centreFloor = centre && centre->floor ? centre->floor : floor;
-  std::fill_n(cells_, static_cast<std::size_t>(width_) * height_, centreFloor);
+  // Runs of cells go through the array's own fills, whose loops the fuzz tree leaves untraced.
+  array->FillBox(&centreFloor, 0, 0, width_ - 1, height_ - 1);
   for (int cy : {0, height_ - 1})
     for (int cx : {0, width_ - 1}) Put(cx, cy, wall);
 
@@ -137,8 +138,7 @@ int CDynMapBuilder::Build(int x, int y, int facing) {
   } else if (centre && centre->drawType == kDynCentreBlock) {
     const int m = centre->param;
     const int x2 = std::min(width_ - 1, midX + m), y2 = std::min(height_ - 1, midY + m);
-    for (int by = std::max(0, midY - m); by <= y2; ++by)
-      for (int bx = std::max(0, midX - m); bx <= x2; ++bx) Put(bx, by, centre->drawnTile);
+    array->FillBox(&centre->drawnTile, std::max(0, midX - m), std::max(0, midY - m), x2, y2);
   }
 
   int sideType[kZMSideCount];
@@ -161,7 +161,7 @@ int CDynMapBuilder::Build(int x, int y, int facing) {
 
   if (!centre || centre->drawType != kDynPassage) return 1;
   if (doorSides == 2 && sideType[1] == kDynDoor && sideType[3] == kDynDoor) {
-    std::fill_n(cells_ + static_cast<std::size_t>(midY) * width_ + 1, width_ - 2, wall);
+    map_->cells->FillBox(&wall, 1, midY, width_ - 2, midY);
     Put(midX, midY, centre->drawnTile);
     blockedSides |= kDynBlockedSide1 | kDynBlockedSide3;
   } else if (doorSides == 2 && sideType[0] == kDynDoor && sideType[2] == kDynDoor) {

@@ -49,6 +49,14 @@ inline bool WriteFuzzInput(const std::string& path, const std::uint8_t* data, st
   return std::fclose(file) == 0 && written;
 }
 
+// A hash of the input, for targets that try one of several cases per input: any change of the
+// input picks another, so that a run meets them all.
+inline std::uint32_t FuzzInputHash(const std::uint8_t* data, std::size_t size) {
+  std::uint32_t hash = 2166136261u;
+  for (std::size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * 16777619u;
+  return hash;
+}
+
 // The input cut at each line "=====" into at most maxParts texts (more are left out).
 inline std::vector<std::string> FuzzInputParts(const std::uint8_t* data, std::size_t size, std::size_t maxParts) {
   const std::string input(reinterpret_cast<const char*>(data), size);

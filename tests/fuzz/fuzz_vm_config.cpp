@@ -1,5 +1,5 @@
 // Loads the input as DATA1's VConfig.dat into a first-person display, makes it (Init) and renders
-// a small walled map from every facing and a few positions, beyond its edges too, with the
+// a small walled map from one of a few positions and facings, beyond its edges too, with the
 // flat frames of tests/fixtures/vm_display: whatever the settings, the read gives 1, the image
 // keeps to their limits and nothing is drawn outside it (frames that do not fit fail the
 // render, which is no fault).
@@ -63,18 +63,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   display.GetSize(&w, &h);
   if (w < 1 || h < 1 || w > kVMMaxImageSide || h > kVMMaxImageSide) __builtin_trap();
   if (display.GetRows() < 1 || display.GetRows() > kVMMaxRows) __builtin_trap();
-  // Large images are made and drawn once; small ones from every facing.
-  const bool big = static_cast<long long>(w) * h > 512 * 512;
+  // Images past the demo's 256 x 128 are only read: making one costs its size (up to 64 MB) in fresh
+  // pages, and what it draws is the same code at any size.
+  if (static_cast<long long>(w) * h > 256 * 128) return 0;
   if (!display.Init(0, 0, 1) || !display.SetSets(f.tiles, f.frames) || !display.SetMap(&f.map)) return 0;
   if (!display.CreateOL() || !display.SetOLTile(4, 3, 3)) __builtin_trap();
+  // One place and facing per input, picked by its hash: a render costs the image's size.
   static constexpr int kPlaces[3][2] = {{1, 1}, {6, 3}, {5, 2}};
-  for (int facing = 0; facing < (big ? 1 : 4); ++facing)
-    for (const auto& at : kPlaces) {
-      if (!display.SetPos(at[0], at[1], facing)) __builtin_trap();
-      if (!display.CreateSTMap()) __builtin_trap();
-      display.Render();  // frames that do not fit the image fail it, which is no fault
-      if (big) break;
-    }
+  const std::uint32_t hash = FuzzInputHash(data, size);
+  const auto& at = kPlaces[hash % 3];
+  if (!display.SetPos(at[0], at[1], static_cast<int>(hash / 3 % 4))) __builtin_trap();
+  if (!display.CreateSTMap()) __builtin_trap();
+  display.Render();  // frames that do not fit the image fail it, which is no fault
   display.SetBlank(1);
   display.Render();
   return 0;
