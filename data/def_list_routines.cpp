@@ -9,29 +9,14 @@
 #include "data/npc_def.h"
 #include "data/vehicle.h"
 #include "data/vehicle_def.h"
-#include "framework/vp_list.h"
+#include "framework/typed_lists.h"
 
-namespace {
-
-// Records are plain classes: each is deleted through its own type.
-template <typename T>
-void FreeDefs(CVPListOf<T>* list) {
-  if (!list) return;
-  for (int pos = 1; pos <= list->GetCount(); ++pos) {
-    delete list->At(pos);
-    list->SetAt(pos, nullptr);
-  }
-  delete list;
-}
-
-}  // namespace
-
-void FreeCreatureDefList(CCreatureDefList* list) { FreeDefs(list); }
-void FreeNPCDefList(CNPCDefList* list) { FreeDefs(list); }
-void FreeLocationDefList(CLocationDefList* list) { FreeDefs(list); }
-void FreeVehicleDefList(CVehicleDefList* list) { FreeDefs(list); }
-void FreeItemDefList(CItemDefList* list) { FreeDefs(list); }
-void FreeCreatureList(CCreatureList* list) { FreeDefs(list); }
-void FreeLocationList(CLocationList* list) { FreeDefs(list); }
-void FreeVehicleList(CVehicleList* list) { FreeDefs(list); }
-void FreeItemList(CItemList* list) { FreeDefs(list); }
+void FreeCreatureDefList(CCreatureDefList* list) { DeleteListAndItems(list); }
+void FreeNPCDefList(CNPCDefList* list) { DeleteListAndItems(list); }
+void FreeLocationDefList(CLocationDefList* list) { DeleteListAndItems(list); }
+void FreeVehicleDefList(CVehicleDefList* list) { DeleteListAndItems(list); }
+void FreeItemDefList(CItemDefList* list) { DeleteListAndItems(list); }
+void FreeCreatureList(CCreatureList* list) { DeleteListAndItems(list); }
+void FreeLocationList(CLocationList* list) { DeleteListAndItems(list); }
+void FreeVehicleList(CVehicleList* list) { DeleteListAndItems(list); }
+void FreeItemList(CItemList* list) { DeleteListAndItems(list); }

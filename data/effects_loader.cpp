@@ -385,7 +385,5 @@ int LoadEffectTableFile(CEffectList** list, int dataSet) {
 }
 
 void FreeEffectList(CEffectList* list) {
-  if (!list) return;
-  for (int pos = 1; pos <= list->GetCount(); ++pos) delete list->At(pos);
-  delete list;
+  DeleteListAndItems(list);
 }

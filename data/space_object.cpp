@@ -87,9 +87,7 @@ CSpaceObjectList* LoadSpaceDataFile(int dataSet) {
 }
 
 void FreeSpaceData(CSpaceObjectList* list) {
-  if (!list) return;
-  for (int pos = 1; pos <= list->GetCount(); ++pos) delete list->At(pos);
-  delete list;
+  DeleteListAndItems(list);
 }
 
 CGSpaceObject* FindSpaceObjectByID(const CSpaceObjectList* list, int mapId) {

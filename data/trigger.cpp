@@ -12,7 +12,5 @@ void FreeTriggerList(CGTriggerList* list) {
 }
 
 void FreeTriggerZoneList(CGTriggerZoneList* list) {
-  if (!list) return;
-  for (int pos = 1; pos <= list->GetCount(); ++pos) delete list->At(pos);
-  delete list;
+  DeleteListAndItems(list);
 }

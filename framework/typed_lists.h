@@ -20,6 +20,16 @@ class CVPListOf : public CVPList {
   T* At(int pos) const { return pos >= 1 && pos <= capacity ? static_cast<T*>(items[pos - 1]) : nullptr; }
 };
 
+// A list and every record in it deleted, each through T: for the holders whose lists are the
+// records' only owners. Straight over the slots, as a list of a high ID holds tens of
+// thousands of empty ones.
+template <typename T>
+void DeleteListAndItems(CVPListOf<T>* list) {
+  if (!list) return;
+  for (int i = 0; i < list->capacity; ++i) delete static_cast<T*>(list->items[i]);
+  delete list;
+}
+
 template <typename T>
 class CVPIListOf : public CVPIList {
  public:

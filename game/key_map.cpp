@@ -286,10 +286,7 @@ int LoadCreateKMLists(int dataSet, CVPList** unusedKeys, CVPList** overrideKeys)
 }
 
 void FreeKMList(CVPList* list) {
-  if (!list) return;
-  CKMList* defs = KMList(list);
-  for (int pos = 1; pos <= defs->GetCount(); ++pos) delete defs->At(pos);
-  delete defs;
+  DeleteListAndItems(KMList(list));
 }
 
 const CKMDef* FindKMDef(const CVPList* list, int key, const CTextInput* input) {

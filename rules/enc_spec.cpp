@@ -10,7 +10,5 @@ CEncSpecList* CreateEncSpecList(int n) {
 }
 
 void FreeEncSpecList(CEncSpecList* list) {
-  if (!list) return;
-  for (int pos = 1; pos <= list->GetCount(); ++pos) delete list->At(pos);
-  delete list;
+  DeleteListAndItems(list);
 }

@@ -144,9 +144,7 @@ int LoadTreasureDefsFile(CTreasureList** out, int dataSet) {
 }
 
 void FreeTreasureDefs(CTreasureList* list) {
-  if (!list) return;
-  for (int pos = 1; pos <= list->capacity; ++pos) delete list->At(pos);
-  delete list;
+  DeleteListAndItems(list);
 }
 
 CTreasureExList* LoadTreasureExDefs(const char* path) {
@@ -175,7 +173,5 @@ CTreasureExList* LoadTreasureExDefsFile(int dataSet) {
 }
 
 void FreeTreasureExDefs(CTreasureExList* list) {
-  if (!list) return;
-  for (int pos = 1; pos <= list->capacity; ++pos) delete list->At(pos);
-  delete list;
+  DeleteListAndItems(list);
 }

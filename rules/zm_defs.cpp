@@ -130,7 +130,5 @@ CZMDef* FindZMDef(const CZMDefList* table, std::uint16_t partyTerrain, std::uint
 }
 
 void FreeZMDefs(CZMDefList* table) {
-  if (!table) return;
-  for (int pos = 1; pos <= table->GetCount(); ++pos) delete table->At(pos);
-  delete table;
+  DeleteListAndItems(table);
 }

@@ -48,8 +48,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!WriteFuzzInput("DATA1/treasureex.dat", data, size)) return 0;
   if (CTreasureExList* list = LoadTreasureExDefsFile(1)) {
     if (list->capacity > 65535 || list->CountUsed() == 0) __builtin_trap();
-    for (int id = 1; id <= list->capacity; ++id)
-      if (const CGTreasureTableEx* table = list->At(id)) CheckRoundTrip(table, nullptr);
+    // Up to the last table there is: a list may hold room for 65535.
+    for (int id = 1, left = list->CountUsed(); id <= list->capacity && left > 0; ++id)
+      if (const CGTreasureTableEx* table = list->At(id)) {
+        CheckRoundTrip(table, nullptr);
+        --left;
+      }
     FreeTreasureExDefs(list);
   }
   if (CGTreasureTableEx* table = ReadEmbedded("DATA1/treasureex.dat")) {
