@@ -13,6 +13,7 @@
 #include "framework/file_errors.h"
 #include "framework/file_handle.h"
 #include "framework/file_utils.h"
+#include "framework/keyword_rules.h"
 #include "framework/number_reader.h"
 #include "framework/text_reader.h"
 #include "framework/text_utils.h"
@@ -204,7 +205,7 @@ void ReadStartMap(CGame& game, const char* value, const char* path, int line) {
 }
 
 struct ConfigKey {
-  const char* key;
+  const char* word;
   void (*apply)(CGame& game, const char* value);
   // For a key whose refusal names the file and line.
   void (*applyAt)(CGame& game, const char* value, const char* path, int line) = nullptr;
@@ -328,15 +329,13 @@ int CGame::ReadConfigFile() {
       continue;
     }
     if (cut) ReportBadLine("ReadConfigFile", path, line, "Line too long, cut");
-    for (const ConfigKey& entry : kConfigKeys) {
-      if (key == entry.key) {
-        if (entry.applyAt)
-          entry.applyAt(*this, value.c_str(), path, line);
-        else
-          entry.apply(*this, value.c_str());
-        break;
-      }
-    }
+    // The whole key: one with a NUL in it names no row.
+    const ConfigKey* entry = FindKeywordRule(key.c_str(), kConfigKeys);
+    if (!entry || std::strlen(entry->word) != key.size()) continue;
+    if (entry->applyAt)
+      entry->applyAt(*this, value.c_str(), path, line);
+    else
+      entry->apply(*this, value.c_str());
   }
   return 1;
 }
