@@ -1,5 +1,5 @@
 // Loads group 1 of the input as enemy-group file 1 of data set 1 (other files refer back to
-// it), rolls it, and places the group in rows on every side and by a pattern, checking that
+// it), rolls it, and places the group in rows on one side and by a pattern, checking that
 // every creature stands on the map and the counts add up.
 #include <cstdint>
 #include <vector>
@@ -30,22 +30,20 @@ int CheckCreatures(const CVPList* creatures) {
   return n;
 }
 
-void Place(const CEncSpecList* specs, int total, std::uint8_t widen, std::uint8_t back) {
+void Place(const CEncSpecList* specs, int total, int side, std::uint8_t widen, std::uint8_t back) {
   const CZMOffset pattern[] = {{0, 0}, {1, 1}, {-1, 2}, {30, 0}, {3, -1}, {2, 5}};
   const CZMPlaceOptions options{widen, back};
-  for (int side = 0; side < 4; ++side) {
-    for (int kind = 0; kind < 2; ++kind) {
-      auto* creatures = new CCreatureList;
-      creatures->Init(kWidth * kHeight);
-      int placed = -1;
-      const int result = kind == 0
-                             ? PlaceEnemyRows(creatures, kWidth, kHeight, total, 6, specs, side, &options, &placed)
-                             : PlaceEnemyPattern(creatures, kWidth, kHeight, pattern, 6, total, 6, specs, side, &placed);
-      // Rows of one kind at a time fill each cell once; a full list refuses the rest.
-      if (CheckCreatures(creatures) != placed || placed > total) __builtin_trap();
-      if (result && placed > kWidth * kHeight) __builtin_trap();
-      FreeCreatureList(creatures);
-    }
+  for (int kind = 0; kind < 2; ++kind) {
+    auto* creatures = new CCreatureList;
+    creatures->Init(kWidth * kHeight);
+    int placed = -1;
+    const int result = kind == 0
+                           ? PlaceEnemyRows(creatures, kWidth, kHeight, total, 6, specs, side, &options, &placed)
+                           : PlaceEnemyPattern(creatures, kWidth, kHeight, pattern, 6, total, 6, specs, side, &placed);
+    // Rows of one kind at a time fill each cell once; a full list refuses the rest.
+    if (CheckCreatures(creatures) != placed || placed > total) __builtin_trap();
+    if (result && placed > kWidth * kHeight) __builtin_trap();
+    FreeCreatureList(creatures);
   }
 }
 
@@ -68,8 +66,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int pos = 1; pos <= specs->GetCount(); ++pos)
     if (const CEncSpec* spec = specs->At(pos); spec && spec->amount < 1) __builtin_trap();
   const std::uint8_t widen = size > 0 ? data[0] % 8 : 0;
-  Place(specs, total, widen, size > 1 ? data[1] & 1 : 0);
-  Place(nullptr, total, widen, 0);
+  // One side per input, picked by its hash: each placement makes up to a few hundred creatures.
+  const int side = static_cast<int>(FuzzInputHash(data, size) % 4);
+  Place(specs, total, side, widen, size > 1 ? data[1] & 1 : 0);
+  Place(nullptr, total, side, widen, 0);
   FreeEncSpecList(specs);
   return 0;
 }
