@@ -295,6 +295,7 @@ class CGame {
   int CheckBMapTriggers(CGCreature* creature);    // the terrain effect of the base tile
   int CheckObjectTriggers(CGCreature* creature);  // the top object's trigger
   int CheckRegionTriggers(CGCreature* creature);  // the cell's trigger, then the zones'
+  void CheckTriggersAt(CGCreature* creature);     // the three above, as after a move
   // 1 handled (fired or not), 2 no such trigger, 0 error.
   int CheckPosTriggers(CGCreature* creature, std::uint16_t trigger);
   int UseLocationAtParty();  // 0 without a location there
@@ -698,7 +699,6 @@ class CGame {
   int AskTurnLooping(int count);  // 1 when the player stops play
   void EndPlay(int saveAllowed);  // the end menu after the command, play stopped
   void PlaceActiveCreature();     // at the party's position and facing
-  void CheckTriggersAt(CGCreature* creature);  // tile effect, object and position triggers
   int TileHidden(int kind, int index);  // the object's tile carries a HIDDEN effect
   int RunItemLookScript(CGItem* item);
   // The steps a world turn shares with a party's: the win check to the creature pass (0

@@ -72,10 +72,7 @@ int SetTrigger(CGame& game, CScriptEngine&, const ScriptArgView& args) {
 // As after a move: a map change's arrival fires what a script's own arrival fires.
 int CheckTriggers(CGame& game, CScriptEngine&, const ScriptArgView&) {
   if (game.world.arrivalCode == kArrivalMapChange) game.world.arrivalCode = kArrivalTriggers;
-  CGCreature* self = game.turn.currentPC->creature;
-  game.CheckBMapTriggers(self);
-  game.CheckObjectTriggers(self);
-  game.CheckRegionTriggers(self);
+  game.CheckTriggersAt(game.turn.currentPC->creature);
   return 1;
 }
 
