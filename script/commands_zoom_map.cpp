@@ -92,6 +92,9 @@ int InitZMEnemies(CGame& game, CScriptEngine&, const ScriptArgView& args) {
 }
 
 int ExitZM(CGame& game, CScriptEngine&, const ScriptArgView& args) {
+  // Outside a fight the exit map is a town's way out: taking it here would drop the map
+  // unsaved, and after a kill that ended the fight it would leave the main map as well.
+  if (!game.turn.inZoomMap) return args.Fail("ZoomMapExit failed");
   if (game.zoom.facing != 255) {
     game.world.facing = game.zoom.facing;
     game.zoom.facing = 255;

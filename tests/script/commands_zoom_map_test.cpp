@@ -34,6 +34,15 @@ void InAFight(ScriptCommandTest& t) {
   ASSERT_NE(G(t).GetExitMapBuffer(), nullptr);
 }
 
+// In the fight, one kill from victory, with a wolf of the pack as the current creature.
+void OneKillFromVictory(ScriptCommandTest& t) {
+  InAFight(t);
+  CCreatureList* list = G(t).world.creatures.get();
+  for (int pos = 1; pos <= list->capacity; ++pos)
+    if (list->At(pos) && list->At(pos)->defId == kWolf) G(t).context.creature = list->At(pos);
+  G(t).turn.defeatedHostiles = static_cast<std::int16_t>(G(t).turn.zmGroupSize - 1);
+}
+
 class ZoomMapCommandsTest : public ScriptCommandTest, public ::testing::WithParamInterface<ScriptCase> {
  protected:
   void SetUp() override {
@@ -142,6 +151,25 @@ const ScriptCase kCases[] = {
                EXPECT_EQ(G(t).turn.zmGroupSize, 0);
                EXPECT_EQ(G(t).zoom.encounterCreature, 0);
              }}},
+    // Outside a fight there is no zoom map to leave: the map's own way out stays untaken.
+    {.name = "ExitZMOutsideAFight", .script = "10 ExitZM\n",
+     .in = {.setUp = [](ScriptCommandTest& t) { G(t).PushExitMap(10, 2, 2); }},
+     .out = {.printed = FAILED("SCRIPT ERROR (ExitZM): ZoomMapExit failed"), .ran = 0,
+             .check = [](ScriptCommandTest& t) {
+               EXPECT_EQ(MapId(t), 1);
+               std::uint16_t exitMap = 0;
+               G(t).GetExitMap(&exitMap, nullptr, nullptr);
+               EXPECT_EQ(exitMap, 10);
+             }}},
+    {.name = "ExitZMAfterTheKillThatEndedTheFight", .script = "10 CreatureDamage 0 DEATH -NOFX\n20 ExitZM\n",
+     .in = {.setUp = [](ScriptCommandTest& t) {
+              G(t).PushExitMap(10, 2, 2);  // the main map's own way out
+              OneKillFromVictory(t);
+            }},
+     .out = {.printed = "Grey Wolf KILLED!\nWARNING (ApplyXP): Could not check level up (no class)\nVictory!\n"
+                        "You gain: Gold Coins: 3\nCMD: SCRIPT ERROR (ExitZM): ZoomMapExit failed\nSCRIPT ERROR: Line 1\n"
+                        "ERROR (RunScript): Could not run script",
+             .ran = 0, .check = [](ScriptCommandTest& t) { EXPECT_EQ(MapId(t), 1); }}},
     {.name = "ExitZMEndsTheFight", .script = "10 ExitZM\n20 CheckZoom ACTIVE 40\n30 Message over\n40 BREAK\n",
      .in = {.setUp = InAFight},
      .out = {.printed = "over", .check = [](ScriptCommandTest& t) { EXPECT_EQ(MapId(t), 1); }}},
@@ -179,13 +207,7 @@ const ScriptCase kCases[] = {
     // A kill that wins the fight: the party is back, its turn begun, and the command that ran
     // the script must end no turn of its own.
     {.name = "CreatureDamageEndingTheFight", .script = "10 CreatureDamage 0 DEATH -NOFX\n",
-     .in = {.setUp = [](ScriptCommandTest& t) {
-              InAFight(t);
-              CCreatureList* list = G(t).world.creatures.get();
-              for (int pos = 1; pos <= list->capacity; ++pos)
-                if (list->At(pos) && list->At(pos)->defId == kWolf) G(t).context.creature = list->At(pos);
-              G(t).turn.defeatedHostiles = static_cast<std::int16_t>(G(t).turn.zmGroupSize - 1);
-            }},
+     .in = {.setUp = OneKillFromVictory},
      .out = {.check = [](ScriptCommandTest& t) {
                EXPECT_EQ(MapId(t), 1);
                EXPECT_EQ(G(t).context.zmEnded, 1);
