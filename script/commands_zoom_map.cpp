@@ -304,7 +304,9 @@ int CheckExitMapBuffer(CGame& game, CScriptEngine&, const ScriptArgView& args) {
 // --- EnterZM, SetZMRetreat -------------------------------------------------------------------
 
 int EnterZM(CGame& game, CScriptEngine&, const ScriptArgView& args) {
-  if (!game.turn.zoomAttackMode) return args.Fail("ZM not enabled on this map");
+  // A zoom map opened inside a fight would leave the first one unsaved and its fight lost,
+  // whatever attack mode that zoom map has.
+  if (!game.turn.zoomAttackMode || game.turn.inZoomMap) return args.Fail("ZM not enabled on this map");
   CZMScriptSpec spec;
   std::uint16_t file = 0;
   ScriptOptionWalk walk = args.Options(0);

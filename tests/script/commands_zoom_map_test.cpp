@@ -144,6 +144,20 @@ const ScriptCase kCases[] = {
     {.name = "EnterZMOnANormalMap", .script = "10 EnterZM\n",
      .in = {.setUp = [](ScriptCommandTest& t) { G(t).turn.zoomAttackMode = 0; }},
      .out = {.printed = FAILED("SCRIPT ERROR (EnterZM): ZM not enabled on this map"), .ran = 0}},
+    // Inside a fight, even on a zoom map of the ZOOM attack mode, no second zoom map opens.
+    {.name = "EnterZMInAFight", .script = "10 EnterZM\n",
+     .in = {.setUp = [](ScriptCommandTest& t) {
+              InAFight(t);
+              G(t).turn.zoomAttackMode = 1;
+            }},
+     .out = {.printed = FAILED("SCRIPT ERROR (EnterZM): ZM not enabled on this map"), .ran = 0,
+             .check = [](ScriptCommandTest& t) {
+               EXPECT_EQ(MapId(t), 11);
+               EXPECT_EQ(G(t).turn.inZoomMap, 1);
+               std::uint16_t exitMap = 0;
+               G(t).GetExitMap(&exitMap, nullptr, nullptr);
+               EXPECT_EQ(exitMap, 1);
+             }}},
     {.name = "EnterZMAndBack", .script = "10 EnterZM -REDRAW\n20 CMessage \"\" -SFLAG\n30 ExitZM\n",
      .in = {.setUp = [](ScriptCommandTest& t) { G(t).turn.zoomAttackMode = 1; }},
      .out = {.check = [](ScriptCommandTest& t) {
