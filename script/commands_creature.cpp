@@ -1,5 +1,6 @@
 // Creature commands: tests and changes of the current map's creatures, their provocation,
 // damage, save rolls and instance IDs.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -202,12 +203,15 @@ int ChangeTargetGroup(CreatureChange& s, const ScriptArgView& args, const Script
 int ChangeDelay(CreatureChange& s, const ScriptArgView& args, const ScriptOptionWalk& o) {
   const char* text = args.Text(o.At());
   std::uint8_t& delay = s.c->delay;
-  if (text[0] == '+')
-    delay = SaturateU8(delay + ScriptInt(text + 1));
-  else if (std::strncmp(text, "MIN", 3) == 0)
+  if (text[0] == '+') {
+    // Summed wide: a step near the int limit must not wrap the counter to 0.
+    const long long sum = delay + static_cast<long long>(ScriptInt(text + 1));
+    delay = static_cast<std::uint8_t>(std::clamp(sum, 0LL, 255LL));
+  } else if (std::strncmp(text, "MIN", 3) == 0) {
     delay = std::max<std::uint8_t>(delay, SaturateU8(ScriptInt(text + 3)));
-  else
+  } else {
     delay = ScriptByte(text);
+  }
   return kOptionGoOn;
 }
 
