@@ -92,6 +92,14 @@ const ScriptCase kCases[] = {
                EXPECT_EQ(G(t).turn.zmGroupSize, 4);
                EXPECT_EQ(G(t).zoom.kinds, 2);
              }}},
+    // A group on a main map is no zoom-map fight: its last kill wins nothing and leaves nowhere.
+    {.name = "InitZMEnemiesOnTheMainMap", .script = "10 InitZMEnemies 1\n20 CreatureDamage 1 DEATH -NOFX\n30 Message after\n",
+     .in = {.setUp = [](ScriptCommandTest& t) { G(t).PushExitMap(10, 2, 2); }},
+     .out = {.printed = "Grey Wolf KILLED!\nWARNING (ApplyXP): Could not check level up (no class)\nafter",
+             .check = [](ScriptCommandTest& t) {
+               EXPECT_EQ(MapId(t), 1);
+               EXPECT_NE(G(t).world.items, nullptr);
+             }}},
     {.name = "InitZMEnemiesInvalidOption", .script = "10 InitZMEnemies 3 -ALL\n",
      .out = {.printed = FAILED("SCRIPT ERROR (InitZMEnemies): Invalid option: -ALL"), .ran = 0}},
 
