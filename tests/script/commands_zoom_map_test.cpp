@@ -3,6 +3,7 @@
 // pack and encounter table 5 of wolves and bandits.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "data/creature.h"
@@ -12,6 +13,7 @@
 #include "game/map_buffer.h"
 #include "game/qmap.h"
 #include "rules/enc_table.h"
+#include "rules/zm_enc_info.h"
 #include "support/script_command_fixture.h"
 
 namespace {
@@ -222,6 +224,20 @@ const ScriptCase kCases[] = {
     {.name = "SetZMRetreatWithoutExitMap", .script = "10 SetZMRetreat -CREATURE 6\n",
      .out = {.printed = FAILED("SCRIPT ERROR (SetZMRetreat -CREATURE): Could not get exit map"), .ran = 0}},
 
+    // A chasing pack is kept under its wolf's ID: deleting the wolf takes it along, or the next
+    // creature given that ID would bring the pack to its own fight.
+    {.name = "DeletedChaserLeavesNoPack", .script = "10 RemoveMapObj Creature 1 -DELETE\n",
+     .in = {.setUp = [](ScriptCommandTest& t) {
+              InAFight(t);
+              ASSERT_EQ(G(t).RetreatZoomMap(1), 1);
+              ASSERT_EQ(MapId(t), 1);
+            }},
+     .out = {.check = [](ScriptCommandTest& t) {
+               G(t).zoom.encounterCreature = 1;
+               int total = 0;
+               std::unique_ptr<ZMEncInfo> pack(G(t).TakeStoredZMEncInfo(&total));
+               EXPECT_EQ(pack.get(), nullptr);
+             }}},
     // The demo's YELL: a battle cry in a zoom-map fight, without a word asked.
     {.name = "YellInAFightIsABattleCry", .script = "10 Script script-yell.dat -FN\n", .in = {.setUp = InAFight},
      .out = {.printed = "You roar a battle cry, and your foes falter!"}},
