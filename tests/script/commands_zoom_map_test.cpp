@@ -224,8 +224,8 @@ const ScriptCase kCases[] = {
     {.name = "SetZMRetreatWithoutExitMap", .script = "10 SetZMRetreat -CREATURE 6\n",
      .out = {.printed = FAILED("SCRIPT ERROR (SetZMRetreat -CREATURE): Could not get exit map"), .ran = 0}},
 
-    // A chasing pack is kept under its wolf's ID: deleting the wolf takes it along, or the next
-    // creature given that ID would bring the pack to its own fight.
+    // A chasing pack is kept under its wolf's ID: deleting the wolf takes it along (or the next
+    // creature given that ID would bring the pack to its own fight), a new ID takes it along.
     {.name = "DeletedChaserLeavesNoPack", .script = "10 RemoveMapObj Creature 1 -DELETE\n",
      .in = {.setUp = [](ScriptCommandTest& t) {
               InAFight(t);
@@ -237,6 +237,19 @@ const ScriptCase kCases[] = {
                int total = 0;
                std::unique_ptr<ZMEncInfo> pack(G(t).TakeStoredZMEncInfo(&total));
                EXPECT_EQ(pack.get(), nullptr);
+             }}},
+    {.name = "SwappedChaserKeepsItsPack", .script = "10 SwapCreatureID 1 7\n",
+     .in = {.setUp = [](ScriptCommandTest& t) {
+              InAFight(t);
+              ASSERT_EQ(G(t).RetreatZoomMap(1), 1);
+              ASSERT_EQ(MapId(t), 1);
+            }},
+     .out = {.printed = "", .check = [](ScriptCommandTest& t) {
+               int total = 0;
+               G(t).zoom.encounterCreature = 1;
+               EXPECT_EQ(std::unique_ptr<ZMEncInfo>(G(t).TakeStoredZMEncInfo(&total)).get(), nullptr);
+               G(t).zoom.encounterCreature = 7;
+               EXPECT_NE(std::unique_ptr<ZMEncInfo>(G(t).TakeStoredZMEncInfo(&total)).get(), nullptr);
              }}},
     // The demo's YELL: a battle cry in a zoom-map fight, without a word asked.
     {.name = "YellInAFightIsABattleCry", .script = "10 Script script-yell.dat -FN\n", .in = {.setUp = InAFight},
