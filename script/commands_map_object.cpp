@@ -608,7 +608,9 @@ int TakeItem(CGame& game, const ScriptArgView& args, CGItem* item) {
   if (vehicle) {
     item->TakeContents();
   } else if (item->contents && !held->contents) {
-    held->SetContents(item->contentsType, item->TakeContents());
+    // Read first: taking the contents clears their type.
+    const int type = item->contentsType;
+    held->SetContents(type, item->TakeContents());
   }
   game.context.object.Forget(item);
   delete item;

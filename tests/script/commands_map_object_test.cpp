@@ -8,6 +8,7 @@
 #include "data/creature.h"
 #include "data/inventory.h"
 #include "data/item.h"
+#include "data/keyword_codes.h"
 #include "data/location.h"
 #include "data/pc.h"
 #include "data/treasure_ex.h"
@@ -254,6 +255,16 @@ const ScriptCase kCases[] = {
                EXPECT_EQ(ItemAt(t, kScroll), nullptr);
                EXPECT_TRUE(Stack(t, 4, 4).empty());
                EXPECT_EQ(t.Walker().inventory->GetInvQuantity(10), 1);
+             }}},
+    // A box's contents rule goes with it, as the contents it is.
+    {.name = "GetABoxWithContents", .script = "10 MakeMapObj I 13 6 6 -TRTAB 1 A 2 30\n20 Get -POS 6 6\n",
+     .out = {.printed = "", .check = [](ScriptCommandTest& t) {
+               const CGItem* box = t.Walker().inventory->GetItem(13);
+               ASSERT_NE(box, nullptr);
+               EXPECT_EQ(box->quantity, 1);
+               ASSERT_NE(box->contents, nullptr);
+               EXPECT_EQ(box->contentsType, kItemContainer);
+               EXPECT_TRUE(Stack(t, 6, 6).empty());
              }}},
     {.name = "GetOnAnEmptyCell", .script = "10 Get\n", .out = {.printed = "", .state = 3}},
     {.name = "GetUnderACreature", .script = "10 Get -POS 8 5\n",
