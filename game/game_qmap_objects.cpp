@@ -15,6 +15,7 @@
 #include "framework/console.h"
 #include "game/game.h"
 #include "game/qmap.h"
+#include "rules/zm_enc_list.h"
 
 namespace {
 
@@ -200,6 +201,8 @@ int CGame::RemoveMapObject(int kind, int index, int del) {
   switch (kind) {
     case kQMapCreature:
       if (context.creature == world.creatures->At(index)) context.creature = nullptr;
+      // A group it stood for would go to whatever creature takes its ID next.
+      RemoveZMEncInfo(turn.zmEncInfo.get(), static_cast<std::uint16_t>(index));
       free(world.creatures.get());
       break;
     case kQMapVehicle:

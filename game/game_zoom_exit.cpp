@@ -34,7 +34,9 @@ void CGame::RestoreZoomFacing() {
 }
 
 int CGame::ZoomAttackResult(int turnFlag) {
-  if (turn.zmGroupSize == 0 || turn.defeatedHostiles < turn.zmGroupSize) return 2;
+  // A group size a script set on a main map makes no zoom map to win: "victory" there would
+  // leave the map unsaved and carry its items off.
+  if (!turn.inZoomMap || turn.zmGroupSize == 0 || turn.defeatedHostiles < turn.zmGroupSize) return 2;
   PrintMessage("Victory!");
   RestoreZoomFacing();
   CItemListPtr items = std::move(world.items);

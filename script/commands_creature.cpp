@@ -1,5 +1,6 @@
 // Creature commands: tests and changes of the current map's creatures, their provocation,
 // damage, save rolls and instance IDs.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -15,6 +16,7 @@
 #include "game/game.h"
 #include "game/qmap.h"
 #include "framework/sound_set.h"
+#include "framework/vpi_linked_list.h"
 #include "rules/dice_roll.h"
 #include "rules/rule_utils.h"
 #include "script/map_object_move.h"
@@ -202,12 +204,15 @@ int ChangeTargetGroup(CreatureChange& s, const ScriptArgView& args, const Script
 int ChangeDelay(CreatureChange& s, const ScriptArgView& args, const ScriptOptionWalk& o) {
   const char* text = args.Text(o.At());
   std::uint8_t& delay = s.c->delay;
-  if (text[0] == '+')
-    delay = SaturateU8(delay + ScriptInt(text + 1));
-  else if (std::strncmp(text, "MIN", 3) == 0)
+  if (text[0] == '+') {
+    // Summed wide: a step near the int limit must not wrap the counter to 0.
+    const long long sum = delay + static_cast<long long>(ScriptInt(text + 1));
+    delay = static_cast<std::uint8_t>(std::clamp(sum, 0LL, 255LL));
+  } else if (std::strncmp(text, "MIN", 3) == 0) {
     delay = std::max<std::uint8_t>(delay, SaturateU8(ScriptInt(text + 3)));
-  else
+  } else {
     delay = ScriptByte(text);
+  }
   return kOptionGoOn;
 }
 
@@ -469,6 +474,14 @@ int SwapCreatureID(CGame& game, CScriptEngine& engine, const ScriptArgView& args
         e2->index = static_cast<std::uint16_t>(id1);
       else
         report("SCRIPT ERROR (%s): Could not change position of creature %d", 2);
+    }
+    // A chasing group is kept under its creature's ID: it follows the creature.
+    CVPILinkedList* chasers = game.turn.zmEncInfo.get();
+    for (CVPILinkedList::Node* node = chasers ? chasers->head : nullptr; node; node = node->next) {
+      if (node->key == static_cast<std::int16_t>(id1))
+        node->key = static_cast<std::int16_t>(id2);
+      else if (node->key == static_cast<std::int16_t>(id2))
+        node->key = static_cast<std::int16_t>(id1);
     }
     ++game.turn.creatureCensus;
   }

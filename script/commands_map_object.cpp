@@ -591,6 +591,12 @@ int TakeItem(CGame& game, const ScriptArgView& args, CGItem* item) {
   const char* name = DefinitionName(item->def);
   CGItem* held = game.GetInvItemObj(item->defId);
   if (!held) return args.Fail("Could not get inventory object for %s", name);
+  // The inventory holds one of a definition: a second sub-object (a vehicle, a container's
+  // contents) would replace, and so destroy, the one carried.
+  if (item->contents && held->quantity > 0 && held->contents) {
+    PrintMessage("You already carry one of these");
+    return Inc(args);
+  }
   if (game.OverMaxInvItem(held, item->quantity) > 0) return Inc(args);
   CItemList* items = game.world.items.get();
   const int id = item->id;
@@ -608,7 +614,9 @@ int TakeItem(CGame& game, const ScriptArgView& args, CGItem* item) {
   if (vehicle) {
     item->TakeContents();
   } else if (item->contents && !held->contents) {
-    held->SetContents(item->contentsType, item->TakeContents());
+    // Read first: taking the contents clears their type.
+    const int type = item->contentsType;
+    held->SetContents(type, item->TakeContents());
   }
   game.context.object.Forget(item);
   delete item;

@@ -92,6 +92,9 @@ int InitZMEnemies(CGame& game, CScriptEngine&, const ScriptArgView& args) {
 }
 
 int ExitZM(CGame& game, CScriptEngine&, const ScriptArgView& args) {
+  // Outside a fight the exit map is a town's way out: taking it here would drop the map
+  // unsaved, and after a kill that ended the fight it would leave the main map as well.
+  if (!game.turn.inZoomMap) return args.Fail("ZoomMapExit failed");
   if (game.zoom.facing != 255) {
     game.world.facing = game.zoom.facing;
     game.zoom.facing = 255;
@@ -301,7 +304,9 @@ int CheckExitMapBuffer(CGame& game, CScriptEngine&, const ScriptArgView& args) {
 // --- EnterZM, SetZMRetreat -------------------------------------------------------------------
 
 int EnterZM(CGame& game, CScriptEngine&, const ScriptArgView& args) {
-  if (!game.turn.zoomAttackMode) return args.Fail("ZM not enabled on this map");
+  // A zoom map opened inside a fight would leave the first one unsaved and its fight lost,
+  // whatever attack mode that zoom map has.
+  if (!game.turn.zoomAttackMode || game.turn.inZoomMap) return args.Fail("ZM not enabled on this map");
   CZMScriptSpec spec;
   std::uint16_t file = 0;
   ScriptOptionWalk walk = args.Options(0);

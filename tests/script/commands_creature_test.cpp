@@ -117,6 +117,16 @@ const ScriptCase kCases[] = {
                EXPECT_EQ(Rat(t)->groupId, 44);
                EXPECT_EQ(Rat(t)->targetGroup, 4);
              }}},
+    {.name = "SetCreatureDelayStepsStopAtTheLimits", .script = "10 SetCreature 1 -DELAY +2147483647\n20 SetCreature 2 -DELAY +-9\n",
+     .in = {.setUp = [](ScriptCommandTest& t) {
+              Clean(t);
+              Rat(t)->delay = 3;
+              Add(t, 6, 12, 12)->delay = 4;
+            }},
+     .out = {.printed = "", .check = [](ScriptCommandTest& t) {
+               EXPECT_EQ(Rat(t)->delay, 255);
+               EXPECT_EQ(CreatureAt(t, 2)->delay, 0);
+             }}},
     {.name = "SetCreatureEnemyJoinsTheFight", .script = "10 SetCreature 1 -BEHAVIOR ATTACK -TARGET SETENEMY\n",
      .in = {.setUp = [](ScriptCommandTest& t) {
               t.Game().turn.zmGroupSize = 2;

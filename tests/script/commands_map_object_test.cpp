@@ -8,6 +8,7 @@
 #include "data/creature.h"
 #include "data/inventory.h"
 #include "data/item.h"
+#include "data/keyword_codes.h"
 #include "data/location.h"
 #include "data/pc.h"
 #include "data/treasure_ex.h"
@@ -254,6 +255,27 @@ const ScriptCase kCases[] = {
                EXPECT_EQ(ItemAt(t, kScroll), nullptr);
                EXPECT_TRUE(Stack(t, 4, 4).empty());
                EXPECT_EQ(t.Walker().inventory->GetInvQuantity(10), 1);
+             }}},
+    // A box's contents rule goes with it, as the contents it is.
+    {.name = "GetABoxWithContents", .script = "10 MakeMapObj I 13 6 6 -TRTAB 1 A 2 30\n20 Get -POS 6 6\n",
+     .out = {.printed = "", .check = [](ScriptCommandTest& t) {
+               const CGItem* box = t.Walker().inventory->GetItem(13);
+               ASSERT_NE(box, nullptr);
+               EXPECT_EQ(box->quantity, 1);
+               ASSERT_NE(box->contents, nullptr);
+               EXPECT_EQ(box->contentsType, kItemContainer);
+               EXPECT_TRUE(Stack(t, 6, 6).empty());
+             }}},
+    // The inventory holds one of a definition: a second box with contents of its own stays.
+    {.name = "GetASecondBoxWithContents",
+     .script = "10 MakeMapObj I 13 6 6 -TRTAB 1 A 2 30\n20 MakeMapObj I 13 6 7 -TRTAB 1 A 12 70\n"
+               "30 Get -POS 6 6\n40 Get -POS 6 7\n",
+     .out = {.printed = "You already carry one of these", .state = 3, .check = [](ScriptCommandTest& t) {
+               EXPECT_EQ(t.Walker().inventory->GetInvQuantity(13), 1);
+               const CGItem* left = t.Game().GetItemAt(6, 7, 0);
+               ASSERT_NE(left, nullptr);
+               ASSERT_NE(left->contents, nullptr);
+               EXPECT_EQ(static_cast<const CGTreasureTableEx*>(left->contents)->entries[0].id, 12);
              }}},
     {.name = "GetOnAnEmptyCell", .script = "10 Get\n", .out = {.printed = "", .state = 3}},
     {.name = "GetUnderACreature", .script = "10 Get -POS 8 5\n",

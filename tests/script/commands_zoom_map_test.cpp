@@ -3,6 +3,7 @@
 // pack and encounter table 5 of wolves and bandits.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "data/creature.h"
@@ -12,6 +13,7 @@
 #include "game/map_buffer.h"
 #include "game/qmap.h"
 #include "rules/enc_table.h"
+#include "rules/zm_enc_info.h"
 #include "support/script_command_fixture.h"
 
 namespace {
@@ -32,6 +34,15 @@ void InAFight(ScriptCommandTest& t) {
   ASSERT_EQ(G(t).StartZoomMap(8, 5, wolf, kZMEntryPartyAttack), 1) << t.Shows("");
   ASSERT_EQ(MapId(t), 11);
   ASSERT_NE(G(t).GetExitMapBuffer(), nullptr);
+}
+
+// In the fight, one kill from victory, with a wolf of the pack as the current creature.
+void OneKillFromVictory(ScriptCommandTest& t) {
+  InAFight(t);
+  CCreatureList* list = G(t).world.creatures.get();
+  for (int pos = 1; pos <= list->capacity; ++pos)
+    if (list->At(pos) && list->At(pos)->defId == kWolf) G(t).context.creature = list->At(pos);
+  G(t).turn.defeatedHostiles = static_cast<std::int16_t>(G(t).turn.zmGroupSize - 1);
 }
 
 class ZoomMapCommandsTest : public ScriptCommandTest, public ::testing::WithParamInterface<ScriptCase> {
@@ -82,6 +93,14 @@ const ScriptCase kCases[] = {
      .out = {.printed = "", .number = 7, .check = [](ScriptCommandTest& t) {
                EXPECT_EQ(G(t).turn.zmGroupSize, 4);
                EXPECT_EQ(G(t).zoom.kinds, 2);
+             }}},
+    // A group on a main map is no zoom-map fight: its last kill wins nothing and leaves nowhere.
+    {.name = "InitZMEnemiesOnTheMainMap", .script = "10 InitZMEnemies 1\n20 CreatureDamage 1 DEATH -NOFX\n30 Message after\n",
+     .in = {.setUp = [](ScriptCommandTest& t) { G(t).PushExitMap(10, 2, 2); }},
+     .out = {.printed = "Grey Wolf KILLED!\nWARNING (ApplyXP): Could not check level up (no class)\nafter",
+             .check = [](ScriptCommandTest& t) {
+               EXPECT_EQ(MapId(t), 1);
+               EXPECT_NE(G(t).world.items, nullptr);
              }}},
     {.name = "InitZMEnemiesInvalidOption", .script = "10 InitZMEnemies 3 -ALL\n",
      .out = {.printed = FAILED("SCRIPT ERROR (InitZMEnemies): Invalid option: -ALL"), .ran = 0}},
@@ -135,6 +154,20 @@ const ScriptCase kCases[] = {
     {.name = "EnterZMOnANormalMap", .script = "10 EnterZM\n",
      .in = {.setUp = [](ScriptCommandTest& t) { G(t).turn.zoomAttackMode = 0; }},
      .out = {.printed = FAILED("SCRIPT ERROR (EnterZM): ZM not enabled on this map"), .ran = 0}},
+    // Inside a fight, even on a zoom map of the ZOOM attack mode, no second zoom map opens.
+    {.name = "EnterZMInAFight", .script = "10 EnterZM\n",
+     .in = {.setUp = [](ScriptCommandTest& t) {
+              InAFight(t);
+              G(t).turn.zoomAttackMode = 1;
+            }},
+     .out = {.printed = FAILED("SCRIPT ERROR (EnterZM): ZM not enabled on this map"), .ran = 0,
+             .check = [](ScriptCommandTest& t) {
+               EXPECT_EQ(MapId(t), 11);
+               EXPECT_EQ(G(t).turn.inZoomMap, 1);
+               std::uint16_t exitMap = 0;
+               G(t).GetExitMap(&exitMap, nullptr, nullptr);
+               EXPECT_EQ(exitMap, 1);
+             }}},
     {.name = "EnterZMAndBack", .script = "10 EnterZM -REDRAW\n20 CMessage \"\" -SFLAG\n30 ExitZM\n",
      .in = {.setUp = [](ScriptCommandTest& t) { G(t).turn.zoomAttackMode = 1; }},
      .out = {.check = [](ScriptCommandTest& t) {
@@ -142,6 +175,25 @@ const ScriptCase kCases[] = {
                EXPECT_EQ(G(t).turn.zmGroupSize, 0);
                EXPECT_EQ(G(t).zoom.encounterCreature, 0);
              }}},
+    // Outside a fight there is no zoom map to leave: the map's own way out stays untaken.
+    {.name = "ExitZMOutsideAFight", .script = "10 ExitZM\n",
+     .in = {.setUp = [](ScriptCommandTest& t) { G(t).PushExitMap(10, 2, 2); }},
+     .out = {.printed = FAILED("SCRIPT ERROR (ExitZM): ZoomMapExit failed"), .ran = 0,
+             .check = [](ScriptCommandTest& t) {
+               EXPECT_EQ(MapId(t), 1);
+               std::uint16_t exitMap = 0;
+               G(t).GetExitMap(&exitMap, nullptr, nullptr);
+               EXPECT_EQ(exitMap, 10);
+             }}},
+    {.name = "ExitZMAfterTheKillThatEndedTheFight", .script = "10 CreatureDamage 0 DEATH -NOFX\n20 ExitZM\n",
+     .in = {.setUp = [](ScriptCommandTest& t) {
+              G(t).PushExitMap(10, 2, 2);  // the main map's own way out
+              OneKillFromVictory(t);
+            }},
+     .out = {.printed = "Grey Wolf KILLED!\nWARNING (ApplyXP): Could not check level up (no class)\nVictory!\n"
+                        "You gain: Gold Coins: 3\nCMD: SCRIPT ERROR (ExitZM): ZoomMapExit failed\nSCRIPT ERROR: Line 1\n"
+                        "ERROR (RunScript): Could not run script",
+             .ran = 0, .check = [](ScriptCommandTest& t) { EXPECT_EQ(MapId(t), 1); }}},
     {.name = "ExitZMEndsTheFight", .script = "10 ExitZM\n20 CheckZoom ACTIVE 40\n30 Message over\n40 BREAK\n",
      .in = {.setUp = InAFight},
      .out = {.printed = "over", .check = [](ScriptCommandTest& t) { EXPECT_EQ(MapId(t), 1); }}},
@@ -172,6 +224,33 @@ const ScriptCase kCases[] = {
     {.name = "SetZMRetreatWithoutExitMap", .script = "10 SetZMRetreat -CREATURE 6\n",
      .out = {.printed = FAILED("SCRIPT ERROR (SetZMRetreat -CREATURE): Could not get exit map"), .ran = 0}},
 
+    // A chasing pack is kept under its wolf's ID: deleting the wolf takes it along (or the next
+    // creature given that ID would bring the pack to its own fight), a new ID takes it along.
+    {.name = "DeletedChaserLeavesNoPack", .script = "10 RemoveMapObj Creature 1 -DELETE\n",
+     .in = {.setUp = [](ScriptCommandTest& t) {
+              InAFight(t);
+              ASSERT_EQ(G(t).RetreatZoomMap(1), 1);
+              ASSERT_EQ(MapId(t), 1);
+            }},
+     .out = {.check = [](ScriptCommandTest& t) {
+               G(t).zoom.encounterCreature = 1;
+               int total = 0;
+               std::unique_ptr<ZMEncInfo> pack(G(t).TakeStoredZMEncInfo(&total));
+               EXPECT_EQ(pack.get(), nullptr);
+             }}},
+    {.name = "SwappedChaserKeepsItsPack", .script = "10 SwapCreatureID 1 7\n",
+     .in = {.setUp = [](ScriptCommandTest& t) {
+              InAFight(t);
+              ASSERT_EQ(G(t).RetreatZoomMap(1), 1);
+              ASSERT_EQ(MapId(t), 1);
+            }},
+     .out = {.printed = "", .check = [](ScriptCommandTest& t) {
+               int total = 0;
+               G(t).zoom.encounterCreature = 1;
+               EXPECT_EQ(std::unique_ptr<ZMEncInfo>(G(t).TakeStoredZMEncInfo(&total)).get(), nullptr);
+               G(t).zoom.encounterCreature = 7;
+               EXPECT_NE(std::unique_ptr<ZMEncInfo>(G(t).TakeStoredZMEncInfo(&total)).get(), nullptr);
+             }}},
     // The demo's YELL: a battle cry in a zoom-map fight, without a word asked.
     {.name = "YellInAFightIsABattleCry", .script = "10 Script script-yell.dat -FN\n", .in = {.setUp = InAFight},
      .out = {.printed = "You roar a battle cry, and your foes falter!"}},
@@ -179,13 +258,7 @@ const ScriptCase kCases[] = {
     // A kill that wins the fight: the party is back, its turn begun, and the command that ran
     // the script must end no turn of its own.
     {.name = "CreatureDamageEndingTheFight", .script = "10 CreatureDamage 0 DEATH -NOFX\n",
-     .in = {.setUp = [](ScriptCommandTest& t) {
-              InAFight(t);
-              CCreatureList* list = G(t).world.creatures.get();
-              for (int pos = 1; pos <= list->capacity; ++pos)
-                if (list->At(pos) && list->At(pos)->defId == kWolf) G(t).context.creature = list->At(pos);
-              G(t).turn.defeatedHostiles = static_cast<std::int16_t>(G(t).turn.zmGroupSize - 1);
-            }},
+     .in = {.setUp = OneKillFromVictory},
      .out = {.check = [](ScriptCommandTest& t) {
                EXPECT_EQ(MapId(t), 1);
                EXPECT_EQ(G(t).context.zmEnded, 1);
