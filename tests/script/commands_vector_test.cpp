@@ -131,6 +131,20 @@ TEST_F(VectorUndoTest, ALoadsFramesGoWithTheWalk) {
   EXPECT_EQ(VFrameOf(*this, 951), nullptr);
 }
 
+// A section naming a frame the set holds is refused: the walk takes a created ID out of the
+// set, and would take the scenario's frame 1 in place of the file's.
+TEST_F(VectorUndoTest, ALoadsSectionOfATakenIDIsRefused) {
+  ASSERT_NE(StartCommandMap(), nullptr) << AllText();
+  VFrame* one = VFrameOf(*this, 1);
+  ASSERT_NE(one, nullptr);
+  WriteTextFile("DATA1/taken.vf", "F: 950 2\nLINE 0 0 1 1\nF: 1 2\nCOLOR 1 2 3\n");
+  EXPECT_EQ(RunLines("10 CreateVFrame 900 -LOAD taken.vf\n"), 0);
+  EXPECT_TRUE(ShowsText("SCRIPT ERROR (CreateVFrame): Could not load")) << AllText();
+  ASSERT_EQ(game->CGProcessTCRevList(), 1) << AllText();
+  EXPECT_EQ(VFrameOf(*this, 1), one);
+  EXPECT_EQ(VFrameOf(*this, 950), nullptr);
+}
+
 // A frame made here and deleted here: its entry finds nothing and says nothing.
 TEST_F(VectorUndoTest, AFrameDeletedBeforeTheWalk) {
   ASSERT_NE(StartCommandMap(), nullptr) << AllText();
