@@ -81,6 +81,6 @@ int TCRevListHolds(const CTCRevList* list, const void* saved);
 void NoteDefinitionSetsChanged(CGame& game);
 // After creature or NPC definitions were freed or replaced: every creature of the current map
 // and of the maps kept in memory is bound again by its IDs (HP and flags kept); one whose
-// definition is gone is left unbound and off its cell. A creature owning its definition is
-// left alone.
+// definition is gone is left unbound and off its cell. A creature owning its definition keeps
+// it (its NPC definition is bound again).
 void RebindCreatureDefs(CGame& game);

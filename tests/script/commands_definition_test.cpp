@@ -216,6 +216,19 @@ TEST_F(DefinitionUndoTest, AWaitingMemberKeepsItsOwnDefinition) {
   EXPECT_EQ(Rat(*this)->def, own);
 }
 
+// Its NPC definition is the scenario's: it follows the list as any creature's does.
+TEST_F(DefinitionUndoTest, AWaitingMemberFollowsItsNPCDefinition) {
+  ASSERT_NE(StartCommandMap(), nullptr) << AllText();
+  WaitsOnTheMap(*this);
+  CGNPCDef* sage = NPC(*this, 2);
+  ASSERT_EQ(RunLines("10 CreateNPCDef 2 -COPY 2 -REPLACE -NAME Other\n"), 1) << AllText();
+  EXPECT_STREQ(Rat(*this)->GetTrueName(), "Other");
+  ASSERT_EQ(game->CGProcessTCRevList(), 1) << AllText();
+  EXPECT_EQ(Rat(*this)->npcDef, sage);
+  ASSERT_EQ(RunLines("10 DeleteNPCDef 2\n"), 1) << AllText();
+  EXPECT_EQ(Rat(*this)->npcDef, nullptr);
+}
+
 TEST_F(DefinitionUndoTest, ApplyTwicePlacesTheCreatureOnce) {
   ASSERT_NE(StartCommandMap(), nullptr) << AllText();
   ASSERT_EQ(RunLines("10 CreateCreatureDef 1 -COPY 6 -REPLACE -APPLY -APPLY\n"), 1) << AllText();
