@@ -456,7 +456,8 @@ int CreateSound(CGame& game, CScriptEngine&, const ScriptArgView& args) {
       return args.Fail("Could not add sound %d to soundset", id);
     }
   } else {
-    if (!set || !set->FindPos(key, &slot)) {
+    // ID 0 would find an empty slot.
+    if (!set || id == 0 || !set->FindPos(key, &slot)) {
       DeleteSound(sound);
       return args.Fail("Could not find replace sound %d", id);
     }

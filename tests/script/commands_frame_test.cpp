@@ -184,6 +184,9 @@ const ScriptCase kCases[] = {
              }}},
     {.name = "CreateSoundRefusesATakenID", .script = "10 CreateSound 5\n",
      .out = {.printed = FAILED("SCRIPT ERROR (CreateSound): Could not add sound 5 to soundset", 0), .ran = 0}},
+    // ID 0 marks an empty slot: it finds one, not a sound to replace.
+    {.name = "CreateSoundReplaceOfIDZero", .script = "10 CreateSound 0 -REPLACE -LOAD 7.wav\n",
+     .out = {.printed = FAILED("SCRIPT ERROR (CreateSound): Could not find replace sound 0", 0), .ran = 0}},
     {.name = "CreateSoundLoadOutsideTheDataSet", .script = "10 CreateSound 40 -LOAD ../1.wav\n",
      .out = {.printed = FAILED("SCRIPT ERROR (CreateSound): Could not load ../1.wav", 0), .ran = 0}},
     {.name = "DeleteSoundOfAnAbsentID", .script = "10 DeleteSound 999\n",

@@ -76,6 +76,11 @@ const ScriptCase kCases[] = {
              .check = [](ScriptCommandTest& t) { EXPECT_EQ(VTile(t, 300), nullptr); }}},
     {.name = "CreateVTileRefusesATakenID", .script = "10 CreateVTile 19\n",
      .out = {.printed = FAILED("SCRIPT ERROR (CreateVTile): Could not add tile 19 to tileset", 0), .ran = 0}},
+    // ID 0 marks an empty slot: a frame or tile under it no look-up, deletion or undo finds.
+    {.name = "CreateVFrameOfIDZero", .script = "10 CreateVFrame 0\n",
+     .out = {.printed = FAILED("SCRIPT ERROR (CreateVFrame): Could not add frame 0 to frameset", 0), .ran = 0}},
+    {.name = "CreateVTileOfAnIDWrappingToZero", .script = "10 CreateVTile 65536\n",
+     .out = {.printed = FAILED("SCRIPT ERROR (CreateVTile): Could not add tile 0 to tileset", 0), .ran = 0}},
     {.name = "CreateVFrameEntityCountOutOfRange", .script = "10 CreateVFrame 900 -ECOUNT 70000\n",
      .out = {.printed = FAILED("SCRIPT ERROR (CreateVFrame -ECOUNT): Entity count 70000 out of range", 0), .ran = 0}},
     {.name = "EditVFrameAppendsEntitiesPastItsCount",
