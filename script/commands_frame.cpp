@@ -475,7 +475,8 @@ int CreateSound(CGame& game, CScriptEngine&, const ScriptArgView& args) {
     DropSound(game, old);
     return 1;
   }
-  return RecordTCRev(game, args, kRevSound, id, old);
+  // An ID entered without a sound gets its empty slot back.
+  return RecordTCRev(game, args, kRevSound, id, old, c.create.replace);
 }
 
 int DeleteSound(CGame& game, CScriptEngine&, const ScriptArgView& args) {

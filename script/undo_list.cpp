@@ -249,7 +249,8 @@ int CreateTCRevList(CGame& game) {
   return 1;
 }
 
-int RecordTCRev(CGame& game, const ScriptArgView& args, std::uint8_t kind, std::uint16_t id, void* saved) {
+int RecordTCRev(CGame& game, const ScriptArgView& args, std::uint8_t kind, std::uint16_t id, void* saved,
+                bool replaced) {
   CSoundSet* sounds = game.scenario.soundSet.get();
   if (!CreateTCRevList(game)) {
     FreeTCRevSaved(kind, saved, sounds);
@@ -262,7 +263,7 @@ int RecordTCRev(CGame& game, const ScriptArgView& args, std::uint8_t kind, std::
   }
   entry->kind = kind;
   entry->id = id;
-  entry->reverseType = saved ? kRevReplaced : kRevCreated;
+  entry->reverseType = saved || replaced ? kRevReplaced : kRevCreated;
   entry->saved = saved;
   CTCRevList* list = game.services.undoList.get();
   // Behind the last used slot: the holes a failed walk left were closed by that walk.

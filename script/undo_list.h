@@ -63,10 +63,12 @@ void FreeTCRevList(CTCRevList* list);
 // Makes the game's list when there is none yet. 1, or 0 with its ERROR line.
 int CreateTCRevList(CGame& game);
 // Records a change a command made: kind, id, and the replaced object (kRevReplaced) or none
-// (saved nullptr: kRevCreated). On failure the command's own line ("Could not initialize
-// reverse list", "Could not create reversal record", "Could not add reverse record to list")
-// through args.Fail, the saved object freed, and 0; the change stays in place.
-int RecordTCRev(CGame& game, const ScriptArgView& args, std::uint8_t kind, std::uint16_t id, void* saved);
+// (saved nullptr: kRevCreated, unless replaced says an ID that held nothing was). On failure
+// the command's own line ("Could not initialize reverse list", "Could not create reversal
+// record", "Could not add reverse record to list") through args.Fail, the saved object freed,
+// and 0; the change stays in place.
+int RecordTCRev(CGame& game, const ScriptArgView& args, std::uint8_t kind, std::uint16_t id, void* saved,
+                bool replaced = false);
 
 // Walks from the last slot to the first, undoing each entry. 1 when all were undone.
 int ProcessTCRevList(CTCRevList* list, const TCRevParams& params);

@@ -291,6 +291,18 @@ TEST_F(FrameUndoTest, AnAliasedSoundReplaced) {
   EXPECT_EQ(GetSoundByID(set, 5), nullptr);
 }
 
+// An ID entered without a sound, for good, then given one on this map: the walk leaves the ID
+// as it was, without a sound, where removing it would undo more than the map did.
+TEST_F(FrameUndoTest, AnIDWithoutASoundReplacedGetsItsEmptySlotBack) {
+  ASSERT_NE(StartCommandMap(), nullptr) << AllText();
+  CSoundSet* set = game->scenario.soundSet.get();
+  ASSERT_EQ(RunLines("10 CreateSound 40 -NOREV\n20 CreateSound 40 -REPLACE -LOAD 7.wav\n"), 1) << AllText();
+  EXPECT_NE(GetSoundByID(set, 40), nullptr);
+  ASSERT_EQ(game->CGProcessTCRevList(), 1) << AllText();
+  EXPECT_EQ(set->FindPos(40, nullptr), 1);
+  EXPECT_EQ(GetSoundByID(set, 40), nullptr);
+}
+
 // The game goes before the sets: they get back what its scripts replaced, with nothing lost.
 TEST_F(FrameUndoTest, TheGameFreedLeavesTheSetsAsLoaded) {
   ASSERT_NE(StartCommandMap(), nullptr) << AllText();
