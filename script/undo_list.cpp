@@ -317,7 +317,10 @@ TCRevParams GameTCRevParams(CGame& game) {
 }
 
 void NoteDefinitionSetsChanged(CGame& game) {
-  if (CMDisplay* display = game.displays.overhead) {
+  // Only while it is shown: on a first-person map the overhead display may still name the map
+  // left, which is gone; it builds its cells again when it next gets a map.
+  CMDisplay* display = game.displays.displayType == kDisplayOverhead ? game.displays.overhead : nullptr;
+  if (display) {
     display->CreateSTMap();
     display->CreateSFMap();
   }

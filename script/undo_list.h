@@ -79,7 +79,7 @@ TCRevParams GameTCRevParams(CGame& game);
 int TCRevListHolds(const CTCRevList* list, const void* saved);
 
 // After a change to the overhead tile or frame set: the display's per-cell tile and frame
-// pointers are built again and a redraw is asked for.
+// pointers are built again when it is the one shown, and a redraw is asked for.
 void NoteDefinitionSetsChanged(CGame& game);
 // After creature or NPC definitions were freed or replaced: every creature of the current map
 // and of the maps kept in memory is bound again by its IDs (HP and flags kept); one whose

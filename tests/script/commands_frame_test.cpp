@@ -258,6 +258,29 @@ TEST_F(FrameUndoTest, TheKeepFlagKeepsTheListForOneLoad) {
   EXPECT_EQ(Pixel(*this, 900, 0, 0), "none");
 }
 
+// On the way down to a first-person map the walk undoes the changes, and the scripts there
+// change the sets again, while the overhead display, not shown, keeps no map it could read: the
+// map left is freed.
+TEST_F(FrameUndoTest, ChangesOnAFirstPersonMap) {
+  ASSERT_NE(StartCommandMap(), nullptr) << AllText();
+  CTile* tower = Tile(12);
+  ASSERT_EQ(RunLines("10 CreateFrame 900\n20 CreateTile 12 -COPY 12 -REPLACE\n"), 1) << AllText();
+  std::string mapSet = ReadTextFile("DATA1/MAPSET.dat");
+  const std::string three = "M: 3 walk ; 2 2 0\n";
+  ASSERT_NE(mapSet.find(three), std::string::npos);
+  mapSet.insert(mapSet.find(three) + three.size(), "FP\n");
+  WriteTextFile("DATA1/MAPSET.dat", mapSet);
+  ASSERT_EQ(game->MoveToMapPos(3, 2, 2, 1), 1) << AllText();
+  ASSERT_EQ(game->displays.displayType, kDisplayFirstPerson);
+  EXPECT_EQ(Pixel(*this, 900, 0, 0), "none");
+  EXPECT_EQ(Tile(12), tower);
+  ASSERT_EQ(RunLines("10 CreateFrame 900\n20 DeleteTile 12\n30 DeleteFrame 1\n"), 1) << AllText();
+  EXPECT_EQ(Tile(12), nullptr);
+  // Back overhead, the grass frame gone: nothing drawn is read from it.
+  ASSERT_EQ(game->MoveToMapPos(1, 5, 5, 1), 1) << AllText();
+  EXPECT_EQ(game->displays.overhead->RenderFSBuffer(), 1);
+}
+
 // A frame the screen shows, deleted: the cells are built again before they are drawn.
 TEST_F(FrameUndoTest, AFrameOnScreenDeleted) {
   ASSERT_NE(StartCommandMap(), nullptr) << AllText();
