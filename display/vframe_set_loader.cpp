@@ -112,6 +112,9 @@ int SetLine(VFrameSetLoad& l, CLineCursor& values) {
 int FrameLine(VFrameSetLoad& l, CLineCursor& values) {
   FileNumber id, n;
   if (!l.set || !values.Number(&id) || !values.Number(&n) || !n.InRange(0, kMaxSlots)) return 0;
+  // Read into a caller's set, a taken ID would put a second frame under it, which the look-ups
+  // never find and the script's undo would take for the set's own.
+  if (l.callerSet && l.set->GetByID(id.U16())) return 0;
   std::unique_ptr<VFrame, VFrameFree> frame(new (std::nothrow) VFrame);
   // A full set refuses the frame: the ring would overwrite a frame it still holds.
   if (!frame || !frame->Init(static_cast<int>(n.value)) || !l.set->AddFree(id.U16(), frame.get())) return 0;

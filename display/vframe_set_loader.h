@@ -14,7 +14,8 @@ struct VFLoadTarget {
 
 // Reads "dir\fileName" (a name that climbs out of dir is refused). Without existing, the
 // file's "FS:" line makes the set it returns (nullptr without one). With existing, reading
-// continues into it and gives existing->set; the file must then have no "FS:" line. A file
-// that is missing gives nullptr silently; any fault prints its lines and gives nullptr, having
-// freed what this load made (frames already added to a caller's set stay in it).
+// continues into it and gives existing->set; the file must then have no "FS:" line and no
+// "F:" line of an ID the set holds. A file that is missing gives nullptr silently; any fault
+// prints its lines and gives nullptr, having freed what this load made (frames already added
+// to a caller's set stay in it).
 CVFrameSet* LoadCreateVFrameSet(const char* dir, const char* fileName, VFLoadTarget* existing);

@@ -247,7 +247,8 @@ int ApplyCreatureTempDefs(CGame& game, CScriptEngine&, const ScriptArgView& args
   CCreatureList* list = game.world.creatures.get();
   for (int pos = 1; list && pos <= list->capacity; ++pos) {
     CGCreature* creature = list->At(pos);
-    if (!creature || !(creature->stateFlags & kCreatureTempDef)) continue;
+    // A creature owning its definition (a waiting party member) keeps it.
+    if (!creature || !(creature->stateFlags & kCreatureTempDef) || (creature->stateFlags & kCreatureOwnsDef)) continue;
     if (!ListItemAt<CGCreatureDef>(game.scenario.creatureDefs.get(), creature->defId)) {
       // Only the line: the command goes on with the next creature.
       PrintMessage("SCRIPT ERROR (%s): Could not get definition %d", args.Command(), creature->defId);

@@ -456,7 +456,8 @@ int CreateSound(CGame& game, CScriptEngine&, const ScriptArgView& args) {
       return args.Fail("Could not add sound %d to soundset", id);
     }
   } else {
-    if (!set || !set->FindPos(key, &slot)) {
+    // ID 0 would find an empty slot.
+    if (!set || id == 0 || !set->FindPos(key, &slot)) {
       DeleteSound(sound);
       return args.Fail("Could not find replace sound %d", id);
     }
@@ -474,7 +475,8 @@ int CreateSound(CGame& game, CScriptEngine&, const ScriptArgView& args) {
     DropSound(game, old);
     return 1;
   }
-  return RecordTCRev(game, args, kRevSound, id, old);
+  // An ID entered without a sound gets its empty slot back.
+  return RecordTCRev(game, args, kRevSound, id, old, c.create.replace);
 }
 
 int DeleteSound(CGame& game, CScriptEngine&, const ScriptArgView& args) {

@@ -37,13 +37,15 @@ CVFrameSet* VFrameSet(const CGame& game) {
 }
 
 // Puts item at id: replacing the set's (handed back in *old) or into a free slot of the ring.
-// A taken ID without replacing is refused. The messages are the commands' own.
+// A taken ID without replacing is refused, and ID 0, which marks an empty slot. The messages
+// are the commands' own.
 template <class Set, class Item>
 int PutVectorItem(Set* set, std::uint16_t id, Item* item, bool replace, Item** old, const ScriptArgView& args,
                   const char* kind) {
   *old = nullptr;
   if (!replace) {
-    if (set->GetByID(id) || !set->AddFree(id, item)) return args.Fail("Could not add %s %d to %sset", kind, id, kind);
+    if (id == 0 || set->GetByID(id) || !set->AddFree(id, item))
+      return args.Fail("Could not add %s %d to %sset", kind, id, kind);
     return 1;
   }
   int slot = 0;

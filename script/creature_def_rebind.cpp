@@ -13,9 +13,11 @@
 
 namespace {
 
-// 1 when the creature still has its creature definition.
+// 1 when the creature still has its creature definition. One owning its definition keeps it;
+// its NPC definition is the list's all the same.
 bool Rebind(CGCreature& creature, CCreatureDefList* defs, CNPCDefList* npcDefs) {
   if (creature.npcDefId != 0) creature.npcDef = ListItemAt<CGNPCDef>(npcDefs, creature.npcDefId);
+  if (creature.stateFlags & kCreatureOwnsDef) return true;
   creature.def = ListItemAt<CGCreatureDef>(defs, creature.defId);
   return creature.def != nullptr;
 }
@@ -28,7 +30,7 @@ void RebindCreatureDefs(CGame& game) {
   if (CCreatureList* list = game.world.creatures.get()) {
     for (int pos = 1; pos <= list->capacity; ++pos) {
       CGCreature* creature = list->At(pos);
-      if (!creature || (creature->stateFlags & kCreatureOwnsDef)) continue;
+      if (!creature) continue;
       // Without its definition a creature is as a map file naming a missing one leaves it.
       if (!Rebind(*creature, defs, npcDefs) && creature->state == 0) game.RemoveMapObject(kQMapCreature, pos, 0);
     }
@@ -39,8 +41,7 @@ void RebindCreatureDefs(CGame& game) {
     CCreatureList* list = buffer ? buffer->creatures.get() : nullptr;
     for (int pos = 1; list && pos <= list->capacity; ++pos) {
       CGCreature* creature = list->At(pos);
-      if (!creature || (creature->stateFlags & kCreatureOwnsDef)) continue;
-      if (Rebind(*creature, defs, npcDefs) || creature->state != 0) continue;
+      if (!creature || Rebind(*creature, defs, npcDefs) || creature->state != 0) continue;
       int depth = 0;
       if (buffer->qmap) buffer->qmap->RemoveObjectEntry(&depth, creature->x, creature->y, kQMapCreature, pos, 1);
       creature->state = 1;

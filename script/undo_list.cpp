@@ -249,7 +249,8 @@ int CreateTCRevList(CGame& game) {
   return 1;
 }
 
-int RecordTCRev(CGame& game, const ScriptArgView& args, std::uint8_t kind, std::uint16_t id, void* saved) {
+int RecordTCRev(CGame& game, const ScriptArgView& args, std::uint8_t kind, std::uint16_t id, void* saved,
+                bool replaced) {
   CSoundSet* sounds = game.scenario.soundSet.get();
   if (!CreateTCRevList(game)) {
     FreeTCRevSaved(kind, saved, sounds);
@@ -262,7 +263,7 @@ int RecordTCRev(CGame& game, const ScriptArgView& args, std::uint8_t kind, std::
   }
   entry->kind = kind;
   entry->id = id;
-  entry->reverseType = saved ? kRevReplaced : kRevCreated;
+  entry->reverseType = saved || replaced ? kRevReplaced : kRevCreated;
   entry->saved = saved;
   CTCRevList* list = game.services.undoList.get();
   // Behind the last used slot: the holes a failed walk left were closed by that walk.
@@ -316,7 +317,10 @@ TCRevParams GameTCRevParams(CGame& game) {
 }
 
 void NoteDefinitionSetsChanged(CGame& game) {
-  if (CMDisplay* display = game.displays.overhead) {
+  // Only while it is shown: on a first-person map the overhead display may still name the map
+  // left, which is gone; it builds its cells again when it next gets a map.
+  CMDisplay* display = game.displays.displayType == kDisplayOverhead ? game.displays.overhead : nullptr;
+  if (display) {
     display->CreateSTMap();
     display->CreateSFMap();
   }

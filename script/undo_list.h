@@ -63,10 +63,12 @@ void FreeTCRevList(CTCRevList* list);
 // Makes the game's list when there is none yet. 1, or 0 with its ERROR line.
 int CreateTCRevList(CGame& game);
 // Records a change a command made: kind, id, and the replaced object (kRevReplaced) or none
-// (saved nullptr: kRevCreated). On failure the command's own line ("Could not initialize
-// reverse list", "Could not create reversal record", "Could not add reverse record to list")
-// through args.Fail, the saved object freed, and 0; the change stays in place.
-int RecordTCRev(CGame& game, const ScriptArgView& args, std::uint8_t kind, std::uint16_t id, void* saved);
+// (saved nullptr: kRevCreated, unless replaced says an ID that held nothing was). On failure
+// the command's own line ("Could not initialize reverse list", "Could not create reversal
+// record", "Could not add reverse record to list") through args.Fail, the saved object freed,
+// and 0; the change stays in place.
+int RecordTCRev(CGame& game, const ScriptArgView& args, std::uint8_t kind, std::uint16_t id, void* saved,
+                bool replaced = false);
 
 // Walks from the last slot to the first, undoing each entry. 1 when all were undone.
 int ProcessTCRevList(CTCRevList* list, const TCRevParams& params);
@@ -77,10 +79,10 @@ TCRevParams GameTCRevParams(CGame& game);
 int TCRevListHolds(const CTCRevList* list, const void* saved);
 
 // After a change to the overhead tile or frame set: the display's per-cell tile and frame
-// pointers are built again and a redraw is asked for.
+// pointers are built again when it is the one shown, and a redraw is asked for.
 void NoteDefinitionSetsChanged(CGame& game);
 // After creature or NPC definitions were freed or replaced: every creature of the current map
 // and of the maps kept in memory is bound again by its IDs (HP and flags kept); one whose
-// definition is gone is left unbound and off its cell. A creature owning its definition is
-// left alone.
+// definition is gone is left unbound and off its cell. A creature owning its definition keeps
+// it (its NPC definition is bound again).
 void RebindCreatureDefs(CGame& game);

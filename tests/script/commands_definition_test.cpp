@@ -193,6 +193,42 @@ TEST_F(DefinitionUndoTest, ABufferedMapsCreatureIsBoundAgain) {
   EXPECT_EQ(town->qmap->GetHead(guard->x, guard->y, kQMapCreature), nullptr);
 }
 
+// The rat as a party member waiting on the map: it owns a copy of its definition and shows
+// NPC definition 2.
+void WaitsOnTheMap(ScriptCommandTest& t) {
+  CGCreature* rat = Rat(t);
+  auto* own = new CGCreatureDef;
+  ASSERT_EQ(CopyCreatureDef(rat->def, own), 1);
+  rat->def = own;
+  rat->stateFlags |= kCreatureOwnsDef;
+  rat->npcDefId = 2;
+  rat->npcDef = NPC(t, 2);
+}
+
+// Its own definition is never re-bound, not even as TEMPDEF: the map's definition of the ID
+// would be freed with the creature.
+TEST_F(DefinitionUndoTest, AWaitingMemberKeepsItsOwnDefinition) {
+  ASSERT_NE(StartCommandMap(), nullptr) << AllText();
+  WaitsOnTheMap(*this);
+  const CGCreatureDef* own = Rat(*this)->def;
+  Rat(*this)->stateFlags |= kCreatureTempDef;
+  ASSERT_EQ(RunLines("10 ApplyCreatureTempDefs\n"), 1) << AllText();
+  EXPECT_EQ(Rat(*this)->def, own);
+}
+
+// Its NPC definition is the scenario's: it follows the list as any creature's does.
+TEST_F(DefinitionUndoTest, AWaitingMemberFollowsItsNPCDefinition) {
+  ASSERT_NE(StartCommandMap(), nullptr) << AllText();
+  WaitsOnTheMap(*this);
+  CGNPCDef* sage = NPC(*this, 2);
+  ASSERT_EQ(RunLines("10 CreateNPCDef 2 -COPY 2 -REPLACE -NAME Other\n"), 1) << AllText();
+  EXPECT_STREQ(Rat(*this)->GetTrueName(), "Other");
+  ASSERT_EQ(game->CGProcessTCRevList(), 1) << AllText();
+  EXPECT_EQ(Rat(*this)->npcDef, sage);
+  ASSERT_EQ(RunLines("10 DeleteNPCDef 2\n"), 1) << AllText();
+  EXPECT_EQ(Rat(*this)->npcDef, nullptr);
+}
+
 TEST_F(DefinitionUndoTest, ApplyTwicePlacesTheCreatureOnce) {
   ASSERT_NE(StartCommandMap(), nullptr) << AllText();
   ASSERT_EQ(RunLines("10 CreateCreatureDef 1 -COPY 6 -REPLACE -APPLY -APPLY\n"), 1) << AllText();

@@ -184,6 +184,9 @@ const ScriptCase kCases[] = {
              }}},
     {.name = "CreateSoundRefusesATakenID", .script = "10 CreateSound 5\n",
      .out = {.printed = FAILED("SCRIPT ERROR (CreateSound): Could not add sound 5 to soundset", 0), .ran = 0}},
+    // ID 0 marks an empty slot: it finds one, not a sound to replace.
+    {.name = "CreateSoundReplaceOfIDZero", .script = "10 CreateSound 0 -REPLACE -LOAD 7.wav\n",
+     .out = {.printed = FAILED("SCRIPT ERROR (CreateSound): Could not find replace sound 0", 0), .ran = 0}},
     {.name = "CreateSoundLoadOutsideTheDataSet", .script = "10 CreateSound 40 -LOAD ../1.wav\n",
      .out = {.printed = FAILED("SCRIPT ERROR (CreateSound): Could not load ../1.wav", 0), .ran = 0}},
     {.name = "DeleteSoundOfAnAbsentID", .script = "10 DeleteSound 999\n",
@@ -255,6 +258,29 @@ TEST_F(FrameUndoTest, TheKeepFlagKeepsTheListForOneLoad) {
   EXPECT_EQ(Pixel(*this, 900, 0, 0), "none");
 }
 
+// On the way down to a first-person map the walk undoes the changes, and the scripts there
+// change the sets again, while the overhead display, not shown, keeps no map it could read: the
+// map left is freed.
+TEST_F(FrameUndoTest, ChangesOnAFirstPersonMap) {
+  ASSERT_NE(StartCommandMap(), nullptr) << AllText();
+  CTile* tower = Tile(12);
+  ASSERT_EQ(RunLines("10 CreateFrame 900\n20 CreateTile 12 -COPY 12 -REPLACE\n"), 1) << AllText();
+  std::string mapSet = ReadTextFile("DATA1/MAPSET.dat");
+  const std::string three = "M: 3 walk ; 2 2 0\n";
+  ASSERT_NE(mapSet.find(three), std::string::npos);
+  mapSet.insert(mapSet.find(three) + three.size(), "FP\n");
+  WriteTextFile("DATA1/MAPSET.dat", mapSet);
+  ASSERT_EQ(game->MoveToMapPos(3, 2, 2, 1), 1) << AllText();
+  ASSERT_EQ(game->displays.displayType, kDisplayFirstPerson);
+  EXPECT_EQ(Pixel(*this, 900, 0, 0), "none");
+  EXPECT_EQ(Tile(12), tower);
+  ASSERT_EQ(RunLines("10 CreateFrame 900\n20 DeleteTile 12\n30 DeleteFrame 1\n"), 1) << AllText();
+  EXPECT_EQ(Tile(12), nullptr);
+  // Back overhead, the grass frame gone: nothing drawn is read from it.
+  ASSERT_EQ(game->MoveToMapPos(1, 5, 5, 1), 1) << AllText();
+  EXPECT_EQ(game->displays.overhead->RenderFSBuffer(), 1);
+}
+
 // A frame the screen shows, deleted: the cells are built again before they are drawn.
 TEST_F(FrameUndoTest, AFrameOnScreenDeleted) {
   ASSERT_NE(StartCommandMap(), nullptr) << AllText();
@@ -286,6 +312,18 @@ TEST_F(FrameUndoTest, AnAliasedSoundReplaced) {
   // Deleting one ID takes its aliases along: nothing is left pointing at the freed sound.
   ASSERT_EQ(RunLines("10 DeleteSound 45\n"), 1) << AllText();
   EXPECT_EQ(GetSoundByID(set, 5), nullptr);
+}
+
+// An ID entered without a sound, for good, then given one on this map: the walk leaves the ID
+// as it was, without a sound, where removing it would undo more than the map did.
+TEST_F(FrameUndoTest, AnIDWithoutASoundReplacedGetsItsEmptySlotBack) {
+  ASSERT_NE(StartCommandMap(), nullptr) << AllText();
+  CSoundSet* set = game->scenario.soundSet.get();
+  ASSERT_EQ(RunLines("10 CreateSound 40 -NOREV\n20 CreateSound 40 -REPLACE -LOAD 7.wav\n"), 1) << AllText();
+  EXPECT_NE(GetSoundByID(set, 40), nullptr);
+  ASSERT_EQ(game->CGProcessTCRevList(), 1) << AllText();
+  EXPECT_EQ(set->FindPos(40, nullptr), 1);
+  EXPECT_EQ(GetSoundByID(set, 40), nullptr);
 }
 
 // The game goes before the sets: they get back what its scripts replaced, with nothing lost.

@@ -79,6 +79,11 @@ const ScriptCase kCases[] = {
              .check = [](ScriptCommandTest& t) { EXPECT_EQ(VTile(t, 300), nullptr); }}},
     {.name = "CreateVTileRefusesATakenID", .script = "10 CreateVTile 19\n",
      .out = {.printed = FAILED("SCRIPT ERROR (CreateVTile): Could not add tile 19 to tileset", 0), .ran = 0}},
+    // ID 0 marks an empty slot: a frame or tile under it no look-up, deletion or undo finds.
+    {.name = "CreateVFrameOfIDZero", .script = "10 CreateVFrame 0\n",
+     .out = {.printed = FAILED("SCRIPT ERROR (CreateVFrame): Could not add frame 0 to frameset", 0), .ran = 0}},
+    {.name = "CreateVTileOfAnIDWrappingToZero", .script = "10 CreateVTile 65536\n",
+     .out = {.printed = FAILED("SCRIPT ERROR (CreateVTile): Could not add tile 0 to tileset", 0), .ran = 0}},
     {.name = "CreateVFrameEntityCountOutOfRange", .script = "10 CreateVFrame 900 -ECOUNT 70000\n",
      .out = {.printed = FAILED("SCRIPT ERROR (CreateVFrame -ECOUNT): Entity count 70000 out of range", 0), .ran = 0}},
     {.name = "EditVFrameAppendsEntitiesPastItsCount",
@@ -132,6 +137,20 @@ TEST_F(VectorUndoTest, ALoadsFramesGoWithTheWalk) {
   EXPECT_EQ(VFrameOf(*this, 900), nullptr);
   EXPECT_EQ(VFrameOf(*this, 950), nullptr);
   EXPECT_EQ(VFrameOf(*this, 951), nullptr);
+}
+
+// A section naming a frame the set holds is refused: the walk takes a created ID out of the
+// set, and would take the scenario's frame 1 in place of the file's.
+TEST_F(VectorUndoTest, ALoadsSectionOfATakenIDIsRefused) {
+  ASSERT_NE(StartCommandMap(), nullptr) << AllText();
+  VFrame* one = VFrameOf(*this, 1);
+  ASSERT_NE(one, nullptr);
+  WriteTextFile("DATA1/taken.vf", "F: 950 2\nLINE 0 0 1 1\nF: 1 2\nCOLOR 1 2 3\n");
+  EXPECT_EQ(RunLines("10 CreateVFrame 900 -LOAD taken.vf\n"), 0);
+  EXPECT_TRUE(ShowsText("SCRIPT ERROR (CreateVFrame): Could not load")) << AllText();
+  ASSERT_EQ(game->CGProcessTCRevList(), 1) << AllText();
+  EXPECT_EQ(VFrameOf(*this, 1), one);
+  EXPECT_EQ(VFrameOf(*this, 950), nullptr);
 }
 
 // A frame made here and deleted here: its entry finds nothing and says nothing.
