@@ -83,6 +83,8 @@ int CGame::SetDisplayType(int mode) {
     }
     turn.aiDiagonalInForce = 0;
     if (onFoot) sound.stepSound = 0;
+    // The overhead map goes (freed unless kept in memory); the display gets the next one it shows.
+    if (displays.overhead) displays.overhead->DropMap();
   } else {
     if (!displays.overhead) {
       PrintMessage("ERROR: OH map display undefined");

@@ -201,6 +201,16 @@ class FrameUndoTest : public ScriptCommandTest {
     int slot = 0;
     return Tiles(*this)->FindIndex(id, &slot) ? Tiles(*this)->GetAt(slot) : nullptr;
   }
+  // The command map's map 3 made a first-person one, and the party moved there.
+  void DownToAFirstPersonMap() {
+    std::string mapSet = ReadTextFile("DATA1/MAPSET.dat");
+    const std::string three = "M: 3 walk ; 2 2 0\n";
+    ASSERT_NE(mapSet.find(three), std::string::npos);
+    mapSet.insert(mapSet.find(three) + three.size(), "FP\n");
+    WriteTextFile("DATA1/MAPSET.dat", mapSet);
+    ASSERT_EQ(game->MoveToMapPos(3, 2, 2, 1), 1) << AllText();
+    ASSERT_EQ(game->displays.displayType, kDisplayFirstPerson);
+  }
 };
 
 // The demo's tower top: a gold ladder frame and tile 25 drawn with it, both gone again on the
@@ -265,13 +275,7 @@ TEST_F(FrameUndoTest, ChangesOnAFirstPersonMap) {
   ASSERT_NE(StartCommandMap(), nullptr) << AllText();
   CTile* tower = Tile(12);
   ASSERT_EQ(RunLines("10 CreateFrame 900\n20 CreateTile 12 -COPY 12 -REPLACE\n"), 1) << AllText();
-  std::string mapSet = ReadTextFile("DATA1/MAPSET.dat");
-  const std::string three = "M: 3 walk ; 2 2 0\n";
-  ASSERT_NE(mapSet.find(three), std::string::npos);
-  mapSet.insert(mapSet.find(three) + three.size(), "FP\n");
-  WriteTextFile("DATA1/MAPSET.dat", mapSet);
-  ASSERT_EQ(game->MoveToMapPos(3, 2, 2, 1), 1) << AllText();
-  ASSERT_EQ(game->displays.displayType, kDisplayFirstPerson);
+  ASSERT_NO_FATAL_FAILURE(DownToAFirstPersonMap());
   EXPECT_EQ(Pixel(*this, 900, 0, 0), "none");
   EXPECT_EQ(Tile(12), tower);
   ASSERT_EQ(RunLines("10 CreateFrame 900\n20 DeleteTile 12\n30 DeleteFrame 1\n"), 1) << AllText();
@@ -279,6 +283,16 @@ TEST_F(FrameUndoTest, ChangesOnAFirstPersonMap) {
   // Back overhead, the grass frame gone: nothing drawn is read from it.
   ASSERT_EQ(game->MoveToMapPos(1, 5, 5, 1), 1) << AllText();
   EXPECT_EQ(game->displays.overhead->RenderFSBuffer(), 1);
+}
+
+// Down to a first-person map, the overhead display keeps nothing of the map left (freed, as it
+// is not kept in memory): a tool that builds its view there finds no map.
+TEST_F(FrameUndoTest, TheOverheadDisplayLetsGoOfTheMapLeft) {
+  ASSERT_NE(StartCommandMap(), nullptr) << AllText();
+  ASSERT_NO_FATAL_FAILURE(DownToAFirstPersonMap());
+  EXPECT_EQ(game->displays.overhead->CreateSTMap(), 0);
+  ASSERT_EQ(game->MoveToMapPos(1, 5, 5, 1), 1) << AllText();
+  EXPECT_EQ(game->displays.overhead->CreateSTMap(), 1);
 }
 
 // A frame the screen shows, deleted: the cells are built again before they are drawn.
