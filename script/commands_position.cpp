@@ -74,8 +74,8 @@ int TeleportParty(TeleportMove& t, const ScriptArgView&, const ScriptOptionWalk&
 }
 int TeleportOffset(TeleportMove& t, const ScriptArgView& args, const ScriptOptionWalk& option) {
   if (t.x < 0 || t.y < 0) return option.Fail("Cannot apply offset to undefined position");
-  t.x += args.S32(option.At());
-  t.y += args.S32(option.At() + 1);
+  t.x = ShiftedCoordinate(t.x, args.S32(option.At()));
+  t.y = ShiftedCoordinate(t.y, args.S32(option.At() + 1));
   return kOptionGoOn;
 }
 int TeleportEnter(TeleportMove& t, const ScriptArgView&, const ScriptOptionWalk&) {
@@ -281,11 +281,11 @@ int ProbeNot(PositionProbe& p, const ScriptArgView&, const ScriptOptionWalk&) {
   return kOptionGoOn;
 }
 int ProbeXOffset(PositionProbe& p, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  p.x += args.S32(option.At());
+  p.x = ShiftedCoordinate(p.x, args.S32(option.At()));
   return kOptionGoOn;
 }
 int ProbeYOffset(PositionProbe& p, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  p.y += args.S32(option.At());
+  p.y = ShiftedCoordinate(p.y, args.S32(option.At()));
   return kOptionGoOn;
 }
 int ProbeTile(PositionProbe& p, const ScriptArgView& args, const ScriptOptionWalk& option) {

@@ -98,10 +98,10 @@ int ShiftArea(AreaChange& c, const ScriptArgView& args, const ScriptOptionWalk& 
     dy2 = args.S32(at + 3);
     c.secondCorner = 2;
   }
-  c.area.x1 += dx1;
-  c.area.y1 += dy1;
-  c.area.x2 += dx2;
-  c.area.y2 += dy2;
+  c.area.x1 = ShiftedCoordinate(c.area.x1, dx1);
+  c.area.y1 = ShiftedCoordinate(c.area.y1, dy1);
+  c.area.x2 = ShiftedCoordinate(c.area.x2, dx2);
+  c.area.y2 = ShiftedCoordinate(c.area.y2, dy2);
   c.shifted = true;
   return kOptionGoOn;
 }
@@ -198,12 +198,12 @@ int TileNot(TileProbe& p, const ScriptArgView&, const ScriptOptionWalk&) {
   return kOptionGoOn;
 }
 int TileXOffset(TileProbe& p, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  p.x += args.S32(option.At());
+  p.x = ShiftedCoordinate(p.x, args.S32(option.At()));
   p.offset = true;
   return kOptionGoOn;
 }
 int TileYOffset(TileProbe& p, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  p.y += args.S32(option.At());
+  p.y = ShiftedCoordinate(p.y, args.S32(option.At()));
   p.offset = true;
   return kOptionGoOn;
 }

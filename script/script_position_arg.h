@@ -2,6 +2,9 @@
 // script-call target) or two numbers x y.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+
 class CGame;
 class ScriptArgView;
 
@@ -10,3 +13,8 @@ bool ScriptNamedPosition(const CGame& game, const ScriptArgView& args, int i, in
 // The position from argument i: the index behind it, or 0 after the underrun line when the y
 // of x y is missing.
 int ReadScriptPosition(const CGame& game, const ScriptArgView& args, int i, int* x, int* y);
+// A coordinate moved by a script's offset: any sum keeps to 32 bits, at the end it passes,
+// so a far offset lies off the map instead of wrapping back onto it.
+inline int ShiftedCoordinate(int at, std::int32_t by) {
+  return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{at} + by, INT32_MIN, INT32_MAX));
+}

@@ -32,6 +32,9 @@ const ScriptCase kTeleports[] = {
     {.name = "OffsetOfAnUndefinedPosition", .script = "10 Teleport 0 -1 -1 -OFFSET 1 0\n",
      .out = {.printed = FAILED("SCRIPT ERROR (Teleport -OFFSET): Cannot apply offset to undefined position", 0), .ran = 0}},
     {.name = "OffsetFromTheParty", .script = "10 Teleport 0 -1 -1 -PC -OFFSET 1 0\n", .out = {.check = StandsAt(1, 6, 5, 1)}},
+    // Offsets past 32 bits stay off the map, where a wrapped sum could land back on it.
+    {.name = "OffsetPast32Bits", .script = "10 Teleport 0 -1 -1 -PC -OFFSET 2147483647 0 -OFFSET 9 0\n",
+     .out = {.printed = "", .check = StandsAt(1, 5, 5, 1)}},
     {.name = "OffsetFromTheTarget", .script = "10 Teleport 0 -1 -1 -TARGET -OFFSET 0 -2\n", .in = {.targetX = 3, .targetY = 4},
      .out = {.check = StandsAt(1, 3, 2, 1)}},
     {.name = "OffsetUnderrun", .script = "10 Teleport 0 5 5 -OFFSET 1\n",
@@ -155,6 +158,8 @@ const ScriptCase kProbes[] = {
     {.name = "OutsideNotEmpty", .script = "10 Pos 16 5 -CHECKEMPTY 0 -TAG 20\n" NO_YES, .out = {.printed = "yes"}},
     {.name = "OutsideBlocksItems", .script = "10 Pos -1 5 -CHECKITEMCOL 1 -TAG 20\n" NO_YES, .out = {.printed = "yes"}},
     {.name = "OutsideEmptyGuard", .script = "10 Pos -1 5 -EMPTY\n", .out = {.printed = "", .state = kInc}},
+    {.name = "OffsetsPast32BitsGuard", .script = "10 Pos PC -XOS 2147483647 -XOS 9 -YOS -2147483647 -YOS -9 -NB\n",
+     .out = {.printed = "", .state = kInc}},
     {.name = "OffTheMapGuard", .script = "10 Pos 0 0 -XOS -1 -NB -ALTERTILE 5\n",
      .out = {.printed = "", .state = kInc, .check = CellIs(0, 0, kDeepWater)}},
     {.name = "AlterTile", .script = "10 Pos PC -YOS 1 -ALTERTILE 7\n", .out = {.check = CellIs(5, 6, 7)}},
