@@ -146,7 +146,9 @@ int WriteSP(CGame& g, const ScriptArgView& args, std::int32_t) {
     amount = ScriptInt(text);
   }
   ScriptOptionWalk walk = args.Options(2, &kMultiply).Label("PCSP");
-  while (walk.Next()) amount *= args.U8(walk.At());
+  // Past 32 bits the SP end at their limit all the same; held there, no run of -MULT
+  // overflows the 64 bits.
+  while (walk.Next()) amount = std::clamp<std::int64_t>(amount * args.U8(walk.At()), INT32_MIN, INT32_MAX);
   if (walk.Failed()) return 0;
   CGPC& pc = *g.turn.currentPC;
   const std::int64_t sp = sign == '+' ? pc.sp + amount : sign == '-' ? pc.sp - amount : amount;

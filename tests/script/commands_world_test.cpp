@@ -192,6 +192,9 @@ const ScriptCase kValues[] = {
     // The product and the sum in 64 bits: no wrap to a negative SP.
     {.name = "SpAddStopsAtTheTop", .script = "10 Set PCSP +30000 -MULT 2 -MULT 200\n", .in = {.setUp = Sp(10, 9)},
      .out = {.check = SpIs(32767, 9)}},
+    {.name = "SpLongRunOfMultipliers",
+     .script = "10 Set PCSP +2147483647 -MULT 255 -MULT 255 -MULT 255 -MULT 255 -MULT 255 -MULT 255\n",
+     .in = {.setUp = Sp(10, 9)}, .out = {.check = SpIs(32767, 9)}},
     {.name = "SpSet", .script = "10 Set PCSP 7\n", .in = {.setUp = Sp(1, 9)}, .out = {.check = SpIs(7, 9)}},
     {.name = "SpMissingSpell", .script = "10 Set PCSP -S99\n",
      .out = {.printed = FAILED("SCRIPT ERROR (Set PCSP): Could not get spell 99", 0), .ran = 0}},
