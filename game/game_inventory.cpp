@@ -132,7 +132,9 @@ int CGame::OverMaxInvItem(CGItem* item, int units) {
     PrintMessage("Could not get %d %s (too heavy)", static_cast<int>(overWeight), DefName(item));
     if (overWeight > excess) excess = overWeight;
   }
-  return static_cast<int>(excess);
+  // A stock already past its maximum refuses the units offered, never more: the rest would be
+  // made from nothing on the ground.
+  return static_cast<int>(excess < units ? excess : units);
 }
 
 std::int32_t CGame::InvItemRoom(int id, std::string* reason) {

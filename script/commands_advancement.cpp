@@ -283,11 +283,12 @@ int CheckSPCost(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   if (!spell) return 1;
   std::int32_t condition = 0;
   if (!args.Lookup(1, kRangeConditions, &condition)) return 0;
-  std::uint16_t cost = spell->spCost;
+  // Held at the 16-bit limit: a wrapped product would make a dear spell look cheap.
+  std::int32_t cost = spell->spCost;
   for (int i = 4; i < args.Count(); i += 2) {
     if (!args.IsOption(i, "-MULT")) return args.Fail("Invalid option: %s", args.Text(i));
     if (!args.Has(i + 1)) return args.Underrun("-MULT");
-    cost = static_cast<std::uint16_t>(cost * args.U8(i + 1));
+    cost = std::min<std::int32_t>(cost * args.U8(i + 1), INT16_MAX);
   }
   const CGPC& pc = *game.turn.currentPC;
   const std::int16_t value = args.IsOption(2, "SPM") ? pc.maxSp : args.IsOption(2, "SP") ? pc.sp : args.S16(2);

@@ -95,6 +95,10 @@ const ScriptCase kCases[] = {
      .out = {.printed = "yes"}},
     {.name = "CheckSPCostMultiplied", .script = "10 CheckSPCost 1 > SPM 30 -MULT 4\n" JUMP_OR_NOT,
      .in = {.setUp = Mage}, .out = {.printed = "yes"}},
+    // 3 x 255 x 50 is past 16 bits: no wrap to a cost below the PC's points.
+    {.name = "CheckSPCostPastSixteenBitsStaysDear",
+     .script = "10 CheckSPCost 1 <= SPM 30 -MULT 255 -MULT 50\n" JUMP_OR_NOT, .in = {.setUp = Mage},
+     .out = {.printed = "no\nyes"}},
     {.name = "CheckSPCostMult256IsZero", .script = "10 CheckSPCost 1 == 0 30 -MULT 256\n" JUMP_OR_NOT,
      .in = {.setUp = Mage}, .out = {.printed = "yes"}},
     {.name = "CheckSPCostUnknownCondition", .script = "10 CheckSPCost 1 =< 0 30\n", .in = {.setUp = Mage},

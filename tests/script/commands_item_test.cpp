@@ -7,6 +7,7 @@
 
 #include "data/byte_list.h"
 #include "data/item.h"
+#include "data/item_def.h"
 #include "data/pc.h"
 #include "data/vehicle.h"
 #include "game/game.h"
@@ -53,6 +54,22 @@ const ScriptCase kCases[] = {
        const CQMapEntry* top = game.world.qmap->GetHead(game.world.partyX, game.world.partyY, 0);
        ASSERT_NE(top, nullptr);
        EXPECT_EQ(top->kind, kQMapItem);
+     }}},
+    // A stock already past its maximum takes none of a gift, and no more than the gift lands.
+    {.name = "GiveItemPastMaximumLandsOnlyTheGift", .script = "10 GiveItem 9 2\n",
+     .in = {.setUp = [](ScriptCommandTest& t) {
+       HoldExactly(t, 9, 8);
+       HeldBy(t, 9)->def->max = 5;
+     }},
+     .out = {.check = [](ScriptCommandTest& t) {
+       EXPECT_EQ(HeldCount(t, 9), 8);
+       const CGame& game = t.Game();
+       const CQMapEntry* top = game.world.qmap->GetHead(game.world.partyX, game.world.partyY, 0);
+       ASSERT_NE(top, nullptr);
+       ASSERT_EQ(top->kind, kQMapItem);
+       const CGItem* landed = game.world.items->At(top->index);
+       ASSERT_NE(landed, nullptr);
+       EXPECT_EQ(landed->quantity, 2);
      }}},
     // A quantity times the amount value past 2^31 - 1 gives nothing; below 1 nothing either.
     {.name = "GiveItemHugeProductGivesNothing", .script = "10 GiveItem 9 100000 -QMULT\n",
