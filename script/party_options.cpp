@@ -93,7 +93,8 @@ int StartChar(PartyLine& p, const ScriptArgView& args, const ScriptOptionWalk& o
 // --- new members ------------------------------------------------------------------------------
 
 // The character from the file the source names. A creature whose definition holds a waiting
-// member's record gives that record up only once a slot is free for it: refused, it would be lost.
+// member's record gives that record up only once a slot is free for it (a scenario without a
+// party has none): refused, it would be lost.
 int LoadNewMember(PartyLine& p, const ScriptArgView& args, const ScriptOptionWalk& option, std::uint16_t pcId,
                   std::unique_ptr<CGPC>* loaded) {
   CGame& game = p.game;
@@ -103,7 +104,7 @@ int LoadNewMember(PartyLine& p, const ScriptArgView& args, const ScriptOptionWal
     CGCreature* creature = game.context.creature;
     CGCreatureDef* def = creature ? creature->def : nullptr;
     if (def && (def->defFlags & kDefCarriesPC) && def->pc) {
-      if (p.Party() && p.Party()->CountUsed() >= p.Party()->GetCount()) return kOptionGoOn;
+      if (!p.Party() || p.Party()->CountUsed() >= p.Party()->GetCount()) return kOptionGoOn;
       loaded->reset(def->pc);
       def->pc = nullptr;
       def->defFlags = static_cast<std::uint8_t>(def->defFlags & ~kDefCarriesPC);

@@ -64,6 +64,27 @@ void TwoMembers(ScriptCommandTest& t) {
 }
 void RatIsCurrent(ScriptCommandTest& t) { t.Game().context.creature = t.Game().GetCreatureAt(8, 5, 0); }
 
+// The current rat waits as a member left behind: its definition holds the record of PC ID 7.
+void RatCarriesAWaitingMember(ScriptCommandTest& t) {
+  RatIsCurrent(t);
+  CGCreatureDef* def = t.Game().context.creature->def;
+  auto* waiting = new CGPC;
+  waiting->Init();
+  waiting->pcId = 7;
+  def->pc = waiting;
+  def->defFlags |= kDefCarriesPC;
+}
+void ExpectTheRatKeptItsRecord(ScriptCommandTest& t) {
+  CGCreatureDef* def = t.Game().context.creature->def;
+  ASSERT_NE(def->pc, nullptr);
+  EXPECT_EQ(def->pc->pcId, 7);
+  EXPECT_TRUE(t.ShowsPart("PARTY SYSTEM: Failed to add new character."));
+  // The rat's definition is the scenario's: it lets go of the record before the game ends.
+  delete def->pc;
+  def->pc = nullptr;
+  def->defFlags &= static_cast<std::uint8_t>(~kDefCarriesPC);
+}
+
 const ScriptCase kCases[] = {
     // The walk: every living member once, then the first one again.
     {.name = "RollCall", .script = ROLL_CALL, .in = {.setUp = FourMembers},
@@ -182,23 +203,18 @@ const ScriptCase kCases[] = {
     {.name = "AddSavedIntoAFullPartyKeepsTheRecord", .script = "10 Party -ADDPC SAVED 7\n",
      .in = {.setUp = [](ScriptCommandTest& t) {
        FourMembers(t);
-       RatIsCurrent(t);
-       CGCreatureDef* def = t.Game().context.creature->def;
-       auto* waiting = new CGPC;
-       waiting->Init();
-       waiting->pcId = 7;
-       def->pc = waiting;
-       def->defFlags |= kDefCarriesPC;
+       RatCarriesAWaitingMember(t);
+     }},
+     .out = {.state = 3, .check = ExpectTheRatKeptItsRecord}},
+    // A scenario without a party takes no one in: the waiting record stays with its creature.
+    {.name = "AddSavedWithoutAPartyKeepsTheRecord", .script = "10 Party -ADDPC SAVED 7\n",
+     .in = {.setUp = [](ScriptCommandTest& t) {
+       t.Game().settings.party = 0;
+       RatCarriesAWaitingMember(t);
      }},
      .out = {.state = 3, .check = [](ScriptCommandTest& t) {
-       const CGCreatureDef* def = t.Game().context.creature->def;
-       ASSERT_NE(def->pc, nullptr);
-       EXPECT_EQ(def->pc->pcId, 7);
-       EXPECT_TRUE(t.ShowsPart("PARTY SYSTEM: Failed to add new character."));
-       // The rat's definition is the scenario's: it lets go of the record before the game ends.
-       delete def->pc;
-       t.Game().context.creature->def->pc = nullptr;
-       t.Game().context.creature->def->defFlags &= static_cast<std::uint8_t>(~kDefCarriesPC);
+       EXPECT_EQ(t.Game().turn.party, nullptr);
+       ExpectTheRatKeptItsRecord(t);
      }}},
     {.name = "CheckSavesPCJumps", .script = "10 Party -CHECKSAVESPC 1 30 -PNAME\n20 Message no\n30 Message yes\n",
      .in = {.setUp = [](ScriptCommandTest& t) {
