@@ -35,6 +35,7 @@ CScenarioTables::CScenarioTables(CScenarioTables&&) noexcept = default;
 CScenarioTables& CScenarioTables::operator=(CScenarioTables&&) noexcept = default;
 
 int CGame::LoadScenarioData() {
+  services.scenarioLoading = true;
   ReadConfigFile();
   ReadVersionFile();
   LoadCreateDefs<CGCreatureDef>(Into(scenario.creatureDefs), dataSet);
@@ -54,6 +55,7 @@ int CGame::LoadScenarioData() {
   scenario.genders.reset(LoadClassListFile(dataSet, "GENDER"));
   scenario.cspells.reset(LoadCSpellList(dataSet));
   scenario.soundSet.reset(LoadDatasetSoundSet(dataSet));
+  services.scenarioLoading = false;
   return 1;
 }
 

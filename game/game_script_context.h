@@ -90,6 +90,10 @@ struct CGameServices {
   std::unique_ptr<char[]> loadName;
   std::unique_ptr<char[]> defaultSaveName;
   std::unique_ptr<CPlugInManager> pluginManager;  // made by the first PLUGIN setting
+  // Set while LoadScenarioData reads the tables: plug-ins called back then (their mains,
+  // PLUGINCMD) find no map or PC in play, even in a reset, where both still point at the
+  // tables just freed.
+  bool scenarioLoading = false;
   std::unique_ptr<CScriptEngine> turnEngine;      // attached to the turn script
   std::vector<std::unique_ptr<CScriptEngine>> retiredTurnEngines;
   std::uint8_t turnScriptRuns = 0;  // runs of the turn script in progress

@@ -27,7 +27,10 @@ int InvalidCommand(CScriptEngine& engine, std::uint16_t id) {
 bool NeedsMet(const CGame& game, std::uint8_t needs) {
   constexpr std::uint8_t kMap = kScriptNeedsMap & ~kScriptNeedsGame;
   constexpr std::uint8_t kPC = kScriptNeedsPC & ~kScriptNeedsGame;
-  return (!(needs & kMap) || game.world.map) && (!(needs & kPC) || game.turn.currentPC);
+  // While the scenario's tables are read the map and PC are not in play (a reset has freed
+  // what they point at).
+  const bool inPlay = !game.services.scenarioLoading;
+  return (!(needs & kMap) || (inPlay && game.world.map)) && (!(needs & kPC) || (inPlay && game.turn.currentPC));
 }
 
 int RunHandler(CGame& game, CScriptEngine& engine, CScriptLine& line) {

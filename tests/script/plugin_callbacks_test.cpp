@@ -212,4 +212,32 @@ TEST_F(PlugInGameTest, TheRegistrationEndsWithItsGameAndTheNextGameRegisters) {
   EXPECT_STREQ(APICommand("GetDataDir", 0, nullptr), "DATA1");
 }
 
+// A reset reads the configuration again while the party and the map still point at the
+// tables just freed: the plug-ins called then find neither, as at the game's start.
+TEST_F(PlugInGameTest, AResetsPlugInsFindNoPartyOrMapWhileTheTablesAreRead) {
+  ASSERT_NE(StartWithDefaultCharacter(), nullptr);
+  CGPC* pc = game->turn.currentPC;
+  int unheld = 0;
+  for (int id = 1; id <= pc->inventory->items.GetCount() && !unheld; ++id)
+    if (!pc->inventory->GetItem(id) && game->scenario.itemDefs->At(id)) unheld = id;
+  ASSERT_NE(unheld, 0);
+  CopyFixturePlugIn("demo", "DATA1/plugins/demo.so");
+  WriteTextFile("DATA1/scenario1.dat", ReadTextFile("DATA1/scenario1.dat") + "PLUGIN: DATA1/plugins/demo.so\n" +
+                                           "PLUGINCMD: query GetItemCount " + std::to_string(unheld) + "\n" +
+                                           "PLUGINCMD: query GetFlag 1\nPLUGINCMD: query GetDarkness\n" +
+                                           "PLUGINCMD: script NeedRedraw 1\nPLUGINCMD: script SetView PC\n");
+  setenv("KELVO_PLUGINS", "1", 1);
+  ASSERT_EQ(game->SaveGame(), 1) << AllText();
+  ASSERT_EQ(game->UnloadScenarioData(), 1);
+  display->Clear();
+  ASSERT_EQ(game->LoadScenarioData(), 1);
+  EXPECT_EQ(AllText(), "<none>\n<none>\n<none>\n1\nSCRIPT ERROR (SetView): No game in play\nSCRIPT ERROR: Line 2\n0\n");
+  // Back in play once the save is loaded on the new tables.
+  ASSERT_EQ(game->ReloadCurrentGame(), 1) << AllText();
+  const std::string id = std::to_string(unheld);
+  const char* idArg[] = {id.c_str()};
+  EXPECT_STREQ(APICommand("GetItemCount", 1, idArg), "0");
+  EXPECT_EQ(APIScriptCommand("SetView", 1, std::vector<const char*>{"PC"}.data()), 1);
+}
+
 }  // namespace
