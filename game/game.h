@@ -296,6 +296,10 @@ class CGame {
   int CheckObjectTriggers(CGCreature* creature);  // the top object's trigger
   int CheckRegionTriggers(CGCreature* creature);  // the cell's trigger, then the zones'
   void CheckTriggersAt(CGCreature* creature);     // the three above, as after a move
+  // The map and the active character, as scripts and plug-ins may use them: none while the
+  // scenario's tables are read (in a reset both still point at the tables just freed).
+  bool MapInPlay() const { return !services.scenarioLoading && world.map; }
+  CGPC* PCInPlay() const { return services.scenarioLoading ? nullptr : turn.currentPC; }
   // 1 handled (fired or not), 2 no such trigger, 0 error.
   int CheckPosTriggers(CGCreature* creature, std::uint16_t trigger);
   int UseLocationAtParty();  // 0 without a location there

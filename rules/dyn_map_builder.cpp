@@ -161,7 +161,7 @@ int CDynMapBuilder::Build(int x, int y, int facing) {
 
   if (!centre || centre->drawType != kDynPassage) return 1;
   if (doorSides == 2 && sideType[1] == kDynDoor && sideType[3] == kDynDoor) {
-    map_->cells->FillBox(&wall, 1, midY, width_ - 2, midY);
+    array->FillBox(&wall, 1, midY, width_ - 2, midY);
     Put(midX, midY, centre->drawnTile);
     blockedSides |= kDynBlockedSide1 | kDynBlockedSide3;
   } else if (doorSides == 2 && sideType[0] == kDynDoor && sideType[2] == kDynDoor) {

@@ -203,6 +203,16 @@ int RemoveZMEncInfo(CVPILinkedList* list, std::uint16_t key) {
   return removed;
 }
 
+void SwapZMEncInfoKeys(CVPILinkedList* list, std::uint16_t a, std::uint16_t b) {
+  const auto keyA = static_cast<std::int16_t>(a), keyB = static_cast<std::int16_t>(b);
+  for (CVPILinkedList::Node* node = list ? list->head : nullptr; node; node = node->next) {
+    if (node->key == keyA)
+      node->key = keyB;
+    else if (node->key == keyB)
+      node->key = keyA;
+  }
+}
+
 void DebugZMEncList(const CVPILinkedList* list) {
   PrintMessage("List:");
   if (!list || !list->head) {

@@ -25,5 +25,7 @@ CVPILinkedList* LoadZMEncListFile(const char* path);
 void FreeZMEncList(CVPILinkedList* list);
 // Removes and frees every info under key. 1 when there was one.
 int RemoveZMEncInfo(CVPILinkedList* list, std::uint16_t key);
+// The infos under a filed under b and those under b under a: they follow their creatures.
+void SwapZMEncInfoKeys(CVPILinkedList* list, std::uint16_t a, std::uint16_t b);
 // "List:", then "Empty" or each info's key, initial total and specs.
 void DebugZMEncList(const CVPILinkedList* list);

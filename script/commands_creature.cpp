@@ -16,9 +16,9 @@
 #include "game/game.h"
 #include "game/qmap.h"
 #include "framework/sound_set.h"
-#include "framework/vpi_linked_list.h"
 #include "rules/dice_roll.h"
 #include "rules/rule_utils.h"
+#include "rules/zm_enc_list.h"
 #include "script/map_object_move.h"
 #include "script/script_command_groups.h"
 #include "script/script_option_rules.h"
@@ -476,13 +476,7 @@ int SwapCreatureID(CGame& game, CScriptEngine& engine, const ScriptArgView& args
         report("SCRIPT ERROR (%s): Could not change position of creature %d", 2);
     }
     // A chasing group is kept under its creature's ID: it follows the creature.
-    CVPILinkedList* chasers = game.turn.zmEncInfo.get();
-    for (CVPILinkedList::Node* node = chasers ? chasers->head : nullptr; node; node = node->next) {
-      if (node->key == static_cast<std::int16_t>(id1))
-        node->key = static_cast<std::int16_t>(id2);
-      else if (node->key == static_cast<std::int16_t>(id2))
-        node->key = static_cast<std::int16_t>(id1);
-    }
+    SwapZMEncInfoKeys(game.turn.zmEncInfo.get(), static_cast<std::uint16_t>(id1), static_cast<std::uint16_t>(id2));
     ++game.turn.creatureCensus;
   }
   if (!failed) return 1;

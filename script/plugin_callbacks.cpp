@@ -86,25 +86,22 @@ const char* AnswerWorkDir(CGame& game, const char* const*) {
 
 const char* AnswerDataDir(CGame& game, const char* const*) { return TextAnswer(DataSetDir(game.dataSet)); }
 
-// Plug-ins are called before there is a party (their main, PLUGINCMD) and a map; in a reset
-// these run while the tables the party and map point at are read again.
-CGPC* PCInPlay(CGame& game) { return game.services.scenarioLoading ? nullptr : game.turn.currentPC; }
-bool MapInPlay(const CGame& game) { return !game.services.scenarioLoading && game.world.map; }
-
+// Plug-ins are called before there is a party (their main, PLUGINCMD) and a map, and in a
+// reset while the scenario's tables are read again: CGame::MapInPlay and PCInPlay.
 const char* AnswerFlag(CGame& game, const char* const* argv) {
-  const CGPC* pc = PCInPlay(game);
+  const CGPC* pc = game.PCInPlay();
   std::uint8_t value = 0;
   if (!pc || !pc->flags || !pc->flags->Get(ScriptInt(argv[0]), &value)) return nullptr;
   return NumberAnswer(value);
 }
 
 const char* AnswerDarkness(CGame& game, const char* const*) {
-  if (!MapInPlay(game) || !game.world.mapData) return nullptr;
+  if (!game.MapInPlay() || !game.world.mapData) return nullptr;
   return NumberAnswer(game.world.mapData->darkness);
 }
 
 const char* AnswerItemCount(CGame& game, const char* const* argv) {
-  CGPC* pc = PCInPlay(game);
+  CGPC* pc = game.PCInPlay();
   const CGItem* item = pc && pc->inventory ? pc->inventory->GetCreateItem(ScriptWord(argv[0])) : nullptr;
   return item ? NumberAnswer(item->quantity) : nullptr;
 }
@@ -179,5 +176,5 @@ KELVO_EXPORT int APIScriptCommand(const char* command, int argc, const char* con
   // plug-in moves that script; with none attached the jump only becomes the pending tag.
   game->engine.pendingTag = 0;
   // Mains and PLUGINCMD run while the scenario loads, before there is a map to redraw.
-  return game->RunScriptCommand(&game->engine, &line, MapInPlay(*game));
+  return game->RunScriptCommand(&game->engine, &line, game->MapInPlay());
 }

@@ -27,10 +27,7 @@ int InvalidCommand(CScriptEngine& engine, std::uint16_t id) {
 bool NeedsMet(const CGame& game, std::uint8_t needs) {
   constexpr std::uint8_t kMap = kScriptNeedsMap & ~kScriptNeedsGame;
   constexpr std::uint8_t kPC = kScriptNeedsPC & ~kScriptNeedsGame;
-  // While the scenario's tables are read the map and PC are not in play (a reset has freed
-  // what they point at).
-  const bool inPlay = !game.services.scenarioLoading;
-  return (!(needs & kMap) || (inPlay && game.world.map)) && (!(needs & kPC) || (inPlay && game.turn.currentPC));
+  return (!(needs & kMap) || game.MapInPlay()) && (!(needs & kPC) || game.PCInPlay());
 }
 
 int RunHandler(CGame& game, CScriptEngine& engine, CScriptLine& line) {
