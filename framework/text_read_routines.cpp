@@ -1,7 +1,12 @@
 // The free reading routines over an open FILE: label and key-line search, words, quoted texts
 // and sized number lists. Every text is read into the shared scratch buffer, cut to its size.
+#include <stdio.h>
+#include <sys/types.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "framework/console.h"
@@ -55,24 +60,7 @@ char* ScanWordAfterBlanks(std::FILE* file, bool blanksRequired) {
   return WithoutTrailingCR(buffer);
 }
 
-constexpr const char* kBlanks = " \t\r\n\v\f";
-
 bool IsBlank(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-// As fscanf's "%4095s" reads: blanks skipped, then up to the scratch size of the word, the
-// character after it left unread; 0 at the end of the file. A label search reads the first
-// word of every line, and scanf costs more than the word.
-int ReadFirstWord(std::FILE* file, char* buffer) {
-  int c;
-  while ((c = plat::ReadChar(file)) != EOF && IsBlank(c)) {
-  }
-  std::size_t n = 0;
-  for (; c != EOF && !IsBlank(c); c = n < kScratchMax ? plat::ReadChar(file) : EOF) buffer[n++] = static_cast<char>(c);
-  buffer[n] = 0;
-  if (n == 0) return 0;
-  if (n < kScratchMax && c != EOF) std::ungetc(c, file);
-  return 1;
-}
 
 int WordValue(const char* word) { return LeadingNumber(word).S32(); }
 
@@ -122,24 +110,40 @@ int ReadSizedArray(const char* routine, std::FILE* file, T** array, std::int16_t
 
 }  // namespace
 
+// Reads line by line: a label search looks only at the first word of every line, and the line
+// scan of the C library costs far less than a loop over its characters. A word is what
+// fscanf's "%4095s" would read; the stream is left just behind the label's word.
 int FindLabel(std::FILE* file, const char* label) {
   if (!file || !label) return 0;
   const std::string wanted(label);  // the label may live in the buffer read into below
   char* buffer = GetScratchBuffer();
+  static thread_local std::unique_ptr<char, decltype(&std::free)> line(nullptr, &std::free);
+  static thread_local std::size_t capacity = 0;
   bool inBlock = false;
-  while (!std::feof(file)) {
-    if (!ReadFirstWord(file, buffer)) return 0;
-    DropRestOfWord(file, buffer, kBlanks);
+  for (;;) {
+    char* raw = line.release();
+    const ssize_t length = ::getline(&raw, &capacity, file);
+    line.reset(raw);
+    if (length < 0) return 0;
+    const auto size = static_cast<std::size_t>(length);
+    std::size_t start = 0;
+    while (start < size && IsBlank(static_cast<unsigned char>(raw[start]))) ++start;
+    if (start == size) continue;  // a blank line: the word is on a later one
+    std::size_t end = start;
+    while (end < size && !IsBlank(static_cast<unsigned char>(raw[end]))) ++end;
+    const std::size_t kept = std::min(end - start, kScratchMax);
+    std::memcpy(buffer, raw + start, kept);
+    buffer[kept] = 0;
     if (inBlock) {
       if (std::strcmp(buffer, "*/") == 0) inBlock = false;
     } else if (wanted == buffer) {
+      // A word that ends the file leaves the end-of-file mark set, as reading it would.
+      if (end < size && std::fseek(file, -static_cast<long>(size - end), SEEK_CUR) != 0) return 0;
       return 1;
     } else if (std::strcmp(buffer, "/*") == 0) {
       inBlock = true;
     }
-    SkipRestOfLine(file);
   }
-  return 0;
 }
 
 int FindKeyLine(std::FILE* file, const char* key, char* out, std::size_t outSize) {

@@ -68,10 +68,14 @@ int LineAtPosition(std::FILE* file, long pos, LineMark* mark) {
   if (here < 0 || std::fseek(file, start.pos, SEEK_SET) != 0) return 0;
   int line = start.line;
   long at = start.pos;
-  for (; at < pos; ++at) {
-    const int c = plat::ReadChar(file);
-    if (c == EOF) break;
-    if (c == '\n') ++line;
+  // Counted a block at a time: an error line is asked for far into a long file.
+  char block[4096];
+  while (at < pos) {
+    const std::size_t want = static_cast<std::size_t>(std::min<long>(pos - at, sizeof block));
+    const std::size_t got = std::fread(block, 1, want, file);
+    for (const char* p = block; (p = static_cast<const char*>(std::memchr(p, '\n', block + got - p))); ++p) ++line;
+    at += static_cast<long>(got);
+    if (got < want) break;
   }
   if (mark) *mark = LineMark{at, line};
   std::fseek(file, here, SEEK_SET);

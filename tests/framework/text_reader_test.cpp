@@ -259,8 +259,16 @@ TEST_F(TextReaderTest, FindLabelSkipsBlocksButNotTheHeaderRule) {
       {"BRAXOLINDE1997 3\n", "BRAXOLINDE1997", 1, 3},
       {"XLIST: 1\n LIST: 7", "LIST:", 1, 7},
       {"", "LIST:", 0, 0},
+      {"A\n\n \t\r\nLIST:\t\r\n 5", "LIST:", 1, 5},
   };
-  for (const LabelCase& c : cases) {
+  const std::string longWord = std::string(5000, 'L') + " LIST: 1\nLIST: 6\n";
+  const std::string longLabel(4095, 'L');
+  const std::string cutLabel = longLabel + "X 1\n" + longLabel + " 8\n";
+  std::vector<LabelCase> all(std::begin(cases), std::end(cases));
+  all.push_back({longWord.c_str(), "LIST:", 1, 6});
+  // A word past the scratch size is compared by its first 4095 characters.
+  all.push_back({cutLabel.c_str(), longLabel.c_str(), 1, 1});
+  for (const LabelCase& c : all) {
     FilePtr file = RawFile(c.text);
     EXPECT_EQ(FindLabel(file.get(), c.label), c.found) << c.text;
     int n = 0;
@@ -269,6 +277,10 @@ TEST_F(TextReaderTest, FindLabelSkipsBlocksButNotTheHeaderRule) {
     }
     EXPECT_EQ(n, c.next) << c.text;
   }
+  // A label that ends the file leaves the reader at its end.
+  FilePtr last = RawFile("A 1\nLIST:");
+  EXPECT_EQ(FindLabel(last.get(), "LIST:"), 1);
+  EXPECT_NE(std::feof(last.get()), 0);
 }
 
 struct KeyLineCase {
