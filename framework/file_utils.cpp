@@ -1,5 +1,6 @@
 #include "framework/file_utils.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -24,8 +25,19 @@ std::FILE* OpenFileChecked(const char* path, const char* mode) {
     plat::SetLastError(ENOENT);
     return nullptr;
   }
+  const bool textRead = IsTextRead(mode);
+  // A read of a name that is there as written needs no resolving: the open's own check finds
+  // it. Writes resolve first, so that they never make a second file beside one that differs
+  // only in case.
+  if (mode[0] == 'r') {
+    std::string written(path);
+    std::replace(written.begin(), written.end(), '\\', '/');
+    std::FILE* file = textRead ? plat::OpenTextStream(written.c_str()) : plat::OpenRegularFile(written.c_str(), mode);
+    const int error = plat::GetLastError();
+    if (file || (error != ENOENT && error != ENOTDIR && error != EACCES)) return file;
+  }
   const std::string resolved = plat::ResolvePath(path);
-  if (IsTextRead(mode)) return plat::OpenTextStream(resolved.c_str());
+  if (textRead) return plat::OpenTextStream(resolved.c_str());
   return plat::OpenRegularFile(resolved.c_str(), mode);
 }
 

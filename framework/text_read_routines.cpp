@@ -1,12 +1,8 @@
 // The free reading routines over an open FILE: label and key-line search, words, quoted texts
 // and sized number lists. Every text is read into the shared scratch buffer, cut to its size.
-#include <stdio.h>
-#include <sys/types.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <string>
 
 #include "framework/console.h"
@@ -117,13 +113,10 @@ int FindLabel(std::FILE* file, const char* label) {
   if (!file || !label) return 0;
   const std::string wanted(label);  // the label may live in the buffer read into below
   char* buffer = GetScratchBuffer();
-  static thread_local std::unique_ptr<char, decltype(&std::free)> line(nullptr, &std::free);
-  static thread_local std::size_t capacity = 0;
   bool inBlock = false;
   for (;;) {
-    char* raw = line.release();
-    const ssize_t length = ::getline(&raw, &capacity, file);
-    line.reset(raw);
+    const char* raw = nullptr;
+    const long length = plat::ReadLine(file, &raw);
     if (length < 0) return 0;
     const auto size = static_cast<std::size_t>(length);
     std::size_t start = 0;
@@ -219,10 +212,15 @@ char* ReadWordAlloc(std::FILE* file) {
 }
 
 bool ReadTextLine(std::FILE* file, std::string* line) {
-  line->clear();
-  int c;
-  while ((c = plat::ReadChar(file)) != EOF && c != '\n') line->push_back(static_cast<char>(c));
-  return c != EOF || !line->empty();
+  const char* raw = nullptr;
+  long length = plat::ReadLine(file, &raw);
+  if (length < 0) {
+    line->clear();
+    return false;
+  }
+  if (length > 0 && raw[length - 1] == '\n') --length;
+  line->assign(raw, static_cast<std::size_t>(length));
+  return true;
 }
 
 char* ReadRestOfLine(std::FILE* file) {

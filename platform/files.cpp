@@ -226,11 +226,17 @@ int CopyResolvedFile(const char* from, const char* to) {
   return ok;
 }
 
-int OpenRegularDescriptor(const char* path, int flags, bool reads) {
+int OpenRegularDescriptor(const char* path, int flags, bool reads, long long* size) {
   // Checked before the open as well, so that nothing else (a truncation, a device's own
   // open) happens to what is not a regular file.
   struct stat st;
-  if (::stat(path, &st) == 0 && !S_ISREG(st.st_mode)) {
+  if (::stat(path, &st) != 0) {
+    // Missing and not to be made: the open would only fail the same way.
+    if ((errno == ENOENT || errno == ENOTDIR) && !(flags & O_CREAT)) {
+      SetLastError(errno);
+      return -1;
+    }
+  } else if (!S_ISREG(st.st_mode)) {
     SetLastError(kErrorNotRegularFile);
     return -1;
   }
@@ -247,7 +253,10 @@ int OpenRegularDescriptor(const char* path, int flags, bool reads) {
     code = kErrorNotRegularFile;
   else if (reads && st.st_size > kMaxReadFileSize)
     code = EFBIG;
-  if (code == 0) return fd;
+  if (code == 0) {
+    if (size) *size = st.st_size;
+    return fd;
+  }
   SetLastError(code);
   ::close(fd);
   return -1;
@@ -277,9 +286,10 @@ std::FILE* OpenRegularFile(const char* path, const char* mode) {
   if (std::strchr(mode, 'x')) flags |= O_EXCL | O_NOFOLLOW;
   const int fd = OpenRegularDescriptor(path, flags, mode[0] == 'r' || update);
   if (fd < 0) return nullptr;
-  // A stream may wait for its reads and writes.
+  // A stream may wait for its reads and writes. Of the status flags the open set, only
+  // O_APPEND is to stay: one call, without asking for them first.
   int code = 0;
-  if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) code = errno;
+  if (::fcntl(fd, F_SETFL, flags & O_APPEND) != 0) code = errno;
   const bool writes = mode[0] != 'r' || update;
   std::FILE* file = nullptr;
   if (code == 0) file = writes && HitFault(FaultSite::kFileWrite) ? FailingWriteStream(fd, mode) : ::fdopen(fd, mode);

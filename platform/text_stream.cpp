@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -61,7 +63,8 @@ std::FILE* OpenTextStream(const char* path) {
   if (path == nullptr) return nullptr;
   // The open leaves its own reason in the last-error value. Read whole by the descriptor: a
   // stream of its own would cost more calls than the reads.
-  const int fd = OpenRegularDescriptor(path, O_RDONLY, true);
+  long long size = 0;
+  const int fd = OpenRegularDescriptor(path, O_RDONLY, true, &size);
   if (fd < 0) return nullptr;
   auto* cookie = new (std::nothrow) TextCookie;
   if (!cookie) {
@@ -69,44 +72,43 @@ std::FILE* OpenTextStream(const char* path) {
     SetLastError(ENOMEM);
     return nullptr;
   }
-  char chunk[4096];
+  std::string& text = cookie->text;
+  // One byte more than the size: a read that stops at the size has met the end, and no
+  // further read is needed to learn it. A file that grows meanwhile is read on.
+  text.resize(static_cast<std::size_t>(size) + 1);
   std::size_t n = 0;
-  bool pendingCr = false;
   bool failed = false;
   for (;;) {
-    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (n == text.size()) text.resize(n + 4096);
+    const ssize_t got = ::read(fd, &text[n], text.size() - n);
     if (got < 0 && errno == EINTR) continue;
     // Where a file system does take O_NONBLOCK for a regular file, the read waits after all.
-    if (got < 0 && errno == EAGAIN && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0) continue;
+    if (got < 0 && errno == EAGAIN && ::fcntl(fd, F_SETFL, 0) == 0) continue;
     if (got <= 0) {
       failed = got < 0;
       break;
     }
-    n = static_cast<std::size_t>(got);
-    // A CR is held back until the next byte shows whether it ends a line; what lies between
-    // CRs goes in whole.
-    if (pendingCr && chunk[0] != '\n') cookie->text += '\r';
-    pendingCr = false;
-    for (std::size_t i = 0; i < n;) {
-      const auto* cr = static_cast<const char*>(std::memchr(chunk + i, '\r', n - i));
-      const std::size_t end = cr != nullptr ? static_cast<std::size_t>(cr - chunk) : n;
-      cookie->text.append(chunk + i, end - i);
-      if (cr == nullptr) break;
-      if (end + 1 == n) {
-        pendingCr = true;
-        break;
-      }
-      if (chunk[end + 1] != '\n') cookie->text += '\r';
-      i = end + 1;
-    }
+    n += static_cast<std::size_t>(got);
+    if (n == static_cast<std::size_t>(size) && n < text.size()) break;
   }
-  if (pendingCr) cookie->text += '\r';
   ::close(fd);
   if (failed) {
     delete cookie;
     SetLastError(EIO);
     return nullptr;
   }
+  // CR LF line ends become LF; a CR alone stays.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < n;) {
+    const auto* cr = static_cast<const char*>(std::memchr(&text[i], '\r', n - i));
+    const std::size_t end = cr != nullptr ? static_cast<std::size_t>(cr - text.data()) : n;
+    std::memmove(&text[kept], &text[i], end - i);
+    kept += end - i;
+    if (cr == nullptr) break;
+    if (end + 1 >= n || text[end + 1] != '\n') text[kept++] = '\r';
+    i = end + 1;
+  }
+  text.resize(kept);
   cookie_io_functions_t io{};
   io.read = ReadText;
   io.seek = SeekText;
@@ -119,6 +121,17 @@ std::FILE* OpenTextStream(const char* path) {
   }
   __fsetlocking(file, FSETLOCKING_BYCALLER);  // as OpenRegularFile's streams
   return file;
+}
+
+long ReadLine(std::FILE* file, const char** line) {
+  // The C library's line scan: far cheaper than a loop over the characters.
+  static thread_local std::unique_ptr<char, decltype(&std::free)> buffer(nullptr, &std::free);
+  static thread_local std::size_t capacity = 0;
+  char* raw = buffer.release();
+  const ssize_t length = ::getline(&raw, &capacity, file);
+  buffer.reset(raw);
+  *line = raw;
+  return length < 0 ? -1 : static_cast<long>(length);
 }
 
 }  // namespace plat

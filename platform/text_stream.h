@@ -12,4 +12,8 @@ std::FILE* OpenTextStream(const char* path);
 // with the thread that opened them, and its readers take one character at a time.
 inline int ReadChar(std::FILE* file) { return getc_unlocked(file); }
 
+// The rest of the current line, its '\n' included where there is one, as *line (valid until
+// this thread's next call). Its length, NUL bytes counted, or -1 at the end of the file.
+long ReadLine(std::FILE* file, const char** line);
+
 }  // namespace plat

@@ -41,9 +41,12 @@ inline void StartFuzzConsole() {
 
 // The input as a file of the data set directory DATA1 (made when missing).
 inline bool WriteFuzzInput(const std::string& path, const std::uint8_t* data, std::size_t size) {
-  std::error_code error;
-  std::filesystem::create_directories("DATA1", error);
   std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) {
+    std::error_code error;
+    std::filesystem::create_directories("DATA1", error);
+    file = std::fopen(path.c_str(), "wb");
+  }
   if (!file) return false;
   const bool written = std::fwrite(data, 1, size, file) == size;
   return std::fclose(file) == 0 && written;

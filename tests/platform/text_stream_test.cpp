@@ -20,9 +20,9 @@ std::string ReadAll(const char* path) {
   return out;
 }
 
-// Only a CR right before an LF goes, wherever the file is cut into chunks as it is read.
+// Only a CR right before an LF goes, at any place in a file of any length.
 TEST_F(TextStreamTest, CrLfBecomesLfAndEveryOtherCrStays) {
-  const std::string chunk(4095, 'x');  // the reader takes the file 4096 bytes at a time
+  const std::string chunk(4095, 'x');  // a page's length, where a block-wise reader would cut
   struct Case {
     const char* name;
     std::string file, text;
