@@ -9,9 +9,10 @@ CSaveFileWriter::~CSaveFileWriter() { Discard(); }
 namespace {
 
 // What is found under the temporary name is a leftover, or a link planted there: removed (a
-// link itself, never its target), so that the file is made anew.
+// link itself, never its target), so that the file is made anew. The name is the resolved
+// target's with ".tmp", made by its exact name: another case of it is in no one's way.
 void ClearTemporary(const std::string& temporary) {
-  if (plat::GetFileAttributes(temporary.c_str(), nullptr)) plat::DeleteFile(temporary.c_str());
+  if (plat::GetResolvedFileAttributes(temporary.c_str(), nullptr)) plat::DeleteResolvedFile(temporary.c_str());
 }
 
 }  // namespace

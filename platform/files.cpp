@@ -352,12 +352,19 @@ int DeleteFile(const char* path) {
     SetLastError(EINVAL);
     return 0;
   }
+  return DeleteResolvedFile(ResolvePath(path).c_str());
+}
+
+int DeleteResolvedFile(const char* path) {
+  if (!path) {
+    SetLastError(EINVAL);
+    return 0;
+  }
   if (HitFault(FaultSite::kFileDelete)) {
     SetLastError(EIO);
     return 0;
   }
-  std::string p = ResolvePath(path);
-  if (::unlink(p.c_str()) != 0) return Fail();
+  if (::unlink(path) != 0) return Fail();
   return 1;
 }
 
@@ -516,7 +523,12 @@ int SyncFileSystem(const char* path) {
 
 int GetFileAttributes(const char* path, std::uint32_t* attributes) {
   if (!path) return 0;
-  std::string p = ResolvePath(path);
+  return GetResolvedFileAttributes(ResolvePath(path).c_str(), attributes);
+}
+
+int GetResolvedFileAttributes(const char* path, std::uint32_t* attributes) {
+  if (!path) return 0;
+  const std::string p(path);
   struct stat st;
   if (::lstat(p.c_str(), &st) != 0) return Fail();
   std::uint32_t a = AttributesOf(st);

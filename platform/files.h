@@ -42,6 +42,7 @@ int MakeDirectory(const char* path);
 int CreateNewFile(const char* path);
 int RemoveDirectory(const char* path);  // empty directories only
 int DeleteFile(const char* path);       // a link is removed itself, never its target
+int DeleteResolvedFile(const char* path);  // DeleteFile of a name already resolved: no look-up
 // Renames without ever replacing an existing target (fails when new exists).
 int RenameNoReplace(const char* oldPath, const char* newPath);
 // Renames over an existing file in one step: the save code's own replacing rename.
@@ -74,6 +75,7 @@ std::FILE* OpenRegularFile(const char* path, const char* mode);
 
 // 1 with the attributes of the entry (links not followed); 0 when it does not exist.
 int GetFileAttributes(const char* path, std::uint32_t* attributes);
+int GetResolvedFileAttributes(const char* path, std::uint32_t* attributes);  // no look-up
 int IsDirectory(const char* path);  // 1 for a real directory (a link to one is not)
 int IsSymlink(const char* path);
 
