@@ -13,6 +13,8 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/detail/regular_file.h"
@@ -227,24 +229,33 @@ int CopyResolvedFile(const char* from, const char* to) {
 }
 
 int OpenRegularDescriptor(const char* path, int flags, bool reads, long long* size) {
-  // Checked before the open as well, so that nothing else (a truncation, a device's own
-  // open) happens to what is not a regular file.
+  // A file made new (O_CREAT with O_EXCL) is ours and regular: nothing that was there is opened.
+  const bool makesNew = (flags & O_CREAT) && (flags & O_EXCL);
+  // Otherwise checked before the open as well, so that nothing else (a truncation, a device's
+  // own open) happens to what is not a regular file.
   struct stat st;
-  if (::stat(path, &st) != 0) {
+  if (!makesNew && ::stat(path, &st) != 0) {
     // Missing and not to be made: the open would only fail the same way.
     if ((errno == ENOENT || errno == ENOTDIR) && !(flags & O_CREAT)) {
       SetLastError(errno);
       return -1;
     }
-  } else if (!S_ISREG(st.st_mode)) {
+  } else if (!makesNew && !S_ISREG(st.st_mode)) {
     SetLastError(kErrorNotRegularFile);
     return -1;
   }
   // Without O_NONBLOCK a fifo that appeared since the check would wait for a peer for ever.
   int fd = ::open(path, flags | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd < 0) {
-    SetLastError(errno == ENXIO || errno == EISDIR ? kErrorNotRegularFile : errno);
+    int code = errno == ENXIO || errno == EISDIR ? kErrorNotRegularFile : errno;
+    // What stands in a new file's way is named as the check before an open names it.
+    if (makesNew && code == EEXIST && ::stat(path, &st) == 0 && !S_ISREG(st.st_mode)) code = kErrorNotRegularFile;
+    SetLastError(code);
     return -1;
+  }
+  if (makesNew) {
+    if (size) *size = 0;
+    return fd;
   }
   int code = 0;
   if (::fstat(fd, &st) != 0)
@@ -471,14 +482,20 @@ int EmptyDirectory(int fd) {
     ::close(fd);
     return 0;
   }
-  std::vector<std::string> names;
+  // The entry's type as the directory gives it; only where the file system does not say is
+  // the entry looked at.
+  std::vector<std::pair<std::string, unsigned char>> entries;
   while (struct dirent* e = ::readdir(d))
-    if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names.emplace_back(e->d_name);
+    if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) entries.emplace_back(e->d_name, e->d_type);
   int ok = 1;
-  for (const std::string& name : names) {
-    struct stat st;
-    if (::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    if (S_ISDIR(st.st_mode)) {
+  for (const auto& [name, type] : entries) {
+    bool directory = type == DT_DIR;
+    if (type == DT_UNKNOWN) {
+      struct stat st;
+      if (::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+      directory = S_ISDIR(st.st_mode);
+    }
+    if (directory) {
       const int sub = ::openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
       if (sub < 0 || !EmptyDirectory(sub) || HitFault(FaultSite::kDirRemove) ||
           ::unlinkat(fd, name.c_str(), AT_REMOVEDIR) != 0)

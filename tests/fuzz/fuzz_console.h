@@ -11,6 +11,7 @@
 #include "framework/shell.h"
 #include "framework/text_display.h"
 #include "platform/backend.h"
+#include "platform/files.h"
 
 // Font matching keeps blocks of its own for the life of the process.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
@@ -80,7 +81,7 @@ inline bool WriteFuzzText(const std::string& path, const std::string& text) {
 
 // An empty "save" with the directory dir in it (a current save, an old one).
 inline void FreshSaveDir(const char* dir) {
+  plat::RemoveTree("save");  // one walk: the library's own opens each directory twice
   std::error_code error;
-  std::filesystem::remove_all("save", error);
   std::filesystem::create_directories(dir, error);
 }

@@ -103,6 +103,8 @@ TEST_F(FilesTest, OpenRegularFileRefusesWhatIsNoRegularFileAndHugeReads) {
       {"adir", "w", plat::kErrorNotRegularFile},             {"afifo", "r", plat::kErrorNotRegularFile},
       {"afifo", "wb", plat::kErrorNotRegularFile},           {"/dev/null", "r", plat::kErrorNotRegularFile},
       {"/dev/zero", "wb", plat::kErrorNotRegularFile},       {"plain.txt", "q", EINVAL},
+      {"made.txt", "wbx", 0},     {"plain.txt", "wbx", EEXIST},  {"adir", "wbx", plat::kErrorNotRegularFile},
+      {"afifo", "wbx", plat::kErrorNotRegularFile},
   };
   const auto start = std::chrono::steady_clock::now();
   for (const Case& c : cases) {
