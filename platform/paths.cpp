@@ -37,8 +37,9 @@ bool SameIgnoringCase(const std::string& a, const char* b) {
 // when several do, so the answer does not depend on the directory's order. Components
 // followed by more of the path must be directories.
 bool FindIgnoringCase(const std::string& dir, const std::string& component, bool wantDirectory,
-                      std::string* found) {
+                      std::string* found, bool* opened = nullptr) {
   DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+  if (opened) *opened = d != nullptr;
   if (!d) return false;
   std::vector<std::string> matches;
   while (struct dirent* entry = ::readdir(d)) {
@@ -78,18 +79,19 @@ std::string ResolvePath(const char* path, bool* exists) {
   }
 
   // Most names that are not there as written are new files, or differ in case in their last
-  // component only: when the directory holding it is there as written, only that one is looked
-  // for, without a look at every directory on the way.
+  // component only: when the directory holding it is there as written (it opens), only that one
+  // is looked for, without a look at every directory on the way.
   const std::size_t lastSlash = written.rfind('/');
   if (lastSlash != std::string::npos && lastSlash > 0 && lastSlash + 1 < written.size()) {
     const std::string dir = written.substr(0, lastSlash + 1);
-    if (IsDirectory(dir)) {
-      std::string found;
-      if (!FindIgnoringCase(dir, written.substr(lastSlash + 1), false, &found)) return written;
+    std::string found;
+    bool opened = false;
+    if (FindIgnoringCase(dir, written.substr(lastSlash + 1), false, &found, &opened)) {
       std::string result = dir + found;
       if (exists) *exists = Exists(result);
       return result;
     }
+    if (opened) return written;
   }
 
   // Walk the components; once one has no match the rest cannot exist either and is kept
