@@ -131,6 +131,15 @@ HelpTarget ExamineHelpTarget(const std::string& path) {
   return std::strcmp(line, kHelpBanner) == 0 ? HelpTarget::kEarlierExport : HelpTarget::kOther;
 }
 
+// The export is written to "<name>.tmp" beside the file, and the writer clears that name
+// first: only a leftover of an export (empty, or opening with the banner) may stand there.
+bool TemporaryNameFree(const std::string& path) {
+  const std::string temporary = plat::ResolvePath(path.c_str()) + ".tmp";
+  if (ExamineHelpTarget(temporary) != HelpTarget::kOther) return true;
+  long size = -1;
+  return GetFileSize(&size, temporary.c_str()) && size == 0;
+}
+
 }  // namespace
 
 int CGame::Help(const char* path) {
@@ -176,7 +185,7 @@ int CGame::SaveHelpToFile() {
   std::string path;
   const HelpTarget target =
       plat::JoinContainedPath("", name.c_str(), &path) ? ExamineHelpTarget(path) : HelpTarget::kOther;
-  if (target == HelpTarget::kOther) {
+  if (target == HelpTarget::kOther || !TemporaryNameFree(path)) {
     PrintMessage("ERROR (Help): Could not open %s", name.c_str());
     return ShowCommandPrompt();
   }

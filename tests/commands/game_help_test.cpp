@@ -72,6 +72,9 @@ TEST_F(HelpTest, TheExportReplacesOnlyAnEarlierExport) {
       {"another file", "notes.txt{RETURN}", "notes.txt", notes, false, false,
        "? notes.txt\nERROR (Help): Could not open notes.txt\nCMD:"},
       {"a directory", "dir{RETURN}", "dir", "", false, false, "? dir\nERROR (Help): Could not open dir\nCMD:"},
+      // The export's temporary name holds a file of the player's.
+      {"a file at the temporary name", "mine.txt{RETURN}", "mine.txt.tmp", notes, false, false,
+       "? mine.txt\nERROR (Help): Could not open mine.txt\nCMD:"},
       {"a climb out", "..\\kelvo-help-climb.txt{RETURN}", "../kelvo-help-climb.txt", "", false, false,
        "? ..\\kelvo-help-climb.txt\nERROR (Help): Could not open ..\\kelvo-help-climb.txt\nCMD:"},
       // The name is shown as text, never read as a format.
@@ -110,6 +113,20 @@ TEST_F(HelpTest, TheExportReplacesOnlyAnEarlierExport) {
     }
     EXPECT_TRUE(std::filesystem::is_directory("dir"));
     EXPECT_FALSE(std::filesystem::exists("h.txt.tmp")) << "no temporary is left";
+  }
+}
+
+TEST_F(HelpTest, ALeftoverTemporaryOfAnExportIsNoObstacle) {
+  for (const char* leftover : {"", "Kelvo Engine\n\n*** Qu"}) {
+    SCOPED_TRACE(leftover);
+    std::filesystem::remove("h.txt");
+    WriteTextFile("h.txt.tmp", leftover);
+    display->Clear();
+    ScriptKeys("h.txt{RETURN}");
+    EXPECT_EQ(game.SaveHelpToFile(), 1);
+    EXPECT_TRUE(AllText().ends_with("? h.txt\nDone\nCMD:")) << AllText();
+    EXPECT_EQ(ReadTextFile("h.txt"), Golden());
+    EXPECT_FALSE(std::filesystem::exists("h.txt.tmp"));
   }
 }
 
