@@ -149,11 +149,28 @@ namespace {
 // A link inside base may lead out of it: the deepest part of the joined path that exists,
 // with every link followed, must still lie below base. A base that does not exist holds no links.
 bool StaysInsideWithLinks(const char* base, const std::string& joined) {
+  std::string part = ResolvePath(joined.c_str());
+  const std::size_t baseLength = ResolvePath(base).size();
+  // The name has no ".." (IsContainedName): only a link below base can take it out. Most names
+  // pass none, and a look at each of their own components costs less than following the
+  // whole path twice.
+  bool link = false;
+  for (std::size_t start = baseLength; start < part.size() && !link;) {
+    if (part[start] == '/') {
+      ++start;
+      continue;
+    }
+    std::size_t end = part.find('/', start);
+    if (end == std::string::npos) end = part.size();
+    struct stat st;
+    if (::lstat(part.substr(0, end).c_str(), &st) != 0) break;  // nothing further is there
+    link = S_ISLNK(st.st_mode);
+    start = end;
+  }
+  if (!link) return true;
   std::string realBase;
   if (!RealPath(base, &realBase)) return true;
   if (realBase.back() != '/') realBase += '/';
-  std::string part = ResolvePath(joined.c_str());
-  const std::size_t baseLength = ResolvePath(base).size();
   while (part.size() > baseLength) {
     std::string real;
     if (RealPath(part.c_str(), &real)) return (real + '/').compare(0, realBase.size(), realBase) == 0;

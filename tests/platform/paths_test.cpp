@@ -179,6 +179,7 @@ TEST_F(PathsTest, JoinRefusesALinkThatLeadsOutOfTheBase) {
   const Case cases[] = {
       {"secret.dat", 0}, {"away/secret.dat", 0}, {"away/new.dat", 0}, {"town.map", 1},
       {"Maps/Town.MAP", 1}, {"maps\\town.map", 1}, {"new.dat", 1}, {"dangling.dat", 0},
+      {"SECRET.DAT", 0},  {"AWAY\\new.dat", 0},
   };
   for (const Case& c : cases) {
     std::string out;
