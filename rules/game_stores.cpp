@@ -60,10 +60,12 @@ int CGame::DoStore(std::uint16_t id, CGCreature* merchant, int mode) {
     if (mode == 2 || (mode == 0 && store->sellPercent && store->AskBuyOrSell() == 2)) return Sell(store, factor);
     const decltype(CGCreature::credit) credit = merchant ? merchant->credit : 0;
     CGStoreItem result;
-    // Only goods that come into the inventory have to fit there.
-    const StoreRoomCheck room = [this](const CGStoreItem& entry) {
+    // Only goods that come into the inventory have to fit there. An item with no definition is
+    // bad data, not a full pack: its purchase fails where the goods are given.
+    const StoreRoomCheck room = [this, pc](const CGStoreItem& entry) {
       CStoreRoom fits;
-      if (entry.kind == kTradeItem) fits.units = InvItemRoom(entry.id, &fits.reason);
+      if (entry.kind == kTradeItem && pc->inventory && pc->inventory->GetCreateItem(entry.id))
+        fits.units = InvItemRoom(entry.id, &fits.reason);
       return fits;
     };
     if (store->Buy(&result, &money, factor, merchant, room) && !GiveResult(&result)) {

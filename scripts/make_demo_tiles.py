@@ -848,9 +848,11 @@ TILES = [
     ([arrows], "UNBLOCKED", "LAND", "Arrows", 91),
     ([short_bow], "UNBLOCKED", "LAND", "Short Bow", 93),
     ([boatwright], "UNBLOCKED", "BLOCKED", "Boatwright", 47),
-    # The character classes' tiles (classes.dat): the party is drawn with its class's.
+    # The character classes' tiles (classes.dat): the party is drawn with its class's. Ilsa
+    # waits in the inn under the Mage's, so it blocks a step as a person does; the party
+    # itself is no map object and never meets its own tile's terrain.
     ([warrior], "UNBLOCKED", "LAND", "Warrior", 100),
-    ([mage], "UNBLOCKED", "LAND", "Mage", 101),
+    ([mage], "UNBLOCKED", "BLOCKED", "Mage", 101),
     # Group 5: the tiles of the locked doors.
     ([locked_door], "BLOCKED", "BLOCKED", "Locked door", 26, 5),
     ([skyship], "UNBLOCKED", "ALL", "Skyship", 23),

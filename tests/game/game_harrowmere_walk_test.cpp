@@ -79,6 +79,7 @@ TEST_F(HarrowmereWalkTest, NobodyIsWalkedThroughAndTalkStillReaches) {
       {"the gate guard", 16, 20, 1, 0},
       {"the giant rat", 13, 15, -1, 0},
       {"Tobin behind his counter", 22, 5, 1, 0},
+      {"Ilsa in the inn", 8, 6, -1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.who);

@@ -130,6 +130,7 @@ TEST_F(GameStoresTest, APurchaseThatCannotBeGivenCostsNothing) {
       {"an attribute there is none of", kTradeAttrib, 6, "ERROR (AdjustAttrib): Invalid type 6"},
       {"a vehicle with no definition", kTradeVehicle, 9, "ERROR (SetUpVehicle): Could not get definition 9"},
       {"a kind no store knows", 9, 1, "ERROR: Item undefined"},
+      {"an item with no definition", kTradeItem, 999, "ERROR (GetInvItemObj): Could not get item: 999"},
   };
   for (const Case& c : cases) {
     Tobin()->items[0].kind = c.kind;
