@@ -59,12 +59,14 @@ int RemoveTrigger(CGame& game, CScriptEngine&, const ScriptArgView& args) {
 constexpr ScriptWordEntry kTriggerStateWords[] = {{"DONE", kTriggerDone}};
 constexpr ScriptWordTable kTriggerStates = WordTable(kTriggerStateWords, "Unknown type: %s");
 
+// The type word is looked up behind the list's check, which comes first for every trigger command.
 int SetTrigger(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   CGTriggerList* triggers = Triggers(game, args);
   if (!triggers) return 0;
+  std::int32_t flag = 0;
+  if (!args.Lookup(1, kTriggerStates, &flag)) return 0;
   CGTrigger* trigger = TriggerOf(triggers, args.U16(0));
   if (!trigger) return args.Fail("Invalid trigger");
-  const auto flag = static_cast<std::uint8_t>(args.OneOf(1));
   trigger->flags = static_cast<std::uint8_t>(args.U8(2) ? trigger->flags | flag : trigger->flags & ~flag);
   return 1;
 }
@@ -286,7 +288,7 @@ int PICMD(CGame& game, CScriptEngine&, const ScriptArgView& args) {
 constexpr ScriptCommandEntry kEntries[] = {
     {149, kScriptNeedsMap, Args(kArgU16, kArgTag), CheckTriggerDone},
     {150, kScriptNeedsMap, Args(kArgWord).More(), RemoveTrigger},  // x y, or PC
-    {151, kScriptNeedsMap, Args(kArgU16, OneOf(&kTriggerStates), kArgU8), SetTrigger},
+    {151, kScriptNeedsMap, Args(kArgU16, kArgWord, kArgU8), SetTrigger},  // the word read by the handler
     {152, kScriptNeedsMapPC, Args(), CheckTriggers},
     {153, kScriptNeedsMap, Args(kArgU16, kArgS16, kArgS16, kArgS16, kArgS16).Optional(2), PlaceTriggers},
     {154, kScriptNeedsMapPC, Args(kArgU16), Trigger},

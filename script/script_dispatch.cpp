@@ -86,8 +86,9 @@ void* GetScriptSlotObject(CGame& game, ScriptObjectKind kind, std::uint16_t id) 
   const CGameMapState& world = game.world;
   switch (kind) {
     case ScriptObjectKind::kCreature:
+      // An ID past the list's end gets the list's own line, as every creature command does.
       if (id == 0) return game.context.creature;
-      return world.creatures ? world.creatures->At(id) : nullptr;
+      return world.creatures ? world.creatures->Get(id) : nullptr;
     case ScriptObjectKind::kItem:
       if (id == 0) return game.context.object.Get<CGItem>();
       return world.items ? world.items->At(id) : nullptr;

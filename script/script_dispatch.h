@@ -33,5 +33,6 @@ inline int RunScriptCommandRow(CGame* game, CScriptEngine& engine, CScriptLine& 
 }
 
 // The object an ID names in the current map's list of that kind; ID 0 is the script's current
-// creature, or the item in the script-object slot. nullptr when there is none.
+// creature, or the item in the script-object slot. nullptr when there is none; a creature ID
+// past the list's end prints the list's range line.
 void* GetScriptSlotObject(CGame& game, ScriptObjectKind kind, std::uint16_t id);

@@ -141,6 +141,11 @@ const ScriptCase kCases[] = {
      .out = {.printed = FAILED("SCRIPT ERROR (SetCreature -BEHAVIOR): Invalid value: JUMP"), .ran = 0}},
     {.name = "SetCreatureOfNoCreature", .script = "10 SetCreature 6 -HP 1\n", .in = {.setUp = Clean},
      .out = {.printed = FAILED("SCRIPT ERROR (SetCreature): Could not get creature 6"), .ran = 0}},
+    // Past the list's end the list says so too, as for the tests.
+    {.name = "SetCreaturePastTheList", .script = "10 SetCreature 9 -HP 1\n", .in = {.setUp = Clean},
+     .out = {.printed = FAILED("ERROR (CVPList::Get): Position out of range: 8\n"
+                               "SCRIPT ERROR (SetCreature): Could not get creature 9"),
+             .ran = 0}},
 
     // SetMapCreatures: a row moving west moves as a whole when its westernmost can.
     {.name = "SetMapCreaturesShiftWestRow", .script = "10 SetMapCreatures SHIFTPOS -1 0\n",
@@ -228,6 +233,10 @@ const ScriptCase kCases[] = {
              .check = [](ScriptCommandTest& t) { EXPECT_EQ(Rat(t)->hp, 3); }}},
     {.name = "CreatureDamageOfNoCreature", .script = "10 CreatureDamage 0 5\n",
      .out = {.printed = FAILED("SCRIPT ERROR (CreatureDamage): Could not get creature 0"), .ran = 0}},
+    {.name = "CreatureDamagePastTheList", .script = "10 CreatureDamage 300 5\n",
+     .out = {.printed = FAILED("ERROR (CVPList::Get): Position out of range: 299\n"
+                               "SCRIPT ERROR (CreatureDamage): Could not get creature 300"),
+             .ran = 0}},
 
     // CreatureAbilCheck: a percentile roll plus the value; 101 is out of reach at WILL 0.
     {.name = "CreatureAbilCheckOutOfReach", .script = "10 CreatureAbilCheck 1 W 101 30\n" JUMP_OR_NOT,

@@ -39,6 +39,10 @@ const ScriptCase kCases[] = {
      .out = {.printed = FAILED("SCRIPT ERROR (SetTrigger): Unknown type: ONCE", 0), .ran = 0}},
     {.name = "SetTriggerOfNoTrigger", .script = "10 SetTrigger 9 DONE 1\n",
      .out = {.printed = FAILED("SCRIPT ERROR (SetTrigger): Invalid trigger", 0), .ran = 0}},
+    // A map without triggers says so first, whatever the type word.
+    {.name = "SetTriggerWithoutTriggerList", .script = "10 SetTrigger 1 ONCE 1\n",
+     .in = {.setUp = [](ScriptCommandTest& t) { t.Game().world.triggers.reset(); }},
+     .out = {.printed = FAILED("SCRIPT ERROR (SetTrigger): Trigger list undefined", 0), .ran = 0}},
     // RemoveTrigger: that one cell only, and one encounter less.
     {.name = "RemoveTriggerOfOneCell", .script = "10 RemoveTrigger 6 5\n", .in = {.setUp = OneEncounter},
      .out = {.cells = {{{6, 5}, 0}, {{6, 6}, 1}}, .check = [](ScriptCommandTest& t) { EXPECT_EQ(Encounters(t), 0); }}},

@@ -308,7 +308,8 @@ TEST_F(ScriptArgRowsInPlayTest, SlotsNameTheMapsObjectsAndZeroTheCurrentOne) {
   EXPECT_EQ(Run(kScriptNeedsMap | kScriptNeedsPC, creature, {listedId.c_str()}), 1) << AllText();
   EXPECT_EQ(seen, "listed");
   EXPECT_EQ(Run(kScriptNeedsMap, creature, {missingId.c_str()}), 0);
-  EXPECT_EQ(AllText(), "SCRIPT ERROR (Script): Could not get creature " + missingId + "\nSCRIPT ERROR: Line 0\n");
+  EXPECT_EQ(AllText(), "ERROR (CVPList::Get): Position out of range: " + std::to_string(missing - 1) +
+                           "\nSCRIPT ERROR (Script): Could not get creature " + missingId + "\nSCRIPT ERROR: Line 0\n");
   EXPECT_EQ(Run(kScriptNeedsMap, creature, {"0"}), 0) << "no current creature";
   game->context.creature = game->world.creatures->At(listed);
   EXPECT_EQ(Run(kScriptNeedsMap, creature, {"0"}), 1);
