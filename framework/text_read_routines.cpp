@@ -57,6 +57,7 @@ char* ScanWordAfterBlanks(std::FILE* file, bool blanksRequired) {
 }
 
 bool IsBlank(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+constexpr const char* kBlanks = " \t\n\v\f\r";
 
 int WordValue(const char* word) { return LeadingNumber(word).S32(); }
 
@@ -119,19 +120,20 @@ int FindLabel(std::FILE* file, const char* label) {
     const long length = plat::ReadLine(file, &raw);
     if (length < 0) return 0;
     const auto size = static_cast<std::size_t>(length);
-    std::size_t start = 0;
-    while (start < size && IsBlank(static_cast<unsigned char>(raw[start]))) ++start;
+    // The C library's scans: a word is compared up to its first NUL, as a C string.
+    const std::size_t start = std::strspn(raw, kBlanks);
     if (start == size) continue;  // a blank line: the word is on a later one
-    std::size_t end = start;
-    while (end < size && !IsBlank(static_cast<unsigned char>(raw[end]))) ++end;
+    const std::size_t end = start + std::strcspn(raw + start, kBlanks);
     const std::size_t kept = std::min(end - start, kScratchMax);
     std::memcpy(buffer, raw + start, kept);
     buffer[kept] = 0;
     if (inBlock) {
       if (std::strcmp(buffer, "*/") == 0) inBlock = false;
     } else if (wanted == buffer) {
+      std::size_t after = end;  // the word goes on past a NUL
+      while (after < size && !IsBlank(static_cast<unsigned char>(raw[after]))) ++after;
       // A word that ends the file leaves the end-of-file mark set, as reading it would.
-      if (end < size && std::fseek(file, -static_cast<long>(size - end), SEEK_CUR) != 0) return 0;
+      if (after < size && std::fseek(file, -static_cast<long>(size - after), SEEK_CUR) != 0) return 0;
       return 1;
     } else if (std::strcmp(buffer, "/*") == 0) {
       inBlock = true;
