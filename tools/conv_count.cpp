@@ -140,7 +140,11 @@ int TotalAccumConvCountFile(CGConvCountResultList* list, const char* path, int* 
   }
   while (const char* token = reader.NextToken()) {
     const long long key = EntryKey(token);
-    if (key < 0) continue;
+    if (key < 0) {
+      // Only a line's first word can open an entry: a note's later words are not read as one.
+      reader.SkipLine();
+      continue;
+    }
     const std::string valueWord = FirstWord(reader.ReadLine());
     if (key == 0 || key > 65535 || valueWord.empty()) {
       PrintMessage("ERROR(TotalAccumConvCountFile): Invalid entry");

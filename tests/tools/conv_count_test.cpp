@@ -41,6 +41,7 @@ TEST_F(ConvCountTest, CountFilesAddUpWithinTheirBounds) {
       {"LIST: 4\n2: 2\n", 1, "", 32},                       // a size below 32 still gives 32 slots
       {"LIST: 4\n2: 3\n# comment\n/*\n2: 9\n*/\n", 1, "", 32},  // 2 + 3
       {"2: 1\n", 1, "", 32},                                // no LIST: nothing added
+      {"LIST: 4\nsee 2: 7 /*\n", 1, "", 32},                // a note: its later words are no entry
       {"LIST: 40\n7: 0\n", 0, "ERROR(TotalAccumConvCountFile): Invalid entry value \"0\"", 32},
       {"LIST: 40\n7:\n", 0, "ERROR(TotalAccumConvCountFile): Invalid entry", 32},
       {"LIST: 40\n0: 1\n", 0, "ERROR(TotalAccumConvCountFile): Invalid entry", 32},
