@@ -184,6 +184,7 @@ TEST_F(CheatActionsTest, RunScriptKeepsTypedNamesInsideTheGameDirectory) {
       {"RSF/etc/passwd{RETURN}", "ERROR (RunScript): Could not load script\nERROR: Command failed\nCMD:"},
       {"RSS7{RETURN}{RETURN}", "\nCMD:"},
       {"RSS255{RETURN}", "ERROR (RunScript): Invalid SFLAG value 255\nERROR: Command failed\nCMD:"},
+      {"RSS{RETURN}", "S\nID?\nCMD:"},  // an empty answer ends the menu
   };
   for (const auto& c : cases) {
     const std::string shown = Cheat(c.keys);
