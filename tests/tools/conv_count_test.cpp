@@ -108,6 +108,8 @@ TEST_F(ConvCountTest, AMapsCountsAreSavedAndTotalled) {
   EXPECT_EQ(AllText(), "Conv list:\n3: 2\n");
   EXPECT_EQ(ReadTextFile("Tool-ConvCount/map7.txt"), "LIST: 4\n3: 2\n");
   WriteTextFile("Tool-ConvCount/map8.txt", "LIST: 2\n1: 4\n3: 3\n");
+  // A write killed before its rename leaves its temporary: map 7 is still counted once.
+  WriteTextFile("Tool-ConvCount/map7.txt.tmp", "LIST: 4\n3: 2\n");
   display->Clear();
   EXPECT_EQ(ConvCountTotal(1), 1);
   EXPECT_EQ(AllText(), "map7.txt\nmap8.txt\n1: 4\n3: 5\n");
