@@ -82,7 +82,7 @@ int CGame::CheatRunScript() {
       return ran;
     }
     std::int32_t value = 0;
-    if (!CheatAskNumber("ID? ", &value)) value = -1;
+    if (!CheatAskNumber("ID? ", &value)) return 1;
     if (value < 0 || value > 254) {
       PrintMessage("ERROR (RunScript): Invalid SFLAG value %d", value);
       return 0;

@@ -143,10 +143,16 @@ int CheatReloadMap(CGame& game, CCheatRun& run) {
   if (whole) WriteSaveManifest(current.c_str(), "CheatReloadMap");  // prints what failed
   world.itemSecurityArmed = 0;
   if (!game.LoadMap(mapId)) return 0;
-  world.partyX = x;
-  world.partyY = y;
+  // A map file made smaller meanwhile: a place beyond it keeps the map's start, so the party
+  // never stands outside the map.
+  if (x < world.Width()) world.partyX = x;
+  if (y < world.Height()) world.partyY = y;
   world.facing = facing;
-  if (!game.DisplayMove(x, y)) return 0;
+  if (CGPC* pc = game.turn.currentPC; pc && pc->creature) {
+    pc->creature->x = static_cast<std::int16_t>(world.partyX);
+    pc->creature->y = static_cast<std::int16_t>(world.partyY);
+  }
+  if (!game.DisplayMove(world.partyX, world.partyY)) return 0;
   if (world.mapData && world.mapData->startScript) game.RunScriptByID(world.mapData->startScript, kScriptTypeStart);
   run.redraw = 1;
   return 1;

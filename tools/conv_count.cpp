@@ -44,6 +44,13 @@ long long EntryKey(const char* token) {
   return n.InRange(0, 65536) ? n.value : 65536;
 }
 
+// The save writer's temporary of a count file, left by a write that never finished: the file
+// it was to replace still holds that map's counts, which would be added twice.
+bool IsWriterTemporary(const char* name) {
+  const std::size_t length = std::strlen(name);
+  return length >= 4 && std::strcmp(name + length - 4, ".tmp") == 0;
+}
+
 }  // namespace
 
 int CGConvCountResultList::Init(int size) {
@@ -140,7 +147,11 @@ int TotalAccumConvCountFile(CGConvCountResultList* list, const char* path, int* 
   }
   while (const char* token = reader.NextToken()) {
     const long long key = EntryKey(token);
-    if (key < 0) continue;
+    if (key < 0) {
+      // Only a line's first word can open an entry: a note's later words are not read as one.
+      reader.SkipLine();
+      continue;
+    }
     const std::string valueWord = FirstWord(reader.ReadLine());
     if (key == 0 || key > 65535 || valueWord.empty()) {
       PrintMessage("ERROR(TotalAccumConvCountFile): Invalid entry");
@@ -200,7 +211,7 @@ int ConvCountTotal(int save) {
   CGConvCountResultList list;
   int lowest = 0, highest = 0;
   while (const char* name = scan.NextFile()) {
-    if (!scan.IsPlainFile() || std::strncmp(name, "map", 3) != 0) continue;
+    if (!scan.IsPlainFile() || std::strncmp(name, "map", 3) != 0 || IsWriterTemporary(name)) continue;
     const std::string file = name;  // valid until the next step only
     PrintMessage("%s", file.c_str());
     const std::string path = std::string(kToolDir) + "\\" + file;

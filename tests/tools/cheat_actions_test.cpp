@@ -184,6 +184,7 @@ TEST_F(CheatActionsTest, RunScriptKeepsTypedNamesInsideTheGameDirectory) {
       {"RSF/etc/passwd{RETURN}", "ERROR (RunScript): Could not load script\nERROR: Command failed\nCMD:"},
       {"RSS7{RETURN}{RETURN}", "\nCMD:"},
       {"RSS255{RETURN}", "ERROR (RunScript): Invalid SFLAG value 255\nERROR: Command failed\nCMD:"},
+      {"RSS{RETURN}", "S\nID?\nCMD:"},  // an empty answer ends the menu
   };
   for (const auto& c : cases) {
     const std::string shown = Cheat(c.keys);
@@ -301,6 +302,28 @@ TEST_F(CheatActionsTest, ReloadMapLeavesACurrentSaveThatLoads) {
   display->Clear();
   EXPECT_EQ(game->ReloadCurrentGame(), 1) << AllText();
   EXPECT_EQ(AllText().find("damaged"), std::string::npos) << AllText();
+}
+
+// A map file made smaller while the party stood beyond its new edge: the reload puts the party
+// at the map's start instead of outside the map, where every step was an invalid move.
+TEST_F(CheatActionsTest, ReloadingAShrunkMapKeepsThePartyOnIt) {
+  WriteTestMapSet("B: ALL ; FILL 1");
+  WriteMapCells("walk", 40, 30, [](int, int) { return kGrass; });
+  ASSERT_NE(StartCheats(DemoMapFile("")), nullptr) << AllText();
+  Cheat("J{RIGHT}");
+  ASSERT_EQ(game->world.partyX, 39);
+  WriteMapCells("walk", 20, 30, [](int, int) { return kGrass; });
+  const int y = game->world.partyY;
+  const std::string shown = Cheat("RL");
+  EXPECT_EQ(shown.find("ERROR"), std::string::npos) << shown;
+  EXPECT_EQ(game->world.partyX, 5);
+  EXPECT_EQ(game->world.partyY, y);
+  EXPECT_EQ(game->turn.currentPC->creature->x, 5);
+  PlayThroughTheGame();
+  display->Clear();
+  Play("{LEFT}");
+  EXPECT_EQ(AllText().find("INVALID MOVE"), std::string::npos) << AllText();
+  EXPECT_EQ(game->world.partyX, 4);
 }
 
 // The animation step in cheat mode on the overhead view.

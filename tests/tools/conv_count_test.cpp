@@ -41,6 +41,7 @@ TEST_F(ConvCountTest, CountFilesAddUpWithinTheirBounds) {
       {"LIST: 4\n2: 2\n", 1, "", 32},                       // a size below 32 still gives 32 slots
       {"LIST: 4\n2: 3\n# comment\n/*\n2: 9\n*/\n", 1, "", 32},  // 2 + 3
       {"2: 1\n", 1, "", 32},                                // no LIST: nothing added
+      {"LIST: 4\nsee 2: 7 /*\n", 1, "", 32},                // a note: its later words are no entry
       {"LIST: 40\n7: 0\n", 0, "ERROR(TotalAccumConvCountFile): Invalid entry value \"0\"", 32},
       {"LIST: 40\n7:\n", 0, "ERROR(TotalAccumConvCountFile): Invalid entry", 32},
       {"LIST: 40\n0: 1\n", 0, "ERROR(TotalAccumConvCountFile): Invalid entry", 32},
@@ -107,6 +108,8 @@ TEST_F(ConvCountTest, AMapsCountsAreSavedAndTotalled) {
   EXPECT_EQ(AllText(), "Conv list:\n3: 2\n");
   EXPECT_EQ(ReadTextFile("Tool-ConvCount/map7.txt"), "LIST: 4\n3: 2\n");
   WriteTextFile("Tool-ConvCount/map8.txt", "LIST: 2\n1: 4\n3: 3\n");
+  // A write killed before its rename leaves its temporary: map 7 is still counted once.
+  WriteTextFile("Tool-ConvCount/map7.txt.tmp", "LIST: 4\n3: 2\n");
   display->Clear();
   EXPECT_EQ(ConvCountTotal(1), 1);
   EXPECT_EQ(AllText(), "map7.txt\nmap8.txt\n1: 4\n3: 5\n");
