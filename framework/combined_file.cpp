@@ -160,13 +160,18 @@ int CFUncombineDirFiles(const char* cfPath, const char* dstDir) {
       return 0;
     }
     if (!dirReady) {
-      if (!plat::IsDirectory(dstDir) && !AMakeDir(dstDir)) {
+      // Looked up once: made under the name found when it is no directory yet.
+      const std::string dir = plat::ResolvePath(dstDir);
+      std::uint32_t attributes = 0;
+      const bool isDirectory =
+          plat::GetResolvedFileAttributes(dir.c_str(), &attributes) && (attributes & plat::kFileAttrDirectory);
+      if (!isDirectory && !plat::MakeResolvedDirectory(dir.c_str())) {
         PrintMessage("ERROR (CFUncombineDirFiles): Could not create destination directory: %s",
                      ShownPath(dstDir).c_str());
         return 0;
       }
       dirReady = true;
-      targets = std::make_unique<plat::CDirNames>(plat::ResolvePath(dstDir));
+      targets = std::make_unique<plat::CDirNames>(dir);
     }
     bool existed = false;
     target = targets->PathOf(text, &existed);

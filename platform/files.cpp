@@ -320,12 +320,19 @@ int MakeDirectory(const char* path) {
     SetLastError(EINVAL);
     return 0;
   }
+  return MakeResolvedDirectory(ResolvePath(path).c_str());
+}
+
+int MakeResolvedDirectory(const char* path) {
+  if (!path) {
+    SetLastError(EINVAL);
+    return 0;
+  }
   if (HitFault(FaultSite::kDirCreate)) {
     SetLastError(EIO);
     return 0;
   }
-  std::string p = ResolvePath(path);
-  if (::mkdir(p.c_str(), 0777) != 0) return Fail();
+  if (::mkdir(path, 0777) != 0) return Fail();
   return 1;
 }
 

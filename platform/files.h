@@ -38,6 +38,7 @@ int CopyFile(const char* src, const char* dst);
 // The same for paths already resolved (ResolvePath, CDirNames), without a look-up of their own.
 int CopyResolvedFile(const char* src, const char* dst);
 int MakeDirectory(const char* path);
+int MakeResolvedDirectory(const char* path);  // MakeDirectory of a name already resolved
 // Makes an empty file that is not there yet, never through a link (a resolved path).
 int CreateNewFile(const char* path);
 int RemoveDirectory(const char* path);  // empty directories only

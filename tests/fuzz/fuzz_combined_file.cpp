@@ -9,7 +9,7 @@
 
 #include "data/save_manifest.h"
 #include "framework/combined_file.h"
-#include "framework/file_ops.h"
+#include "platform/files.h"
 
 namespace fs = std::filesystem;
 
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (fs::exists(target)) {
     for (const fs::directory_entry& e : fs::directory_iterator(target))
       if (!e.is_regular_file()) std::abort();
-    ADeleteDir(target);
+    plat::RemoveTree(target);
   }
   return 0;
 }

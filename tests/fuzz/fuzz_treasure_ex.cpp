@@ -1,6 +1,6 @@
-// Reads arbitrary bytes as treasureex.dat and as one embedded table (its first line the label
-// line): every table read is written, read again through the embedded form and must be the
-// same table; nothing may crash, read out of bounds or leak.
+// Reads arbitrary bytes as treasureex.dat or as one embedded table (its first line the label
+// line): a table read is written, read again through the embedded form and must be the same
+// table; nothing may crash, read out of bounds or leak.
 #include <cstdint>
 #include <cstdio>
 
@@ -46,17 +46,22 @@ void CheckRoundTrip(const CGTreasureTableEx* table, const char* label) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   StartFuzzConsole();
   if (!WriteFuzzInput("DATA1/treasureex.dat", data, size)) return 0;
-  if (CTreasureExList* list = LoadTreasureExDefsFile(1)) {
-    if (list->capacity > 65535 || list->CountUsed() == 0) __builtin_trap();
-    // Up to the last table there is: a list may hold room for 65535.
-    for (int id = 1, left = list->CountUsed(); id <= list->capacity && left > 0; ++id)
-      if (const CGTreasureTableEx* table = list->At(id)) {
+  // One reading per input, and of a list one table's round trip, picked by the input's hash:
+  // each round trip writes a file and reads it again.
+  const std::uint32_t hash = FuzzInputHash(data, size);
+  if (hash % 2 == 0) {
+    CTreasureExList* list = LoadTreasureExDefsFile(1);
+    if (!list) return 0;
+    const int used = list->CountUsed();
+    if (list->capacity > 65535 || used == 0) __builtin_trap();
+    // Up to the table picked: a list may hold room for 65535.
+    for (int id = 1, left = static_cast<int>(hash / 2 % static_cast<std::uint32_t>(used)); id <= list->capacity; ++id)
+      if (const CGTreasureTableEx* table = list->At(id); table && left-- == 0) {
         CheckRoundTrip(table, nullptr);
-        --left;
+        break;
       }
     FreeTreasureExDefs(list);
-  }
-  if (CGTreasureTableEx* table = ReadEmbedded("DATA1/treasureex.dat")) {
+  } else if (CGTreasureTableEx* table = ReadEmbedded("DATA1/treasureex.dat")) {
     if (table->size < 1 || !table->entries) __builtin_trap();
     CheckRoundTrip(table, "TRTAB");
     delete table;
