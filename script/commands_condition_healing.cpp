@@ -84,8 +84,9 @@ int RepairTag(HullRepair& r, const ScriptArgView& args, const ScriptOptionWalk& 
   return kOptionGoOn;
 }
 int RepairCeiling(HullRepair& r, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  const auto part = static_cast<std::int32_t>(static_cast<float>(args.S32(option.At())) * r.ceiling * 0.01f);
-  r.ceiling = std::max(1, part);
+  // Held inside the 32-bit range before the cast: a percentage of millions is no ceiling.
+  const float part = static_cast<float>(args.S32(option.At())) * static_cast<float>(r.ceiling) * 0.01f;
+  r.ceiling = part >= 2147483520.0f ? INT32_MAX : std::max(1, static_cast<std::int32_t>(std::max(part, 0.0f)));
   return kOptionGoOn;
 }
 int RepairExtra(HullRepair& r, const ScriptArgView&, const ScriptOptionWalk&) {

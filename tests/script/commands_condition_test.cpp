@@ -119,6 +119,9 @@ const ScriptCase kCases[] = {
      .out = {.printed = "Boat gained 15 HP (20/20)", .check = HullIs(20)}},
     {.name = "HealVehicleToAShare", .script = "10 HealVehicle PC 50 -MAXP 50\n", .in = {.setUp = InBoat(5)},
      .out = {.printed = "Boat gained 5 HP (10/20)", .check = HullIs(10)}},
+    // A ceiling past the 32-bit range is held at its top, never cut to a wrapped value.
+    {.name = "HealVehicleHugeShare", .script = "10 HealVehicle PC 100 -MAXP 2000000000 -MAXP 2000000000\n",
+     .in = {.setUp = InBoat(5)}, .out = {.printed = "Boat gained 100 HP (105/20)", .check = HullIs(105)}},
     {.name = "HealVehicleNoVehicleJumps", .script = "10 HealVehicle PC 5 -ITAG 30\n" JUMP_OR_NOT,
      .out = {.printed = "No effect\nyes"}},
     {.name = "HealVehicleInvalidAmount", .script = "10 HealVehicle PC -3\n", .in = {.setUp = InBoat(5)},
