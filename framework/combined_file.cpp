@@ -171,7 +171,7 @@ int CFUncombineDirFiles(const char* cfPath, const char* dstDir) {
         return 0;
       }
       dirReady = true;
-      targets = std::make_unique<plat::CDirNames>(dir);
+      targets = std::make_unique<plat::CDirNames>(dir, isDirectory);
     }
     bool existed = false;
     target = targets->PathOf(text, &existed);

@@ -218,8 +218,8 @@ int ContainedRealPath(const char* dir, const char* path, std::string* out) {
   return 1;
 }
 
-CDirNames::CDirNames(const std::string& dir) : dir_(dir) {
-  if (DIR* d = ::opendir(dir.empty() ? "." : dir.c_str())) {
+CDirNames::CDirNames(const std::string& dir, bool read) : dir_(dir) {
+  if (DIR* d = read ? ::opendir(dir.empty() ? "." : dir.c_str()) : nullptr) {
     while (struct dirent* entry = ::readdir(d)) {
       const std::string name = entry->d_name;
       if (name != "." && name != "..") names_.insert(name);

@@ -33,7 +33,9 @@ int ContainedRealPath(const char* dir, const char* path, std::string* out);
 // again for every file.
 class CDirNames {
  public:
-  explicit CDirNames(const std::string& dir);  // dir as ResolvePath gives it; missing: no names
+  // dir as ResolvePath gives it; missing: no names. read false: a directory just made, which
+  // holds none yet.
+  explicit CDirNames(const std::string& dir, bool read = true);
   // dir + "/" + the entry named name, or else the one that differs only in case (the first
   // in sorted order), or else name as given; *existed tells which. The name is known from then on.
   std::string PathOf(const std::string& name, bool* existed);

@@ -1,8 +1,10 @@
 // Unpacks arbitrary bytes as a combined save and checks what came out against its manifest,
 // as a load does. Whatever the input, nothing may appear in the working directory beside the
 // input and the target directory.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -16,19 +18,23 @@ namespace fs = std::filesystem;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const char* input = "fuzz_input.cf";
   const char* target = "fuzz_out";
-  std::FILE* f = std::fopen(input, "wb");
-  if (!f) return 0;
-  std::fwrite(data, 1, size, f);
-  std::fclose(f);
+  const int fd = ::open(input, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return 0;
+  const bool written = ::write(fd, data, size) == static_cast<ssize_t>(size);
+  if (::close(fd) != 0 || !written) return 0;
   if (CFUncombineDirFiles(input, target)) {
     std::string why;
     if (CheckSaveManifest(target, &why) == SaveCheck::kDamaged && why.empty()) std::abort();
   }
+  bool made = false;
   for (const fs::directory_entry& e : fs::directory_iterator(".")) {
-    std::string name = e.path().filename().string();
-    if (name != input && name != target) std::abort();
+    const std::string name = e.path().filename().string();
+    if (name == target)
+      made = true;
+    else if (name != input)
+      std::abort();
   }
-  if (fs::exists(target)) {
+  if (made) {
     for (const fs::directory_entry& e : fs::directory_iterator(target))
       if (!e.is_regular_file()) std::abort();
     plat::RemoveTree(target);
