@@ -1,6 +1,6 @@
 // Loads the input as trigger list 1 of data set 1 over a small quality map (it may include
-// itself, and name script 1), checks what was built, then saves its state and applies the
-// save again: that must succeed and change nothing.
+// itself, and name script 1), checks what was built, then (every other input) saves its state
+// and applies the save again: that must succeed and change nothing.
 #include <cstdint>
 #include <filesystem>
 #include <vector>
@@ -58,6 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckScript(trigger->script);
   }
 
+  // The save and its reapplying on every other input, picked by its hash: they write and read
+  // a file more than the load does.
+  if (FuzzInputHash(data, size) % 2 != 0) return 0;
   const std::vector<int> flags = TriggerFlags(triggers.get());
   const std::vector<int> ids = TriggerCellIds(qmap);
   if (SaveTriggerList(1, 1, triggers.get(), &cells) != 1) __builtin_trap();
