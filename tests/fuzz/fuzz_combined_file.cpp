@@ -1,19 +1,43 @@
 // Unpacks arbitrary bytes as a combined save and checks what came out against its manifest,
 // as a load does. Whatever the input, nothing may appear in the working directory beside the
 // input and the target directory.
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
+#include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/save_manifest.h"
 #include "framework/combined_file.h"
 #include "platform/files.h"
 
-namespace fs = std::filesystem;
+namespace {
+
+// The names in dir with their types: as the directory gives them, else as the entry itself
+// says (links not followed).
+std::vector<std::pair<std::string, unsigned char>> Entries(const char* dir) {
+  std::vector<std::pair<std::string, unsigned char>> entries;
+  if (DIR* d = ::opendir(dir)) {
+    while (const dirent* e = ::readdir(d)) {
+      if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+      unsigned char type = e->d_type;
+      struct stat st;
+      if (type == DT_UNKNOWN && ::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0)
+        type = S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
+      entries.emplace_back(e->d_name, type);
+    }
+    ::closedir(d);
+  }
+  return entries;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const char* input = "fuzz_input.cf";
@@ -27,16 +51,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (CheckSaveManifest(target, &why) == SaveCheck::kDamaged && why.empty()) std::abort();
   }
   bool made = false;
-  for (const fs::directory_entry& e : fs::directory_iterator(".")) {
-    const std::string name = e.path().filename().string();
+  for (const auto& [name, type] : Entries(".")) {
     if (name == target)
       made = true;
     else if (name != input)
       std::abort();
   }
   if (made) {
-    for (const fs::directory_entry& e : fs::directory_iterator(target))
-      if (!e.is_regular_file()) std::abort();
+    for (const auto& [name, type] : Entries(target))
+      if (type != DT_REG) std::abort();
     plat::RemoveTree(target);
   }
   return 0;
