@@ -74,8 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto& at = kPlaces[hash % 3];
   if (!display.SetPos(at[0], at[1], static_cast<int>(hash / 3 % 4))) __builtin_trap();
   if (!display.CreateSTMap()) __builtin_trap();
-  display.Render();  // frames that do not fit the image fail it, which is no fault
-  display.SetBlank(1);
+  // The view or the blanked one, by the hash too. Frames that do not fit the image fail a
+  // render, which is no fault.
+  display.SetBlank(hash / 12 % 2 ? 1 : 0);
   display.Render();
   return 0;
 }
