@@ -27,6 +27,7 @@
 #include "rules/pc_morale.h"
 #include "rules/zm_enc_list.h"
 #include "script/plugin_manager.h"
+#include "script/undo_list.h"
 
 CGameTurnState::CGameTurnState() = default;
 CGameTurnState::~CGameTurnState() = default;
@@ -44,6 +45,8 @@ CGame::~CGame() {
   DropAPIGame(this);
   // The sets outlive the game: they get back what its scripts replaced on this map.
   CGProcessTCRevList();
+  // A list the walk could not take frees its saved sounds itself: the set lets go of them.
+  LetGoOfSavedSounds(scenario.soundSet.get(), services.undoList.get());
   // A view map still shown holds the overhead display's overlay, which is not its own.
   if (displays.viewMap) displays.viewMap->DetachOL();
   // Nor may the image display keep the picture a script left up: the game frees it.

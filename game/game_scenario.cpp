@@ -28,6 +28,7 @@
 #include "rules/inventory_order.h"
 #include "rules/stores_loader.h"
 #include "rules/treasure_loader.h"
+#include "script/undo_list.h"
 
 CScenarioTables::CScenarioTables() = default;
 CScenarioTables::~CScenarioTables() = default;
@@ -62,6 +63,8 @@ int CGame::LoadScenarioData() {
 int CGame::UnloadScenarioData() {
   settings.strReady.reset();
   settings.strWear.reset();
+  // A sound an undo entry saved may still sit in another ID's slot: the entry keeps it.
+  LetGoOfSavedSounds(scenario.soundSet.get(), services.undoList.get());
   // The old tables go as their declarations order them; the save version is the scenario's
   // too, which a reset reads again.
   (void)std::exchange(scenario, CScenarioTables{});

@@ -224,6 +224,11 @@ int TCRevListHolds(const CTCRevList* list, const void* saved) {
   return 0;
 }
 
+void LetGoOfSavedSounds(CSoundSet* set, const CTCRevList* list) {
+  for (int slot = 0; set && list && slot < set->capacity; ++slot)
+    if (set->items[slot] && TCRevListHolds(list, set->items[slot])) set->RemoveAt(slot);
+}
+
 void FreeTCRevList(CTCRevList* list) {
   if (!list) return;
   for (int slot = 0; slot < list->capacity; ++slot) {

@@ -77,6 +77,9 @@ TCRevParams GameTCRevParams(CGame& game);
 
 // 1 when some entry of the list holds this object as its saved one (shared sounds).
 int TCRevListHolds(const CTCRevList* list, const void* saved);
+// Empties the slots of a set about to be freed that hold a sound an entry saved: the entry
+// stays its only owner, for the set that takes the scenario's place.
+void LetGoOfSavedSounds(CSoundSet* set, const CTCRevList* list);
 
 // After a change to the overhead tile or frame set: the display's per-cell tile and frame
 // pointers are built again when it is the one shown, and a redraw is asked for.

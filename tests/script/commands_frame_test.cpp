@@ -13,6 +13,7 @@
 #include "framework/cell_array.h"
 #include "framework/cell_buffer_set.h"
 #include "framework/sound_set.h"
+#include "framework/wave_sound.h"
 #include "game/game.h"
 #include "script/undo_list.h"
 #include "support/script_command_fixture.h"
@@ -201,6 +202,15 @@ class FrameUndoTest : public ScriptCommandTest {
     int slot = 0;
     return Tiles(*this)->FindIndex(id, &slot) ? Tiles(*this)->GetAt(slot) : nullptr;
   }
+  // On the command map, sound 45 entered as a second ID of sound 5; sound 5 returned.
+  CWaveSound* StartWithSoundFiveShared() {
+    if (!StartCommandMap()) return nullptr;
+    CSoundSet* set = game->scenario.soundSet.get();
+    CWaveSound* five = GetSoundByID(set, 5);
+    int free = 0;
+    if (!five || !set->FindPos(0, &free) || !set->SetAt(free, 45, five)) return nullptr;
+    return five;
+  }
   // The command map's map 3 made a first-person one, and the party moved there.
   void DownToAFirstPersonMap() {
     std::string mapSet = ReadTextFile("DATA1/MAPSET.dat");
@@ -309,13 +319,9 @@ TEST_F(FrameUndoTest, AFrameOnScreenDeleted) {
 // Sound 45 shares sound 5: a replacement of 5 carries 45 with it, and the walk carries both
 // back; the replaced sound is freed once, when nothing holds it.
 TEST_F(FrameUndoTest, AnAliasedSoundReplaced) {
-  ASSERT_NE(StartCommandMap(), nullptr) << AllText();
+  CWaveSound* five = StartWithSoundFiveShared();
+  ASSERT_NE(five, nullptr) << AllText();
   CSoundSet* set = game->scenario.soundSet.get();
-  CWaveSound* five = GetSoundByID(set, 5);
-  ASSERT_NE(five, nullptr);
-  int free = 0;
-  ASSERT_EQ(set->FindPos(0, &free), 1);
-  ASSERT_EQ(set->SetAt(free, 45, five), 1);
   ASSERT_EQ(RunLines("10 CreateSound 5 -REPLACE -LOAD 7.wav\n"), 1) << AllText();
   CWaveSound* seven = GetSoundByID(set, 5);
   EXPECT_NE(seven, five);
@@ -326,6 +332,36 @@ TEST_F(FrameUndoTest, AnAliasedSoundReplaced) {
   // Deleting one ID takes its aliases along: nothing is left pointing at the freed sound.
   ASSERT_EQ(RunLines("10 DeleteSound 45\n"), 1) << AllText();
   EXPECT_EQ(GetSoundByID(set, 5), nullptr);
+}
+
+// Sound 45 shares sound 5, and 5 is entered again without a sound: the undo entry keeps the
+// old sound while 45 still holds it. The scenario reloaded under the change (the cheat reset)
+// must not free it with the old set, or the walk puts a freed sound into the new one.
+TEST_F(FrameUndoTest, ASharedSoundKeptForUndoOutlivesAScenarioReload) {
+  CWaveSound* five = StartWithSoundFiveShared();
+  ASSERT_NE(five, nullptr) << AllText();
+  CSoundSet* set = game->scenario.soundSet.get();
+  ASSERT_EQ(RunLines("10 CreateSound 5 -REPLACE\n"), 1) << AllText();
+  EXPECT_EQ(GetSoundByID(set, 5), nullptr);
+  EXPECT_EQ(GetSoundByID(set, 45), five);
+  ASSERT_EQ(game->UnloadScenarioData(), 1);
+  ASSERT_EQ(game->LoadScenarioData(), 1);
+  ASSERT_EQ(game->CGProcessTCRevList(), 1) << AllText();
+  CWaveSound* back = GetSoundByID(game->scenario.soundSet.get(), 5);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->soundId, 5);
+  ui->game.reset();
+  game = nullptr;
+}
+
+// The same shared sound with a game freed where the walk cannot run (no frame set): the list
+// and the set, freed one after the other, free it once.
+TEST_F(FrameUndoTest, ASharedSoundKeptForUndoIsFreedOnceWithTheGame) {
+  ASSERT_NE(StartWithSoundFiveShared(), nullptr) << AllText();
+  ASSERT_EQ(RunLines("10 CreateSound 5 -REPLACE\n"), 1) << AllText();
+  game->displays.overhead = nullptr;
+  ui->game.reset();
+  game = nullptr;
 }
 
 // An ID entered without a sound, for good, then given one on this map: the walk leaves the ID
