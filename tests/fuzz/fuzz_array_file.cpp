@@ -5,16 +5,10 @@
 #include <cstring>
 
 #include "framework/cell_array.h"
+#include "fuzz/fuzz_input.h"
 #include "platform/backend.h"
 
 namespace {
-
-bool WriteInput(const char* path, const std::uint8_t* data, std::size_t size) {
-  std::FILE* f = std::fopen(path, "wb");
-  if (!f) return false;
-  bool ok = std::fwrite(data, 1, size, f) == size;
-  return std::fclose(f) == 0 && ok;
-}
 
 bool SameArrays(const CBArray& a, const CBArray& b) {
   int w1, h1, c1, w2, h2, c2;
@@ -33,7 +27,7 @@ bool SameArrays(const CBArray& a, const CBArray& b) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const int started = plat::StartBackend(plat::BackendKind::kHeadless);
   (void)started;
-  if (!WriteInput("fuzz_input.til", data, size)) return 0;
+  if (!WriteFuzzBytes("fuzz_input.til", data, size)) return 0;
 
   CBArray a;
   if (!a.Load("fuzz_input.til")) return 0;

@@ -4,7 +4,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -15,6 +14,7 @@
 
 #include "data/save_manifest.h"
 #include "framework/combined_file.h"
+#include "fuzz/fuzz_input.h"
 #include "platform/files.h"
 
 namespace {
@@ -42,10 +42,7 @@ std::vector<std::pair<std::string, unsigned char>> Entries(const char* dir) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const char* input = "fuzz_input.cf";
   const char* target = "fuzz_out";
-  const int fd = ::open(input, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return 0;
-  const bool written = ::write(fd, data, size) == static_cast<ssize_t>(size);
-  if (::close(fd) != 0 || !written) return 0;
+  if (!WriteFuzzBytes(input, data, size)) return 0;
   if (CFUncombineDirFiles(input, target)) {
     std::string why;
     if (CheckSaveManifest(target, &why) == SaveCheck::kDamaged && why.empty()) std::abort();

@@ -1,9 +1,6 @@
 // Shared by the fuzz targets whose loaders print their errors: the headless backend and one
 // window with a text display bound to the console, made once for the whole run.
 #pragma once
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +10,7 @@
 #include "framework/console.h"
 #include "framework/shell.h"
 #include "framework/text_display.h"
+#include "fuzz/fuzz_input.h"
 #include "platform/backend.h"
 #include "platform/files.h"
 
@@ -44,22 +42,11 @@ inline void StartFuzzConsole() {
 }
 
 // The input as a file of the data set directory DATA1 (made when missing).
-// Written by the descriptor: a stream would look at the file once more before its first write.
 inline bool WriteFuzzInput(const std::string& path, const std::uint8_t* data, std::size_t size) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    std::error_code error;
-    std::filesystem::create_directories("DATA1", error);
-    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  }
-  if (fd < 0) return false;
-  std::size_t done = 0;
-  while (done < size) {
-    const ssize_t n = ::write(fd, data + done, size - done);
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  return ::close(fd) == 0 && done == size;
+  if (WriteFuzzBytes(path.c_str(), data, size)) return true;
+  std::error_code error;
+  std::filesystem::create_directories("DATA1", error);
+  return WriteFuzzBytes(path.c_str(), data, size);
 }
 
 // A hash of the input, for targets that try one of several cases per input: any change of the

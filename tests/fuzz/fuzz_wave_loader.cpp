@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/wave_sound.h"
+#include "fuzz/fuzz_input.h"
 #include "platform/detail/wave_mixer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -20,10 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   const char* path = "fuzz_input.wav";
-  std::FILE* f = std::fopen(path, "wb");
-  if (!f) return 0;
-  std::fwrite(data, 1, size, f);
-  std::fclose(f);
+  if (!WriteFuzzBytes(path, data, size)) return 0;
   CWaveSound sound;
   sound.Load(path);
   return 0;
