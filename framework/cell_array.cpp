@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "framework/console.h"
+#include "platform/grid_blocks.h"
 #include "platform/vector_clones.h"
 
 CBArray::CBArray() : data_(nullptr), width_(0), height_(0), cellSize_(0), lent_(false) {}
@@ -15,7 +16,7 @@ CBArray::CBArray() : data_(nullptr), width_(0), height_(0), cellSize_(0), lent_(
 CBArray::~CBArray() { FreeData(); }
 
 void CBArray::FreeData() {
-  if (!lent_) std::free(data_);
+  if (!lent_) plat::FreeGridBlock(data_, ByteSize());
   data_ = nullptr;
   lent_ = false;
 }
@@ -74,12 +75,8 @@ int CBArray::SetSize(int width, int height, int cellSize) {
   return 1;
 }
 
-// Image rows then start on a cache line too (at widths of 16 pixels and more): the wide
-// copies of the displays read and write them without splitting a line.
 std::uint8_t* CBArray::AllocBytes(std::size_t bytes) {
-  constexpr std::size_t kLine = 64;
-  if (bytes > SIZE_MAX - kLine) return nullptr;
-  return static_cast<std::uint8_t*>(std::aligned_alloc(kLine, (bytes + kLine - 1) / kLine * kLine));
+  return static_cast<std::uint8_t*>(plat::AllocGridBlock(bytes));
 }
 
 int CBArray::Alloc() {

@@ -10,6 +10,7 @@
 #include "framework/file_handle.h"
 #include "framework/file_utils.h"
 #include "framework/shared_buffers.h"
+#include "platform/grid_blocks.h"
 #include "platform/text_stream.h"
 
 namespace {
@@ -176,7 +177,7 @@ int CBArray::Load(const char* path) {
     return 0;
   }
   if (std::fread(target, 1, bytes, f.get()) != bytes) {
-    if (!reuse) std::free(target);
+    if (!reuse) plat::FreeGridBlock(target, bytes);
     SetLastErrorText("CBArray::Load: Failed to load byte data");
     return 0;
   }

@@ -244,8 +244,9 @@ int OpenRegularDescriptor(const char* path, int flags, bool reads, long long* si
     SetLastError(kErrorNotRegularFile);
     return -1;
   }
-  // Without O_NONBLOCK a fifo that appeared since the check would wait for a peer for ever.
-  int fd = ::open(path, flags | O_NONBLOCK | O_CLOEXEC, 0666);
+  // Without O_NONBLOCK a fifo that appeared since the check would wait for a peer for ever. A
+  // new file's open meets none.
+  int fd = ::open(path, flags | (makesNew ? 0 : O_NONBLOCK) | O_CLOEXEC, 0666);
   if (fd < 0) {
     int code = errno == ENXIO || errno == EISDIR ? kErrorNotRegularFile : errno;
     // What stands in a new file's way is named as the check before an open names it.
@@ -298,9 +299,11 @@ std::FILE* OpenRegularFile(const char* path, const char* mode) {
   const int fd = OpenRegularDescriptor(path, flags, mode[0] == 'r' || update);
   if (fd < 0) return nullptr;
   // A stream may wait for its reads and writes. Of the status flags the open set, only
-  // O_APPEND is to stay: one call, without asking for them first.
+  // O_APPEND is to stay: one call, without asking for them first. A new file was opened
+  // without O_NONBLOCK.
   int code = 0;
-  if (::fcntl(fd, F_SETFL, flags & O_APPEND) != 0) code = errno;
+  const bool madeNew = (flags & O_CREAT) && (flags & O_EXCL);
+  if (!madeNew && ::fcntl(fd, F_SETFL, flags & O_APPEND) != 0) code = errno;
   const bool writes = mode[0] != 'r' || update;
   std::FILE* file = nullptr;
   if (code == 0) file = writes && HitFault(FaultSite::kFileWrite) ? FailingWriteStream(fd, mode) : ::fdopen(fd, mode);

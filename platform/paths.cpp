@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -146,27 +147,37 @@ int IsContainedName(const char* name) {
 
 namespace {
 
-// A link inside base may lead out of it: the deepest part of the joined path that exists,
-// with every link followed, must still lie below base. A base that does not exist holds no links.
-bool StaysInsideWithLinks(const char* base, const std::string& joined) {
-  std::string part = ResolvePath(joined.c_str());
-  const std::size_t baseLength = ResolvePath(base).size();
-  // The name has no ".." (IsContainedName): only a link below base can take it out. Most names
-  // pass none, and a look at each of their own components costs less than following the
-  // whole path twice.
-  bool link = false;
-  for (std::size_t start = baseLength; start < part.size() && !link;) {
-    if (part[start] == '/') {
+// What the components of path after its first `from` characters are, each looked at without
+// following it: all there and none a link, one a link (the first met), or one missing.
+enum class Components { kPlain, kLink, kMissing };
+
+Components LookAtComponents(std::size_t from, const std::string& path) {
+  for (std::size_t start = from; start < path.size();) {
+    if (path[start] == '/') {
       ++start;
       continue;
     }
-    std::size_t end = part.find('/', start);
-    if (end == std::string::npos) end = part.size();
+    std::size_t end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
     struct stat st;
-    if (::lstat(part.substr(0, end).c_str(), &st) != 0) break;  // nothing further is there
-    link = S_ISLNK(st.st_mode);
+    if (::lstat(path.substr(0, end).c_str(), &st) != 0) return Components::kMissing;
+    if (S_ISLNK(st.st_mode)) return Components::kLink;
     start = end;
   }
+  return Components::kPlain;
+}
+
+// A link inside base may lead out of it: the deepest part of the joined path that exists,
+// with every link followed, must still lie below base. A base that does not exist holds no links.
+bool StaysInsideWithLinks(const char* base, const std::string& joined) {
+  // The name has no ".." (IsContainedName): only a link below base can take it out. Most names
+  // are there as written with no link among their own components, which settles it without
+  // resolving the path; else the resolved name's components are looked at the same way, and
+  // only when one is a link is the whole path followed.
+  if (LookAtComponents(std::strlen(base), joined) == Components::kPlain) return true;
+  std::string part = ResolvePath(joined.c_str());
+  const std::size_t baseLength = ResolvePath(base).size();
+  const bool link = LookAtComponents(baseLength, part) == Components::kLink;
   if (!link) return true;
   std::string realBase;
   if (!RealPath(base, &realBase)) return true;

@@ -179,12 +179,15 @@ TEST_F(PathsTest, JoinRefusesALinkThatLeadsOutOfTheBase) {
   const Case cases[] = {
       {"secret.dat", 0}, {"away/secret.dat", 0}, {"away/new.dat", 0}, {"town.map", 1},
       {"Maps/Town.MAP", 1}, {"maps\\town.map", 1}, {"new.dat", 1}, {"dangling.dat", 0},
-      {"SECRET.DAT", 0},  {"AWAY\\new.dat", 0},
+      {"SECRET.DAT", 0},  {"AWAY\\new.dat", 0}, {"away", 0}, {"./away/secret.dat", 0},
+      {"Maps//Town.MAP", 1}, {"Maps", 1},
   };
-  for (const Case& c : cases) {
-    std::string out;
-    EXPECT_EQ(plat::JoinContainedPath("DATA1", c.name, &out), c.joined) << c.name;
-  }
+  // The base as written and by another case: names there as written take the short way.
+  for (const char* base : {"DATA1", "Data1", "Data1/"})
+    for (const Case& c : cases) {
+      std::string out;
+      EXPECT_EQ(plat::JoinContainedPath(base, c.name, &out), c.joined) << base << " " << c.name;
+    }
 }
 
 }  // namespace
