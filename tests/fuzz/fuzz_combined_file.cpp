@@ -1,6 +1,6 @@
 // Unpacks arbitrary bytes as a combined save and checks what came out against its manifest,
 // as a load does. Whatever the input, nothing may appear in the working directory beside the
-// input and the target directory.
+// input and the target directory, and that holds only files.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,32 +9,43 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "data/save_manifest.h"
 #include "framework/combined_file.h"
 #include "fuzz/fuzz_input.h"
-#include "platform/files.h"
 
 namespace {
 
-// The names in dir with their types: as the directory gives them, else as the entry itself
-// says (links not followed).
-std::vector<std::pair<std::string, unsigned char>> Entries(const char* dir) {
-  std::vector<std::pair<std::string, unsigned char>> entries;
+// The names in dir but "." and "..".
+std::vector<std::string> Names(const char* dir) {
+  std::vector<std::string> names;
   if (DIR* d = ::opendir(dir)) {
-    while (const dirent* e = ::readdir(d)) {
-      if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
-      unsigned char type = e->d_type;
-      struct stat st;
-      if (type == DT_UNKNOWN && ::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0)
-        type = S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
-      entries.emplace_back(e->d_name, type);
-    }
+    while (const dirent* e = ::readdir(d))
+      if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names.emplace_back(e->d_name);
     ::closedir(d);
   }
-  return entries;
+  return names;
+}
+
+// What the unpack made holds only files: each is removed through the one listing, then dir.
+void RemoveFiles(const char* dir) {
+  DIR* d = ::opendir(dir);
+  if (!d) std::abort();
+  std::vector<std::string> names;
+  while (const dirent* e = ::readdir(d)) {
+    if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+    struct stat st;
+    const bool file = e->d_type == DT_REG ||
+                      (e->d_type == DT_UNKNOWN && ::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                       S_ISREG(st.st_mode));
+    if (!file) std::abort();
+    names.emplace_back(e->d_name);
+  }
+  for (const std::string& name : names)
+    if (::unlinkat(::dirfd(d), name.c_str(), 0) != 0) std::abort();
+  ::closedir(d);
+  if (::rmdir(dir) != 0) std::abort();
 }
 
 }  // namespace
@@ -48,16 +59,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (CheckSaveManifest(target, &why) == SaveCheck::kDamaged && why.empty()) std::abort();
   }
   bool made = false;
-  for (const auto& [name, type] : Entries(".")) {
+  for (const std::string& name : Names(".")) {
     if (name == target)
       made = true;
     else if (name != input)
       std::abort();
   }
-  if (made) {
-    for (const auto& [name, type] : Entries(target))
-      if (type != DT_REG) std::abort();
-    plat::RemoveTree(target);
-  }
+  if (made) RemoveFiles(target);
   return 0;
 }
