@@ -172,6 +172,8 @@ TEST_F(PathsTest, JoinRefusesALinkThatLeadsOutOfTheBase) {
   fs::create_symlink("../outside", "Data1/away");
   fs::create_symlink("Maps/Town.MAP", "Data1/town.map");
   fs::create_symlink("../outside/none.dat", "Data1/dangling.dat");
+  // Taken as written it is a plain file; every open takes its "\\" for a separator.
+  std::ofstream("Data1/away\\secret.dat") << "x";
   struct Case {
     const char* name;
     int joined;
@@ -180,7 +182,7 @@ TEST_F(PathsTest, JoinRefusesALinkThatLeadsOutOfTheBase) {
       {"secret.dat", 0}, {"away/secret.dat", 0}, {"away/new.dat", 0}, {"town.map", 1},
       {"Maps/Town.MAP", 1}, {"maps\\town.map", 1}, {"new.dat", 1}, {"dangling.dat", 0},
       {"SECRET.DAT", 0},  {"AWAY\\new.dat", 0}, {"away", 0}, {"./away/secret.dat", 0},
-      {"Maps//Town.MAP", 1}, {"Maps", 1},
+      {"Maps//Town.MAP", 1}, {"Maps", 1}, {"away\\secret.dat", 0},
   };
   // The base as written and by another case: names there as written take the short way.
   for (const char* base : {"DATA1", "Data1", "Data1/"})
