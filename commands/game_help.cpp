@@ -134,7 +134,7 @@ HelpTarget ExamineHelpTarget(const std::string& path) {
 // The export is written to "<name>.tmp" beside the file, and the writer clears that name
 // first: only a leftover of an export (empty, or opening with the banner) may stand there.
 bool TemporaryNameFree(const std::string& path) {
-  const std::string temporary = plat::ResolvePath(path.c_str()) + ".tmp";
+  const std::string temporary = CSaveFileWriter::TemporaryOf(path.c_str());
   if (ExamineHelpTarget(temporary) != HelpTarget::kOther) return true;
   long size = -1;
   return GetFileSize(&size, temporary.c_str()) && size == 0;

@@ -17,12 +17,18 @@ void ClearTemporary(const std::string& temporary) {
 
 }  // namespace
 
+std::string CSaveFileWriter::TemporaryOf(const char* path) { return plat::ResolvePath(path) + kTemporarySuffix; }
+
+void CSaveFileWriter::Prepare(const char* path) {
+  target_ = plat::ResolvePath(path);
+  temporary_ = target_ + kTemporarySuffix;
+  ClearTemporary(temporary_);
+}
+
 int CSaveFileWriter::Begin(const char* path) {
   Discard();
   if (!path || !*path) return 0;
-  target_ = plat::ResolvePath(path);
-  temporary_ = target_ + ".tmp";
-  ClearTemporary(temporary_);
+  Prepare(path);
   // A regular file of our own, never a link: the writer that opens it by its path writes there.
   if (!plat::CreateNewFile(temporary_.c_str())) temporary_.clear();
   return temporary_.empty() ? 0 : 1;
@@ -32,9 +38,7 @@ int CSaveFileWriter::Begin(const char* path) {
 int CSaveFileWriter::Open(const char* path) {
   Discard();
   if (!path || !*path) return 0;
-  target_ = plat::ResolvePath(path);
-  temporary_ = target_ + ".tmp";
-  ClearTemporary(temporary_);
+  Prepare(path);
   file_.reset(plat::OpenRegularFile(temporary_.c_str(), "wbx"));
   if (!file_) temporary_.clear();
   return file_ ? 1 : 0;

@@ -20,6 +20,9 @@ class CSaveFileWriter {
   // Creates the temporary for path, empty and closed, for writers that write a file by its
   // path (TemporaryPath). 1/0.
   int Begin(const char* path);
+  // The name of the temporary for path: the resolved target's with kTemporarySuffix.
+  static constexpr const char* kTemporarySuffix = ".tmp";
+  static std::string TemporaryOf(const char* path);
   std::FILE* File() const { return file_.get(); }
   const char* TemporaryPath() const { return temporary_.c_str(); }
   // 1 when no write has failed so far.
@@ -31,6 +34,9 @@ class CSaveFileWriter {
   void Discard();
 
  private:
+  // Names the target and the temporary, and clears what stands at the temporary's name.
+  void Prepare(const char* path);
+
   FileHandle file_;
   std::string target_;
   std::string temporary_;

@@ -228,9 +228,15 @@ int CopyResolvedFile(const char* from, const char* to) {
   return ok;
 }
 
+namespace {
+
+// A file made new (O_CREAT with O_EXCL) is ours and regular: nothing that was there is opened.
+bool MakesNewFile(int flags) { return (flags & O_CREAT) && (flags & O_EXCL); }
+
+}  // namespace
+
 int OpenRegularDescriptor(const char* path, int flags, bool reads, long long* size) {
-  // A file made new (O_CREAT with O_EXCL) is ours and regular: nothing that was there is opened.
-  const bool makesNew = (flags & O_CREAT) && (flags & O_EXCL);
+  const bool makesNew = MakesNewFile(flags);
   // Otherwise checked before the open as well, so that nothing else (a truncation, a device's
   // own open) happens to what is not a regular file.
   struct stat st;
@@ -302,8 +308,7 @@ std::FILE* OpenRegularFile(const char* path, const char* mode) {
   // O_APPEND is to stay: one call, without asking for them first. A new file was opened
   // without O_NONBLOCK.
   int code = 0;
-  const bool madeNew = (flags & O_CREAT) && (flags & O_EXCL);
-  if (!madeNew && ::fcntl(fd, F_SETFL, flags & O_APPEND) != 0) code = errno;
+  if (!MakesNewFile(flags) && ::fcntl(fd, F_SETFL, flags & O_APPEND) != 0) code = errno;
   const bool writes = mode[0] != 'r' || update;
   std::FILE* file = nullptr;
   if (code == 0) file = writes && HitFault(FaultSite::kFileWrite) ? FailingWriteStream(fd, mode) : ::fdopen(fd, mode);

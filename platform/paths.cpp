@@ -173,8 +173,8 @@ bool StaysInsideWithLinks(const char* base, const std::string& joined) {
   // The name has no ".." (IsContainedName): only a link below base can take it out. Most names
   // are there as written with no link among their own components, which settles it without
   // resolving the path; else the resolved name's components are looked at the same way, and
-  // only when one is a link is the whole path followed.
-  // A "\" is a separator to every open: a name that holds one is never taken as written.
+  // only when one is a link is the whole path followed. A backslash is a separator to every
+  // open: a name that holds one is never taken as written.
   if (joined.find('\\') == std::string::npos && LookAtComponents(std::strlen(base), joined) == Components::kPlain)
     return true;
   std::string part = ResolvePath(joined.c_str());

@@ -48,7 +48,8 @@ long long EntryKey(const char* token) {
 // it was to replace still holds that map's counts, which would be added twice.
 bool IsWriterTemporary(const char* name) {
   const std::size_t length = std::strlen(name);
-  return length >= 4 && std::strcmp(name + length - 4, ".tmp") == 0;
+  const std::size_t suffix = std::strlen(CSaveFileWriter::kTemporarySuffix);
+  return length >= suffix && std::strcmp(name + length - suffix, CSaveFileWriter::kTemporarySuffix) == 0;
 }
 
 }  // namespace
