@@ -1,5 +1,6 @@
 #include "data/save_swap.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,18 @@ int ReplaceInSteps(const std::string& from, const char* save, bool keep, const c
   return 1;
 }
 
+// Only a directory or a combined file of its own is a version to put back: a link planted
+// under the name would make its target the save, and a fifo or device is none. Such an entry
+// is removed with a line naming it. 1 for a version to put back.
+int KeptVersion(const std::string& kept, const char* routine, int* clean) {
+  std::uint32_t attributes = 0;
+  if (!plat::GetFileAttributes(kept.c_str(), &attributes)) return 0;
+  if (attributes & (plat::kFileAttrDirectory | plat::kFileAttrNormal)) return 1;
+  *clean = Deleted(kept, routine);
+  if (*clean) PrintMessage("ERROR (%s): Removed %s: not a save", routine, ShownPath(kept.c_str()).c_str());
+  return 0;
+}
+
 }  // namespace
 
 int SaveExists(const char* save) {
@@ -70,11 +83,11 @@ int RetireSave(const char* save) {
 
 int RestoreSave(const char* save, const char* routine) {
   const std::string kept = Beside(save, kSaveKeptSuffix);
-  if (SaveExists(kept.c_str())) {
+  int clean = 1;
+  if (KeptVersion(kept, routine, &clean)) {
     // What stands in the save's place never became the save: the kept version is the save.
     if (!SaveExists(save) ? !Renamed(kept, save, routine) : !ReplaceInSteps(kept, save, false, routine)) return 0;
   }
-  int clean = 1;
   for (const char* suffix : {kSaveStagedSuffix, kSaveConvSuffix, kSaveDoomedSuffix})
     clean = Deleted(Beside(save, suffix), routine) && clean;
   return clean;

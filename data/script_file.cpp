@@ -165,10 +165,13 @@ int ReadInclude(std::FILE* file, ScriptLoad& load, bool included) {
     PrintMessage("ERROR (SCRIPT LOADER): Cannot include from an include");
     return 0;
   }
-  // Built as the data files write paths; a name that would climb out of the data set is
-  // refused like a file that cannot be opened.
+  // Shown as the data files write paths; a name that would leave the data set, also by a
+  // link in it, is refused like a file that cannot be opened.
   const std::string path = DataSetFile(load.dataSet, words[0].c_str());
-  FileHandle include(plat::IsContainedName(words[0].c_str()) ? OpenFileChecked(path.c_str(), "r") : nullptr);
+  std::string joined;
+  FileHandle include(plat::JoinContainedPath(DataSetDir(load.dataSet).c_str(), words[0].c_str(), &joined)
+                         ? OpenFileChecked(joined.c_str(), "r")
+                         : nullptr);
   if (!include) {
     PrintMessage("ERROR (SCRIPT LOADER): Could not open include file %s", ShownPath(path.c_str()).c_str());
     return 0;

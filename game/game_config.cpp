@@ -18,6 +18,7 @@
 #include "framework/text_reader.h"
 #include "framework/text_utils.h"
 #include "game/game.h"
+#include "platform/dynamic_library.h"
 #include "platform/paths.h"
 #include "platform/text_stream.h"
 #include "script/plugin_manager.h"
@@ -169,13 +170,14 @@ void ReadZoomEnemies(CGameSettings& s, const char* value) {
 
 void ReadPlugIn(CGame& game, const char* value) {
   // The library is code the game will run: only the data set's own file, once the player allows it.
-  std::string library;
+  plat::CLibraryFile library;
   const int permission = CheckPlugInPermission(game.dataSet, value, &library);
   if (permission == kPlugInInvalidPath) {
     PrintMessage("ERROR (ReadConfigFile PLUGIN): Invalid path %s", value);
     return;
   }
-  if (permission != kPlugInAllowed) return;
+  // What is no regular file goes on to the load, which refuses it as it refuses a bad library.
+  if (permission == kPlugInRefused) return;
   if (!game.services.pluginManager) {
     std::unique_ptr<CPlugInManager> manager(new (std::nothrow) CPlugInManager);
     if (!manager || !manager->Init(256)) {
@@ -185,7 +187,7 @@ void ReadPlugIn(CGame& game, const char* value) {
     game.services.pluginManager = std::move(manager);
     SetAPIGame(&game);
   }
-  game.services.pluginManager->Load(library.c_str());
+  game.services.pluginManager->Load(library);
 }
 
 void ReadPlugInCommand(CGame& game, const char* value) {

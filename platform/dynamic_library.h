@@ -1,6 +1,8 @@
-// Plug-in libraries: loading one by the name a scenario gives and finding its exports. A
-// library, once loaded, stays loaded until the process ends.
+// Plug-in libraries: opening one by the name a scenario gives, loading it and finding its
+// exports. A library, once loaded, stays loaded until the process ends.
 #pragma once
+#include <compare>
+#include <cstdint>
 #include <string>
 
 namespace plat {
@@ -11,11 +13,51 @@ using LibraryHandle = void*;
 // each component found case-insensitively as ResolvePath finds it.
 std::string LibraryFilePath(const char* name);
 
-// Loads the library of LibraryFilePath(name), every symbol bound now and none made visible to
-// other libraries, so one plug-in's helpers never bind to another's. A name without a
-// directory is taken in the working directory, never searched for on the system. nullptr on
-// failure, with the reason in LastLibraryError.
-LibraryHandle LoadLibrary(const char* name);
+// What tells one file from another: its device and inode, and when the inode last changed, so
+// that a file made later under a freed inode number is another one.
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::int64_t changed = 0;  // nanoseconds since the epoch
+  auto operator<=>(const FileIdentity&) const = default;
+};
+
+// A library file held by its descriptor from its check to its load: what was checked is what
+// runs, however its name or directories are renamed meanwhile.
+class CLibraryFile {
+ public:
+  CLibraryFile() = default;
+  ~CLibraryFile();
+  CLibraryFile(const CLibraryFile&) = delete;
+  CLibraryFile& operator=(const CLibraryFile&) = delete;
+
+  // Takes LibraryFilePath(name) when, with every link followed, it lies inside dir, and opens
+  // it along that real path, where no component may be a link. Only looked at, never opened
+  // for reading: a fifo, socket, device or directory there does nothing (IsRegular false).
+  // 1 when something is there, 0 when nothing is, or when it lies outside dir.
+  int Open(const char* dir, const char* name);
+  bool IsOpen() const { return fd_ >= 0; }
+  bool IsRegular() const { return regular_; }
+  const FileIdentity& Identity() const { return identity_; }
+  // The real path once open; else the name's file path.
+  const std::string& Path() const { return path_; }
+
+ private:
+  friend LibraryHandle LoadLibrary(CLibraryFile& file);
+  void Close();
+
+  int fd_ = -1;
+  bool regular_ = false;
+  FileIdentity identity_;
+  std::string path_;
+};
+
+// Loads an open regular library file through its descriptor, every symbol bound now and none
+// made visible to other libraries, so one plug-in's helpers never bind to another's. The
+// loader knows it by its descriptor only: a run path of $ORIGIN names no directory of it. The
+// library keeps the descriptor for the process's life. nullptr on failure, with the reason in
+// LastLibraryError.
+LibraryHandle LoadLibrary(CLibraryFile& file);
 
 // The address of an exported symbol; nullptr when the library has none of that name.
 void* FindExport(LibraryHandle library, const char* name);

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,9 +37,32 @@ std::mutex scanMutex;
 std::map<int, DirScanState> scans;
 int nextScanHandle = 1;
 
+// What the call that just failed left in errno (EIO where it left nothing).
+int Errno() { return errno ? errno : EIO; }
+
 int Fail() {
-  SetLastError(errno ? errno : EIO);
+  SetLastError(Errno());
   return 0;
+}
+
+// 0 for a call that returned 0, else its error.
+int ErrorOf(int result) { return result == 0 ? 0 : Errno(); }
+
+// One path operation behind both of its forms, X with names as written and XResolved with names
+// that went through the path routine already: a null name is refused (EINVAL), the fault site,
+// when there is one, may fail the step (EIO), and the body's error code, 0 for none, becomes the
+// last error and the result (1 without one).
+template <typename Body, typename... Path>
+int PathStep(std::optional<FaultSite> site, bool resolve, Body body, Path... paths) {
+  int error = 0;
+  if ((!paths || ...))
+    error = EINVAL;
+  else if (site && HitFault(*site))
+    error = EIO;
+  else
+    error = resolve ? body(ResolvePath(paths).c_str()...) : body(paths...);
+  if (error != 0) SetLastError(error);
+  return error == 0 ? 1 : 0;
 }
 
 std::uint32_t AttributesOf(const struct stat& st) {
@@ -145,36 +169,24 @@ void CloseDirScan(int handle) {
   scans.erase(handle);
 }
 
-int CopyFile(const char* src, const char* dst) {
-  if (!src || !dst) {
-    SetLastError(EINVAL);
-    return 0;
-  }
-  return CopyResolvedFile(ResolvePath(src).c_str(), ResolvePath(dst).c_str());
-}
+// The bodies of the path operations: each takes names as they are to be opened and returns 0 or
+// the error code.
+namespace {
 
-int CopyResolvedFile(const char* from, const char* to) {
-  if (!from || !to) {
-    SetLastError(EINVAL);
-    return 0;
-  }
-  if (HitFault(FaultSite::kFileCopy)) {
-    SetLastError(EIO);
-    return 0;
-  }
+// The bytes and permission bits of from over to.
+int CopyBytes(const char* from, const char* to) {
   // O_NONBLOCK on both ends: a fifo in either place is refused below instead of waited on.
   int in = ::open(from, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (in < 0) return Fail();
+  if (in < 0) return ErrorOf(in);
   struct stat st;
   if (::fstat(in, &st) != 0) {
-    Fail();
+    const int error = Errno();
     ::close(in);
-    return 0;
+    return error;
   }
   if (!S_ISREG(st.st_mode)) {
-    SetLastError(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
     ::close(in);
-    return 0;
+    return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
   }
   // A new file is a regular file of its own at once; only one that was there is looked at.
   const int outFlags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
@@ -182,9 +194,9 @@ int CopyResolvedFile(const char* from, const char* to) {
   const bool created = out >= 0;
   if (!created && errno == EEXIST) out = ::open(to, outFlags, st.st_mode & 0777);
   if (out < 0) {
-    SetLastError(errno == ENXIO ? kErrorNotRegularFile : errno);
+    const int error = errno == ENXIO ? kErrorNotRegularFile : errno;
     ::close(in);
-    return 0;
+    return error;
   }
   // Two names of one file (they may differ only in case): truncating would empty the source.
   struct stat target = {};
@@ -202,30 +214,79 @@ int CopyResolvedFile(const char* from, const char* to) {
   // A truncation to 0 makes some file systems write the file out at its close (the guard of
   // programs that replace a file in place): a new, empty file is not truncated.
   if (!ready || (target.st_size > 0 && ::ftruncate(out, 0) != 0)) {
-    Fail();
+    const int error = Errno();
     ::close(out);
     ::close(in);
-    return 0;
+    return error;
   }
-  int ok = 1;
+  int error = 0;
   char block[16384];
   for (;;) {
     ssize_t n = ::read(in, block, sizeof block);
     if (n < 0) {
       if (errno == EINTR) continue;
-      ok = Fail();
+      error = Errno();
       break;
     }
     if (n == 0) break;
     if (!WriteAll(out, block, static_cast<std::size_t>(n))) {
-      ok = Fail();
+      error = Errno();
       break;
     }
   }
   if ((target.st_mode & 0777) != (st.st_mode & 0777)) ::fchmod(out, st.st_mode & 0777);
-  if (::close(out) != 0 && ok) ok = Fail();
+  if (::close(out) != 0 && error == 0) error = Errno();
   ::close(in);
-  return ok;
+  return error;
+}
+
+int MakeDir(const char* path) { return ErrorOf(::mkdir(path, 0777)); }
+
+int Unlink(const char* path) { return ErrorOf(::unlink(path)); }
+
+int Rename(const char* oldPath, const char* newPath) {
+  if (::rename(oldPath, newPath) != 0) return Errno();
+  HitFault(FaultSite::kRenameDone);
+  return 0;
+}
+
+int Link(const char* src, const char* dst) { return ErrorOf(::linkat(AT_FDCWD, src, AT_FDCWD, dst, 0)); }
+
+int CreateEmpty(const char* path) {
+  const int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return ErrorOf(fd);
+  ::close(fd);
+  return 0;
+}
+
+int RemoveDir(const char* path) { return ErrorOf(::rmdir(path)); }
+
+int RenameAside(const char* from, const char* to) {
+  if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) != 0) {
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return Errno();
+    // The file system cannot refuse a replace itself: check first (a small race remains).
+    struct stat st;
+    if (::lstat(to, &st) == 0) return EEXIST;
+    if (::rename(from, to) != 0) return Errno();
+  }
+  HitFault(FaultSite::kRenameDone);
+  return 0;
+}
+
+int Exchange(const char* first, const char* second) {
+  if (HitFault(FaultSite::kNoExchange)) return kErrorNoExchange;
+  if (::renameat2(AT_FDCWD, first, AT_FDCWD, second, RENAME_EXCHANGE) != 0)
+    return errno == EINVAL || errno == ENOSYS || errno == ENOTSUP ? kErrorNoExchange : Errno();
+  HitFault(FaultSite::kRenameDone);
+  return 0;
+}
+
+}  // namespace
+
+int CopyFile(const char* src, const char* dst) { return PathStep(FaultSite::kFileCopy, true, CopyBytes, src, dst); }
+
+int CopyResolvedFile(const char* from, const char* to) {
+  return PathStep(FaultSite::kFileCopy, false, CopyBytes, from, to);
 }
 
 namespace {
@@ -323,169 +384,36 @@ std::FILE* OpenRegularFile(const char* path, const char* mode) {
   return file;
 }
 
-int MakeDirectory(const char* path) {
-  if (!path) {
-    SetLastError(EINVAL);
-    return 0;
-  }
-  return MakeResolvedDirectory(ResolvePath(path).c_str());
-}
+int MakeDirectory(const char* path) { return PathStep(FaultSite::kDirCreate, true, MakeDir, path); }
 
-int MakeResolvedDirectory(const char* path) {
-  if (!path) {
-    SetLastError(EINVAL);
-    return 0;
-  }
-  if (HitFault(FaultSite::kDirCreate)) {
-    SetLastError(EIO);
-    return 0;
-  }
-  if (::mkdir(path, 0777) != 0) return Fail();
-  return 1;
-}
+int MakeResolvedDirectory(const char* path) { return PathStep(FaultSite::kDirCreate, false, MakeDir, path); }
 
-int CreateNewFile(const char* path) {
-  if (!path) {
-    SetLastError(EINVAL);
-    return 0;
-  }
-  if (HitFault(FaultSite::kFileCreate)) {
-    SetLastError(EIO);
-    return 0;
-  }
-  const int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (fd < 0) return Fail();
-  ::close(fd);
-  return 1;
-}
+int CreateNewFile(const char* path) { return PathStep(FaultSite::kFileCreate, false, CreateEmpty, path); }
 
-int RemoveDirectory(const char* path) {
-  if (!path) {
-    SetLastError(EINVAL);
-    return 0;
-  }
-  if (HitFault(FaultSite::kDirRemove)) {
-    SetLastError(EIO);
-    return 0;
-  }
-  std::string p = ResolvePath(path);
-  if (::rmdir(p.c_str()) != 0) return Fail();
-  return 1;
-}
+int RemoveDirectory(const char* path) { return PathStep(FaultSite::kDirRemove, true, RemoveDir, path); }
 
-int DeleteFile(const char* path) {
-  if (!path) {
-    SetLastError(EINVAL);
-    return 0;
-  }
-  return DeleteResolvedFile(ResolvePath(path).c_str());
-}
+int DeleteFile(const char* path) { return PathStep(FaultSite::kFileDelete, true, Unlink, path); }
 
-int DeleteResolvedFile(const char* path) {
-  if (!path) {
-    SetLastError(EINVAL);
-    return 0;
-  }
-  if (HitFault(FaultSite::kFileDelete)) {
-    SetLastError(EIO);
-    return 0;
-  }
-  if (::unlink(path) != 0) return Fail();
-  return 1;
-}
+int DeleteResolvedFile(const char* path) { return PathStep(FaultSite::kFileDelete, false, Unlink, path); }
 
 int RenameNoReplace(const char* oldPath, const char* newPath) {
-  if (!oldPath || !newPath) {
-    SetLastError(EINVAL);
-    return 0;
-  }
-  if (HitFault(FaultSite::kFileRename)) {
-    SetLastError(EIO);
-    return 0;
-  }
-  std::string from = ResolvePath(oldPath);
-  std::string to = ResolvePath(newPath);
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
-    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return Fail();
-    // The file system cannot refuse a replace itself: check first (a small race remains).
-    struct stat st;
-    if (::lstat(to.c_str(), &st) == 0) {
-      SetLastError(EEXIST);
-      return 0;
-    }
-    if (::rename(from.c_str(), to.c_str()) != 0) return Fail();
-  }
-  HitFault(FaultSite::kRenameDone);
-  return 1;
+  return PathStep(FaultSite::kFileRename, true, RenameAside, oldPath, newPath);
 }
 
 int ReplaceFile(const char* oldPath, const char* newPath) {
-  if (!oldPath || !newPath) {
-    SetLastError(EINVAL);
-    return 0;
-  }
-  return ReplaceResolvedFile(ResolvePath(oldPath).c_str(), ResolvePath(newPath).c_str());
+  return PathStep(FaultSite::kFileRename, true, Rename, oldPath, newPath);
 }
 
 int ReplaceResolvedFile(const char* oldPath, const char* newPath) {
-  if (!oldPath || !newPath) {
-    SetLastError(EINVAL);
-    return 0;
-  }
-  if (HitFault(FaultSite::kFileRename)) {
-    SetLastError(EIO);
-    return 0;
-  }
-  if (::rename(oldPath, newPath) != 0) return Fail();
-  HitFault(FaultSite::kRenameDone);
-  return 1;
+  return PathStep(FaultSite::kFileRename, false, Rename, oldPath, newPath);
 }
 
-int ExchangePaths(const char* a, const char* b) {
-  if (!a || !b) {
-    SetLastError(EINVAL);
-    return 0;
-  }
-  if (HitFault(FaultSite::kFileRename)) {
-    SetLastError(EIO);
-    return 0;
-  }
-  if (HitFault(FaultSite::kNoExchange)) {
-    SetLastError(kErrorNoExchange);
-    return 0;
-  }
-  std::string first = ResolvePath(a);
-  std::string second = ResolvePath(b);
-  if (::renameat2(AT_FDCWD, first.c_str(), AT_FDCWD, second.c_str(), RENAME_EXCHANGE) != 0) {
-    if (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP) {
-      SetLastError(kErrorNoExchange);
-      return 0;
-    }
-    return Fail();
-  }
-  HitFault(FaultSite::kRenameDone);
-  return 1;
-}
+int ExchangePaths(const char* a, const char* b) { return PathStep(FaultSite::kFileRename, true, Exchange, a, b); }
 
-int LinkFile(const char* src, const char* dst) {
-  if (!src || !dst) {
-    SetLastError(EINVAL);
-    return 0;
-  }
-  return LinkResolvedFile(ResolvePath(src).c_str(), ResolvePath(dst).c_str());
-}
+int LinkFile(const char* src, const char* dst) { return PathStep(FaultSite::kFileCopy, true, Link, src, dst); }
 
 int LinkResolvedFile(const char* src, const char* dst) {
-  if (!src || !dst) {
-    SetLastError(EINVAL);
-    return 0;
-  }
-  if (HitFault(FaultSite::kFileCopy)) {
-    SetLastError(EIO);
-    return 0;
-  }
-  if (::linkat(AT_FDCWD, src, AT_FDCWD, dst, 0) != 0) return Fail();
-  return 1;
+  return PathStep(FaultSite::kFileCopy, false, Link, src, dst);
 }
 
 namespace {
@@ -553,21 +481,28 @@ int SyncFileSystem(const char* path) {
   return ok ? 1 : 0;
 }
 
-int GetFileAttributes(const char* path, std::uint32_t* attributes) {
-  if (!path) return 0;
-  return GetResolvedFileAttributes(ResolvePath(path).c_str(), attributes);
-}
+namespace {
 
-int GetResolvedFileAttributes(const char* path, std::uint32_t* attributes) {
-  if (!path) return 0;
+// The attributes of the entry at path (resolved); 0 or the error code.
+int AttributesAt(const char* path, std::uint32_t* attributes) {
   const std::string p(path);
   struct stat st;
-  if (::lstat(p.c_str(), &st) != 0) return Fail();
+  if (::lstat(p.c_str(), &st) != 0) return Errno();
   std::uint32_t a = AttributesOf(st);
   std::size_t slash = p.find_last_of('/');
   if (p[slash == std::string::npos ? 0 : slash + 1] == '.') a |= kFileAttrHidden;
   if (attributes) *attributes = a;
-  return 1;
+  return 0;
+}
+
+}  // namespace
+
+int GetFileAttributes(const char* path, std::uint32_t* attributes) {
+  return PathStep(std::nullopt, true, [attributes](const char* p) { return AttributesAt(p, attributes); }, path);
+}
+
+int GetResolvedFileAttributes(const char* path, std::uint32_t* attributes) {
+  return PathStep(std::nullopt, false, [attributes](const char* p) { return AttributesAt(p, attributes); }, path);
 }
 
 int IsDirectory(const char* path) {

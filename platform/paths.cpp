@@ -182,7 +182,7 @@ bool StaysInsideWithLinks(const char* base, const std::string& joined) {
   const bool link = LookAtComponents(baseLength, part) == Components::kLink;
   if (!link) return true;
   std::string realBase;
-  if (!RealPath(base, &realBase)) return true;
+  if (!RealPath(base[0] != '\0' ? base : ".", &realBase)) return true;
   if (realBase.back() != '/') realBase += '/';
   while (part.size() > baseLength) {
     std::string real;
@@ -200,12 +200,10 @@ bool StaysInsideWithLinks(const char* base, const std::string& joined) {
 
 int JoinContainedPath(const char* base, const char* name, std::string* out) {
   if (!out || !IsContainedName(name)) return 0;
-  if (!base || base[0] == '\0') {
-    *out = name;
-    return 1;
-  }
+  if (!base) base = "";
+  // An empty base is the working directory, whose links may lead out as any other base's.
   std::string joined(base);
-  if (!IsSeparator(joined.back())) joined += '/';
+  if (!joined.empty() && !IsSeparator(joined.back())) joined += '/';
   joined += name;
   if (!StaysInsideWithLinks(base, joined)) return 0;
   *out = joined;

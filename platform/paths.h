@@ -18,7 +18,8 @@ std::string ResolvePath(const char* path, bool* exists = nullptr);
 int IsContainedName(const char* name);
 
 // base + "/" + name after IsContainedName(name); 0 (out untouched) when the name is refused,
-// or when a link inside base takes the name out of it. An empty base gives the name itself.
+// or when a link inside base takes the name out of it. An empty base is the working
+// directory: the name itself, under the same check of its links.
 int JoinContainedPath(const char* base, const char* name, std::string* out);
 
 // The absolute path of an existing file or directory with every link followed, after

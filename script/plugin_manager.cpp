@@ -23,10 +23,16 @@ class CPlugInCallGuard {
 
 }  // namespace
 
-void* PlugInLoad(const char* path) {
-  plat::LibraryHandle library = plat::LoadLibrary(path);
+void* PlugInLoad(plat::CLibraryFile& file) {
+  const std::string path = file.Path();
+  plat::LibraryHandle library = nullptr;
+  {
+    // The library's own constructors run inside the load.
+    CPlugInCallGuard guard(path);
+    library = plat::LoadLibrary(file);
+  }
   if (!library) {
-    PrintMessage("ERROR (PlugInLoad): Failed to load plugin %s", path ? path : "");
+    PrintMessage("ERROR (PlugInLoad): Failed to load plugin %s", path.c_str());
     DebugMessage("%s", plat::LastLibraryError().c_str());
     return nullptr;
   }
@@ -67,7 +73,7 @@ int CPlugInManager::GetUsedCount() const {
   return used;
 }
 
-int CPlugInManager::Load(const char* path) {
+int CPlugInManager::Load(plat::CLibraryFile& file) {
   Slot* free = nullptr;
   for (int i = 0; i < count_ && !free; ++i)
     if (!slots_[i].command) free = &slots_[i];
@@ -75,7 +81,8 @@ int CPlugInManager::Load(const char* path) {
     PrintMessage("ERROR (CPlugInManager/Load): Command list overrun");
     return 0;
   }
-  void* library = PlugInLoad(path);
+  const std::string path = file.Path();
+  void* library = PlugInLoad(file);
   if (!library) return 0;
   auto command = reinterpret_cast<APIPlugInCommandFunction>(plat::FindExport(library, "APIPlugInCommand"));
   if (!command) {

@@ -9,6 +9,10 @@
 
 class CGame;
 
+namespace plat {
+class CLibraryFile;
+}
+
 class CPlugInManager {
  public:
   CPlugInManager() = default;
@@ -16,9 +20,9 @@ class CPlugInManager {
   CPlugInManager& operator=(const CPlugInManager&) = delete;
 
   int Init(int count);  // count empty slots (an earlier table is dropped); 1/0
-  // The library at path into the first empty slot; a command function already held keeps
-  // its one slot (the same library loaded again). 1/0.
-  int Load(const char* path);
+  // The library file, as opened and checked, into the first empty slot; a command function
+  // already held keeps its one slot (the same library loaded again). 1/0.
+  int Load(plat::CLibraryFile& library);
   // The first answer of the plug-ins in slot order, nullptr when none answers.
   const char* Command(const char* text);
 
@@ -33,9 +37,10 @@ class CPlugInManager {
   std::unique_ptr<Slot[]> slots_;
 };
 
-// Loads the library at path and runs its APIPlugInMain: the library, or nullptr after an
-// error line. A library whose main failed stays loaded.
-void* PlugInLoad(const char* path);
+// Loads the library file and runs its APIPlugInMain: the library, or nullptr after an error
+// line. A file that is not a regular one is refused unopened. A library whose main failed
+// stays loaded.
+void* PlugInLoad(plat::CLibraryFile& library);
 
 // The game the exported call-backs act on (plugin_callbacks.cpp): registered when its plug-in
 // manager is made, dropped when that game is destroyed; while none is, they answer none.

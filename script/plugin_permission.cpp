@@ -12,9 +12,10 @@
 
 namespace {
 
-// Keyed by the real path, so two spellings of one file share their answer.
-std::map<std::string, bool>& Answers() {
-  static std::map<std::string, bool> answers;
+// Keyed by the file itself, so two spellings of one file share their answer, and another file
+// put in its place is asked about anew.
+std::map<plat::FileIdentity, bool>& Answers() {
+  static std::map<plat::FileIdentity, bool> answers;
   return answers;
 }
 
@@ -33,26 +34,25 @@ bool AllowedByPlayer(const char* name, bool* remember) {
 
 }  // namespace
 
-int CheckPlugInPermission(int dataSet, const char* name, std::string* library) {
+int CheckPlugInPermission(int dataSet, const char* name, plat::CLibraryFile* library) {
   if (!name || !library || !plat::IsContainedName(name)) return kPlugInInvalidPath;
-  std::string real;
-  if (!plat::ContainedRealPath(DataSetDir(dataSet).c_str(), plat::LibraryFilePath(name).c_str(), &real))
-    return kPlugInInvalidPath;
+  if (!library->Open(DataSetDir(dataSet).c_str(), name)) return kPlugInInvalidPath;
+  if (!library->IsRegular()) return kPlugInNotLoadable;
 
-  auto known = Answers().find(real);
+  const plat::FileIdentity& file = library->Identity();
+  auto known = Answers().find(file);
   bool allowed = false;
   if (known != Answers().end()) {
     allowed = known->second;
   } else {
     bool remember = true;
     allowed = AllowedByPlayer(name, &remember);
-    if (remember) Answers()[real] = allowed;
+    if (remember) Answers()[file] = allowed;
   }
   if (!allowed) {
     PrintMessage("Plug-in %s not loaded: not allowed", name);
     return kPlugInRefused;
   }
-  *library = real;
   return kPlugInAllowed;
 }
 

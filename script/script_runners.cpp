@@ -17,19 +17,20 @@
 namespace {
 
 // Loads "DATA%d\<file>" for a run by name or path. 0 after the routine's message (a name
-// that would leave the data set, a missing file that is not allowed); 1 with *script, or with
+// that would leave the data set, also by a link in it, a missing file that is not allowed); 1 with *script, or with
 // none for a missing file that is allowed.
 int LoadDataSetScript(int dataSet, const char* name, const std::string& file, int missingAllowed, const char* routine,
                       CScript** script) {
   *script = nullptr;
-  if (!name || !plat::IsContainedName(file.c_str())) {
+  const std::string dir = DataSetDir(dataSet);
+  std::string path;
+  if (!name || !plat::JoinContainedPath(dir.c_str(), file.c_str(), &path)) {
     PrintMessage("ERROR (%s): Could not load script %s", routine, name ? name : "");
     return 0;
   }
-  const std::string path = DataSetDir(dataSet) + "\\" + file;
   *script = LoadScriptFile(path.c_str(), dataSet);
   if (*script || missingAllowed) return 1;
-  PrintMessage("ERROR (%s): Could not load script %s", routine, path.c_str());
+  PrintMessage("ERROR (%s): Could not load script %s", routine, (dir + "\\" + file).c_str());
   return 0;
 }
 

@@ -1,12 +1,15 @@
 #include "data/save_swap.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "data/save_file_writer.h"
+#include "framework/text_display.h"
 #include "platform/faults.h"
 #include "platform/files.h"
 #include "support/console_fixture.h"
@@ -197,6 +200,35 @@ TEST_F(SaveSwapTest, APlugInsFileRewrittenInPlaceLeavesTheNamedSaveAsItWas) {
     WriteTextFile(std::string(c.to) + "/plugin.dat", "after");
     EXPECT_EQ(ReadTextFile("save/hero/plugin.dat"), "before");
   }
+}
+
+// Start-up recovery puts a kept version back in its save's place: a link planted under that
+// name would make what it points to the save, and a fifo would hang the first read. Either is
+// removed with a line naming it, and the save stays as it was.
+TEST_F(SaveSwapTest, RecoveryNeverPutsBackALinkOrASpecialFile) {
+  WriteTextFile("elsewhere.dat", "not a save");
+  MakeSave("elsewhere", "planted");
+  struct Case {
+    const char* kept;
+    std::function<void(const char*)> plant;
+  };
+  const Case cases[] = {
+      {"save/game.dat.tmp", [](const char* at) { fs::create_symlink("../elsewhere.dat", at); }},
+      {"save/s.tmp", [](const char* at) { fs::create_directory_symlink("../elsewhere", at); }},
+      {"save/gone.dat.tmp", [](const char* at) { fs::create_symlink("../nothing", at); }},
+      {"save/fifo.cf.tmp", [](const char* at) { ASSERT_EQ(::mkfifo(at, 0600), 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kept);
+    display->Clear();
+    c.plant(c.kept);
+    EXPECT_EQ(RecoverSaves("Test"), 1);
+    EXPECT_EQ(AllText(), std::string("ERROR (Test): Removed ") + c.kept + ": not a save\n");
+    EXPECT_TRUE(OnlyTheSave());
+    EXPECT_EQ(Version("save/s"), "old");
+  }
+  EXPECT_EQ(ReadTextFile("elsewhere.dat"), "not a save");
+  EXPECT_EQ(Version("elsewhere"), "planted");
 }
 
 }  // namespace

@@ -190,6 +190,14 @@ TEST_F(PathsTest, JoinRefusesALinkThatLeadsOutOfTheBase) {
       std::string out;
       EXPECT_EQ(plat::JoinContainedPath(base, c.name, &out), c.joined) << base << " " << c.name;
     }
+  // No base is the working directory, whose links are looked at all the same.
+  fs::current_path("Data1");
+  for (const char* base : {"", static_cast<const char*>(nullptr)})
+    for (const Case& c : cases) {
+      std::string out = "untouched";
+      EXPECT_EQ(plat::JoinContainedPath(base, c.name, &out), c.joined) << "no base: " << c.name;
+      EXPECT_EQ(out, c.joined ? c.name : "untouched") << c.name;
+    }
 }
 
 }  // namespace

@@ -160,7 +160,7 @@ class PICMDTest : public PlugInTest {
     CopyFixturePlugIn("demo", "DATA1/plugins/demo.so");
     game->services.pluginManager = std::make_unique<CPlugInManager>();
     ASSERT_EQ(game->services.pluginManager->Init(256), 1);
-    ASSERT_EQ(game->services.pluginManager->Load("DATA1/plugins/demo.so"), 1);
+    ASSERT_EQ(LoadPlugIn(*game->services.pluginManager, "DATA1/plugins/demo.so"), 1);
     SetAPIGame(game.get());
   }
 };

@@ -2,11 +2,19 @@
 // failures, the paths a scenario may name, the player's permission, and a second reading.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <stdio.h>
 #include <stdlib.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/text_display.h"
@@ -15,6 +23,12 @@
 #include "support/plugin_fixture.h"
 
 namespace {
+
+// Printed text with the display's line breaks taken out: a path longer than a row reads whole.
+std::string Unwrapped(std::string text) {
+  std::erase(text, '\n');
+  return text;
+}
 
 class PlugInManagerTest : public PlugInTest {
  protected:
@@ -38,9 +52,10 @@ TEST_F(PlugInManagerTest, LoadFillsSlotsInOrderAndReportsEachFailure) {
     int slots;
     std::vector<const char*> libraries;
     std::vector<int> results;
-    const char* printed;
+    std::string printed;
     int used;
   };
+  const std::string text = std::filesystem::canonical("DATA1/plugins/text.so").string();
   const Case cases[] = {
       {2,
        {"DATA1/plugins/demo.so", "DATA1/plugins/demo2.so", "DATA1/plugins/demo_main0.so"},
@@ -48,7 +63,7 @@ TEST_F(PlugInManagerTest, LoadFillsSlotsInOrderAndReportsEachFailure) {
        "ERROR (CPlugInManager/Load): Command list overrun",
        2},
       {2, {"DATA1/plugins/none.so"}, {0}, "ERROR (PlugInLoad): Failed to load plugin DATA1/plugins/none.so", 0},
-      {2, {"DATA1/plugins/text.so"}, {0}, "ERROR (PlugInLoad): Failed to load plugin DATA1/plugins/text.so", 0},
+      {2, {"DATA1/plugins/text.so"}, {0}, "ERROR (PlugInLoad): Failed to load plugin " + text, 0},
       {2, {"DATA1/plugins/demo_main0.so"}, {0}, "ERROR (PlugInLoad): plugin main routine failed", 0},
       {2, {"DATA1/plugins/demo_nomain.so"}, {0}, "ERROR (PlugInLoad): APIPlugInMain undefined", 0},
       {2, {"DATA1/plugins/demo_nocommand.so"}, {0}, "ERROR (CPlugInManager/Load): APIPlugInCommand undefined", 0},
@@ -60,17 +75,37 @@ TEST_F(PlugInManagerTest, LoadFillsSlotsInOrderAndReportsEachFailure) {
     CPlugInManager manager;
     ASSERT_EQ(manager.Init(c.slots), 1);
     for (std::size_t i = 0; i < c.libraries.size(); ++i)
-      EXPECT_EQ(manager.Load(c.libraries[i]), c.results[i]) << c.libraries[i];
-    EXPECT_EQ(Printed(), c.printed) << c.libraries[0];
+      EXPECT_EQ(LoadPlugIn(manager, c.libraries[i]), c.results[i]) << c.libraries[i];
+    EXPECT_EQ(Unwrapped(Printed()), c.printed) << c.libraries[0];
     EXPECT_EQ(manager.GetUsedCount(), c.used) << c.libraries[0];
+  }
+}
+
+// A library that crashes as it is loaded, in a constructor of its own, is named as one that
+// crashes in its main.
+using PlugInCrashDeathTest = PlugInManagerTest;
+
+TEST_F(PlugInCrashDeathTest, ACrashWhileLoadingNamesThePlugIn) {
+  for (const char* name : {"demo_load_crash", "demo_main_crash"}) {
+    const std::string path = std::string("DATA1/plugins/") + name + ".so";
+    CopyFixturePlugIn(name, path);
+    const std::string line = "FATAL: plug-in " + std::filesystem::canonical(path).string() + " crashed";
+    EXPECT_EXIT(
+        {
+          CPlugInManager manager;
+          manager.Init(1);
+          LoadPlugIn(manager, path.c_str());
+        },
+        testing::KilledBySignal(SIGILL), line)
+        << name;
   }
 }
 
 TEST_F(PlugInManagerTest, TheFirstAnswerWinsAndOthersReachTheNext) {
   CPlugInManager manager;
   ASSERT_EQ(manager.Init(256), 1);
-  ASSERT_EQ(manager.Load("DATA1/plugins/demo.so"), 1);
-  ASSERT_EQ(manager.Load("DATA1/plugins/demo2.so"), 1);
+  ASSERT_EQ(LoadPlugIn(manager, "DATA1/plugins/demo.so"), 1);
+  ASSERT_EQ(LoadPlugIn(manager, "DATA1/plugins/demo2.so"), 1);
   EXPECT_STREQ(manager.Command("ping"), "pong");
   // Each library binds its own exported helper, not the one loaded before it.
   EXPECT_STREQ(manager.Command("only2"), "only the second");
@@ -125,6 +160,77 @@ TEST_F(PlugInManagerTest, OnlyTheDataSetsOwnLibrariesRunAndOnlyWhenAllowed) {
     EXPECT_EQ(game->services.pluginManager.get(), nullptr) << name;
     EXPECT_EQ(LoadedObjects(), before) << name;
   }
+}
+
+// The plug-in's directory swapped for a link out of the data set, over and over, while the
+// configuration is read: what the check saw is what runs, so the outside library never does.
+TEST_F(PlugInManagerTest, ADirectorySwappedForALinkOutNeverRunsTheLibraryOutside) {
+  constexpr int kStarts = 200;
+  // A library of its own name each time: one loaded before would be found again by its name.
+  for (int i = 0; i < kStarts; ++i) {
+    CopyFixturePlugIn("demo", "DATA1/race/lib" + std::to_string(i) + ".so");
+    CopyFixturePlugIn("demo2", "outside/lib" + std::to_string(i) + ".so");
+  }
+  std::filesystem::create_symlink("../outside", "DATA1/away");
+  setenv("KELVO_PLUGINS", "1", 1);
+  std::atomic<bool> stop = false;
+  std::thread swapper([&stop] {
+    while (!stop) ::renameat2(AT_FDCWD, "DATA1/race", AT_FDCWD, "DATA1/away", RENAME_EXCHANGE);
+  });
+  int inside = 0, outside = 0;
+  for (int i = 0; i < kStarts; ++i) {
+    display->Clear();
+    ReadConfig("PLUGIN: DATA1/race/lib" + std::to_string(i) + ".so\nPLUGINCMD: ping\n");
+    const std::string said = Printed();
+    inside += said == "pong";
+    outside += said.find("pong 2") != std::string::npos;
+  }
+  stop = true;
+  swapper.join();
+  EXPECT_EQ(outside, 0) << inside << " loaded from inside";
+  // The directory back in its place, its libraries load.
+  if (std::filesystem::is_symlink("DATA1/race"))
+    ::renameat2(AT_FDCWD, "DATA1/race", AT_FDCWD, "DATA1/away", RENAME_EXCHANGE);
+  CopyFixturePlugIn("demo", "DATA1/race/last.so");
+  display->Clear();
+  ReadConfig("PLUGIN: DATA1/race/last.so\nPLUGINCMD: ping\n");
+  EXPECT_EQ(Printed(), "pong");
+}
+
+// A name that is no regular file is refused before anything opens it (a fifo would wait for a
+// writer for ever) and before the player is asked about it.
+TEST_F(PlugInManagerTest, ANameThatIsNoRegularFileIsRefusedUnopened) {
+  ASSERT_EQ(::mkfifo("DATA1/plugins/fifo.so", 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", "DATA1/plugins/zero.so");
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(sock, 0);
+  sockaddr_un address = {};
+  address.sun_family = AF_UNIX;
+  std::snprintf(address.sun_path, sizeof address.sun_path, "DATA1/plugins/socket.so");
+  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  std::filesystem::create_directories("DATA1/plugins/dir.so");
+  const std::string real = std::filesystem::canonical("DATA1/plugins").string();
+  struct Case {
+    const char* name;
+    const char* printed;  // after "ERROR ", with the plug-in's real path behind it
+  };
+  const Case cases[] = {
+      {"fifo.so", "(PlugInLoad): Failed to load plugin "},
+      {"socket.so", "(PlugInLoad): Failed to load plugin "},
+      {"dir.so", "(PlugInLoad): Failed to load plugin "},
+      // A link to a device leads out of the data set.
+      {"zero.so", "(ReadConfigFile PLUGIN): Invalid path "},
+  };
+  for (const Case& c : cases) {
+    ResetPlugInState();
+    display->Clear();
+    const std::string name = std::string("DATA1/plugins/") + c.name;
+    ASSERT_EQ(ReadConfig("PLUGIN: " + name + "\nPLUGINCMD: ping\n"), 1);
+    const bool linked = std::filesystem::is_symlink(name);
+    EXPECT_EQ(Unwrapped(Printed()), std::string("ERROR ") + c.printed + (linked ? name : real + "/" + c.name)) << c.name;
+    EXPECT_EQ(UsedSlots(), 0) << c.name;
+  }
+  ::close(sock);
 }
 
 // A reset reads the configuration again: the library is loaded again and its main runs

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "platform/dynamic_library.h"
 #include "script/plugin_manager.h"
 #include "script/plugin_permission.h"
 
@@ -21,6 +22,12 @@ void CopyFixturePlugIn(const std::string& name, const std::string& dest) {
   if (to.has_parent_path()) fs::create_directories(to.parent_path());
   fs::copy_file(std::string(KELVO_PLUGIN_FIXTURES_DIR) + "/" + name + ".so", to,
                 fs::copy_options::overwrite_existing);
+}
+
+int LoadPlugIn(CPlugInManager& manager, const char* name) {
+  plat::CLibraryFile library;
+  library.Open("DATA1", name);
+  return manager.Load(library);
 }
 
 std::vector<std::string> LoadedObjects() {
