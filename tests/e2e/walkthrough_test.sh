@@ -60,8 +60,12 @@ while IFS= read -r line; do
   esac
 done <"$dir/keys.txt"
 
-# same FILE: the chapter's FILE as this run made it; the unified difference on standard output.
-same() { diff -u "$dir/$1" "$work/$1" >"$work/$1.diff" || { head -n 60 "$work/$1.diff"; return 1; }; }
+# expect_same EXPECTED ACTUAL WHAT: fails with WHAT and the difference's first lines.
+expect_same() {
+  diff -ru "$1" "$2" >"$work/compare.diff" && return
+  fail "$3 (renew_walkthrough.sh renews it):"
+  head -n 60 "$work/compare.diff"
+}
 
 if [ "$failed" -ne 0 ]; then
   :  # a broken session renews nothing
@@ -74,12 +78,9 @@ elif [ "${KELVO_RENEW_TRANSCRIPT:-0}" = 1 ]; then
     echo "renewed: $next/start-save (renew that chapter too where its session now differs)"
   fi
 else
-  same text.txt || fail "the session's text differs from $dir/text.txt (renew_walkthrough.sh renews it)"
-  same shots.txt || fail "the session's shots differ from $dir/shots.txt (renew_walkthrough.sh renews them)"
-  if [ -n "$next" ] && ! diff -r "$next/start-save" "$work/save" >"$work/save.diff"; then
-    fail "the save this chapter quits with is not the one $next starts from (renew_walkthrough.sh renews it):"
-    head -n 60 "$work/save.diff"
-  fi
+  expect_same "$dir/text.txt" "$work/text.txt" "the session's text differs from $dir/text.txt"
+  expect_same "$dir/shots.txt" "$work/shots.txt" "the session's shots differ from $dir/shots.txt"
+  [ -n "$next" ] && expect_same "$next/start-save" "$work/save" "the save this chapter quits with is not the one $next starts from"
 fi
 
 [ "$failed" -eq 0 ] && echo "PASS: the walk-through's chapter $7 plays as its text and shots say"
