@@ -40,6 +40,35 @@ std::uint8_t U8(const Number& n) { return n.U8(); }
 std::int16_t S16(const Number& n) { return n.S16(); }
 std::int32_t S32(const Number& n) { return n.S32(); }
 
+// A number field of a record R, written in the width its name gives; a row of them reads a
+// line's numbers in order.
+template <typename R>
+using NumberField = void (*)(R&, const Number&);
+template <typename R, auto F>
+void U8Field(R& record, const Number& n) {
+  record.*F = n.U8();
+}
+template <typename R, auto F>
+void U16Field(R& record, const Number& n) {
+  record.*F = n.U16();
+}
+template <typename R, auto F>
+void S32Field(R& record, const Number& n) {
+  record.*F = n.S32();
+}
+
+// The line's numbers into a row's fields in order; false at the first one missing, which
+// leaves that field and the rest as they were.
+template <typename R, std::size_t N>
+bool LineFields(CLineCursor& scan, R& record, const NumberField<R> (&fields)[N]) {
+  Number n;
+  for (NumberField<R> put : fields) {
+    if (!scan.NumberOnLine(&n)) return false;
+    put(record, n);
+  }
+  return true;
+}
+
 // The rest of the line's leading signed number; 0 when it is none.
 Number LeadingInt(CLineCursor& scan) {
   Number n;
@@ -244,6 +273,9 @@ int ParseLocationHeader(LoadState& st, CLineCursor& scan) {
   return ok;
 }
 
+constexpr NumberField<CGVehicleDef> kVehicleNumbers[] = {U16Field<CGVehicleDef, &CGVehicleDef::tile>,
+                                                         U16Field<CGVehicleDef, &CGVehicleDef::kind>};
+
 int ParseVehicleHeader(LoadState& st, CLineCursor& scan) {
   Number id;
   if (!scan.NumberOnLine(&id)) return kNoRecord;
@@ -254,10 +286,7 @@ int ParseVehicleHeader(LoadState& st, CLineCursor& scan) {
   Number n;
   std::string word;
   [&] {
-    if (!scan.NumberOnLine(&n)) return;
-    def->tile = U16(n);
-    if (!scan.NumberOnLine(&n)) return;
-    def->kind = U16(n);
+    if (!LineFields(scan, *def, kVehicleNumbers)) return;
     if (!LineWord(scan, &word)) return;
     def->terrain = static_cast<std::uint16_t>(ParseTerrainWord(word.c_str()));
     if (!LineWord(scan, &word)) return;
@@ -530,27 +559,25 @@ constexpr DefRule kCreatureRules[] = {
 
 // NPCs.
 
+constexpr NumberField<CGNPCOffer> kOfferNumbers[] = {
+    U16Field<CGNPCOffer, &CGNPCOffer::id>, S32Field<CGNPCOffer, &CGNPCOffer::amount>,
+    S32Field<CGNPCOffer, &CGNPCOffer::minGold>, U8Field<CGNPCOffer, &CGNPCOffer::chance>,
+    U16Field<CGNPCOffer, &CGNPCOffer::requiredFlag>};
+// The required flag, a 16-bit number, stands in the lot's quantity.
+constexpr NumberField<CGNPCGive> kGiftNumbers[] = {
+    U16Field<CGNPCGive, &CGNPCGive::id>, S32Field<CGNPCGive, &CGNPCGive::price>,
+    U16Field<CGNPCGive, &CGNPCGive::doneFlag>, U16Field<CGNPCGive, &CGNPCGive::quantity>};
+
 int NOffer(LoadState& st, CLineCursor& scan) {
   auto* offer = new (std::nothrow) CGNPCOffer;
   if (!offer) return 0;
   std::string word;
-  Number n;
   int ok = 1;
-  [&] {
-    if (!LineWord(scan, &word)) return;
+  if (LineWord(scan, &word)) {
     offer->kind = static_cast<std::uint16_t>(ParseOfferKind(word.c_str()));
-    if (!scan.NumberOnLine(&n)) return;
-    offer->id = U16(n);
-    if (!scan.NumberOnLine(&n)) return;
-    offer->amount = S32(n);
-    if (!scan.NumberOnLine(&n)) return;
-    offer->minGold = S32(n);
-    if (!scan.NumberOnLine(&n)) return;
-    offer->chance = U8(n);
-    if (!scan.NumberOnLine(&n)) return;
-    offer->requiredFlag = U16(n);
-    ok = ReadOwnedText(scan, &offer->acceptMessage) && ReadOwnedText(scan, &offer->refuseMessage);
-  }();
+    if (LineFields(scan, *offer, kOfferNumbers))
+      ok = ReadOwnedText(scan, &offer->acceptMessage) && ReadOwnedText(scan, &offer->refuseMessage);
+  }
   CGNPCDef* def = NPC(st);
   delete def->offer;
   def->offer = offer;
@@ -562,21 +589,11 @@ int NGive(LoadState& st, CLineCursor& scan) {
   auto* gift = new (std::nothrow) CGNPCGive;
   if (!gift) return 0;
   std::string word;
-  Number n;
   int ok = 1;
-  [&] {
-    if (!LineWord(scan, &word)) return;
+  if (LineWord(scan, &word)) {
     gift->kind = static_cast<std::uint8_t>(ParseOfferKind(word.c_str()));
-    if (!scan.NumberOnLine(&n)) return;
-    gift->id = U16(n);
-    if (!scan.NumberOnLine(&n)) return;
-    gift->price = S32(n);
-    if (!scan.NumberOnLine(&n)) return;
-    gift->doneFlag = U16(n);
-    if (!scan.NumberOnLine(&n)) return;
-    gift->quantity = U16(n);  // the required flag
-    ok = ReadOwnedText(scan, &gift->name) && ReadOwnedText(scan, &gift->message);
-  }();
+    if (LineFields(scan, *gift, kGiftNumbers)) ok = ReadOwnedText(scan, &gift->name) && ReadOwnedText(scan, &gift->message);
+  }
   CGNPCDef* def = NPC(st);
   delete def->gift;
   def->gift = gift;

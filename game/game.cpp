@@ -1,5 +1,5 @@
 // The game object's life cycle: its defaults, what it frees and in which order, and how the
-// application object hands it the displays. Also the markers of later modules' routines.
+// application object hands it the displays.
 #include "game/game.h"
 
 #include <new>
@@ -16,7 +16,6 @@
 #include "display/map_display.h"
 #include "framework/cell_array.h"
 #include "framework/console.h"
-#include "framework/not_built_yet.h"
 #include "framework/text_display.h"
 #include "framework/text_utils.h"
 #include "framework/vp_list.h"
@@ -53,8 +52,6 @@ CGame::~CGame() {
   if (displays.image && services.picture) displays.image->SetImage(nullptr);
   // The rest goes with the members, the last declared first.
 }
-
-void FreeScriptCache(CScriptCache*) { NotBuiltYet("FreeScriptCache"); }
 
 int CGame::Init(CGameUIControl* control, CMDisplay* display, std::uint16_t set) {
   displays.control = control;

@@ -32,10 +32,6 @@ constexpr int kPowerFailedSave = 3;
 constexpr int kAgility = 1;
 constexpr int kIntelligence = 3;
 
-// The zoom-map group size: a fight the trap starts sets it. Zoom maps are not in this build,
-// so no trap starts one yet.
-int ZoomGroupSize(const CGame&) { return 0; }
-
 int PCHitPoints(const CGame& game) {
   const CGPC* pc = game.turn.currentPC;
   return pc && pc->creature ? pc->creature->hp : 0;
@@ -126,7 +122,7 @@ int CGame::PreprocessGetContainer(CGItem* container) {
     }
   }
   const int hpBefore = PCHitPoints(*this);
-  const int groupBefore = ZoomGroupSize(*this);
+  const int groupBefore = turn.zmGroupSize;
   const int result = DoEffectObj(trap, nullptr);
   if (!result) {
     PrintMessage("ERROR (PreprocessGetContainer): Effect %d failed", trapId);
@@ -137,7 +133,8 @@ int CGame::PreprocessGetContainer(CGItem* container) {
   if (hpAfter <= 0) return kClosed;
   if (trap->flags & kEffectTrapMulti) {
     if (result == kPowerFailedSave) return kClosed;
-  } else if (groupBefore == 0 && ZoomGroupSize(*this) != 0) {
+  } else if (groupBefore == 0 && turn.zmGroupSize != 0) {
+    // A fight the trap started comes first.
     return kClosed;
   }
   PressAnyKey();

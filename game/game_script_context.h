@@ -14,7 +14,6 @@ class CBArray;
 class CGCreature;
 class CPlugInManager;
 class CSaveBuild;
-class CScriptCache;
 class CTCRevList;
 
 // Why a script runs.
@@ -64,14 +63,12 @@ struct CScriptCallContext {
   std::uint8_t commandDepth = 0;  // single lines in progress (RunScriptCommand)
 };
 
-// The script cache is not in this build yet: its free routine is a marker (game.cpp). The
-// undo list's is script/undo_list.cpp's.
-void FreeScriptCache(CScriptCache* cache);
+// The undo list's free routine (script/undo_list.cpp).
 void FreeTCRevList(CTCRevList* list);
 
 // Members free last first, so they stand here in the reverse of their free order: the picture,
-// the turn script's engine, the plug-in manager, the three save names, the undo list, the turn
-// script and the script cache. An engine goes before the scripts it may hold.
+// the turn script's engine, the plug-in manager, the three save names, the undo list and the
+// turn script. An engine goes before the scripts it may hold.
 struct CGameServices {
   // Out of line, where the plug-in manager has its full type (game.cpp).
   CGameServices();
@@ -79,7 +76,6 @@ struct CGameServices {
   CGameServices(const CGameServices&) = delete;
   CGameServices& operator=(const CGameServices&) = delete;
 
-  OwnedBy<CScriptCache, FreeScriptCache> scriptCache;
   OwnedBy<CScript, DeleteScript> turnScript;  // the per-turn script
   // A command of the turn script may replace the turn script or delete its engine (leaving
   // the map sets the next map's) while its own line still runs: what goes is kept here until

@@ -56,7 +56,7 @@ int CGameUI::Start() {
   // From here a failure waits for a key, so the handler must already take the messages
   // (with mode 0 until the control object exists).
   ASetMessageHandler(this);
-  if (!CreateFSTextDisplay()) {
+  if (!CreateFSTextDisplay() || !KeepFontWithinWindow()) {
     PrintMessage("ERROR: Could not create FS text display");
     PressAnyKey();
     return 0;

@@ -220,6 +220,10 @@ class CGameUI : public CMessageHandler {
  private:
   // Applies the font chain to a display: the first one decides the preset.
   int ApplyDisplayFont(CTextDisplay* display, int fontScale);
+  // A FONT too large for the main menu or a console row gives way to the default font.
+  int KeepFontWithinWindow();
+  // The columns of the main menu's widest fixed line and the rows it is laid out in.
+  static void MainMenuSize(int* columns, int* rows);
   friend struct CGameUIConfigLine;
   int ReadConfigFile(const char* path, int depth);
   int ApplyConfigLine(const char* keyword, const char* value, int depth, const char* file);

@@ -1,6 +1,8 @@
 // The application object's full-screen menus: the main menu as a table of its keys, the
 // advanced and special options, the debug options, and the change of scenario.
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "data/save_dirs.h"
@@ -21,6 +23,10 @@
 namespace {
 
 constexpr const char* kCreditLine = "A tile-based role-playing game engine";
+constexpr const char* kEngineLine = "Kelvo Engine";
+constexpr const char* kChoicePrompt = "CHOICE: ";
+// The rows the menu is laid out in, from the quarter of the rows left above it.
+constexpr int kMainMenuLines = 18;
 constexpr int kPathSize = 512;
 
 void CurrentSavePath(char* out, int size, int dataSet) {
@@ -57,8 +63,8 @@ void CGameUI::ShowMainMenu() {
   CTextDisplay* d = fsTextDisplay.get();
   if (!d) return;
   d->Clear();
-  d->SetRowFraction(0.25f, 18);
-  d->PrintAtFraction(0.5f, "Kelvo Engine", 1);
+  d->SetRowFraction(0.25f, kMainMenuLines);
+  d->PrintAtFraction(0.5f, kEngineLine, 1);
   d->NewLine();
   d->PrintAtFraction(0.5f, kCreditLine, 1);
   d->NewLine();
@@ -84,7 +90,19 @@ void CGameUI::ShowMainMenu() {
     first = false;
   }
   d->NewLine();
-  d->Print("CHOICE: ", 0);
+  d->Print(kChoicePrompt, 0);
+}
+
+// The title wraps within the margins; every other line stands as it is.
+void CGameUI::MainMenuSize(int* columns, int* rows) {
+  char idLine[32];
+  std::snprintf(idLine, sizeof idLine, "Scenario ID: %d", kMaxDataSet);
+  std::size_t widest = std::max({std::strlen(kEngineLine), std::strlen(kCreditLine), std::strlen(idLine),
+                                 std::strlen(kChoicePrompt)});
+  for (const CMainMenuRow& row : kMainMenuRows)
+    if (row.label) widest = std::max(widest, std::strlen(row.label) + 3);  // "K: " before it
+  *columns = static_cast<int>(widest);
+  *rows = kMainMenuLines;
 }
 
 void CGameUI::ToMainMenu() {

@@ -1,7 +1,7 @@
 // The demo played through its keys with the default character, seeded: on the overworld she
 // takes the torch beside the road and lights it, and C finds a warrior without spells; she
-// walks into Harrowmere, where A and a direction fight the giant rat by the cellar door until
-// it dies.
+// walks into Harrowmere, where A and a direction fight the giant rat by the cellar door: a blow
+// that rolls low misses, one that rolls high with the sword's full damage kills it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -53,17 +53,22 @@ TEST_F(DemoFightCommandsTest, TheWarriorKnowsNoSpellsAndKillsTheRatWithHerSword)
   for (int turn = 0; turn < 8 && KeyTowards(rat).empty(); ++turn) Play(" ");
   ASSERT_FALSE(KeyTowards(rat).empty()) << AllText();
 
+  // Her blows are handed their draws (the hit roll out of 100, then the sword's 1d6); the
+  // rat's turns between them draw from the seeded generator.
   display->Clear();
-  for (int move = 0; move < 24 && ratAlive() && game->turn.running; ++move) {
-    const std::string key = KeyTowards(rat);
-    Play(key.empty() ? StepTowards(rat) : "A" + key);
-  }
-  EXPECT_FALSE(ratAlive()) << AllText();
-  const std::string text = AllText();
-  EXPECT_NE(text.find("ATTACK--"), std::string::npos) << text;
-  EXPECT_TRUE(text.find("--HIT!!! (") != std::string::npos || text.find("--MISS (Giant Rat)") != std::string::npos)
-      << text;
-  EXPECT_TRUE(ShowsLine("Giant Rat KILLED!")) << text;
+  SetRandomScript({2});
+  Play("A" + KeyTowards(rat));
+  EXPECT_TRUE(ShowsText("--MISS (Giant Rat)")) << AllText();
+  ASSERT_TRUE(ratAlive());
+  ASSERT_FALSE(KeyTowards(rat).empty()) << AllText();
+  display->Clear();
+  SetRandomScript({95, 6});
+  Play("A" + KeyTowards(rat));
+  EXPECT_TRUE(ShowsText("--HIT!!! (0% Giant Rat)")) << AllText();
+  EXPECT_TRUE(ShowsLine("Giant Rat KILLED!")) << AllText();
+  EXPECT_FALSE(ratAlive());
+  ASSERT_GE(GetRandomLog().size(), 2u);
+  EXPECT_EQ(GetRandomLog()[1].max, 6);
   EXPECT_GT(game->turn.currentPC->creature->hp, 0);
 }
 

@@ -268,6 +268,42 @@ TEST_F(ObjDefsLoaderTest, NumbersWrapToTheirFieldWidths) {
   EXPECT_EQ(def->arEffect, 65535);
 }
 
+// An offer's, a gift's and a vehicle header's numbers, each cut to its own field's width; the
+// gift's required flag is 16 bits in the lot's 32-bit quantity. A line that ends early leaves
+// the rest, its texts too.
+TEST_F(ObjDefsLoaderTest, OfferGiftAndVehicleNumbersWrapToTheirFields) {
+  ASSERT_EQ(Load('N', "wrapping.dat"), 1);
+  const CGNPCOffer* offer = At<CGNPCDef>(1)->offer;
+  ASSERT_NE(offer, nullptr);
+  EXPECT_EQ(offer->kind, 4);
+  EXPECT_EQ(offer->id, 22);
+  EXPECT_EQ(offer->amount, 1);
+  EXPECT_EQ(offer->minGold, -3);
+  EXPECT_EQ(offer->chance, 300 - 256);
+  EXPECT_EQ(offer->requiredFlag, 1);
+  EXPECT_STREQ(offer->refuseMessage, "No.");
+  const CGNPCGive* gift = At<CGNPCDef>(1)->gift;
+  ASSERT_NE(gift, nullptr);
+  EXPECT_EQ(gift->id, 7);
+  EXPECT_EQ(gift->price, -1);
+  EXPECT_EQ(gift->doneFlag, 20);
+  EXPECT_EQ(gift->quantity, 4);
+  EXPECT_STREQ(gift->message, "Again?");
+  const CGNPCOffer* shortOffer = At<CGNPCDef>(2)->offer;
+  ASSERT_NE(shortOffer, nullptr);
+  EXPECT_EQ(shortOffer->amount, 10);
+  EXPECT_EQ(shortOffer->minGold, 0);
+  EXPECT_EQ(shortOffer->acceptMessage, nullptr);
+
+  ASSERT_EQ(Load('V', "wrapping.dat"), 1);
+  const CGVehicleDef* raft = At<CGVehicleDef>(1);
+  ASSERT_NE(raft, nullptr);
+  EXPECT_EQ(raft->tile, 70);
+  EXPECT_EQ(raft->kind, 1);
+  EXPECT_FLOAT_EQ(raft->speed, 0.75f);
+  EXPECT_EQ(raft->weapon, 5);
+}
+
 TEST_F(ObjDefsLoaderTest, OversizedCapacitiesAreRefused) {
   for (char k : {'C', 'N', 'L'}) {
     EXPECT_EQ(Load(k, "oversized_list.dat"), 0) << k;

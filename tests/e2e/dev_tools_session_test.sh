@@ -153,9 +153,6 @@ shows stripped.txt "Source: tree|Destination: out|Proceed? YES|Done (2 processed
 shows combined.txt "Dir 1?|tree|Dir 2?|copy|Dirs are the same|"
 [ -f "$work/tree.cf" ] || fail "no tree.cf was written"
 shows benchmarks.txt "Iterations: 3|TEST LINE 0|TEST LINE 1|TEST LINE 2|Start time: H:"
-for f in corridor sound converted viewed stripped combined benchmarks; do
-  grep -q "Not available in this build" "$work/$f.txt" && fail "$f.txt shows a marker's line"
-done
 
 # The demo with data files the strip tool wrote starts as the demo does.
 mkdir -p "$work/strip/DATA1" "$work/plain"

@@ -200,13 +200,18 @@ TEST_F(ShellTest, ScaledBitmapWithoutWindowLeavesTheLastError) {
   EXPECT_STREQ(GetLastErrorText(), "ERROR (DisplayScaledBitmap): Failed to get DC from given Window handle");
 }
 
+// The seed is the local second times its millisecond: read at the moment the time text shows,
+// which the virtual clock holds still between the two reads.
 TEST_F(ShellTest, TimeTextAndSeed) {
-  char buffer[64];
-  AFormatTime(buffer, sizeof buffer);
-  int h = -1, m = -1, s = -1, ms = -1;
-  ASSERT_EQ(std::sscanf(buffer, "H:%d M:%d S:%d MS:%d", &h, &m, &s, &ms), 4);
-  EXPECT_TRUE(h >= 0 && h < 24 && m >= 0 && m < 60 && s >= 0 && s < 61 && ms >= 0 && ms < 1000);
-  EXPECT_GE(ALocalTimeSeed(), 0);
+  for (unsigned step : {0u, 1250u, 211u}) {
+    ASSERT_EQ(ASleepBlocking(step), 1);
+    char buffer[64];
+    AFormatTime(buffer, sizeof buffer);
+    int h = -1, m = -1, s = -1, ms = -1;
+    ASSERT_EQ(std::sscanf(buffer, "H:%d M:%d S:%d MS:%d", &h, &m, &s, &ms), 4) << buffer;
+    EXPECT_TRUE(h >= 0 && h < 24 && m >= 0 && m < 60 && s >= 0 && s < 61 && ms >= 0 && ms < 1000) << buffer;
+    EXPECT_EQ(ALocalTimeSeed(), s * ms) << buffer;
+  }
 }
 
 TEST_F(ShellTest, FailedWindowCreationLeavesItsLine) {

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "data/class_def.h"
+#include "data/map.h"
+#include "data/script_file.h"
 #include "data/creature.h"
 #include "data/effect.h"
 #include "data/effects_loader.h"
@@ -168,6 +171,25 @@ TEST_F(GameTrapFiresTest, ATrapMultiThatHitsKeepsItClosed) {
   EXPECT_EQ(game.PreprocessGetContainer(&chest), 1) << AllText();
   effects->At(kNeedle)->flags = 0;
   EXPECT_EQ(game.PreprocessGetContainer(&chest), 2) << AllText();
+}
+
+// A trap whose script opens a zoom-map fight keeps the chest shut; one that ends with the group
+// already in the field (a fight in progress) does not.
+TEST_F(GameTrapFiresTest, ATrapThatStartsAFightKeepsTheChestClosed) {
+  WriteTextFile("DATA1/script43.dat", "SCRIPT: 43\n10 InitZMEnemies 3\nEND\n");
+  CGPower* power = effects->At(kNeedle)->GetPower();
+  power->kind = kPowerScript;
+  power->script = LoadScriptByID(1, 43);
+  ASSERT_NE(power->script, nullptr);
+  game.world.map = std::make_unique<CMap>();
+  CGItem chest;
+  chest.Init(1, defs.Get(kChest));
+  defs.Get(kChest)->effect = kNeedle;
+  EXPECT_EQ(game.PreprocessGetContainer(&chest), 1) << AllText();
+  EXPECT_EQ(game.turn.zmGroupSize, 3);
+  EXPECT_EQ(game.PreprocessGetContainer(&chest), 2) << AllText();
+  game.world.map.reset();
+  game.turn.zmGroupSize = 0;
 }
 
 }  // namespace

@@ -171,6 +171,47 @@ TEST_F(GameUITest, TheLargestWindowAndFontSettingsStartAndDraw) {
   EXPECT_NE(Section(*menu, "fullscreen").find("CHOICE:"), std::string::npos) << *menu;
 }
 
+// A FONT whose characters leave no room for the main menu's lines, or for one character of the
+// console at its place, is refused before the menu, which the default font then shows.
+struct FontFitCase {
+  const char* name;
+  const char* config;
+  const char* refusal;  // nullptr: the font is kept
+};
+
+void PrintTo(const FontFitCase& c, std::ostream* out) { *out << c.name; }
+
+class FontFitTest : public GameUITest, public ::testing::WithParamInterface<FontFitCase> {};
+
+TEST_P(FontFitTest, AFontTooLargeForTheWindowGivesWayToTheDefault) {
+  const FontFitCase& c = GetParam();
+  WriteTextFile("DATA1/main.cfg", c.config);
+  std::string* before = Snapshot();
+  if (c.refusal) ScriptKeys(" ");
+  std::string* menu = Snapshot();
+  QuitWithYes();
+  EXPECT_EQ(Run(), 1);
+  const std::string shown = Flat(Section(*before, "fullscreen"));
+  if (c.refusal)
+    EXPECT_NE(shown.find(c.refusal), std::string::npos) << shown;
+  else
+    EXPECT_EQ(shown.find("ERROR"), std::string::npos) << shown;
+  for (const char* line : {"1: Start new game (default character)", "Q: Quit", "CHOICE:"})
+    EXPECT_NE(Section(*menu, "fullscreen").find(line), std::string::npos) << line << "\n" << *menu;
+}
+
+const FontFitCase kFontFitCases[] = {
+    {"TallestSizeForTheMenu", "FONT: \"Fixedsys\" 255\n",
+     "ERROR: Font \"Fixedsys\" 255 refused: at scale 2 the main menu needs"},
+    {"ConsoleCharacterBelowItsPlace", "FONT: \"Fixedsys\" 30\nFSFONTSIZE: 1\nFONTSIZE: 8\nTDPOS: 0 418\n",
+     "ERROR: Font \"Fixedsys\" 30 refused: at scale 8 a console character of 120 x 240 pixels at (0, 418) does not "
+     "fit the window of 800 x 650; the default font is used"},
+    {"ConsoleCharacterThatFits", "FONT: \"Fixedsys\" 30\nFSFONTSIZE: 1\nFONTSIZE: 7\nTDPOS: 0 418\n", nullptr},
+    {"ConsolePlacedOutsideTheWindow", "FONT: \"Fixedsys\" 16\nTDPOS: 16384 16384\n", nullptr},
+};
+INSTANTIATE_TEST_SUITE_P(Table, FontFitTest, ::testing::ValuesIn(kFontFitCases),
+                         [](const ::testing::TestParamInfo<FontFitCase>& info) { return std::string(info.param.name); });
+
 TEST_F(GameUITest, UnknownScenarioBlocksTheGameItemsUntilAValidOneIsSet) {
   WriteTextFile("DATA1/main.cfg", "TITLE: First\n");
   WriteTextFile("DATA2/main.cfg", "TITLE: Second\n");

@@ -10,6 +10,7 @@
 #include "data/creature.h"
 #include "data/pc.h"
 #include "framework/debug_output.h"
+#include "framework/random.h"
 #include "game/game.h"
 #include "support/script_command_fixture.h"
 
@@ -102,10 +103,19 @@ const ScriptCase kCases[] = {
      .out = {.printed = "--HIT!!! (Giant Rat)\nDamage: 3 (HP:50%)"}},
     {.name = "DamageMisses", .script = "10 DamageSelectedTarget 2d6+1\n20 Message on\n", .in = {.targetX = 9, .targetY = 5},
      .out = {.printed = "--MISS on", .sounds = std::vector<int>{4}}},
-    {.name = "DamageWithEffectOnASurvivor", .script = "10 DamageSelectedTarget 1d1 -EFFECT 11\n",
-     .in = {.targetX = 8, .targetY = 5},
+    // The draws: the 1d1, then the rat's save against the cudgel's 51.
+    {.name = "DamageWithEffectStunsASurvivorThatFailsItsSave", .script = "10 DamageSelectedTarget 1d1 -EFFECT 11\n",
+     .in = {.targetX = 8, .targetY = 5, .setUp = [](ScriptCommandTest&) { SetRandomScript({1, 2}); }},
      .out = {.check = [](ScriptCommandTest& t) {
-       EXPECT_TRUE(t.Shows("Giant Rat has been stunned!") || t.Shows("Cudgel Blow evaded by Giant Rat!"));
+       EXPECT_TRUE(t.Shows("Giant Rat has been stunned!"));
+       EXPECT_EQ(GetRandomLog().size(), 2u);
+     }}},
+    {.name = "DamageWithEffectIsEvadedByASurvivorThatSaves", .script = "10 DamageSelectedTarget 1d1 -EFFECT 11\n",
+     .in = {.targetX = 8, .targetY = 5, .setUp = [](ScriptCommandTest&) { SetRandomScript({1, 99}); }},
+     .out = {.check = [](ScriptCommandTest& t) {
+       EXPECT_TRUE(t.Shows("Cudgel Blow evaded by Giant Rat!"));
+       EXPECT_FALSE(t.Shows("Giant Rat has been stunned!"));
+       EXPECT_EQ(GetRandomLog().size(), 2u);
      }}},
     {.name = "DamageKillsWithoutTheEffect", .script = "10 DamageSelectedTarget 1d1+9 -EFFECT 11\n",
      .in = {.targetX = 8, .targetY = 5},

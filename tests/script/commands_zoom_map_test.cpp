@@ -45,6 +45,20 @@ void OneKillFromVictory(ScriptCommandTest& t) {
   G(t).turn.defeatedHostiles = static_cast<std::int16_t>(G(t).turn.zmGroupSize - 1);
 }
 
+// In the fight, the main map's table with two encounters under way, its next pick handed.
+void FromTheExitMapsTable(ScriptCommandTest& t, int pick) {
+  InAFight(t);
+  G(t).GetExitMapBuffer()->encounters->active = 2;
+  SetRandomScript({pick});
+}
+
+// The pick counts as an encounter, which the group is not: the count stays.
+void CountStays(ScriptCommandTest& t) {
+  ASSERT_FALSE(GetRandomLog().empty());
+  EXPECT_EQ(GetRandomLog().front().max, 100);
+  EXPECT_EQ(G(t).GetExitMapBuffer()->encounters->active, 2);
+}
+
 class ZoomMapCommandsTest : public ScriptCommandTest, public ::testing::WithParamInterface<ScriptCase> {
  protected:
   void SetUp() override {
@@ -117,17 +131,14 @@ const ScriptCase kCases[] = {
     {.name = "CreateZMEnemiesAtGivenPositions", .script = "10 CreateZMEnemies -CTYPE 7 -EGTAB 1 -POS 1 1 3 1 -DIRPOS S\n",
      .in = {.setUp = InAFight},
      .out = {.printed = "", .number = 7, .check = [](ScriptCommandTest& t) { EXPECT_EQ(G(t).turn.zmGroupSize, 2); }}},
+    // The table's pick is handed its draw out of 100: up to 50 the wolf, above it the bandit.
     {.name = "CreateZMEnemiesFromTheExitMapsTable", .script = "10 CreateZMEnemies -EGTAB OMAP -TERRAIN LAND -ETAB OMAP -DIRPOS E\n",
-     .in = {.setUp = [](ScriptCommandTest& t) {
-              InAFight(t);
-              G(t).GetExitMapBuffer()->encounters->active = 2;
-            }},
-     .out = {.printed = "", .check = [](ScriptCommandTest& t) {
-               const std::int32_t kind = G(t).context.number;
-               EXPECT_TRUE(kind == 6 || kind == 7) << kind;
-               // The pick counts as an encounter, which the group is not: the count stays.
-               EXPECT_EQ(G(t).GetExitMapBuffer()->encounters->active, 2);
-             }}},
+     .in = {.setUp = [](ScriptCommandTest& t) { FromTheExitMapsTable(t, 50); }},
+     .out = {.printed = "", .number = 6, .check = CountStays}},
+    {.name = "CreateZMEnemiesFromTheExitMapsTableSecondEntry",
+     .script = "10 CreateZMEnemies -EGTAB OMAP -TERRAIN LAND -ETAB OMAP -DIRPOS E\n",
+     .in = {.setUp = [](ScriptCommandTest& t) { FromTheExitMapsTable(t, 51); }},
+     .out = {.printed = "", .number = 7, .check = CountStays}},
     {.name = "CreateZMEnemiesTypeTwice", .script = "10 CreateZMEnemies -CTYPE 6 -ETAB 5\n",
      .out = {.printed = FAILED("SCRIPT ERROR (CreateZMEnemies -ETAB): Creature type already defined"), .ran = 0}},
     {.name = "CreateZMEnemiesOmapWithoutBuffer", .script = "10 CreateZMEnemies -ETAB OMAP\n",
