@@ -67,6 +67,9 @@ expect_same() {
   head -n 60 "$work/compare.diff"
 }
 
+# git keeps no empty directory, so a committed start save never holds one: compare without them.
+[ -d "$work/save" ] && find "$work/save" -mindepth 1 -depth -type d -empty -delete
+
 if [ "$failed" -ne 0 ]; then
   :  # a broken session renews nothing
 elif [ "${KELVO_RENEW_TRANSCRIPT:-0}" = 1 ]; then
