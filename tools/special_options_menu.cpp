@@ -32,6 +32,14 @@ constexpr CSpecialOption kOptions[] = {
      }},
 };
 
+// A tool starts on an empty console: the lines of the one before are no answer of its own.
+// The auto-pause stays as it was set.
+void ClearConsole(CTextDisplay* display) {
+  const int pause = display->GetAutoPause();
+  display->Clear();
+  display->SetAutoPause(pause);
+}
+
 }  // namespace
 
 void CGameUI::SpecialOptionsMenu() {
@@ -46,6 +54,7 @@ void CGameUI::SpecialOptionsMenu() {
   SwitchTextDisplay(textDisplay.get());
   for (const CSpecialOption& option : kOptions) {
     if (option.key != key) continue;
+    ClearConsole(textDisplay.get());
     // A tool that failed has said why: let that be read before the menu covers it.
     if (!option.run(*this) && !AIsQuitting()) PressAnyKey();
   }
