@@ -4,12 +4,12 @@
 
 #include "commands/directions.h"
 #include "commands/position_line.h"
+#include "commands/test_hook.h"
 #include "data/creature.h"
 #include "data/pc.h"
 #include "framework/console.h"
 #include "framework/sound_set.h"
 #include "game/game.h"
-#include "tools/test_hook.h"
 
 namespace {
 

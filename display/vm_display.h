@@ -68,9 +68,6 @@ class CVMDisplay {
   int FullRedraw();  // CreateSTMap, Render, Display, each failure printed
   int ClearAndDisplay();  // a black image shown
   int AnimateTick(int uiCounter);  // the application object's timer counter
-  // The cheat menu's timing dialogue: a frame drawn at (0, 0), or the view rendered, n times.
-  // 0 when a draw failed.
-  int Benchmark();
 
   int SetAnimate(int flag);
   int GetAnimate() const { return animate_; }

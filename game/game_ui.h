@@ -88,6 +88,7 @@ class CGameUI : public CMessageHandler {
   void ToMainMenu();
   int MainMenuKey(std::uint32_t message, int key);
   void DebugOptionsMenu();
+  // The scenario authors' tools (tools/special_options_menu.cpp).
   void SpecialOptionsMenu();
   void AdvancedMenu();
   void ChangeDataSet();

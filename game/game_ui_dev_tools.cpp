@@ -5,6 +5,7 @@
 #include "framework/auto_pause_scope.h"
 #include "framework/console.h"
 #include "framework/shell.h"
+#include "framework/text_display.h"
 #include "game/game_ui.h"
 
 void CGameUI::TestRoutine() { PressAnyKey(); }
@@ -21,6 +22,10 @@ int CGameUI::Benchmarks() {
     if (!InputInt(&choice) || choice == 0 || AIsQuitting()) return 1;
     PrintPrompt("Iterations: ");
     InputInt(&n);
+    // Each line is drawn as it is printed, as the time is to measure: put off until the window
+    // is shown, 1000 lines would take less than the clock's millisecond.
+    CTextDisplay* display = GetTextDisplay();
+    if (display) display->SetImmediatePaint(1);
     char start[64];
     AFormatTime(start, sizeof start);
     for (std::int32_t i = 0; i < n && !AIsQuitting(); ++i) {
@@ -29,6 +34,7 @@ int CGameUI::Benchmarks() {
     }
     char end[64];
     AFormatTime(end, sizeof end);
+    if (display) display->SetImmediatePaint(0);
     PrintMessage("Start time: %s", start);
     PrintMessage("End time: %s", end);
   }

@@ -1,5 +1,5 @@
 // The application object's full-screen menus: the main menu as a table of its keys, the
-// advanced and special options, the debug options, and the change of scenario.
+// advanced and debug options, and the change of scenario.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -16,9 +16,9 @@
 #include "game/game.h"
 #include "game/game_ui.h"
 #include "game/game_ui_control.h"
+#include "game/menu_column.h"
 #include "platform/keys.h"
 #include "platform/messages.h"
-#include "tools/dev_tools.h"
 
 namespace {
 
@@ -78,19 +78,7 @@ void CGameUI::ShowMainMenu() {
   }
   d->NewLine();
   d->NewLine();
-  // The items stand in one column, from the margin the first one sets.
-  bool first = true;
-  for (const CMainMenuRow& row : kMainMenuRows) {
-    if (!row.label) continue;
-    const std::string item = std::string(1, static_cast<char>(row.key)) + ": " + row.label;
-    if (first)
-      d->PrintAtFractionMargin(0.5f, item.c_str(), 1);
-    else
-      d->Print(item.c_str(), 1);
-    first = false;
-  }
-  d->NewLine();
-  d->Print(kChoicePrompt, 0);
+  PrintMenuColumn(d, kMainMenuRows);
 }
 
 // The title wraps within the margins; every other line stands as it is.
@@ -263,59 +251,6 @@ void CGameUI::ChangeDataSet() {
     configErrorsFound = 0;
   }
   ToMainMenu();
-}
-
-void CGameUI::SpecialOptionsMenu() {
-  CTextDisplay* d = fsTextDisplay.get();
-  d->Clear();
-  d->SetRowFraction(0.5f, 11);
-  d->PrintAtFraction(0.5f, "Special Options Menu", 1);
-  d->NewLine();
-  d->PrintAtFractionMargin(0.5f, "A: Vector Frame Display", 1);
-  d->Print("B: Sound Set Player", 1);
-  d->Print("C: Bitmap Conversion Tool", 1);
-  d->Print("D: Image Viewer", 1);
-  d->Print("E: Data File Strip Tool", 1);
-  d->Print("F: Combine File Tool", 1);
-  d->Print("Z: Benchmarks", 1);
-  d->NewLine();
-  d->Print("CHOICE: ", 0);
-  const int key = InputKey();
-  if (key == 0) return;  // quitting
-  SwitchTextDisplay(textDisplay.get());
-  int ran = 1;
-  switch (key) {
-    case 'A':
-      ran = UIVectorFrameDisplay(dataSet);
-      break;
-    case 'B':
-      ran = UISoundTest();
-      break;
-    case 'C':
-      ran = UIBitmapConversion();
-      break;
-    case 'D':
-      ran = UIImageViewer();
-      break;
-    case 'E':
-      ran = UIDataFileStripTool();
-      break;
-    case 'F':
-      ran = UICombinedFileTool();
-      break;
-    case 'Z':
-      ran = Benchmarks();
-      break;
-    case plat::kVkF2:
-      DebugOptionsMenu();
-      break;
-    default:
-      break;
-  }
-  // A tool that failed has said why: let that be read before the menu covers it.
-  if (!ran && !AIsQuitting()) PressAnyKey();
-  SwitchTextDisplay(fsTextDisplay.get());
-  ShowMainMenu();
 }
 
 void CGameUI::DebugOptionsMenu() {

@@ -49,11 +49,12 @@ bool ReadWholeFile(const char* path, std::vector<std::uint8_t>* bytes) {
 }
 
 // The width and height the header gives (core headers carry 16-bit sizes, later ones 32-bit
-// sizes with a negative height for a top-down picture), within the loader's bounds; and for
-// rows stored as they are, a file long enough to hold them (a cut file would fail to decode
-// anyway, after the decoder made the whole picture).
-bool HeaderFits(const std::vector<std::uint8_t>& b) {
-  if (b.size() < 26 || b[0] != 'B' || b[1] != 'M') return false;
+// sizes with a negative height for a top-down picture), within the loader's bounds, in a form
+// the decoder reads; and for rows stored as they are, a file long enough to hold them (a cut
+// file would fail to decode anyway, after the decoder made the whole picture).
+BitmapRefusal CheckHeader(const std::vector<std::uint8_t>& b) {
+  if (b.size() < 2 || b[0] != 'B' || b[1] != 'M') return BitmapRefusal::kNotBitmap;
+  if (b.size() < 26) return BitmapRefusal::kCut;
   const std::uint32_t headerSize = Little(&b[14], 4);
   std::int64_t w = 0, h = 0, bits = 0, compression = 0;
   if (headerSize == 12) {
@@ -61,24 +62,27 @@ bool HeaderFits(const std::vector<std::uint8_t>& b) {
     h = Little(&b[20], 2);
     bits = Little(&b[24], 2);
   } else {
+    if (b.size() < 34) return BitmapRefusal::kCut;
     w = static_cast<std::int32_t>(Little(&b[18], 4));
     h = static_cast<std::int32_t>(Little(&b[22], 4));
     if (h < 0) h = -h;
-    if (b.size() >= 34) {
-      bits = Little(&b[28], 2);
-      compression = Little(&b[30], 4);
-    }
+    bits = Little(&b[28], 2);
+    compression = Little(&b[30], 4);
   }
-  if (w < 1 || w > kMaxBitmapSide || h < 1 || h > kMaxBitmapSide || w * h * 4 > kMaxBitmapBytes) return false;
-  constexpr std::int64_t kRowsAsStored[] = {0, 3, 6};  // plain, bit fields, bit fields with alpha
-  const bool plainBits = bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
-  if (!plainBits || std::find(std::begin(kRowsAsStored), std::end(kRowsAsStored), compression) ==
-                        std::end(kRowsAsStored))
-    return true;  // the decoder judges run-length and other pictures itself
+  if (w < 1 || h < 1) return BitmapRefusal::kNoPixels;
+  if (w > kMaxBitmapSide || h > kMaxBitmapSide) return BitmapRefusal::kTooWide;
+  if (w * h * 4 > kMaxBitmapBytes) return BitmapRefusal::kTooLarge;
+  // Plain, run-length (8 and 4 bits), bit fields, bit fields with alpha: what the decoder reads.
+  constexpr std::int64_t kDecoded[] = {0, 1, 2, 3, 6};
+  if (std::find(std::begin(kDecoded), std::end(kDecoded), compression) == std::end(kDecoded))
+    return BitmapRefusal::kCompressed;
+  constexpr std::int64_t kDepths[] = {1, 2, 4, 8, 16, 24, 32};
+  if (std::find(std::begin(kDepths), std::end(kDepths), bits) == std::end(kDepths)) return BitmapRefusal::kDepth;
+  if (compression == 1 || compression == 2) return BitmapRefusal::kNone;  // the decoder judges the runs
   // At least every row before the last and the last one's pixels: the decoder needs as much.
   const std::int64_t stride = (w * bits + 31) / 32 * 4;
   const std::int64_t need = std::int64_t{Little(&b[10], 4)} + stride * (h - 1) + (w * bits + 7) / 8;
-  return need <= static_cast<std::int64_t>(b.size());
+  return need <= static_cast<std::int64_t>(b.size()) ? BitmapRefusal::kNone : BitmapRefusal::kCut;
 }
 
 void CopyRowWithoutAlpha(const std::uint8_t* src, std::uint8_t* dst, int w) {
@@ -92,15 +96,23 @@ void CopyRowWithoutAlpha(const std::uint8_t* src, std::uint8_t* dst, int w) {
 
 }  // namespace
 
-int LoadBitmapFile(const char* path, BitmapPixels* out) {
+int LoadBitmapFile(const char* path, BitmapPixels* out, BitmapRefusal* why) {
+  BitmapRefusal unused = BitmapRefusal::kNone;
+  if (!why) why = &unused;
+  *why = BitmapRefusal::kUnreadable;
   if (!out) return 0;
   *out = BitmapPixels();
   std::vector<std::uint8_t> bytes;
-  if (!path || !ReadWholeFile(path, &bytes)) return 0;
-  if (!HeaderFits(bytes)) {
+  if (!path || !ReadWholeFile(path, &bytes)) {
+    if (GetLastError() == EFBIG) *why = BitmapRefusal::kTooLarge;
+    return 0;
+  }
+  *why = CheckHeader(bytes);
+  if (*why != BitmapRefusal::kNone) {
     SetLastError(EINVAL);
     return 0;
   }
+  *why = BitmapRefusal::kUndecoded;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SurfaceHandle loaded(rw ? SDL_LoadBMP_RW(rw, 1) : nullptr);
   if (!loaded) {
@@ -124,6 +136,7 @@ int LoadBitmapFile(const char* path, BitmapPixels* out) {
   SDL_UnlockSurface(converted.get());
   out->width = w;
   out->height = h;
+  *why = BitmapRefusal::kNone;
   return 1;
 }
 

@@ -111,9 +111,13 @@ def main():
         "pal4.bmp": paletted(PICTURE, 4),
         "pal1.bmp": paletted(TWO_COLOURS, 1),
         "crest.bmp": crest(),
-        # Refused: no width, wider than the loader takes, pixels cut short, no BMP at all.
+        # Refused: no width, wider than the loader takes, more pixels than it takes (header
+        # only), JPEG data, a depth of 7 bits, pixels cut short, no BMP at all.
         "width0.bmp": bmp(0, 2, 24, [b"", b""]),
         "wide20000.bmp": bmp(20000, 1, 24, [b""])[:54],
+        "big8192.bmp": bmp(8192, 8192, 24, [b""])[:54],
+        "jpeg.bmp": bmp(3, 2, 24, [b"\xff\xd8\xff\xd9"], compression=4),
+        "depth7.bmp": bmp(3, 2, 7, [b"\0\0\0", b"\0\0\0"]),
         "cutshort.bmp": cut[:len(cut) - 10],
         "notbmp.bmp": b"This is a text file, not a picture.\n",
     }

@@ -2,9 +2,12 @@
 #pragma once
 #include <memory>
 
+#include "platform/bitmap_file.h"
+
 class CBArray;
 
-// path (a BMP file) decoded, previewed at four times its size at the window's top left, and
-// given as an image of its width x height (bottom row first; blue, green, red, 0). nullptr when
-// the file is missing, no BMP the decoder takes, or larger than it takes.
-std::unique_ptr<CBArray> ConvertBitmapFile(const char* path);
+// path (a BMP file) decoded, previewed at the window's top left at up to four times its size,
+// and given as an image of its width x height (bottom row first; blue, green, red, 0). nullptr
+// when the file is missing, no BMP the decoder takes, or larger than it takes; *why (when
+// given) says which.
+std::unique_ptr<CBArray> ConvertBitmapFile(const char* path, plat::BitmapRefusal* why = nullptr);

@@ -29,7 +29,7 @@ int RunScriptAction(CGame& game, CCheatRun&) {
 int Benchmarks(CGame& game, CCheatRun&) { return game.CheatBenchmarks(); }
 int OverheadBenchmarks(CGame& game, CCheatRun&) { return UIBenchmark(game.displays.overhead); }
 int FirstPersonBenchmarks(CGame& game, CCheatRun&) {
-  return game.displays.firstPerson ? game.displays.firstPerson->Benchmark() : 0;
+  return UIVMBenchmark(game.displays.firstPerson);
 }
 int Utilities(CGame&, CCheatRun&) { return UtilityBenchmark(); }
 int ConvCount(CGame& game, CCheatRun&) {

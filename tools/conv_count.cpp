@@ -200,7 +200,7 @@ int ConvCountCreatureList(const CCreatureList* creatures, std::uint16_t mapId) {
       PrintMessage("ERROR(ConvCountCreatureList): Could not create missing directory Tool-ConvCount");
       return 0;
     }
-    path = std::string(kToolDir) + "\\map" + std::to_string(mapId) + ".txt";
+    path = DirFilePath(kToolDir, ("map" + std::to_string(mapId) + ".txt").c_str());
   }
   return OutputCGConvCountResultList(&list, mapId ? path.c_str() : nullptr, lowest, highest, 1) ? 1 : 0;
 }
@@ -215,11 +215,11 @@ int ConvCountTotal(int save) {
     if (!scan.IsPlainFile() || std::strncmp(name, "map", 3) != 0 || IsWriterTemporary(name)) continue;
     const std::string file = name;  // valid until the next step only
     PrintMessage("%s", file.c_str());
-    const std::string path = std::string(kToolDir) + "\\" + file;
+    const std::string path = DirFilePath(kToolDir, file.c_str());
     if (!TotalAccumConvCountFile(&list, path.c_str(), &lowest, &highest)) return 0;
   }
   if (!highest) return 1;
-  const std::string total = std::string(kToolDir) + "\\total.txt";
+  const std::string total = DirFilePath(kToolDir, "total.txt");
   return OutputCGConvCountResultList(&list, save ? total.c_str() : nullptr, lowest, highest, 1);
 }
 

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "data/save_file_writer.h"
 #include "framework/auto_pause_scope.h"
 #include "framework/console.h"
 #include "framework/dir_scan.h"
 #include "framework/file_handle.h"
+#include "framework/file_errors.h"
 #include "framework/file_ops.h"
 #include "framework/file_utils.h"
 #include "framework/keyword_rules.h"
@@ -90,6 +92,8 @@ void PrintCannotOpen(const std::string& path) {
   PrintMessage("ERROR (StripTextFile): Could not open file: %s", path.c_str());
 }
 
+void PrintCannotWrite(const char* path) { PrintMessage("ERROR (StripTextFile): Could not write file: %s", path); }
+
 }  // namespace
 
 int StripTextFile(const char* source, const char* destination) {
@@ -99,23 +103,28 @@ int StripTextFile(const char* source, const char* destination) {
     PrintCannotOpen(source);
     return 0;
   }
-  // Created here or refused: a file already there, or a link in its place, is never written.
-  FileHandle out(OpenFileChecked(destination, "wbx"));
-  if (!out) {
+  // Written only where nothing stands yet (a file there, or a link in its place, is never
+  // replaced), and whole: the lines go to a temporary name, renamed to the destination once
+  // complete, so a run cut short leaves no part of a file that would pass for the whole.
+  CSaveFileWriter out;
+  if (Occupied(destination) || !out.Open(destination)) {
     PrintCannotOpen(destination);
     return 0;
   }
-  int stripped = Strip(in.get(), out.get());
-  // A read that failed ends the lines as the file's end would: the copy is not whole.
-  if (stripped && std::ferror(in.get())) {
-    PrintMessage("ERROR (StripTextFile): Could not read file: %s", source);
-    stripped = 0;
+  if (!Strip(in.get(), out.File())) {
+    if (!out.Good()) PrintCannotWrite(destination);
+    return 0;
   }
-  const bool written = CloseWrittenFile(out);
-  if (stripped && !written) PrintMessage("ERROR (StripTextFile): Could not write file: %s", destination);
-  if (stripped && written) return 1;
-  ARemoveFile(destination);
-  return 0;
+  // A read that failed ends the lines as the file's end would: the copy is not whole.
+  if (std::ferror(in.get())) {
+    PrintMessage("ERROR (StripTextFile): Could not read file: %s", source);
+    return 0;
+  }
+  if (!out.Commit()) {
+    PrintCannotWrite(destination);
+    return 0;
+  }
+  return 1;
 }
 
 int StripTextFileDir(const char* source, const char* destination, int* count) {
@@ -243,20 +252,29 @@ bool SameDirectory(const std::string& a, const std::string& b) {
   return plat::RealPath(a.c_str(), &realA) && plat::RealPath(b.c_str(), &realB) && realA == realB;
 }
 
+// How the messages name prefix + dir, and the file after it when one is given: with "/" between
+// names, as every message does, and [NONE] for a directory left empty.
+std::string ShownStripPath(const CStripValues& v, const std::string& dir, const std::string& file) {
+  const std::string joined = v.prefix + dir;
+  const std::string tail = file.empty() ? "" : "/" + file;
+  return joined.empty() ? "[NONE]" + tail : ShownPath((joined + tail).c_str());
+}
+
 void RunStrip(const CStripValues& v) {
   PrintNewLine();
-  const std::string shownSource = v.prefix + v.source + (v.file.empty() ? "" : "\\" + v.file);
+  const std::string shownSource = ShownStripPath(v, v.source, v.file);
+  const std::string shownDestination = ShownStripPath(v, v.destination, "");
   std::string source, destination, sourceDir;
   if (!StripPath(v, v.source, v.file, &source) || !FileExists(source.c_str())) {
     PrintMessage("ERROR (UIDataFileStripTool): Source does not exist: %s", shownSource.c_str());
     return;
   }
   if (!StripPath(v, v.destination, "", &destination) || !IsDirectoryFollowed(destination)) {
-    PrintMessage("ERROR (UIDataFileStripTool): Destination does not exist: %s", (v.prefix + v.destination).c_str());
+    PrintMessage("ERROR (UIDataFileStripTool): Destination does not exist: %s", shownDestination.c_str());
     return;
   }
   PrintMessage("Source: %s", shownSource.c_str());
-  PrintMessage("Destination: %s", (v.prefix + v.destination).c_str());
+  PrintMessage("Destination: %s", shownDestination.c_str());
   StripPath(v, v.source, "", &sourceDir);
   if (SameDirectory(sourceDir, destination)) {
     PrintMessage("ERROR (UIDataFileStripTool): Source and destination may not be the same");

@@ -1,5 +1,6 @@
 // The question the picture tools open each round with: their heading (or the error that took
-// its place), the question and a "> " line, then the name typed.
+// its place; nullptr where that error is printed already), the question and a "> " line, then
+// the name typed.
 #pragma once
 #include <string>
 
@@ -7,7 +8,7 @@
 
 // false for an empty answer (or a cancelled one): the tool ends.
 inline bool AskFileName(const char* heading, const char* question, std::string* name) {
-  PrintMessage("%s", heading);
+  if (heading) PrintMessage("%s", heading);
   PrintMessage("%s", question);
   PrintMessage("> ");
   char* typed = nullptr;

@@ -1,5 +1,5 @@
-// The image viewer (special options D): an array file of 4-byte pixels shown at four times its
-// size at the window's top left.
+// The image viewer (special options D): an array file of 4-byte pixels shown at the window's
+// top left at up to four times its size, whole above the console.
 #include <string>
 
 #include "display/scaled_image.h"
@@ -8,10 +8,10 @@
 #include "platform/paths.h"
 #include "tools/dev_tools.h"
 #include "tools/file_name_prompt.h"
+#include "tools/picture_scale.h"
 
 namespace {
 
-constexpr int kViewScale = 4;
 constexpr const char* kHeading = "*** Image Viewer ***";
 
 }  // namespace
@@ -28,7 +28,7 @@ int UIImageViewer() {
       continue;
     }
     // Only pixel images show: a map cell file or a mask has cells of another size.
-    if (!CBADisplayScaled(&image, 0, 0, kViewScale)) heading = "ERROR: Could not display image";
+    if (!CBADisplayScaled(&image, 0, 0, PictureScale(image))) heading = "ERROR: Could not display image";
   }
   return 1;
 }

@@ -10,7 +10,6 @@
 
 #include "data/map.h"
 #include "data/map_border.h"
-#include "display/vframe_renderer.h"
 #include "display/vframe_set.h"
 #include "display/vframe_set_loader.h"
 #include "display/vtile_set.h"
@@ -440,89 +439,6 @@ TEST_F(VMDisplayTest, ConfigLinesSetTheDisplayOrAreRefused) {
   config.GetROffset(&rx, &ry);
   EXPECT_EQ(rx * 10 + ry, 21);
   EXPECT_EQ(LoadCVMDisplayConfig(nullptr, 3), 0);
-}
-
-// The benchmark reads its answers through the console layer, which the plain fixture's own
-// window does not carry: the sets load into the console's window instead.
-class VMBenchmarkTest : public VMDisplayTest {
- protected:
-  void SetUp() override {
-    ConsoleTest::SetUp();
-    LoadSets();
-  }
-};
-
-// The benchmark draws into the image only: a frame at (0, 0) with scale 1, or the view from the
-// grids the last CreateSTMap built; nothing reaches the window.
-TEST_F(VMBenchmarkTest, TheBenchmarkDrawsIntoTheImageOnlyFromTheGridsItHas) {
-  // Right of the text, where a blit would show.
-  MakeDisplay(kVMBorderNone, 0, 900);
-  ShowPlan({{"W.W", "W.W", "WPW"}, 0});
-  ASSERT_EQ(vm->CreateSTMap(), 1);
-  ASSERT_EQ(vm->Render(), 1);
-  const TestImage view = Drawn();
-  // A wall where the corridor was: only a rebuilt grid would show it.
-  map->cells->SetCell(&kWall, 1, 1);
-  int w = 0, h = 0;
-  const std::uint32_t* surface = plat::GetSurface(AGetMainWindow(), &w, &h);
-  const TestImage window = ImageOfSurface(surface, w, 900, 20, kW, kH);
-  const std::string menu = "*** CMVDisplay Benchmarks *** 1) Render frame 2) Full render Choice: ";
-
-  ScriptKeys("2{RETURN}3{RETURN}");
-  EXPECT_EQ(vm->Benchmark(), 1);
-  EXPECT_TRUE(ImagesMatch(view, Drawn(), "render"));
-  std::string shown = Flat(AllText());
-  EXPECT_EQ(shown.rfind(menu + "2 Iterations? 3 Start time: H:", 0), 0u) << shown;
-  EXPECT_NE(shown.find(" End time: H:"), std::string::npos) << shown;
-
-  CBArray expected;
-  ASSERT_EQ(expected.Create(kW, kH, 4), 1);
-  ASSERT_EQ(expected.Fill(0), 1);
-  CVFRenderer renderer;
-  ASSERT_EQ(renderer.SetTarget(&expected), 1);
-  renderer.SetFrameSet(frames.get());
-  ASSERT_EQ(renderer.DrawFrameByID(2, 0, 0, 1.0f, 1.0f), 1);
-  ASSERT_EQ(vm->GetImage()->Fill(0), 1);
-  display->Clear();
-  ScriptKeys("1{RETURN}2{RETURN}2{RETURN}");
-  EXPECT_EQ(vm->Benchmark(), 1);
-  EXPECT_TRUE(ImagesMatch(ImageOfArray(expected), Drawn(), "frame"));
-  shown = Flat(AllText());
-  EXPECT_EQ(shown.rfind(menu + "1 Frame? 2 Iterations? 2 Start time: H:", 0), 0u) << shown;
-  EXPECT_TRUE(ImagesMatch(window, ImageOfSurface(surface, w, 900, 20, kW, kH), "window"));
-}
-
-// An empty answer ends the dialogue at its question; a frame the set lacks, or an ID that would
-// wrap into one it has, fails the first draw and prints no times.
-TEST_F(VMBenchmarkTest, TheBenchmarkEndsAtAnEmptyAnswerAndAtAFailedDraw) {
-  MakeDisplay();
-  const struct {
-    const char* keys;
-    int result;
-    const char* ending;
-  } cases[] = {
-      {"{RETURN}", 1, "Choice: "},
-      {"3{RETURN}", 1, "Choice: 3 "},
-      {"1{RETURN}{RETURN}", 1, "Frame? "},
-      {"2{RETURN}{RETURN}", 1, "Iterations? "},
-      {"1{RETURN}99{RETURN}4{RETURN}", 0, "Iterations? 4 ERROR (Benchmark) "},
-      {"1{RETURN}65538{RETURN}4{RETURN}", 0, "Iterations? 4 ERROR (Benchmark) "},
-      {"1{RETURN}99{RETURN}0{RETURN}", 1, "End time: H:"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.keys);
-    display->Clear();
-    ScriptKeys(c.keys);
-    EXPECT_EQ(vm->Benchmark(), c.result);
-    const std::string shown = Flat(AllText());
-    const bool timed = std::string(c.ending).rfind("End", 0) == 0;
-    const std::string ending = timed ? shown.substr(shown.rfind("End time: H:")) : shown;
-    EXPECT_TRUE(ending.ends_with(c.ending) || timed) << shown;
-    EXPECT_EQ(shown.find("Start time: H:") != std::string::npos, timed) << shown;
-  }
-  CVMDisplay never;
-  ScriptKeys("2{RETURN}1{RETURN}");
-  EXPECT_EQ(never.Benchmark(), 0);
 }
 
 }  // namespace

@@ -289,6 +289,7 @@ TEST_F(GameUITest, SpecialOptionsRunTheToolsAndTheDebugMenu) {
   const std::string options = Section(*debug, "main");
   EXPECT_NE(options.find("*** Options Menu ***"), std::string::npos) << options;
   EXPECT_NE(options.find("D: Toggle Debug Messages"), std::string::npos);
+  EXPECT_EQ(options.find("sound set"), std::string::npos) << "a tool starts on an empty console\n" << options;
   EXPECT_NE(Section(*toggled, "main").find("DBG ON"), std::string::npos) << *toggled;
   EXPECT_NE(Section(*back, "fullscreen").find("Kelvo Engine"), std::string::npos) << *back;
   EXPECT_EQ(IsDebugOutputOn(), 1);
@@ -321,6 +322,28 @@ TEST_F(GameUITest, TheTextBenchmarksPrintTheirLinesWithoutPausing) {
       << ring;
   EXPECT_EQ(during, 0);
   EXPECT_EQ(after, 1);
+}
+
+// The text benchmark times the drawing of its lines: each is drawn as it is printed, where a
+// paint put off to the window's next showing would draw the last screen once.
+TEST_F(GameUITest, TheTextBenchmarkDrawsEachLineWithinItsTimes) {
+  constexpr int kLines = 60;
+  int drawn = 0;
+  bool counting = false;
+  ScriptKeys("{F2}Z1{RETURN}");
+  plat::ScriptCheck([&] {
+    counting = true;
+    plat::SetTextOutObserver([&](plat::WindowHandle, int, int, int) { drawn += counting; });
+  });
+  ScriptKeys(std::to_string(kLines) + "{RETURN}");
+  plat::ScriptCheck([&] {
+    counting = false;
+    plat::SetTextOutObserver(nullptr);
+  });
+  ScriptKeys("0{RETURN}");
+  QuitWithYes();
+  EXPECT_EQ(Run(), 1);
+  EXPECT_GE(drawn, kLines);
 }
 
 TEST_F(GameUITest, TheMainMenusUnlistedKeys) {

@@ -13,10 +13,11 @@
 
 namespace {
 
-// Lowest first; the five top folders share one layer and may include each other.
+// Lowest first; game, rules, commands and script share one layer and may include each other,
+// as they call each other both ways. The tools stand above them all: nothing includes a tool.
 const std::map<std::string, int> kLayers = {
     {"platform", 0}, {"framework", 1}, {"data", 2},     {"display", 3}, {"game", 4},
-    {"rules", 4},    {"commands", 4},  {"script", 4},   {"tools", 4},
+    {"rules", 4},    {"commands", 4},  {"script", 4},   {"tools", 5},
 };
 
 // Empty when a source in folder `from` may include `target`; else why not. `angled` is an
@@ -57,6 +58,10 @@ TEST(IncludeLayersTest, RuleTable) {
       {"game", "script/script_engine.h", false, false, true},
       {"script", "game/game.h", false, false, true},
       {"tools", "rules/stores_loader.h", false, false, true},
+      {"tools", "script/script_engine.h", false, false, true},
+      {"game", "tools/dev_tools.h", false, false, false},
+      {"commands", "tools/test_hook.h", false, false, false},
+      {"script", "tools/consoles.h", false, false, false},
       {"framework", "platform/detail/platform_state.h", false, false, false},
       {"platform", "platform/detail/platform_state.h", false, false, true},
       {"platform", "framework/console.h", false, false, false},

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -58,16 +59,33 @@ TEST_F(BitmapFileTest, EachPixelFormIsReadBottomRowFirstWithAZeroFourthByte) {
   }
 }
 
-TEST_F(BitmapFileTest, RefusesWhatIsNoBitmapOrOutOfBounds) {
+// Each refusal names the limit the file broke first.
+TEST_F(BitmapFileTest, RefusesWhatIsNoBitmapOrOutOfBoundsAndSaysWhy) {
+  using plat::BitmapRefusal;
   ASSERT_EQ(mkfifo("pipe.bmp", 0600), 0);
   WriteTextFile("empty.bmp", "");
-  for (const std::string& path : {Bitmap("width0.bmp"), Bitmap("wide20000.bmp"), Bitmap("cutshort.bmp"),
-                                  Bitmap("notbmp.bmp"), std::string("pipe.bmp"), std::string("empty.bmp"),
-                                  std::string("missing.bmp"), std::string(".")}) {
-    SCOPED_TRACE(path);
+  WriteTextFile("header.bmp", "BM and no more");
+  WriteTextFile("large.bmp", "BM");
+  std::filesystem::resize_file("large.bmp", (std::uintmax_t{64} << 20) + 1);
+  const struct {
+    std::string path;
+    BitmapRefusal why;
+  } cases[] = {
+      {Bitmap("width0.bmp"), BitmapRefusal::kNoPixels},  {Bitmap("wide20000.bmp"), BitmapRefusal::kTooWide},
+      {Bitmap("big8192.bmp"), BitmapRefusal::kTooLarge}, {"large.bmp", BitmapRefusal::kTooLarge},
+      {Bitmap("jpeg.bmp"), BitmapRefusal::kCompressed},
+      {Bitmap("depth7.bmp"), BitmapRefusal::kDepth},     {Bitmap("cutshort.bmp"), BitmapRefusal::kCut},
+      {"header.bmp", BitmapRefusal::kCut},               {Bitmap("notbmp.bmp"), BitmapRefusal::kNotBitmap},
+      {"empty.bmp", BitmapRefusal::kNotBitmap},          {"pipe.bmp", BitmapRefusal::kUnreadable},
+      {"missing.bmp", BitmapRefusal::kUnreadable},       {".", BitmapRefusal::kUnreadable},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
     plat::BitmapPixels image;
     image.width = 7;
-    EXPECT_EQ(plat::LoadBitmapFile(path.c_str(), &image), 0);
+    BitmapRefusal why = BitmapRefusal::kNone;
+    EXPECT_EQ(plat::LoadBitmapFile(c.path.c_str(), &image, &why), 0);
+    EXPECT_EQ(why, c.why);
     EXPECT_EQ(image.width, 0);
     EXPECT_TRUE(image.pixels.empty());
   }

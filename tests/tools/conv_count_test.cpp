@@ -114,6 +114,11 @@ TEST_F(ConvCountTest, AMapsCountsAreSavedAndTotalled) {
   EXPECT_EQ(ConvCountTotal(1), 1);
   EXPECT_EQ(AllText(), "map7.txt\nmap8.txt\n1: 4\n3: 5\n");
   EXPECT_EQ(ReadTextFile("Tool-ConvCount/total.txt"), "LIST: 32\n1: 4\n3: 5\n");
+  // A total that cannot be written names its file with "/" between names, as every message does.
+  std::filesystem::create_directory("Tool-ConvCount/total.txt.tmp");
+  display->Clear();
+  EXPECT_EQ(ConvCountTotal(1), 0);
+  EXPECT_TRUE(ShowsLine("ERROR (OutputCGConvCountResultList): Could not open Tool-ConvCount/total.txt")) << AllText();
   for (int i = 1; i <= 3; ++i) creatures.SetAt(i, nullptr);
   silent.SetAt(1, nullptr);
 }

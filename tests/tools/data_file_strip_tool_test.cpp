@@ -2,10 +2,13 @@
 // refusals (one directory spelled two ways, a destination already there, names outside).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "framework/text_display.h"
+#include "platform/faults.h"
 #include "support/console_fixture.h"
 #include "tools/data_file_strip_tool.h"
 #include "tools/dev_tools.h"
@@ -94,14 +97,57 @@ TEST_F(StripToolTest, ADirectoryStripsOnlyItsDatFilesOrNothing) {
   EXPECT_TRUE(Says("ERROR (StripTextFileDir): Directory does not exist: nowhere"));
 }
 
+// A kill at any file step leaves each stripped file whole or not there at all, and what it
+// leaves in their place does not stop the next run.
+TEST_F(StripToolTest, AKillAtAnyStepLeavesEachFileWholeOrNone) {
+  WriteTextFile("src/a.dat", "# a\nA\n");
+  WriteTextFile("src/b.dat", "B\n/*\nx\n*/\nC\n");
+  const std::map<std::string, std::string> stripped = {{"dst/a.dat", "A\n"}, {"dst/b.dat", "B\nC\n"}};
+  const auto strip = [] {
+    int count = 0;
+    return StripTextFileDir("src", "dst", &count);
+  };
+  fs::create_directory("dst");
+  plat::ResetFaults();
+  ASSERT_EQ(strip(), 1);
+  const int steps = plat::FaultPasses(plat::FaultSite::kFileStep);
+  ASSERT_GE(steps, 4);
+  for (int n = 0; n < steps; ++n) {
+    SCOPED_TRACE("killed after step " + std::to_string(n));
+    fs::remove_all("dst");
+    fs::create_directory("dst");
+    EXPECT_EXIT(
+        {
+          plat::ArmFault(plat::FaultSite::kFileStep, n + 1, plat::FaultAction::kStop);
+          strip();
+          std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(plat::kFaultStopStatus), "");
+    for (const auto& [path, text] : stripped) {
+      if (!fs::exists(path)) continue;
+      EXPECT_EQ(ReadTextFile(path), text);
+      fs::remove(path);  // whole, it would refuse the next run by design
+    }
+    ASSERT_EQ(strip(), 1) << Shown();
+    for (const auto& [path, text] : stripped) EXPECT_EQ(ReadTextFile(path), text);
+    EXPECT_EQ(std::distance(fs::directory_iterator("dst"), fs::directory_iterator()), 2) << "a leftover stays";
+  }
+}
+
+// Paths in the dialogue's lines have "/" between names, as every message does, and each name as
+// found on disk.
 TEST_F(StripToolTest, TheDialogueStripsADirectoryAndRefusesTheSameOneSpelledOtherwise) {
   WriteTextFile("data/a.dat", "# a\nA\n");
   WriteTextFile("data/b.dat", "B\n");
   fs::create_directory("out");
   fs::create_directory_symlink(fs::absolute("data"), "alias");
   WriteTextFile("DFStrip.cfg", "SDIR:   data\nDDIR: out\n");
+  const struct {
+    const char* typed;
+    const char* shown;
+  } sames[] = {{"data", "data"}, {"DATA", "data"}, {"data\\", "data/"}, {"alias", "alias"}};
   ScriptKeys("V{RETURN}Y ");
-  for (const char* same : {"data", "DATA", "data\\", "alias"}) ScriptKeys(std::string("D") + same + "{RETURN}{RETURN} ");
+  for (const auto& same : sames) ScriptKeys(std::string("D") + same.typed + "{RETURN}{RETURN} ");
   // The file form of the same directory, then the file form into out.
   ScriptKeys("Fa.dat{RETURN}DDATA\\{RETURN}{RETURN} ");
   ScriptKeys("Dout{RETURN}{RETURN}Y Pdata/../{RETURN}{RETURN} {ESCAPE}");
@@ -109,19 +155,44 @@ TEST_F(StripToolTest, TheDialogueStripsADirectoryAndRefusesTheSameOneSpelledOthe
   EXPECT_TRUE(Says("Values: SDir: data DDir: out (Press command, 'M' for menu, or ESCAPE to exit)")) << Shown();
   EXPECT_TRUE(Says("Source: data Destination: out Proceed? YES Done (2 processed)")) << Shown();
   EXPECT_EQ(ReadTextFile("out/a.dat"), "A\n");
-  for (const char* same : {"data", "DATA", "data\\", "alias"})
-    EXPECT_TRUE(Says(std::string("Destination: ") + same +
+  for (const auto& same : sames)
+    EXPECT_TRUE(Says(std::string("Destination: ") + same.shown +
                      " ERROR (UIDataFileStripTool): Source and destination may not be the same"))
-        << same << "\n" << Shown();
-  EXPECT_TRUE(Says("Source: data\\a.dat Destination: DATA\\ ERROR (UIDataFileStripTool): Source and destination may "
+        << same.typed << "\n" << Shown();
+  EXPECT_TRUE(Says("Source: data/a.dat Destination: data/ ERROR (UIDataFileStripTool): Source and destination may "
                    "not be the same"))
       << Shown();
   // The file form meets the a.dat stripped before: refused, and the earlier one stays.
-  EXPECT_TRUE(Says("Source: data\\a.dat Destination: out Proceed? YES ERROR (StripTextFile): Could not open file: "
+  EXPECT_TRUE(Says("Source: data/a.dat Destination: out Proceed? YES ERROR (StripTextFile): Could not open file: "
                    "out/a.dat Failed"))
       << Shown();
-  EXPECT_TRUE(Says("ERROR (UIDataFileStripTool): Source does not exist: data/../data\\a.dat")) << Shown();
+  EXPECT_TRUE(Says("ERROR (UIDataFileStripTool): Source does not exist: data/../data/a.dat")) << Shown();
   EXPECT_EQ(ReadTextFile("data/a.dat"), "# a\nA\n");
+}
+
+// A source or destination that cannot be found is named, one left empty as [NONE].
+TEST_F(StripToolTest, TheDialogueNamesWhatItCannotFind) {
+  fs::create_directory("out");
+  const struct {
+    const char* config;
+    const char* keys;
+    const char* says;
+  } cases[] = {
+      {"SDIR: nowhere\nDDIR: out\n", "{RETURN}", "Source does not exist: nowhere Values"},
+      {"SDIR: nowhere\nDDIR: out\n", "Fa.dat{RETURN}{RETURN}", "Source does not exist: nowhere/a.dat Values"},
+      {"DDIR: out\n", "{RETURN}", "Source does not exist: [NONE] Values"},
+      {"DDIR: out\n", "Fa.dat{RETURN}{RETURN}", "Source does not exist: [NONE]/a.dat Values"},
+      {"SDIR: out\nDDIR: Nowhere\\\n", "{RETURN}", "Destination does not exist: Nowhere/ Values"},
+      {"SDIR: out\n", "{RETURN}", "Destination does not exist: [NONE] Values"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.config) + c.keys);
+    display->Clear();
+    WriteTextFile("DFStrip.cfg", c.config);
+    ScriptKeys(std::string(c.keys) + " {ESCAPE}");
+    EXPECT_EQ(UIDataFileStripTool(), 1);
+    EXPECT_TRUE(Says(std::string("ERROR (UIDataFileStripTool): ") + c.says)) << Shown();
+  }
 }
 
 }  // namespace

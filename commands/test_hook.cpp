@@ -1,4 +1,4 @@
 // TestHook.
-#include "tools/test_hook.h"
+#include "commands/test_hook.h"
 
 int TestHook() { return 1; }
