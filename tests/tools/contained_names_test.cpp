@@ -83,7 +83,8 @@ TEST_F(ContainedNamesTest, EveryTypedOrScriptedNameStaysInside) {
       {"the bitmap converter", "", "o.bmp",
        [](const fs::path& out) { fs::copy_file(FixturePath("bitmaps/crest.bmp"), out / "o.bmp"); },
        [](const std::string& typed) {
-         ScriptKeys(Cut(typed, ".bmp") + "{RETURN}{RETURN}");
+         // The name, the key the refusal waits for, and an empty name to leave.
+         ScriptKeys(Cut(typed, ".bmp") + "{RETURN}{RETURN}{RETURN}");
          EXPECT_EQ(UIBitmapConversion(), 1);
        },
        "ERROR: Could not convert"},
