@@ -196,6 +196,22 @@ TEST_F(DemoScriptsTest, TheFirstHowlBringsAYoungWolfSixEastAndTheNextNone) {
   EXPECT_EQ(creatures(), before + 1) << "the second howl brings none";
 }
 
+// Underground the wind the sky above rolls is stilled every turn: the cellar shows none.
+TEST_F(DemoScriptsTest, NoWindBlowsInTheCellar) {
+  for (const std::uint16_t level : {3, 4}) {
+    SCOPED_TRACE(level);
+    ASSERT_EQ(game->GotoMap(level), 1) << AllText();
+    // Until the second level's rat opens its fight.
+    for (int turn = 0; turn < 12 && !game->turn.inZoomMap; ++turn) {
+      game->turn.currentWind = 2;  // whatever the last roll said
+      ASSERT_EQ(game->EndPlayerTurn(), 1) << AllText();
+      if (!game->turn.inZoomMap) {
+        EXPECT_EQ(game->turn.currentWind, 0) << turn;
+      }
+    }
+  }
+}
+
 TEST_F(DemoScriptsTest, TheRestPassesThreeWorldTurns) {
   const std::int16_t food = game->turn.foodCounter;
   EXPECT_EQ(game->RunScriptByName("script-rest.dat", 0), 1);
