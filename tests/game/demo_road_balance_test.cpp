@@ -32,6 +32,13 @@ constexpr int kSlots = 4;  // the demo's PARTY
 constexpr int kRoadEncounters = 3;
 constexpr int kDecisionLimit = 400;  // keys of one fight before it counts as stuck
 
+// Mend Wounds laid on the member of a slot.
+std::string MendKeys(int slot) {
+  std::string keys = "C1{RETURN}Y";
+  keys += std::to_string(slot);
+  return keys;
+}
+
 bool IsFoe(const CGCreature* c) {
   return c && c->state != 1 && (c->defId == kWolf || c->defId == kBandit || c->defId == kYoungWolf);
 }
@@ -109,9 +116,9 @@ class DemoRoadBalanceTest : public WalkerGameTest {
     int distance = 0;
     const CGCreature* foe = NearestFoe(&distance);
     if (mage && me->sp >= 3)
-      if (const int hurt = WorstHurtSlot()) return "C1{RETURN}Y" + std::to_string(hurt);
-    if (const CGCreature* beside = Beside()) return "A" + KeyTowards(beside);
-    if (mage && foe && me->sp >= 2 && distance <= 4 && !sparkFailed) return "C2{RETURN}" + CursorTo(foe) + "{RETURN}";
+      if (const int hurt = WorstHurtSlot()) return MendKeys(hurt);
+    if (const CGCreature* beside = Beside()) return std::string("A").append(KeyTowards(beside));
+    if (mage && foe && me->sp >= 2 && distance <= 4 && !sparkFailed) return std::string("C2{RETURN}").append(CursorTo(foe)).append("{RETURN}");
     if (!mage && foe) return StepTowards(foe);
     return "=";
   }
@@ -158,7 +165,7 @@ class DemoRoadBalanceTest : public WalkerGameTest {
       const CGPC* ilsa = Member(2);
       if (!hurt || !Alive(ilsa) || ilsa->sp < 3) return;
       Act("P2");
-      Act("C1{RETURN}Y" + std::to_string(hurt));
+      Act(MendKeys(hurt));
       Act("P1");
     }
   }
@@ -190,7 +197,7 @@ TEST_F(DemoRoadBalanceTest, AFairPartySurvivesTheRoadInNearlyEveryPlay) {
     if (alive)
       ++survived;
     else
-      lost += " " + std::to_string(seed);
+      lost.append(" ").append(std::to_string(seed));
     game->displays.control = ui->control.get();
   }
   // Nearly every play: at most one in twelve may be lost.
