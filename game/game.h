@@ -741,6 +741,8 @@ class CGame {
   int AddReputation(std::uint8_t group, int delta);
   int CheckRangeRetreat();
   int ApplyXP(std::int32_t xp);
+  // What each living member gains of xp given to the party: all of it without a party.
+  std::int32_t XPShare(std::int32_t xp);
   int ApplyXPToPC(CGPC* pc, std::int32_t xp);
   int ApplyKillXP(CGCreature* creature);
   int ShowHitFX(CGCreature* creature);

@@ -20,6 +20,15 @@ int CGame::ApplyKillXP(CGCreature* creature) {
   return ApplyXP(creature->def->xp);
 }
 
+int CGame::XPShare(std::int32_t xp) {
+  CPartyList* party = turn.party.get();
+  if (!party) return xp;
+  int living = 0;
+  for (int slot = 1; slot <= party->GetCount(); ++slot)
+    if (GetLivePartyMember(slot)) ++living;
+  return living ? xp / living : 0;  // the remainder is lost
+}
+
 int CGame::ApplyXP(std::int32_t xp) {
   if (GetMessageLevel() == 1) PrintMessage("--EXP.+%.2d", xp);
   CPartyList* party = turn.party.get();
@@ -29,11 +38,7 @@ int CGame::ApplyXP(std::int32_t xp) {
     PrintMessage("ERROR (ApplyXP): Invalid party size %d", slots);
     return 0;
   }
-  int living = 0;
-  for (int slot = 1; slot <= slots; ++slot)
-    if (GetLivePartyMember(slot)) ++living;
-  if (living == 0) return 1;
-  const std::int32_t share = xp / living;  // the remainder is lost
+  const std::int32_t share = XPShare(xp);
   int result = 1;
   for (int slot = 1; slot <= slots; ++slot) {
     CGPC* member = GetLivePartyMember(slot);

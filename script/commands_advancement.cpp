@@ -429,7 +429,8 @@ int Give(CGame& game, CScriptEngine&, const ScriptArgView& args) {
     case kGiveXP:
       for (int i = 2; i < args.Count(); ++i) {
         if (!args.IsOption(i, "-SHOW")) return args.FailIn("XP", "Invalid option: %s", args.Text(i));
-        PrintMessage("You gain %d XP", amount);
+        // The line tells what the active character gains, not what the party shares.
+        PrintMessage("You gain %d XP", game.XPShare(amount));
       }
       game.ApplyXP(amount);
       game.UpdateStatusValue(kStatusXP, game.turn.currentPC->xp);

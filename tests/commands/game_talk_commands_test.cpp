@@ -1,5 +1,6 @@
 // TALK and OFFER GOLD on the overworld with the demo's Gate Guard (NPC 3 of a Town Guard: a
-// text, the cellar key once; an offer of at least 50 gold sets flag 22, once by flag 23).
+// text, the cellar key once its fee is paid; an offer of at least 20 gold sets flag 22, once by
+// flag 23).
 // TALK names the NPC and OFFER the creature's definition: across a counter,
 // at a wrapping and a closed edge, to nobody; the offered amounts, the minimum, the flags and
 // the chance.
@@ -78,6 +79,7 @@ TEST_F(GameTalkCommandsTest, OfferIsSilentWithoutAMultiplier) {
 }
 
 TEST_F(GameTalkCommandsTest, OnlyAnAmountHeldIsOffered) {
+  game->settings.offer = 100;  // the amount typed counts in hundreds
   Give(kGold, 500);
   Place(kGuardDef, PartyX() + 1, PartyY(), kGateGuard);
   const std::string asked = "OFFER GOLD DIRECT-EAST -- Town Guard\nHow much (*100)? ";
@@ -106,20 +108,22 @@ TEST_F(GameTalkCommandsTest, TheGoldIsTakenWhateverTheAnswer) {
   Place(kGuardDef, PartyX() + 1, PartyY(), kGateGuard);
   const std::string asked = "OFFER GOLD DIRECT-EAST -- Town Guard\n";
   game->settings.offer = 10;
-  EXPECT_EQ(Offer("4"), asked + "How much (*10)? 4\nThank you very much!\nCMD:") << "below the minimum of 50";
-  EXPECT_EQ(HeldUnits(kGold), 460);
+  EXPECT_EQ(Offer("1"), asked + "How much (*10)? 1\nThank you very much!\nCMD:") << "below the minimum of 20";
+  EXPECT_EQ(HeldUnits(kGold), 490);
   EXPECT_EQ(Flag(22), 0);
 
   // Once: flag 22 given and flag 23 set; afterwards only thanks.
-  EXPECT_EQ(Offer("5"), asked + "How much (*10)? 5\nThe guard pockets the coins and lets you by.\nCMD:");
+  EXPECT_EQ(Offer("5"),
+            asked + "How much (*10)? 5\nThe guard pockets the coins. 'Ask me for the key, then.'\nCMD:");
   EXPECT_EQ(Flag(22), 1);
   EXPECT_EQ(Flag(23), 1);
   EXPECT_EQ(Offer("5"), asked + "How much (*10)? 5\nThank you very much!\nCMD:");
-  EXPECT_EQ(HeldUnits(kGold), 360);
+  EXPECT_EQ(HeldUnits(kGold), 390);
   EXPECT_EQ(Turns(), 3);
 }
 
 TEST_F(GameTalkCommandsTest, TheRequiredFlagAndTheChanceDecide) {
+  game->settings.offer = 100;
   Give(kGold, 1000);
   Place(kGuardDef, PartyX() + 1, PartyY(), kGateGuard);
   CGNPCOffer* offer = GuardOffer();
@@ -127,7 +131,7 @@ TEST_F(GameTalkCommandsTest, TheRequiredFlagAndTheChanceDecide) {
   offer->requiredFlag = 30;
   offer->chance = 40;
   const std::string refused = "The guard shakes his head.\nCMD:";
-  const std::string accepted = "The guard pockets the coins and lets you by.\nCMD:";
+  const std::string accepted = "The guard pockets the coins. 'Ask me for the key, then.'\nCMD:";
   const std::string shown = Offer("1");
   EXPECT_EQ(shown.substr(shown.size() - refused.size()), refused) << "without flag 30";
   EXPECT_TRUE(GetRandomLog().empty()) << "no roll without the flag";

@@ -76,8 +76,8 @@ TEST_F(ObjDefsLoaderTest, DemoDefinitionsLoadWithoutAMessage) {
   EXPECT_EQ(key->id, 7);
   EXPECT_EQ(key->price, 1);  // the amount
   EXPECT_EQ(key->doneFlag, 20);
-  EXPECT_EQ(key->quantity, 0);  // no required flag
-  EXPECT_STREQ(key->message, "'You have the key already.'");
+  EXPECT_EQ(key->quantity, 22);  // the required flag: the fee paid
+  EXPECT_STREQ(key->message, "'The watch lends its cellar key for a fee of 20 gold.'");
   ASSERT_NE(At<CGNPCDef>(3)->offer, nullptr);
   EXPECT_EQ(At<CGNPCDef>(3)->offer->onceFlag, 23);
   EXPECT_STREQ(At<CGNPCDef>(3)->offer->refuseMessage, "The guard shakes his head.");

@@ -4,7 +4,8 @@
 # and on the main display, the help exported to a file (new, kept, refused), and every item
 # of the options, advanced options and bug fix menus. The dumps after each step must show
 # what the step says; help.txt must equal GOLDEN_HELP; a data file named for the export stays
-# as it was; after the full text screen the map view is back as it was.
+# as it was; after the full text screen the map view is back as it was; the manual the help
+# names ships beside the data set.
 set -u
 
 launcher=$1
@@ -136,6 +137,13 @@ shows back.txt "for more information||CMD:"
 "$compare" 0 0 800 416 32 "$work/back.png" "$work/before_a.png" "$work/before_b.png" "$work/before_c.png" ||
   fail "the map view is not back after the full text screen"
 shows main.txt "Refer to the manual.txt document for more information||CMD:"
+# The document the help names lies in the game's folder, beside the data set, and tells the
+# keys of the help.
+manual="$scenarios/manual.txt"
+[ -f "$manual" ] || fail "no manual.txt beside DATA1"
+for key in "F1 " "Ctrl+F8" "Page Up/Down" "Ctrl+Return"; do
+  grep -qF -- "$key" "$manual" 2>/dev/null || fail "manual.txt does not tell $key"
+done
 shows export.txt "? help.txt|Done|CMD:"
 shows again.txt "? help.txt|File exists, overwrite? NO|CMD:"
 shows refused.txt "? DATA1\\scenario1.dat|ERROR (Help): Could not open DATA1\\scenario1.dat|CMD:"

@@ -88,7 +88,8 @@ TEST_F(DemoZoomFightTest, AnAttackOpensTheFieldTheGroupChasesTheEscapeAndAttacks
   ASSERT_EQ(MapId(), kField) << AllText();
   EXPECT_EQ(game->zoom.encounterCreature, roamerId);
   const int group = CountOnMap(kWolf) + CountOnMap(kBandit);
-  EXPECT_GE(group, 2) << "both groups of egroup1.dat bring at least two";
+  EXPECT_GE(group, 1);
+  EXPECT_LE(group, 3) << "the groups of egroup1.dat bring one to three";
   EXPECT_EQ(game->turn.zmGroupSize, group);
 
   // Down to the bottom row and off the edge; a failed escape costs turns and is tried again.

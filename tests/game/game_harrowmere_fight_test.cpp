@@ -116,7 +116,7 @@ TEST_F(HarrowmereFightTest, ABlowAtTheMerchantBringsTheGuard) {
   ASSERT_EQ(game->EndPlayerTurn(), 1);
   EXPECT_EQ(guard->x * 100 + guard->y, guardX * 100 + guardY);
   ASSERT_EQ(game->EndPlayerTurn(), 1);
-  EXPECT_EQ(guard->x * 100 + guard->y, (guardX + 1) * 100 + guardY - 1) << "a step towards the store";
+  EXPECT_EQ(guard->x * 100 + guard->y, (guardX + 1) * 100 + guardY) << "a step east towards the store, not diagonal";
 }
 
 TEST_F(HarrowmereFightTest, WaitingByTheCellarDoorTheDumpShowsTheRatsAttack) {

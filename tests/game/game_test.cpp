@@ -506,10 +506,10 @@ TEST_F(GameTest, TheTemplateCharacterStartsOnTheDemo) {
   EXPECT_TRUE(ShowsLine("ARMOUR: Leather Armour"));
   EXPECT_TRUE(ShowsLine("Gold Coins: 100 (W:0.1)"));
   EXPECT_TRUE(ShowsLine("Scroll of Light: 1 (W:0.05) (C:3/3)"));
-  // The game's first howl brought its Grey Wolf two squares east, hostile.
-  const CGCreature* wolf = game->GetCreatureAt(game->world.partyX + 2, game->world.partyY, 0);
+  // The game's first howl brought its young wolf six squares east, hostile.
+  const CGCreature* wolf = game->GetCreatureAt(game->world.partyX + 6, game->world.partyY, 0);
   ASSERT_NE(wolf, nullptr);
-  EXPECT_STREQ(wolf->GetName(), "Grey Wolf");
+  EXPECT_STREQ(wolf->GetName(), "Young Wolf");
   EXPECT_NE(wolf->attackTargets & kAttackTargetPCs, 0);
   // Saved after the start, standing where the game put it, it is the template again, with the
   // first howl's flag set.

@@ -356,4 +356,23 @@ TEST_F(GameTriggersTest, TheDemosMilestoneGreetsOnceAndItsMarketSquareFires) {
   EXPECT_TRUE(ShowsLine("Stalls and awnings crowd the market square; traders cry their wares.")) << AllText();
 }
 
+// The Deep Cellar's entrance, which the party's mark covers once it stands there, says at every
+// step onto it that D goes down; standing on it says nothing.
+TEST_F(GameTriggersTest, TheDeepCellarsStepsTellTheWayDownAtEveryStepOntoThem) {
+  const std::string steps = "Worn steps lead down into the dark here. (D goes down.)";
+  firstHowlHeard = true;
+  ASSERT_NE(StartWalker(), nullptr) << AllText();
+  ASSERT_EQ(game->MoveToMapPos(1, 42, 16, 1), 1) << AllText();
+  for (int visit = 0; visit < 2; ++visit) {
+    SCOPED_TRACE(visit);
+    display->Clear();
+    Play("{UP}");
+    EXPECT_EQ(game->world.partyY, 15);
+    EXPECT_TRUE(ShowsLine(steps)) << AllText();
+    display->Clear();
+    Play("={DOWN}");
+    EXPECT_FALSE(ShowsLine(steps)) << AllText();
+  }
+}
+
 }  // namespace

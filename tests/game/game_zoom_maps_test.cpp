@@ -117,9 +117,9 @@ TEST_F(ZoomMapTest, AnAttackOnGrassOpensTheFieldWithTheRolledGroup) {
   CGCreature* wolf = StartBeside(kWolf);
   ASSERT_NE(wolf, nullptr) << AllText();
   const std::uint16_t wolfId = wolf->id;
-  // The wolf pack of egroup1.dat: 1d3 + 1 wolves (3 drawn: 4), and one time in three a bandit
-  // (1 drawn: yes).
-  SetRandomScript({3, 1});
+  // The wolf pack of egroup1.dat: 1d2 wolves (2 drawn), and one time in ten a bandit (1 drawn:
+  // yes).
+  SetRandomScript({2, 1});
   ASSERT_EQ(game->StartZoomMap(8, 5, wolf, kZMEntryPartyAttack), 1) << AllText();
   EXPECT_EQ(MapId(), 11) << "grass is no forest: the field";
   EXPECT_EQ(game->turn.inZoomMap, 1);
@@ -127,17 +127,17 @@ TEST_F(ZoomMapTest, AnAttackOnGrassOpensTheFieldWithTheRolledGroup) {
   EXPECT_EQ(game->world.partyX, 10);
   EXPECT_EQ(game->world.partyY, 10);
   EXPECT_EQ(game->world.exitMaps[0].map, 1);
-  EXPECT_EQ(CountOnMap(kWolf), 4);
+  EXPECT_EQ(CountOnMap(kWolf), 2);
   EXPECT_EQ(CountOnMap(kBandit), 1);
-  EXPECT_EQ(game->turn.zmGroupSize, 5);
-  EXPECT_EQ(game->zoom.initialTotal, 5);
+  EXPECT_EQ(game->turn.zmGroupSize, 3);
+  EXPECT_EQ(game->zoom.initialTotal, 3);
   EXPECT_EQ(game->zoom.kinds, 2);
   // The group stands along the top, the party at the bottom; the screen is locked.
   for (const CGCreature* c : {FirstOf(kWolf), FirstOf(kBandit)}) EXPECT_LT(c->y, 3);
   EXPECT_EQ(game->displays.screenLock, 1);
   EXPECT_EQ(game->world.mapData->hostile, kMapModeZoom);
-  // GROUPRETREAT 30 of five: after four the last one flees.
-  EXPECT_EQ(game->turn.groupRetreatThreshold, 4);
+  // GROUPRETREAT 30 of three: trunc(0.7 x 3 + 0.99) = 3, so none is left to flee.
+  EXPECT_EQ(game->turn.groupRetreatThreshold, 3);
   EXPECT_EQ(game->ZoomAttackResult(0), 2) << "nobody has fallen yet";
 }
 

@@ -99,17 +99,28 @@ TEST_F(DemoTradeTest, TobinSellsATorchAndBuysItBackAtHalfPrice) {
   EXPECT_EQ(Held(1), 76);
 }
 
-TEST_F(DemoTradeTest, TheGuardGivesTheKeyOnceAndTheSageTalks) {
+TEST_F(DemoTradeTest, TheGuardLendsTheKeyForItsFeeAndTheSageTalks) {
   StandAt(2, 16, 20);
+  const std::string terms =
+      "TALK -- Gate Guard\n"
+      "Mind the cellar, traveller. Things crawl up at night.\n"
+      "'The watch lends its cellar key for a fee of 20 gold.'\n";
+  EXPECT_EQ(TalkToward(1, 0, ""), terms);
+  EXPECT_EQ(Held(7), 0);
+  // The fee, in coins as they are counted.
+  display->Clear();
+  ScriptKeys("{RIGHT}20{RETURN}");
+  EXPECT_EQ(game->OfferGold(), 1);
+  EXPECT_TRUE(ShowsText("OFFER GOLD DIRECT-EAST -- Town Guard\nHow much (*1)? 20\n"
+                        "The guard pockets the coins. 'Ask me for the key, then.'"))
+      << AllText();
+  EXPECT_EQ(Held(1), 80);
   EXPECT_EQ(TalkToward(1, 0, ""),
             "TALK -- Gate Guard\n"
             "Mind the cellar, traveller. Things crawl up at night.\n"
             "'Here, the cellar key. Lock it behind you.'\n");
   EXPECT_EQ(Held(7), 1);
-  EXPECT_EQ(TalkToward(1, 0, ""),
-            "TALK -- Gate Guard\n"
-            "Mind the cellar, traveller. Things crawl up at night.\n"
-            "'You have the key already.'\n");
+  EXPECT_EQ(TalkToward(1, 0, ""), terms);
   EXPECT_EQ(Held(7), 1);
 
   StandAt(2, 15, 19);

@@ -37,15 +37,17 @@ TEST_F(DemoZoomTablesTest, EncountersGroupsAndZoomMaps) {
   EXPECT_EQ(encounters->GetEntryCount(), 3);
   EXPECT_EQ(encounters->GetEntry(2)->kind, kEncScript);
 
-  for (int id : {1, 2}) {
+  // The wolf pack and the bandits bring one to three; the first howl's young wolf comes alone.
+  for (int id : {1, 2, 3}) {
     SCOPED_TRACE(id);
     auto group = LoadEGroup(1, 1, id, 0);
     ASSERT_NE(group, nullptr);
     CEncSpecList* specs = nullptr;
     int total = 0;
     ASSERT_EQ(ProcessEGroup(&specs, &total, group.get(), 0), 1);
-    EXPECT_GE(total, 2);
-    EXPECT_EQ(specs->At(1)->defId, id == 1 ? 6 : 7);
+    EXPECT_GE(total, 1);
+    EXPECT_LE(total, id == 3 ? 1 : 3);
+    EXPECT_EQ(specs->At(1)->defId, id == 1 ? 6 : id == 2 ? 7 : 10);
     FreeEncSpecList(specs);
   }
 

@@ -59,6 +59,14 @@ TEST_F(GameTalkTest, WhoAnswersByNPCHostilityAndReputation) {
 }
 
 TEST_F(GameTalkTest, TheGuardGivesHisKeyOnceAndOnlyWithTheRequiredFlag) {
+  // Before the fee (flag 22) is paid the guard only names it.
+  const std::string terms = "Mind the cellar, traveller. Things crawl up at night.\n"
+                            "'The watch lends its cellar key for a fee of 20 gold.'\n";
+  ASSERT_EQ(Talk(kGuard), 1);
+  EXPECT_EQ(AllText(), terms);
+  EXPECT_EQ(pc->inventory->GetInvQuantity(kKeyItem), 0);
+
+  pc->flags->Set(22, 1);
   ASSERT_EQ(Talk(kGuard), 1);
   EXPECT_EQ(AllText(),
             "Mind the cellar, traveller. Things crawl up at night.\n"
@@ -68,19 +76,10 @@ TEST_F(GameTalkTest, TheGuardGivesHisKeyOnceAndOnlyWithTheRequiredFlag) {
   ASSERT_EQ(pc->flags->Get(20, &done), 1);
   EXPECT_EQ(done, 1);
 
+  // Once given, the key is not given again.
   ASSERT_EQ(Talk(kGuard), 1);
-  EXPECT_TRUE(ShowsLine("'You have the key already.'")) << AllText();
+  EXPECT_EQ(AllText(), terms);
   EXPECT_EQ(pc->inventory->GetInvQuantity(kKeyItem), 1);
-
-  // A gift that needs a flag the PC lacks is refused, and given once the flag is set.
-  pc->flags->Set(20, 0);
-  NPC(3)->gift->quantity = 21;  // the gift keeps its required flag there
-  ASSERT_EQ(Talk(kGuard), 1);
-  EXPECT_TRUE(ShowsLine("'You have the key already.'"));
-  EXPECT_EQ(pc->inventory->GetInvQuantity(kKeyItem), 1);
-  pc->flags->Set(21, 1);
-  ASSERT_EQ(Talk(kGuard), 1);
-  EXPECT_EQ(pc->inventory->GetInvQuantity(kKeyItem), 2);
 
   // A gift without texts, and a talk result without a gift.
   CGNPCGive silent;

@@ -130,7 +130,8 @@ const ScriptCase kCases[] = {
              .ran = 0}},
     {.name = "CreateZMEnemiesAtGivenPositions", .script = "10 CreateZMEnemies -CTYPE 7 -EGTAB 1 -POS 1 1 3 1 -DIRPOS S\n",
      .in = {.setUp = InAFight},
-     .out = {.printed = "", .number = 7, .check = [](ScriptCommandTest& t) { EXPECT_EQ(G(t).turn.zmGroupSize, 2); }}},
+     // The bandits of egroup1.dat, one or two: one drawn.
+     .out = {.printed = "", .number = 7, .check = [](ScriptCommandTest& t) { EXPECT_EQ(G(t).turn.zmGroupSize, 1); }}},
     // The table's pick is handed its draw out of 100: up to 50 the wolf, above it the bandit.
     {.name = "CreateZMEnemiesFromTheExitMapsTable", .script = "10 CreateZMEnemies -EGTAB OMAP -TERRAIN LAND -ETAB OMAP -DIRPOS E\n",
      .in = {.setUp = [](ScriptCommandTest& t) { FromTheExitMapsTable(t, 50); }},

@@ -28,6 +28,7 @@ constexpr std::uint16_t kGulls = 4;
 constexpr std::uint16_t kQuestLog = 7;
 constexpr std::uint16_t kScroll = 5;
 constexpr std::uint16_t kIlsaConversation = 9;
+constexpr int kSilverRing = 9;
 
 class DemoScriptsTest : public DemoGameTest {
  protected:
@@ -71,7 +72,8 @@ TEST_F(DemoScriptsTest, TheSageGreetsByNameUnderHerPortraitAndAnswers) {
                  "'Farewell, traveller.'\n"
                  "QUEST LOG\n"
                  "  - Find Maren's silver ring, lost in the Deep Cellar.\n"
-                 "  - The Deep Cellar lies north of the road: in by the stair, or by the old well.\n"));
+                 "  - The Deep Cellar lies north of the road: D on its worn steps goes down, or by the old "
+                 "well."));
   EXPECT_EQ(Flag(11), 1);
   // Farewell puts the portrait away: the map again.
   EXPECT_EQ(game->displays.control->mode, kUIModeOverhead);
@@ -165,9 +167,10 @@ TEST_F(DemoScriptsTest, TheYellIsAnsweredByPlace) {
   EXPECT_TRUE(ShowsText("'In the shop, by the east gate of the square!' calls a voice.")) << Printed();
 }
 
-// The howl of the overworld's encounters: the first of a game brings a hostile Grey Wolf onto
-// the free land two squares east of the party, a later one only howls.
-TEST_F(DemoScriptsTest, TheFirstHowlBringsAGreyWolfTwoEastAndTheNextNone) {
+// The howl of the overworld's encounters: the first of a game brings a hostile young wolf onto
+// the free land six squares east of the party, where it is seen coming; a later one only howls.
+// Neither speaks of the dark: a game starts at noon.
+TEST_F(DemoScriptsTest, TheFirstHowlBringsAYoungWolfSixEastAndTheNextNone) {
   constexpr std::uint16_t kHowl = 6;
   const auto creatures = [this] {
     int n = 0;
@@ -175,22 +178,38 @@ TEST_F(DemoScriptsTest, TheFirstHowlBringsAGreyWolfTwoEastAndTheNextNone) {
     return n;
   };
   ASSERT_EQ(game->turn.currentPC->flags->Set(kFirstHowlFlag, 0), 1);  // not heard yet
-  const int x = game->world.partyX + 2, y = game->world.partyY;
+  const int x = game->world.partyX + 6, y = game->world.partyY;
   ASSERT_EQ(game->GetCreatureAt(x, y, 0), nullptr);
   const int before = creatures();
   EXPECT_EQ(game->RunScriptByID(kHowl, kScriptTypeRenc), 1);
-  EXPECT_EQ(Flat(Printed()), Flat("Somewhere out in the dark a wolf howls."));
+  EXPECT_EQ(Flat(Printed()), Flat("Somewhere beyond the road a wolf howls."));
   EXPECT_EQ(Flag(kFirstHowlFlag), 1);
   const CGCreature* wolf = game->GetCreatureAt(x, y, 0);
   ASSERT_NE(wolf, nullptr) << Printed();
-  EXPECT_STREQ(wolf->GetName(), "Grey Wolf");
+  EXPECT_STREQ(wolf->GetName(), "Young Wolf");
   EXPECT_NE(wolf->attackTargets & kAttackTargetPCs, 0) << "hostile";
   EXPECT_EQ(creatures(), before + 1);
 
   display->Clear();
   EXPECT_EQ(game->RunScriptByID(kHowl, kScriptTypeRenc), 1);
-  EXPECT_EQ(Flat(Printed()), Flat("Somewhere out in the dark a wolf howls."));
+  EXPECT_EQ(Flat(Printed()), Flat("Somewhere beyond the road a wolf howls."));
   EXPECT_EQ(creatures(), before + 1) << "the second howl brings none";
+}
+
+// Underground the wind the sky above rolls is stilled every turn: the cellar shows none.
+TEST_F(DemoScriptsTest, NoWindBlowsInTheCellar) {
+  for (const std::uint16_t level : {3, 4}) {
+    SCOPED_TRACE(level);
+    ASSERT_EQ(game->GotoMap(level), 1) << AllText();
+    // Until the second level's rat opens its fight.
+    for (int turn = 0; turn < 12 && !game->turn.inZoomMap; ++turn) {
+      game->turn.currentWind = 2;  // whatever the last roll said
+      ASSERT_EQ(game->EndPlayerTurn(), 1) << AllText();
+      if (!game->turn.inZoomMap) {
+        EXPECT_EQ(game->turn.currentWind, 0) << turn;
+      }
+    }
+  }
 }
 
 TEST_F(DemoScriptsTest, TheRestPassesThreeWorldTurns) {
@@ -229,13 +248,14 @@ TEST_F(DemoScriptsTest, SparkCancelledAborts) {
   EXPECT_FALSE(ShowsText("HIT"));
 }
 
-// Ilsa in Harrowmere's inn joins on a yes from her own file, and the roll is called.
+// Ilsa in Harrowmere's inn joins on a yes from her own file, and the roll is called: each
+// member answers to its name.
 TEST_F(DemoScriptsTest, IlsaJoinsAndTheRollIsCalled) {
   ASSERT_EQ(game->MoveToMapPos(2, 7, 7, 1), 1) << AllText();
   display->Clear();
   ScriptKeys("Y");
   const int ran = game->RunScriptByID(kIlsaConversation, kScriptTypeConv);
-  EXPECT_TRUE(ShowsText("'Then let us go.'\nTamsin:\nIlsa:\nTamsin:")) << AllText();
+  EXPECT_TRUE(Printed().ends_with("'Then let us go.'\nTamsin: 'Ready.'\nIlsa: 'Ready.'")) << AllText();
   CPartyList* party = game->turn.party.get();
   ASSERT_NE(party, nullptr);
   const CGPC* ilsa = GetPartyMember(party, 2);
@@ -247,6 +267,25 @@ TEST_F(DemoScriptsTest, IlsaJoinsAndTheRollIsCalled) {
   // Her creature leaves the inn.
   EXPECT_EQ(ran, 1) << AllText();
   EXPECT_EQ(game->GetCreatureAt(7, 6, 0), nullptr);
+}
+
+// The ring returned with Ilsa in the party: each of the two gains half of the sage's 100 XP,
+// and the line says so; the quest log then tells the ring is back.
+TEST_F(DemoScriptsTest, TheRingsRewardIsSharedAndTheLogMarksItReturned) {
+  ASSERT_EQ(game->MoveToMapPos(2, 7, 7, 1), 1) << AllText();
+  ScriptKeys("Y");
+  ASSERT_EQ(game->RunScriptByID(kIlsaConversation, kScriptTypeConv), 1) << AllText();
+  ASSERT_EQ(game->GiveInvItem(kSilverRing, 1), 1);
+  display->Clear();
+  ScriptKeys("ring{RETURN}bye{RETURN}");
+  EXPECT_EQ(game->RunScriptByID(kSageConversation, kScriptTypeConv), 1) << AllText();
+  EXPECT_TRUE(ShowsLine("You gain 50 XP")) << Printed();
+  EXPECT_FALSE(ShowsText("You gain 100 XP"));
+  CPartyList* party = game->turn.party.get();
+  ASSERT_NE(party, nullptr);
+  EXPECT_EQ(GetPartyMember(party, 1)->xp, 50);
+  EXPECT_EQ(GetPartyMember(party, 2)->xp, 50);
+  EXPECT_TRUE(Printed().ends_with("QUEST LOG\n  - Maren's silver ring is back on her finger.")) << Printed();
 }
 
 TEST_F(DemoScriptsTest, IlsaStaysOnANo) {

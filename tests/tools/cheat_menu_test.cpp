@@ -93,7 +93,7 @@ TEST_F(CheatMenuTest, EveryCodeEchoesItsWordsAndRunsOnce) {
       {"RN", "RECALCULATE ENCUMBRANCE", "Current weight: 0\nNew weight: 0\n", false, true},
       {"RS{RETURN}", "RUN SCRIPT", "I: By ID (script[ID].dat\n", false, true},
       {"RU", "RESURRECT", "ARISE CHICKEN, ARISE! :)\n", false, true},
-      {"SAX", "SET AI", "D: Toggle diagonal (1)\nM: Move type (1)\n? X\n", false, true},
+      {"SAX", "SET AI", "D: Toggle diagonal (0)\nM: Move type (1)\n? X\n", false, true},
       {"SC{ESCAPE}", "SET CREATURE HP", "HP -- NOTHING!", false, true},
       {"SF{RETURN}", "SET FLAG", "Flag?\nCMD:", false, true},
       {"SI{RETURN}", "SET INVENTORY", "Index?\nCMD:", false, true},
