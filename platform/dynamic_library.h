@@ -4,6 +4,7 @@
 #include <compare>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace plat {
 
@@ -32,9 +33,10 @@ class CLibraryFile {
   CLibraryFile& operator=(const CLibraryFile&) = delete;
 
   // Takes LibraryFilePath(name) when, with every link followed, it lies inside dir, and opens
-  // it along that real path, where no component may be a link. Only looked at, never opened
-  // for reading: a fifo, socket, device or directory there does nothing (IsRegular false).
-  // 1 when something is there, 0 when nothing is, or when it lies outside dir.
+  // it along that real path, where no component may be a link; the directory reached stays
+  // open for the libraries beside it. Only looked at, never opened for reading: a fifo,
+  // socket, device or directory there does nothing (IsRegular false). 1 when something is
+  // there, 0 when nothing is, or when it lies outside dir.
   int Open(const char* dir, const char* name);
   bool IsOpen() const { return fd_ >= 0; }
   bool IsRegular() const { return regular_; }
@@ -45,18 +47,30 @@ class CLibraryFile {
  private:
   friend LibraryHandle LoadLibrary(CLibraryFile& file);
   void Close();
+  // Opens the entry of that plain name in plugIn's directory, no link followed. 1 when
+  // something is there, 0 when nothing is.
+  int OpenBeside(const CLibraryFile& plugIn, const std::string& name);
+  // Loads file, this plug-in or a library beside it that is needed as neededAs, once the
+  // libraries beside it that it needs are loaded. taken: the names already seen in this load.
+  LibraryHandle LoadBeside(CLibraryFile& file, const std::string& neededAs, int depth,
+                           std::vector<std::string>* taken) const;
 
   int fd_ = -1;
+  int dir_ = -1;  // the directory reached, where the libraries it needs beside it are opened
   bool regular_ = false;
   FileIdentity identity_;
   std::string path_;
 };
 
 // Loads an open regular library file through its descriptor, every symbol bound now and none
-// made visible to other libraries, so one plug-in's helpers never bind to another's. The
-// loader knows it by its descriptor only: a run path of $ORIGIN names no directory of it. The
-// library keeps the descriptor for the process's life. nullptr on failure, with the reason in
-// LastLibraryError.
+// made visible to other libraries, so one plug-in's functions never bind to another's. The
+// loader knows it by its descriptor only, so it cannot search the file's directory: each
+// library it needs (recursively) that lies beside it, a regular file under the plain name it
+// is needed by, is loaded first the same way and then found by that name, its soname. A
+// needed name already loaded, or with nothing beside it, is left to the loader. Each library
+// keeps its descriptor for the process's life. nullptr on failure, with the reason in
+// LastLibraryError: a file that is no sound shared object, something beside it under a
+// needed name that is no regular file or has another soname, or a library that fails.
 LibraryHandle LoadLibrary(CLibraryFile& file);
 
 // The address of an exported symbol; nullptr when the library has none of that name.

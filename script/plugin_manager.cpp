@@ -27,7 +27,7 @@ void* PlugInLoad(plat::CLibraryFile& file) {
   const std::string path = file.Path();
   plat::LibraryHandle library = nullptr;
   {
-    // The library's own constructors run inside the load.
+    // Constructors run inside the load: the library's own and those of the libraries it needs.
     CPlugInCallGuard guard(path);
     library = plat::LoadLibrary(file);
   }

@@ -11,8 +11,9 @@ class CPlugInManager;
 // Resets what plug-in tests share with each other: the answers, the setting, the registration.
 void ResetPlugInState();
 // Copies the fixture plug-in of that name (demo, demo2, demo_main0, demo_nocommand,
-// demo_nomain, demo_load_crash, demo_main_crash) to dest under the working directory, making
-// its directories.
+// demo_nomain, demo_load_crash, demo_main_crash, demo_helped) or the library of that name
+// (libdemohelper, libdemobase, demohelper_other, demohelper_crash, demohelper_nosoname) to
+// dest under the working directory, making its directories.
 void CopyFixturePlugIn(const std::string& name, const std::string& dest);
 // Loads the library of that name, opened inside DATA1 as the configuration opens one, into
 // the manager (CPlugInManager::Load's result).
