@@ -2,7 +2,7 @@
 // cellar's first view (256 x 128 shown at scale 2) beside memcpy of the 512 x 256 x 4 bytes it
 // writes into the window, the first-person flash beside that redraw, and the overhead view's
 // flash beside its redraw on the demo's start view. The waits of the effects run on the
-// virtual clock. Goals: the redraw within 4x the copy, the first-person flash within 2.5x the
+// virtual clock. Goals: the redraw within 3x the copy, the first-person flash within 2.5x the
 // redraw, the overhead flash within 3x its redraw.
 #include <benchmark/benchmark.h>
 

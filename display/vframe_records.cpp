@@ -9,18 +9,6 @@
 
 namespace {
 
-// By entity type - 1.
-constexpr VFRecordKind kTypeKinds[kVFEntityTypeCount] = {
-    VFRecordKind::kLine,     VFRecordKind::kImage,   VFRecordKind::kImageRef, VFRecordKind::kLine,
-    VFRecordKind::kLine,     VFRecordKind::kFillVL,  VFRecordKind::kLine,     VFRecordKind::kFrameRef,
-    VFRecordKind::kColor,    VFRecordKind::kRev,     VFRecordKind::kPair,     VFRecordKind::kOffset,
-    VFRecordKind::kPair,     VFRecordKind::kPair,    VFRecordKind::kDrawType, VFRecordKind::kPair,
-    VFRecordKind::kNone,     VFRecordKind::kNone,    VFRecordKind::kPixels,   VFRecordKind::kCLine,
-    VFRecordKind::kPatBox,   VFRecordKind::kNone,    VFRecordKind::kNone,     VFRecordKind::kNone,
-};
-
-char noRecordMarker;
-
 template <typename T>
 void FreeAs(void* record) {
   delete static_cast<T*>(record);
@@ -74,12 +62,6 @@ constexpr VFKindRow kKinds[] = {
 static_assert(sizeof kKinds / sizeof kKinds[0] == static_cast<std::size_t>(VFRecordKind::kPatBox) + 1);
 
 }  // namespace
-
-VFRecordKind VFRecordKindOfType(int type) {
-  return type >= 1 && type <= kVFEntityTypeCount ? kTypeKinds[type - 1] : VFRecordKind::kNone;
-}
-
-void* VFNoRecord() { return &noRecordMarker; }
 
 void FreeVFRecord(int type, void* record) {
   if (!record || record == VFNoRecord()) return;

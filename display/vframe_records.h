@@ -142,11 +142,25 @@ template <> struct VFRecordKindOf<CVFPixels> { static constexpr VFRecordKind kin
 template <> struct VFRecordKindOf<CVFCLine> { static constexpr VFRecordKind kind = VFRecordKind::kCLine; };
 template <> struct VFRecordKindOf<CVFPatBox> { static constexpr VFRecordKind kind = VFRecordKind::kPatBox; };
 
-// The kind an entity type carries; kNone for the record-less types and unknown ones.
-VFRecordKind VFRecordKindOfType(int type);
+// By entity type - 1.
+inline constexpr VFRecordKind kVFTypeKinds[kVFEntityTypeCount] = {
+    VFRecordKind::kLine,     VFRecordKind::kImage,   VFRecordKind::kImageRef, VFRecordKind::kLine,
+    VFRecordKind::kLine,     VFRecordKind::kFillVL,  VFRecordKind::kLine,     VFRecordKind::kFrameRef,
+    VFRecordKind::kColor,    VFRecordKind::kRev,     VFRecordKind::kPair,     VFRecordKind::kOffset,
+    VFRecordKind::kPair,     VFRecordKind::kPair,    VFRecordKind::kDrawType, VFRecordKind::kPair,
+    VFRecordKind::kNone,     VFRecordKind::kNone,    VFRecordKind::kPixels,   VFRecordKind::kCLine,
+    VFRecordKind::kPatBox,   VFRecordKind::kNone,    VFRecordKind::kNone,     VFRecordKind::kNone,
+};
+
+// The kind an entity type carries; kNone for the record-less types and unknown ones. Inline, as
+// every entity drawn asks for it.
+inline VFRecordKind VFRecordKindOfType(int type) {
+  return type >= 1 && type <= kVFEntityTypeCount ? kVFTypeKinds[type - 1] : VFRecordKind::kNone;
+}
 
 // The marker that record-less entities carry (a frame's list refuses empty items). Never freed.
-void* VFNoRecord();
+inline char vfNoRecordMarker;
+inline void* VFNoRecord() { return &vfNoRecordMarker; }
 
 // Frees a record by its kind; the marker and nullptr are left alone.
 void FreeVFRecord(int type, void* record);

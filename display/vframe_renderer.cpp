@@ -120,14 +120,28 @@ int CVFRenderer::DrawFrame(const VFrame* frame, int originX, int originY, float 
   return 1;
 }
 
+namespace {
+
+// trunc(at), mirrored in an image side of size, pinned to int. A place inside the ints' half
+// range (every place in an image) takes the short way; NaN and far places the long one.
+inline int Place(float at, int size, std::uint8_t mirror) {
+  if (at > -1e9f && at < 1e9f) {
+    const int v = static_cast<int>(at);
+    return mirror ? size - 1 - v : v;
+  }
+  return PinInt(Mirrored(TruncFar(at), size, mirror));
+}
+
+}  // namespace
+
 int CVFRenderer::PlaceX(int v, float ra, std::uint8_t mirror) const {
   const float at = static_cast<float>(v) * TotalScaleX() + (static_cast<float>(std::int64_t{originX_} + offsetX_) + ra);
-  return PinInt(Mirrored(TruncFar(at), width_, mirror));
+  return Place(at, width_, mirror);
 }
 
 int CVFRenderer::PlaceY(int v, float ra, std::uint8_t mirror) const {
   const float at = static_cast<float>(v) * TotalScaleY() + (static_cast<float>(std::int64_t{originY_} + offsetY_) + ra);
-  return PinInt(Mirrored(TruncFar(at), height_, mirror));
+  return Place(at, height_, mirror);
 }
 
 CVFRenderer::Ends CVFRenderer::PlaceEnds(int x1, int y1, int x2, int y2) const {

@@ -160,10 +160,12 @@ int CVMDisplay::DrawSideLane(int side, int limit, int blocked, int ownOpaque) {
   // The tile of the row drawn just before (one farther); at the limit row none was.
   const CVTile* farther = nullptr;
   for (int r = limit; r >= 0; --r) {
-    const CVTile* tile = TileOf(tileGrid_[GridIndex(lane, r)]);
+    const int i = GridIndex(lane, r);
+    const CVTile* tile = TileOf(tileGrid_[i]);
+    const bool hidden = (r == limit && blocked) || (r == 0 && ownOpaque);
     std::uint16_t front = 0;
     if (tile && !tile->GetViewFrame(&front, animFrame_, keys.front, r, facing_)) return 0;
-    if ((r == limit && blocked) || (r == 0 && ownOpaque)) front = 0;
+    if (hidden) front = 0;
     if (!Opaque(tile) && farther) {
       std::uint16_t nearFace = 0;
       if (!farther->GetViewFrame(&nearFace, animFrame_, keys.near, r, facing_)) return 0;
@@ -177,6 +179,9 @@ int CVMDisplay::DrawSideLane(int side, int limit, int blocked, int ownOpaque) {
         if (back && !DrawFrameAtDepth(back, r)) return 0;
       }
     }
+    // What stands in the lane is seen where its cell is: a creature beside the corridor of a
+    // room. A tile without a row for the lane's key draws nothing there.
+    if (!hidden && !DrawTileAtDepth(olGrid_[i], keys.front, r)) return 0;
     farther = tile;
   }
   return 1;

@@ -102,10 +102,6 @@ class CBArray {
   // From cell (x, y) on, count cells a step of (dx, dy) apart (all inside the array) set to
   // value, until the next one equals stop.
   void FillRun(int x, int y, int dx, int dy, int count, const void* value, const void* stop);
-  // Columns x .. x + n - 1 (n at most kFillBlock) filled from start[i] on, in the direction
-  // dir, until each meets stop; 4-byte cells.
-  static constexpr int kFillBlock = 64;
-  void VFillWords(int x, int n, const int* start, int dir, const void* value, const void* stop);
   void FreeData();
   int PlotLine(const void* value, int x1, int y1, int x2, int y2, int truncate, float offset);
 
@@ -121,6 +117,20 @@ class CBArray {
 void FillWords(std::uint32_t* out, std::size_t count, std::uint32_t word);
 // The first of count words equal to word; count when none is.
 std::size_t FindWord(const std::uint32_t* in, std::size_t count, std::uint32_t word);
+// Rows of pixels (4-byte cells) filled, for boxes and the fills of the drawing routines; stride
+// is the row length in words. A box: rows rows of n words from first set to word.
+void FillWordRows(std::uint32_t* first, std::ptrdiff_t stride, std::size_t n, int rows, std::uint32_t word);
+// From a line, row by row: the word of row r at first[r * stride + xs[r]] and the run beside it
+// in the direction dir (+1 right, -1 left), up to the first word equal to until or the row's
+// end (width words).
+void FillRowsFromLine(std::uint32_t* first, std::ptrdiff_t stride, int width, const int* xs, int rows, int dir,
+                      std::uint32_t word, std::uint32_t until);
+// From a line, n columns (at most kFillColumns) side by side: the word of column i at row
+// start[i] and the run from it in the direction dir (+1 towards the last row) up to the first
+// word equal to until or the edge row (height rows); column points at column 0 of row 0.
+constexpr int kFillColumns = 64;
+void FillColumnsFromLine(std::uint32_t* column, std::ptrdiff_t stride, int height, int n, const int* start, int dir,
+                         std::uint32_t word, std::uint32_t until);
 
 // 1 when cell (x, y) of a raw grid of width x height cells equals pattern; 0 outside the grid.
 int MatchGridCell(int x, int y, const void* pattern, const void* grid, int width, int height, int cellSize);

@@ -53,6 +53,25 @@ class CLineSteps {
     rest_ = num0 % den_;
   }
   int Minor() const { return static_cast<int>(quotient_); }
+  // Plots cells words of a line along its major axis, from at (the cell of the first step):
+  // each step moves major words on, and one minor word on or back when the quotient crosses a
+  // whole number, which it does at most once a step as the minor slope is at most 1. The sign
+  // of the step is the line's, so only one of the two can occur; it is taken without a branch,
+  // as the crossings follow the slope, not a pattern.
+  void PlotWords(std::uint32_t* at, std::ptrdiff_t major, std::ptrdiff_t minor, int cells, std::uint32_t word) {
+    std::int64_t rest = rest_;
+    const std::int64_t den = den_, step = step_;
+    const std::ptrdiff_t back = step >= 0 ? minor : -minor;
+    for (int i = 1; i < cells; ++i) {
+      *at = word;
+      rest += step;
+      const bool cross = step >= 0 ? rest >= den : rest < 0;
+      rest += cross ? (step >= 0 ? -den : den) : 0;
+      at += major + (cross ? back : 0);
+    }
+    *at = word;
+    rest_ = rest;
+  }
   void Next() {
     // One correction for a line along its major axis; a fill's steep line takes more.
     rest_ += step_;
@@ -69,6 +88,18 @@ class CLineSteps {
  private:
   std::int64_t den_, step_, quotient_, rest_;
 };
+
+// The line's minor coordinates for the major steps first .. last, handed to fill (first step
+// of the chunk, count, coordinates) kFillColumns at a time.
+template <typename F>
+void ByChunks(CLineSteps& line, int first, int last, F fill) {
+  int minors[kFillColumns];
+  for (int from = first; from <= last; from += kFillColumns) {
+    const int n = std::min(kFillColumns, last - from + 1);
+    for (int i = 0; i < n; ++i, line.Next()) minors[i] = line.Minor();
+    fill(from, n, minors);
+  }
+}
 
 }  // namespace
 
@@ -89,6 +120,17 @@ int CBArray::PlotLine(const void* value, int x1, int y1, int x2, int y2, int tru
   }
   if (y1 == y2) {
     PutRun(x1, x2, y1, value);
+  } else if (cellSize_ == 4) {
+    std::uint32_t word;
+    std::memcpy(&word, value, 4);
+    const std::ptrdiff_t row = width_;
+    if (xMajor) {
+      CLineSteps minor(y1, y2 - y1, x2 - x1, truncate);
+      minor.PlotWords(reinterpret_cast<std::uint32_t*>(CellAt(x1, minor.Minor())), 1, row, x2 - x1 + 1, word);
+    } else {
+      CLineSteps minor(x1, x2 - x1, y2 - y1, truncate);
+      minor.PlotWords(reinterpret_cast<std::uint32_t*>(CellAt(minor.Minor(), y1)), row, 1, y2 - y1 + 1, word);
+    }
   } else if (xMajor) {
     CLineSteps minor(y1, y2 - y1, x2 - x1, truncate);
     for (int x = x1; x <= x2; ++x, minor.Next()) PutCell(x, minor.Minor(), value);
@@ -127,6 +169,13 @@ int CBArray::FillBox(const void* value, int x1, int y1, int x2, int y2) {
   if (!data_ || !value || !Inside(x1, y1) || !Inside(x2, y2)) return 0;
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
+  if (cellSize_ == 4) {
+    std::uint32_t word;
+    std::memcpy(&word, value, 4);
+    FillWordRows(reinterpret_cast<std::uint32_t*>(CellAt(x1, y1)), width_, static_cast<std::size_t>(x2 - x1 + 1),
+                 y2 - y1 + 1, word);
+    return 1;
+  }
   for (int y = y1; y <= y2; ++y) PutRun(x1, x2, y, value);
   return 1;
 }
@@ -141,12 +190,15 @@ int CBArray::VFillFromLine(const void* value, const void* stop, int x1, int y1, 
   int dir = up ? -1 : 1;
   CLineSteps line(y1, y2 - y1, x2 - x1, truncate);
   if (cellSize_ == 4) {
-    int start[kFillBlock];
-    for (int from = x1; from <= x2; from += kFillBlock) {
-      const int n = std::min(kFillBlock, x2 - from + 1);
-      for (int i = 0; i < n; ++i, line.Next()) start[i] = line.Minor();
-      VFillWords(from, n, start, dir, value, stop);
-    }
+    // The columns are filled side by side, row after row: a column walked alone takes a cache
+    // line per cell, and those of one column fall into a few cache sets.
+    std::uint32_t word, until;
+    std::memcpy(&word, value, 4);
+    std::memcpy(&until, stop, 4);
+    ByChunks(line, x1, x2, [&](int from, int n, const int* start) {
+      FillColumnsFromLine(reinterpret_cast<std::uint32_t*>(CellAt(from, 0)), width_, height_, n, start, dir, word,
+                          until);
+    });
     return 1;
   }
   for (int x = x1; x <= x2; ++x, line.Next()) {
@@ -166,6 +218,15 @@ int CBArray::HFillFromLine(const void* value, const void* stop, int x1, int y1, 
   }
   int dir = left ? -1 : 1;
   CLineSteps line(x1, x2 - x1, y2 - y1, truncate);
+  if (cellSize_ == 4) {
+    std::uint32_t word, until;
+    std::memcpy(&word, value, 4);
+    std::memcpy(&until, stop, 4);
+    ByChunks(line, y1, y2, [&](int from, int n, const int* xs) {
+      FillRowsFromLine(reinterpret_cast<std::uint32_t*>(CellAt(0, from)), width_, width_, xs, n, dir, word, until);
+    });
+    return 1;
+  }
   for (int y = y1; y <= y2; ++y, line.Next()) {
     const int x = line.Minor();
     PutCell(x, y, value);
@@ -186,39 +247,6 @@ int CBArray::HFillFromColumn(const void* value, const void* stop, int x, int y1,
   if (mode == 0 || mode == 2) pass(1);
   if (mode == 1 || mode == 2) pass(-1);
   return 1;
-}
-
-// The columns are filled side by side, row after row: a column walked alone takes a cache line
-// per cell, and those of one column fall into a few cache sets. Each column starts on its line
-// and stops on its own.
-void CBArray::VFillWords(int x, int n, const int* start, int dir, const void* value, const void* stop) {
-  std::uint32_t word, until;
-  std::memcpy(&word, value, 4);
-  std::memcpy(&until, stop, 4);
-  // Per column: all ones while it is still filling. Written without branches, so that the
-  // compiler takes several columns a step.
-  std::uint32_t open[kFillBlock];
-  int first = dir > 0 ? height_ : -1;
-  for (int i = 0; i < n; ++i) {
-    open[i] = ~0u;
-    PutCell(x + i, start[i], value);
-    first = dir > 0 ? std::min(first, start[i]) : std::max(first, start[i]);
-  }
-  for (int y = first + dir, done = 0; y >= 0 && y < height_ && done < n; y += dir) {
-    auto* row = reinterpret_cast<std::uint32_t*>(CellAt(x, y));
-    std::uint32_t closed = 0;
-    for (int i = 0; i < n; ++i) {
-      // Past its line: y beyond start[i] in the direction of the fill.
-      const std::uint32_t past = (dir > 0 ? y > start[i] : y < start[i]) ? ~0u : 0u;
-      const std::uint32_t cell = row[i];
-      const std::uint32_t hit = cell == until ? ~0u : 0u;
-      const std::uint32_t fill = open[i] & past & ~hit;
-      open[i] &= ~(past & hit);
-      row[i] = (cell & ~fill) | (word & fill);
-      closed += open[i] == 0;
-    }
-    done = static_cast<int>(closed);
-  }
 }
 
 void CBArray::FillRun(int x, int y, int dx, int dy, int count, const void* value, const void* stop) {

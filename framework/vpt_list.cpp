@@ -43,6 +43,3 @@ int CVPTList::SetAt(int pos, void* item, std::int16_t type) {
   return 1;
 }
 
-void* CVPTList::GetItem(int pos) const { return pos >= 1 && pos <= capacity ? items[pos - 1] : nullptr; }
-
-std::int16_t CVPTList::GetType(int pos) const { return pos >= 1 && pos <= capacity ? types[pos - 1] : 0; }

@@ -16,8 +16,9 @@ class CVPTList {
   // The first pair with no item; pos (optional) gets its position. 0 when full.
   int Add(int* pos, void* item, std::int16_t type);
   int SetAt(int pos, void* item, std::int16_t type);
-  void* GetItem(int pos) const;
-  std::int16_t GetType(int pos) const;
+  // Inline: a vector frame's drawing asks for every entity's pair.
+  void* GetItem(int pos) const { return pos >= 1 && pos <= capacity ? items[pos - 1] : nullptr; }
+  std::int16_t GetType(int pos) const { return pos >= 1 && pos <= capacity ? types[pos - 1] : 0; }
 
   void** items = nullptr;
   std::int16_t* types = nullptr;

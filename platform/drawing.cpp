@@ -142,6 +142,30 @@ inline __attribute__((always_inline)) void ExpandRow(std::uint32_t* out, const s
   }
 }
 
+// Each source pixel twice, into two rows at once (a blit at scale 2 shows every source row
+// twice): each vector of pixels is read once, masked, spread and stored to both rows.
+PLAT_VECTOR_CLONES void DoubleRowTwice(std::uint32_t* out, std::uint32_t* out2, const std::uint32_t* in, int phase,
+                                       std::size_t count) {
+  typedef std::uint32_t Pixels16 __attribute__((vector_size(64)));
+  std::size_t i = 0;
+  if (phase != 0 && count > 0) {
+    out[0] = out2[0] = *in++ & kPixelMask;
+    i = 1;
+  }
+  for (; i + 32 <= count; i += 32, in += 16) {
+    Pixels16 p;
+    std::memcpy(&p, in, sizeof p);
+    p &= kPixelMask;
+    const Pixels16 low = __builtin_shufflevector(p, p, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7);
+    const Pixels16 high = __builtin_shufflevector(p, p, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13, 14, 14, 15, 15);
+    std::memcpy(out + i, &low, sizeof low);
+    std::memcpy(out + i + 16, &high, sizeof high);
+    std::memcpy(out2 + i, &low, sizeof low);
+    std::memcpy(out2 + i + 16, &high, sizeof high);
+  }
+  for (std::size_t j = 0; i + j < count; ++j) out[i + j] = out2[i + j] = in[j / 2] & kPixelMask;
+}
+
 PLAT_VECTOR_CLONES void CopyRow(std::uint32_t* out, const std::uint32_t* in, std::size_t count) {
   ExpandRow<1>(out, in, 0, count);
 }
@@ -235,6 +259,18 @@ int StretchBits(DcHandle dc, int dstX, int dstY, int dstWidth, int dstHeight, in
     }
     const long long memoryRow = bottomUp ? rows - 1 - row : row;
     const std::uint32_t* in = source + memoryRow * bmpWidth;
+    // Doubled, and the next destination row shows the same source row: both are written in one
+    // pass.
+    if (k == 2 && done + 1 < dy1 - dy0 && srcTop + sy.Value() == row) {
+      std::uint32_t* next = out + static_cast<std::ptrdiff_t>(step) * window->width;
+      DoubleRowTwice(out, next, in + firstColumn, phase, span);
+      if (bottomUp) sy.Previous();
+      else sy.Next();
+      ++done;
+      lastRow = row;
+      lastOut = next;
+      continue;
+    }
     switch (k) {
       case 0: {
         const int* column = columns.data();

@@ -1116,10 +1116,12 @@ B: ALL ; FILL 19
 
 # --- The Deep Cellar's first-person view: vector frames (VFSET.dat) and vector tiles
 # (VTSET.dat). Frames are drawn in a 256 x 128 space, row 0 at the bottom: at depth 0 a frame
-# covers the whole view, and each step deeper halves it towards the centre. A cell's floor
-# runs from the view's bottom edge (its near side) to row 32 (its far side, x 64 to 191); its
-# walls rise to the ceiling between rows 96 and 127. Side lanes show their walls and floors
-# in columns 0 to 64 and 191 to 255.
+# covers the whole view, and each step deeper halves it towards the centre, where the next
+# cell's frames cover columns 64 to 191 and rows 32 to 95. A cell's floor runs from the view's
+# bottom edge (its near side) to row 31 (its far side); its walls rise to the ceiling between
+# rows 96 and 127. Side lanes show their walls and floors in columns 0 to 63 and 192 to 255.
+# Nothing of a cell reaches into the next one's columns and rows: the nearer cell is drawn
+# later, and at a small scale one shared edge would cover the whole of a cell farther on.
 
 VIEW_W, VIEW_H = 256, 128
 
@@ -1162,33 +1164,33 @@ def wall_face():
 def side_wall():
     """The left wall of the corridor: from the view's edge back to the far side of the cell."""
     # The rectangle between the wall's slopes is a box; only the two triangles are filled.
-    e = [colour(SIDE), "LINE 0 127 64 96", "LINE 0 0 64 32", "LINE 64 32 64 96", "LINE 0 0 0 127",
-         "BOX 0 32 64 96", "VFILL 0 0 64 32", "TYPE 1", "VFILL 0 127 64 96", "TYPE 0", "CSCALE 0.5 0.5",
+    e = [colour(SIDE), "LINE 0 127 63 96", "LINE 0 0 63 31", "LINE 63 31 63 96", "LINE 0 0 0 127",
+         "BOX 0 32 63 96", "VFILL 0 0 63 31", "TYPE 1", "VFILL 0 127 63 96", "TYPE 0", "CSCALE 0.5 0.5",
          colour(MORTAR)]
-    e += ["LINE 0 %d 64 %d" % (y, 32 + y // 2) for y in range(16, 128, 16)]
-    e += ["CEND", colour(EDGE), "LINE 0 0 64 32", "LINE 0 127 64 96"]
+    e += ["LINE 0 %d 63 %d" % (y, 32 + y // 2) for y in range(16, 128, 16)]
+    e += ["CEND", colour(EDGE), "LINE 0 0 63 31", "LINE 0 127 63 96"]
     return e
 
 
 def near_face():
     """The face of a wall one cell farther, seen through an opening at the side."""
-    e = [colour(FACE), "BOX 0 32 64 96", "CSCALE 0.5 0.5", colour(MORTAR)]
-    e += ["LINE 0 %d 64 %d" % (y, y) for y in (48, 64, 80)]
-    e += ["CEND", colour(EDGE), "LINE 64 32 64 96"]
+    e = [colour(FACE), "BOX 0 32 63 95", "CSCALE 0.5 0.5", colour(MORTAR)]
+    e += ["LINE 0 %d 63 %d" % (y, y) for y in (48, 64, 80)]
+    e += ["CEND", colour(EDGE), "LINE 63 32 63 95"]
     return e
 
 
 def back_edge():
-    return [colour(EDGE), "LINE 64 32 64 96"]
+    return [colour(EDGE), "LINE 63 31 63 96"]
 
 
 def floor_and_ceiling():
     """The corridor's floor and ceiling; the triangles beside the far side are filled from the
     edges towards the middle, which stops them at the boxes."""
-    e = [colour(FLOOR), "BOX 64 0 191 32", "HFILL 0 0 64 32", "TYPE 1", "HFILL 255 0 191 32", "TYPE 0",
-         colour(CEILING), "BOX 64 96 191 127", "HFILL 0 127 64 96", "TYPE 1", "HFILL 255 127 191 96", "TYPE 0",
+    e = [colour(FLOOR), "BOX 64 0 191 31", "HFILL 0 0 63 31", "TYPE 1", "HFILL 255 0 192 31", "TYPE 0",
+         colour(CEILING), "BOX 64 96 191 127", "HFILL 0 127 63 96", "TYPE 1", "HFILL 255 127 192 96", "TYPE 0",
          "CSCALE 0.5 0.5", colour(FLOOR_SEAM)]
-    e += ["LINE %d 0 %d 32" % (x, 64 + x // 2) for x in (32, 96, 160, 224)]
+    e += ["LINE %d 0 %d 31" % (x, x + (64 + x // 2 - x) * 31 // 32) for x in (32, 96, 160, 224)]
     e += [colour(BEAM), "LINE 32 111 223 111", "CEND"]
     return e
 
@@ -1196,8 +1198,8 @@ def floor_and_ceiling():
 def side_floor(right):
     """The floor and ceiling of an open cell beside the corridor, out to the view's edge."""
     if right:
-        return [colour(FLOOR), "HFILL 255 0 191 32", colour(CEILING), "HFILL 255 127 191 96"]
-    return [colour(FLOOR), "TYPE 1", "HFILL 0 0 64 32", colour(CEILING), "HFILL 0 127 64 96"]
+        return [colour(FLOOR), "HFILL 255 0 192 31", colour(CEILING), "HFILL 255 127 192 96"]
+    return [colour(FLOOR), "TYPE 1", "HFILL 0 0 63 31", colour(CEILING), "HFILL 0 127 63 96"]
 
 
 def door_face():
@@ -1217,11 +1219,13 @@ def door_close_up():
 
 
 def door_open():
-    """Standing in the doorway: the jambs, the lintel and the leaf swung back to the left."""
-    return [colour(FACE), "BOX 0 0 23 127", "BOX 232 0 255 127", "BOX 24 112 231 127", colour(DOOR),
-            "LINE 24 0 56 16", "LINE 24 110 56 100", "LINE 56 16 56 100", "LINE 24 0 24 110", "VFILL 24 0 56 16",
-            colour(DOOR_SEAM), "LINE 40 8 40 105", colour(EDGE), "LINE 23 0 23 112", "LINE 232 0 232 112",
-            "LINE 23 112 232 112"]
+    """Standing in the doorway: its own floor and ceiling, the jambs at either side as the walls
+    of a corridor are, and the leaf swung back against the left one. The doorway is the whole
+    cell, as the side lanes leave the cell beside an opaque one to it."""
+    # The leaf lies along the wall's slopes (half a row per column); its fill stops at its top.
+    return ["FRAME 8", "FRAME 2", "FRAME 3", colour(DOOR), "LINE 24 12 56 28", "LINE 24 115 56 99",
+            "LINE 24 12 24 115", "LINE 56 28 56 99", "VFILL 24 12 56 28", colour(DOOR_SEAM), "LINE 40 20 40 107",
+            colour(EDGE), "LINE 56 28 56 99"]
 
 
 def locked_door_face():
@@ -1315,6 +1319,16 @@ def rat_view_turned():
     return ["OFFSET 96 4", "TYPE 1", "IMAGEREF 20 2"]
 
 
+# The rat in the lane to the left or right, at the same depth: a lane's width farther out where
+# its feet stand (an eighth of the way into the cell). The blit leaves out what falls outside
+# the view, so beside the party it shows nothing.
+RAT_BESIDE = 240
+
+
+def rat_beside(side, turned):
+    return ["OFFSET %d 4" % (96 + side * RAT_BESIDE)] + (["TYPE 1"] if turned else []) + ["IMAGEREF 20 2"]
+
+
 def mirrored(entities):
     """A right-hand frame from a left-hand one: REV mirrors both ends of every line."""
     return ["REV 1 0 1 0"] + entities
@@ -1344,10 +1358,15 @@ CELLAR_FRAMES = [
     (20, "rat", rat_view()),
     (21, "rat turned", rat_view_turned()),
     (22, "view border", view_border()),
+    (23, "rat to the left", rat_beside(-1, False)),
+    (24, "rat to the left turned", rat_beside(-1, True)),
+    (25, "rat to the right", rat_beside(1, False)),
+    (26, "rat to the right turned", rat_beside(1, True)),
 ]
 
-# Position keys (the rows of a tile): 0 ahead, 1 and 2 the walls to the left and right, 3 and 4
-# a wall one cell on beyond an opening, 5 and 6 the back edge of a side wall.
+# Position keys (the rows of a tile): 0 ahead, 1 and 2 the walls to the left and right (and what
+# stands in those lanes), 3 and 4 a wall one cell on beyond an opening, 5 and 6 the back edge of
+# a side wall.
 WALL_ROWS = [1, 2, 3, 4, 5, 6, 7]
 
 def door_rows(face, close_up):
@@ -1373,7 +1392,7 @@ CELLAR_TILES = [
     (26, 9, 1, "BLOCKED", "BLOCKED", 5, "Locked door", door_rows(14, 15), DOOR_CONDITIONS),
     (30, 4, 1, "UNBLOCKED", "LAND", 0, "Stairs up", {0: [16], 1: [9], 2: [10], 3: [8]}, ON_THE_STAIRS),
     (31, 4, 1, "UNBLOCKED", "LAND", 0, "Stairs down", {0: [17], 1: [9], 2: [10], 3: [8]}, ON_THE_STAIRS),
-    (40, 1, 2, "UNBLOCKED", "LAND", 0, "Giant Rat", {0: [20, 21]}, None),
+    (40, 3, 2, "UNBLOCKED", "LAND", 0, "Giant Rat", {0: [20, 21], 1: [23, 24], 2: [25, 26]}, None),
     (87, 1, 1, "UNBLOCKED", "LAND", 0, "Oak Chest", {0: [18]}, None),
     (92, 1, 1, "UNBLOCKED", "LAND", 0, "Strongbox", {0: [19]}, None),
 ]

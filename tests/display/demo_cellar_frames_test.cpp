@@ -56,7 +56,7 @@ TEST_F(DemoCellarFramesTest, LoadsSilentlyAndEveryFrameMatchesTheGoldenSheetAtDe
   for (int slot = 0; slot < frames->capacity; ++slot)
     if (frames->GetAt(slot)) ids.push_back(static_cast<std::uint16_t>(frames->GetIDAt(slot)));
   std::sort(ids.begin(), ids.end());
-  ASSERT_EQ(ids.size(), 22u);
+  ASSERT_EQ(ids.size(), 26u);
 
   TestImage sheet{kViewW * kDepths, kViewH * static_cast<int>(ids.size()), {}};
   sheet.pixels.resize(static_cast<std::size_t>(sheet.width) * sheet.height);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr std::uint16_t kWall = 1, kFloor = 2, kBox = 3, kDoor = 4, kBorderTile = 50, kBorderFrame = 12;
+constexpr std::uint16_t kWall = 1, kFloor = 2, kBox = 3, kDoor = 4, kLamp = 5, kBorderTile = 50, kBorderFrame = 12;
 constexpr int kW = 64, kH = 32;
 
 struct SetsFree {
@@ -46,8 +47,9 @@ std::unique_ptr<CMap> GridMap(int w, int h, F id) {
   return map;
 }
 
-// rows: a map row a string, row 0 first: W wall, . floor, o floor with a box on the overlay,
-// P the party's cell (floor), D the party's cell in a door (opaque).
+// rows: a map row a string, row 0 first: W wall, . floor, o floor with a box on the overlay
+// (seen only ahead), l floor with a lamp (seen from the side lanes too), P the party's cell
+// (floor), D the party's cell in a door (opaque).
 struct Plan {
   std::vector<std::string> rows;
   int facing = 0;
@@ -96,9 +98,9 @@ class VMDisplayTest : public ConsoleTest {
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) {
         const char c = plan.rows[y][x];
-        if (c == 'o') {
+        if (c == 'o' || c == 'l') {
           ASSERT_NE(vm->CreateOL(), nullptr);
-          ASSERT_EQ(vm->SetOLTile(x, y, kBox), 1);
+          ASSERT_EQ(vm->SetOLTile(x, y, c == 'o' ? kBox : kLamp), 1);
         }
         if (c == 'P' || c == 'D') {
           ASSERT_EQ(vm->SetPos(x, y, plan.facing), 1);
@@ -338,6 +340,47 @@ TEST_F(VMDisplayTest, ViewsMatchTheGoldenSheet) {
       if (ch == ' ') ch = '_';
     EXPECT_TRUE(ImagesMatch(want, drawn[i], label));
   }
+}
+
+// The lamp's looks from the left and the right lane (frames 14 and 15 of the fixture).
+constexpr std::uint32_t kLampLeft = 0xFAC800, kLampRight = 0x00C8FA;
+
+int CountOf(const TestImage& image, std::uint32_t pixel) {
+  return static_cast<int>(std::count(image.pixels.begin(), image.pixels.end(), pixel));
+}
+
+// An object in a side lane is drawn with the lane's key at its row, where the lane's own cell
+// is drawn: hidden beside the wall that ends the view and beside a party in a doorway.
+TEST_F(VMDisplayTest, ObjectsInTheSideLanesShowWhereTheirCellsAreSeen) {
+  struct Case {
+    const char* what;
+    Plan plan;
+    int left, right;  // pixels of each look: at depth 1 a box of 4 x 6, at depth 0 of 8 x 12
+  };
+  const Case cases[] = {
+      {"one ahead on both sides", {{".....", ".....", ".l.l.", "..P.."}, 0}, 24, 24},
+      {"beside the party", {{".....", ".....", ".....", ".lPl."}, 0}, 96, 96},
+      {"left only, two ahead", {{".....", ".l...", ".....", "..P.."}, 0}, 6, 0},
+      {"beside the wall that ends the view", {{".....", ".lWl.", ".....", "..P.."}, 0}, 0, 0},
+      {"beside a party in a doorway", {{".....", ".....", ".....", ".lDl."}, 0}, 0, 0},
+      {"facing east, one ahead on the left", {{".....", "...l.", "..P..", "....."}, 1}, 24, 0},
+  };
+  for (const Case& c : cases) {
+    MakeDisplay();
+    ShowPlan(c.plan);
+    ASSERT_EQ(vm->FullRedraw(), 1) << c.what << ": " << AllText();
+    const TestImage image = Drawn();
+    EXPECT_EQ(CountOf(image, kLampLeft), c.left) << c.what;
+    EXPECT_EQ(CountOf(image, kLampRight), c.right) << c.what;
+  }
+  // A tile with no look for a side lane draws nothing there.
+  MakeDisplay();
+  ShowPlan({{".....", ".....", ".o.o.", ".oPo."}, 0});
+  ASSERT_EQ(vm->FullRedraw(), 1) << AllText();
+  const TestImage withBoxes = Drawn();
+  ShowPlan({{".....", ".....", ".....", "..P.."}, 0});
+  ASSERT_EQ(vm->FullRedraw(), 1) << AllText();
+  EXPECT_EQ(withBoxes.pixels, Drawn().pixels);
 }
 
 TEST_F(VMDisplayTest, FailuresOfEachStepAreNamedOnce) {

@@ -31,13 +31,14 @@ grep -q "ERROR: AddressSanitizer\|runtime error:" "$work/app.log" && fail "sanit
 
 shows 01-object-state.txt "CMD: SHOW OBJECT STATE - NOT MET"
 shows 02-cellar-ahead.txt "CMD: DESCEND-Deep Cellar"
-shows 03-next-view.txt "CMD: ADVANCE"
-shows 03-next-view.txt "CMD: RIGHT"
-shows 04-dark.txt "CMD: DESCEND-Cellar Steps"
-shows 04-dark.txt "IT'S DARK!"
-shows 05-lit.txt "CMD: IGNITE A Torch"
-shows 06-zoom-map.txt "Giant Rat ATTACKS"
-shows 07-back-on-map-4.txt "Victory!"
+shows 03-doorway.txt "CMD: ADVANCE"
+shows 04-next-view.txt "CMD: RETREAT"
+shows 04-next-view.txt "CMD: RIGHT"
+shows 05-dark.txt "CMD: DESCEND-Cellar Steps"
+shows 05-dark.txt "IT'S DARK!"
+shows 06-lit.txt "CMD: IGNITE A Torch"
+shows 07-zoom-map.txt "Giant Rat ATTACKS"
+shows 08-back-on-map-4.txt "Victory!"
 for f in "$work"/0*.txt; do
   grep -q "ERROR" "$f" && fail "$(basename "$f") shows an error line"
 done
@@ -57,7 +58,7 @@ else
     "$compare" 0 0 800 416 32 "$work/$shot" "$dir/golden/$shot" >"$work/diff.txt" ||
       { fail "$shot differs from its golden image:"; head -n 5 "$work/diff.txt"; }
   done
-  [ "$(echo "$shots" | wc -w)" -eq 7 ] || fail "the session took $(echo "$shots" | wc -w) shots, not 7"
+  [ "$(echo "$shots" | wc -w)" -eq 8 ] || fail "the session took $(echo "$shots" | wc -w) shots, not 8"
 fi
 
 [ "$failed" -eq 0 ] && echo "PASS: the cellar is seen in first person, lit, and its rats are fought on a built zoom map"

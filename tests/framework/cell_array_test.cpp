@@ -724,3 +724,41 @@ TEST(CellArray, PixelFillsMatchTheFillsOfOtherCellSizes) {
     ASSERT_EQ(Words(four), wideWords) << "round " << round;
   }
 }
+
+// A fill from a line in a row (or a column) of pixels stops at the first stop cell in its way,
+// wherever that lies: inside the wide blocks the pixel loops compare at once, in the last one,
+// over cells already filled, or nowhere. The same fill in 8-byte cells takes the plain loop.
+TEST(CellArray, PixelFillsStopAtTheFirstStopCellWhereverItLies) {
+  constexpr int kLength = 41;
+  const std::uint32_t fill = 0x00112233, stop = 0x00445566, other = 0x00778899;
+  std::uint8_t wide[3][8] = {};
+  std::memcpy(wide[0], &fill, 4);
+  std::memcpy(wide[1], &stop, 4);
+  std::memcpy(wide[2], &other, 4);
+  for (int vertical = 0; vertical < 2; ++vertical) {
+    const int w = vertical ? 3 : kLength, h = vertical ? kLength : 3;
+    CBArray four, eight;
+    ASSERT_EQ(four.Create(w, h, 4), 1);
+    ASSERT_EQ(eight.Create(w, h, 8), 1);
+    for (int start : {0, 7, 20, kLength - 1})
+      for (int dir : {-1, 1})
+        for (int at = -1; at < kLength; ++at) {
+          // The middle row (or column): other cells, the stop at one place (none for -1).
+          for (int i = 0; i < kLength; ++i) {
+            const int x = vertical ? 1 : i, y = vertical ? i : 1;
+            four.SetCell(i == at ? &stop : &other, x, y);
+            eight.SetCell(wide[i == at ? 1 : 2], x, y);
+          }
+          const int x = vertical ? 1 : start, y = vertical ? start : 1;
+          if (vertical) {
+            ASSERT_EQ(four.VFillFromLine(&fill, &stop, x, y, x, y, dir < 0, 0), 1);
+            ASSERT_EQ(eight.VFillFromLine(wide[0], wide[1], x, y, x, y, dir < 0, 0), 1);
+          } else {
+            ASSERT_EQ(four.HFillFromLine(&fill, &stop, x, y, x, y, dir < 0, 0), 1);
+            ASSERT_EQ(eight.HFillFromLine(wide[0], wide[1], x, y, x, y, dir < 0, 0), 1);
+          }
+          ASSERT_EQ(Words(four), Words(eight)) << (vertical ? "column" : "row") << " from " << start << " dir "
+                                               << dir << " stop at " << at;
+        }
+  }
+}

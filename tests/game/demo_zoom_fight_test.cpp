@@ -5,8 +5,11 @@
 // attack of that creature brings exactly the group that chased.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "data/creature.h"
 #include "data/creature_def.h"
@@ -17,9 +20,13 @@
 #include "game/game.h"
 #include "game/game_displays.h"
 #include "display/vm_display.h"
+#include "display/vtile.h"
+#include "display/vtile_set.h"
+#include "framework/cell_array.h"
 #include "game/qmap.h"
 #include "rules/enc_table.h"
 #include "rules/zm_enc_info.h"
+#include "support/golden_image.h"
 #include "support/walker_game_fixture.h"
 
 namespace {
@@ -54,6 +61,19 @@ class DemoZoomFightTest : public WalkerGameTest {
     for (const CVPILinkedList::Node* n = list ? list->head : nullptr; n; n = n->next)
       if (n->key == static_cast<std::int16_t>(encounter)) return static_cast<const ZMEncInfo*>(n->item);
     return nullptr;
+  }
+  // Seeded, on the cellar's second level facing north, the party waits for the rat until its
+  // blow opens the fight: three rats, one in each lane, three cells ahead.
+  void EnterTheCellarFight() {
+    SeedRandomWith(2026);
+    ASSERT_NE(StartWalker(), nullptr) << AllText();
+    Wren()->creature->def->hp = 500;
+    Wren()->creature->hp = 500;
+    ASSERT_EQ(game->GotoMap(4), 1) << AllText();
+    game->world.facing = 0;
+    ASSERT_NE(game->GetCreatureAt(3, 3, 0), nullptr);
+    for (int turns = 0; !game->turn.inZoomMap && turns < 8; ++turns) Play("=");
+    ASSERT_EQ(game->turn.inZoomMap, 1) << AllText();
   }
   // The creature steps onto the road west of the party.
   void BesideTheParty(CGCreature* c) {
@@ -151,7 +171,7 @@ TEST_F(DemoZoomFightTest, ARatsAttackInTheCellarIsFoughtInARoomBuiltAroundThePar
   ASSERT_NE(game->world.map, nullptr);
   EXPECT_EQ(game->world.map->displayMode, kMapDisplayFirstPerson);
   EXPECT_EQ(game->displays.displayType, kDisplayFirstPerson);
-  EXPECT_EQ(game->world.Width() * 100 + game->world.Height(), 1109) << "the table's room of 11 x 9";
+  EXPECT_EQ(game->world.Width() * 100 + game->world.Height(), 506) << "the table's room of 5 x 6";
   EXPECT_EQ(game->world.facing, 0) << "facing the group across the room";
   int x = 0, y = 0, facing = 0;
   ui->fpEngine->GetPos(&x, &y, &facing);
@@ -171,6 +191,83 @@ TEST_F(DemoZoomFightTest, ARatsAttackInTheCellarIsFoughtInARoomBuiltAroundThePar
   ASSERT_EQ(game->world.map->mapId, 4);
   EXPECT_EQ(game->world.facing, 1);
   EXPECT_EQ(game->displays.displayType, kDisplayFirstPerson);
+}
+
+// Where a creature of the zoom map stands in the view: its lane (0 .. 2, the viewer's left to
+// right) and row ahead, or false outside the view's lanes.
+bool InViewAt(int x, int y, int px, int py, int facing, int* lane, int* row) {
+  static constexpr int kLaneStep[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+  static constexpr int kRowStep[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+  const int dx = x - px, dy = y - py;
+  *lane = 1 + dx * kLaneStep[facing][0] + dy * kLaneStep[facing][1];
+  *row = dx * kRowStep[facing][0] + dy * kRowStep[facing][1];
+  return *lane >= 0 && *lane <= 2;
+}
+
+// The first turn of that fight as the player sees it (KELVO_UPDATE_GOLDEN=1 renews the image).
+TEST_F(DemoZoomFightTest, TheFirstTurnOfTheCellarFightMatchesItsGoldenImage) {
+  EnterTheCellarFight();
+  if (HasFatalFailure()) return;
+  CVMDisplay* fp = ui->fpEngine.get();
+  ASSERT_EQ(fp->FullRedraw(), 1) << AllText();
+  const TestImage drawn = ImageOfArray(*fp->GetImage());
+  const std::string golden = FixturePath("golden/cellar_fight_first_turn.png");
+  if (const char* update = std::getenv("KELVO_UPDATE_GOLDEN"); update && *update == '1') {
+    ASSERT_TRUE(SavePngImage(drawn, golden));
+  }
+  const TestImage expected = LoadPngImage(golden);
+  ASSERT_FALSE(expected.pixels.empty()) << golden;
+  EXPECT_TRUE(ImagesMatch(expected, drawn, "view"));
+}
+
+// The cellar's rats fought in first person: at every turn of the fight, whichever way the party
+// faces, each rat that stands ahead in the view's lanes and rows, short of the wall that ends
+// the view, is drawn: the view differs when it is taken away.
+TEST_F(DemoZoomFightTest, EveryRatOfTheCellarFightInTheViewIsDrawn) {
+  EnterTheCellarFight();
+  if (HasFatalFailure()) return;
+  CVMDisplay* fp = ui->fpEngine.get();
+  int w = 0, h = 0;
+  fp->GetSize(&w, &h);
+  const std::size_t bytes = static_cast<std::size_t>(w) * h * 4;
+  int seen = 0;
+  for (int turn = 0; turn < 12 && game->turn.inZoomMap; ++turn) {
+    if (turn > 0) Play(turn % 4 == 3 ? "{RIGHT}" : "=");
+    if (!game->turn.inZoomMap) break;
+    ASSERT_EQ(fp->CreateSTMap(), 1);
+    ASSERT_EQ(fp->Render(), 1);
+    const std::vector<std::uint8_t> view(fp->GetImage()->Data(), fp->GetImage()->Data() + bytes);
+    int px = 0, py = 0, facing = 0;
+    fp->GetPos(&px, &py, &facing);
+    // The first wall ahead ends the view: what stands at its row beside it is hidden.
+    int limit = fp->GetRows() - 1;
+    bool blocked = false;
+    for (int row = 1; row < fp->GetRows() && !blocked; ++row) {
+      const CVTile* tile = game->displays.fpTileSet->GetByID(fp->GetGridTile(1, row));
+      if (tile && tile->view > 1) {
+        limit = row;
+        blocked = true;
+      }
+    }
+    for (int pos = 1; pos <= game->world.creatures->capacity; ++pos) {
+      const CGCreature* c = game->world.creatures->At(pos);
+      int lane = 0, row = 0;
+      if (!c || c->state == 1 || !InViewAt(c->x, c->y, px, py, facing, &lane, &row)) continue;
+      if (row < 1 || row > limit || (lane != 1 && row == limit && blocked)) continue;
+      SCOPED_TRACE("turn " + std::to_string(turn) + ": the rat in lane " + std::to_string(lane) + ", row " +
+                   std::to_string(row));
+      const std::uint16_t tile = fp->GetGridOLTile(lane, row);
+      ASSERT_NE(tile, 0) << "the rat's cell shows no tile";
+      ASSERT_EQ(fp->SetOLTile(c->x, c->y, 0), 1);
+      ASSERT_EQ(fp->CreateSTMap(), 1);
+      ASSERT_EQ(fp->Render(), 1);
+      EXPECT_FALSE(std::equal(view.begin(), view.end(), fp->GetImage()->Data())) << "not drawn";
+      ASSERT_EQ(fp->SetOLTile(c->x, c->y, tile), 1);
+      ++seen;
+    }
+  }
+  EXPECT_GE(seen, 4) << "rats seen ahead in the fight";
+  EXPECT_FALSE(ShowsText("ERROR")) << AllText();
 }
 
 }  // namespace

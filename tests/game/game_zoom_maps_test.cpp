@@ -348,7 +348,7 @@ TEST_F(ZoomMapTest, AGroupPastItsThresholdWithdraws) {
 }
 
 TEST_F(ZoomMapTest, ABuiltZoomMapPutsTheGroupOppositeTheParty) {
-  // A world of the cellar's floor: the demo's built rooms (dynmapdef0.dat, 11 x 9) are open on
+  // A world of the cellar's floor: the demo's built rooms (dynmapdef0.dat, 5 x 6) are open on
   // every side.
   WriteMapCells("walk", 20, 30, [](int, int) { return std::uint16_t{22}; });
   CGCreature* wolf = StartBeside(kWolf);
@@ -356,10 +356,10 @@ TEST_F(ZoomMapTest, ABuiltZoomMapPutsTheGroupOppositeTheParty) {
   StoreGroup(wolf->id, {{kWolf, 3}}, 3);
   ASSERT_EQ(game->DoDynamicZoomMap(8, 5, kWolf, 2, 0, nullptr), 1) << AllText();
   EXPECT_EQ(game->turn.inZoomMap, 1);
-  EXPECT_EQ(game->world.Width(), 11);
-  EXPECT_EQ(game->world.Height(), 9);
-  EXPECT_EQ(game->world.partyX, 5) << "the near side";
-  EXPECT_EQ(game->world.partyY, 7);
+  EXPECT_EQ(game->world.Width(), 5);
+  EXPECT_EQ(game->world.Height(), 6);
+  EXPECT_EQ(game->world.partyX, 2) << "the near side";
+  EXPECT_EQ(game->world.partyY, 4);
   EXPECT_EQ(CountOnMap(kWolf), 3);
   for (int pos = 1; pos <= game->world.creatures->capacity; ++pos) {
     const CGCreature* c = game->world.creatures->At(pos);

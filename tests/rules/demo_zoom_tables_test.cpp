@@ -79,9 +79,9 @@ TEST_F(DemoZoomTablesTest, EncountersGroupsAndZoomMaps) {
   ASSERT_EQ(builder.Init(nullptr, rooms.get(), 1, &world), 1);
   ASSERT_EQ(builder.Build(1, 1, 0), 1);
   std::uint16_t left = 0, top = 0, bottom = 0;
-  builder.GetMap()->cells->GetCell(&left, 0, 4);
-  builder.GetMap()->cells->GetCell(&top, 5, 0);
-  builder.GetMap()->cells->GetCell(&bottom, 5, 8);
+  builder.GetMap()->cells->GetCell(&left, 0, 3);
+  builder.GetMap()->cells->GetCell(&top, 2, 0);
+  builder.GetMap()->cells->GetCell(&bottom, 2, 5);
   EXPECT_EQ(left, 19);
   EXPECT_EQ(top, 22);
   EXPECT_EQ(bottom, 18);
