@@ -1,5 +1,6 @@
 #include "data/save_swap.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,43 @@ int Deleted(const std::string& path, const char* routine) {
 }
 
 std::string Beside(const char* save, const char* suffix) { return SaveSidePath(save, suffix); }
+
+// The files and directories of dir (resolved) that sync asks to be synced; top: dir is the
+// new version itself, whose own files may be links. Subdirectories are always copies.
+void CollectSyncPaths(const std::string& dir, bool top, SaveSync sync, const std::set<std::string>& linked,
+                      std::vector<std::string>* paths) {
+  paths->push_back(dir);
+  const int scan = plat::OpenDirScan(dir.c_str());
+  if (scan < 0) return;  // the sync of dir itself fails the same way
+  std::vector<std::string> subdirectories;
+  plat::FindData entry;
+  while (plat::NextDirEntry(scan, &entry)) {
+    const std::string path = dir + "/" + entry.name;
+    if (entry.attributes & plat::kFileAttrDirectory)
+      subdirectories.push_back(path);
+    else if ((entry.attributes & plat::kFileAttrNormal) && sync != SaveSync::kEntries &&
+             (sync == SaveSync::kAll || !top || !linked.count(entry.name)))
+      paths->push_back(path);
+  }
+  plat::CloseDirScan(scan);
+  for (const std::string& subdirectory : subdirectories) CollectSyncPaths(subdirectory, false, sync, linked, paths);
+}
+
+// Everything of staged that sync asks, and the directory that holds it, on the disk before the
+// step that makes it the save; 0 after the ERROR line, staged gone.
+int SyncStaged(const char* staged, SaveSync sync, const std::set<std::string>& linked, const char* routine) {
+  const std::string path = plat::ResolvePath(staged);
+  const std::size_t slash = path.find_last_of('/');
+  std::vector<std::string> paths{slash == std::string::npos ? std::string(".") : path.substr(0, slash ? slash : 1)};
+  if (plat::IsDirectory(path.c_str()))
+    CollectSyncPaths(path, true, sync, linked, &paths);
+  else if (sync != SaveSync::kEntries)
+    paths.push_back(path);
+  if (plat::SyncPaths(paths)) return 1;
+  PrintMessage("ERROR (%s): Could not sync %s", routine, ShownPath(staged).c_str());
+  DeleteSave(staged);
+  return 0;
+}
 
 // The save at save replaced by what stands at from, in renames: the old one waits as ".tmp"
 // while the new one moves in, so that a kill between the renames puts it back (where a ".tmp"
@@ -113,15 +151,12 @@ int RecoverSaves(const char* routine) {
   return clean;
 }
 
-int SwapInSave(const char* staged, const char* save, int keepOld, const char* routine) {
+namespace {
+
+// SwapInSave once staged is on the disk.
+int ExchangeIn(const char* staged, const char* save, int keepOld, const char* routine) {
   const std::string from = staged;
   const std::string kept = Beside(save, kSaveKeptSuffix);
-  // Written is not yet on the disk: synced before it becomes the save.
-  if (!plat::SyncFileSystem(staged)) {
-    PrintMessage("ERROR (%s): Could not sync %s", routine, ShownPath(staged).c_str());
-    DeleteSave(staged);
-    return 0;
-  }
   if (!SaveExists(save)) {
     if (Renamed(from, save, routine)) return 1;
     DeleteSave(staged);
@@ -148,6 +183,12 @@ int SwapInSave(const char* staged, const char* save, int keepOld, const char* ro
   return 0;
 }
 
+}  // namespace
+
+int SwapInSave(const char* staged, const char* save, int keepOld, const char* routine) {
+  return SyncStaged(staged, SaveSync::kAll, {}, routine) && ExchangeIn(staged, save, keepOld, routine);
+}
+
 CSaveBuild::~CSaveBuild() { Abandon(); }
 
 int CSaveBuild::Begin(const char* save, int carry, const char* routine) {
@@ -163,6 +204,7 @@ int CSaveBuild::Begin(const char* save, int carry, const char* routine) {
   }
   save_ = save;
   staged_ = staged;
+  linked_.clear();
   if (!carry || !plat::IsDirectory(save)) return 1;
   return Carry(save, 0);
 }
@@ -191,7 +233,10 @@ int CSaveBuild::Carry(const char* from, int withManifest) {
     // game's own files, which are always replaced whole: a plug-in may rewrite its files in
     // place, and a file shared with another save would change that save too.
     const bool replacedWhole = IsSaveGameFile(entry.name.c_str()) || entry.name == kSaveManifestName;
-    ok = (replacedWhole && plat::LinkResolvedFile(a.c_str(), b.c_str())) || plat::CopyResolvedFile(a.c_str(), b.c_str());
+    if (replacedWhole && plat::LinkResolvedFile(a.c_str(), b.c_str()))
+      linked_.insert(entry.name);
+    else
+      ok = plat::CopyResolvedFile(a.c_str(), b.c_str());
     if (!ok)
       PrintMessage("ERROR (%s): Could not copy %s to %s", routine_, ShownPath(a.c_str()).c_str(),
                    ShownPath(to.c_str()).c_str());
@@ -208,11 +253,12 @@ int CSaveBuild::Carry(const char* from, int withManifest) {
   return ok;
 }
 
-int CSaveBuild::Install(int keepOld) {
+int CSaveBuild::Install(int keepOld, SaveSync sync) {
   if (staged_.empty()) return 0;
   const std::string staged = staged_, save = save_;
   staged_.clear();
-  return SwapInSave(staged.c_str(), save.c_str(), keepOld, routine_);
+  return SyncStaged(staged.c_str(), sync, linked_, routine_) &&
+         ExchangeIn(staged.c_str(), save.c_str(), keepOld, routine_);
 }
 
 void CSaveBuild::Abandon() {
@@ -233,20 +279,22 @@ int StageSaveDir(const char* directory, int dataSet, const char* routine) {
   const std::string current = MakeSaveSlotPath(dataSet);
   CSaveBuild build;
   if (!build.Begin(current.c_str(), 0, routine) || !build.Carry(directory, 1)) return 0;
-  return build.Install(1);
+  return build.Install(1, SaveSync::kEntries);
 }
 
 int StageSaveFile(const char* cfPath, int dataSet, const char* routine) {
   const std::string current = MakeSaveSlotPath(dataSet);
   CSaveBuild build;
   if (!build.Begin(current.c_str(), 0, routine)) return 0;
-  if (!CFUncombineDirFiles(cfPath, build.Dir().c_str())) {
+  // The checksums come with the unpack: the check reads no file again but the manifest.
+  std::vector<CCombinedMember> unpacked;
+  if (!CFUncombineDirFiles(cfPath, build.Dir().c_str(), &unpacked)) {
     PrintMessage("ERROR (%s): Failed to uncombine %s to %s", routine, ShownPath(cfPath).c_str(),
                  ShownPath(current.c_str()).c_str());
     return 0;
   }
-  if (!VerifySave(build.Dir().c_str(), ShownPath(cfPath).c_str())) return 0;
-  return build.Install(1);
+  if (!VerifySave(build.Dir().c_str(), ShownPath(cfPath).c_str(), &unpacked)) return 0;
+  return build.Install(1, SaveSync::kEntries);
 }
 
 int MakeNamedSave(const char* current, const char* target, int combined) {
@@ -254,7 +302,7 @@ int MakeNamedSave(const char* current, const char* target, int combined) {
   if (!combined) {
     CSaveBuild build;
     if (!build.Begin(target, 0, routine) || !build.Carry(current, 1)) return 0;
-    return build.Install(0);
+    return build.Install(0, SaveSync::kCopied);
   }
   const std::string staged = Beside(target, kSaveStagedSuffix);
   if (!Deleted(staged, routine)) return 0;
@@ -265,11 +313,7 @@ int MakeNamedSave(const char* current, const char* target, int combined) {
     DeleteSave(staged.c_str());
     return 0;
   }
-  if (!plat::SyncFileSystem(staged.c_str())) {
-    PrintMessage("ERROR (SaveNamedGame): Could not sync %s", ShownPath(staged.c_str()).c_str());
-    DeleteSave(staged.c_str());
-    return 0;
-  }
+  if (!SyncStaged(staged.c_str(), SaveSync::kAll, {}, routine)) return 0;
   // A file takes the place of a file, or of nothing, in one rename.
   if (!SaveExists(target) ? ARenameFile(staged.c_str(), target) : plat::ReplaceFile(staged.c_str(), target)) return 1;
   PrintMessage("ERROR (SaveNamedGame): Could not rename %s to %s", ShownPath(staged.c_str()).c_str(),
