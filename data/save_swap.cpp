@@ -286,9 +286,10 @@ int StageSaveFile(const char* cfPath, int dataSet, const char* routine) {
   const std::string current = MakeSaveSlotPath(dataSet);
   CSaveBuild build;
   if (!build.Begin(current.c_str(), 0, routine)) return 0;
-  // The checksums come with the unpack: the check reads no file again but the manifest.
+  // The checksums come with the unpack: the check reads no file again but the manifest. The
+  // build is a temporary itself: its members need none of their own.
   std::vector<CCombinedMember> unpacked;
-  if (!CFUncombineDirFiles(cfPath, build.Dir().c_str(), &unpacked)) {
+  if (!CFUncombineDirFiles(cfPath, build.Dir().c_str(), &unpacked, 1)) {
     PrintMessage("ERROR (%s): Failed to uncombine %s to %s", routine, ShownPath(cfPath).c_str(),
                  ShownPath(current.c_str()).c_str());
     return 0;

@@ -59,7 +59,7 @@ int WriteBytes(std::FILE* out, const void* data, std::size_t size) {
 // A file written under a temporary name and renamed over its target once whole, so that a kill
 // leaves the target as it was or whole. What stands at the temporary name is a leftover of a
 // run cut short, or a link planted there: removed (a link itself), the file made anew. Both
-// names are resolved.
+// names are resolved; a temporary that is the target's own name is written in place.
 class CWholeFile {
  public:
   CWholeFile() = default;
@@ -83,7 +83,7 @@ class CWholeFile {
   // write, the close or the rename failed.
   int Commit() {
     const bool whole = CloseWrittenFile(file_);
-    if (!whole || !plat::ReplaceResolvedFile(temporary_.c_str(), target_.c_str())) {
+    if (!whole || (temporary_ != target_ && !plat::ReplaceResolvedFile(temporary_.c_str(), target_.c_str()))) {
       Discard();
       return 0;
     }
@@ -294,7 +294,8 @@ int CFReadMembers(const char* cfPath, const char* dstDir, std::vector<CCombinedM
   return ReadMembers(in.get(), cfPath, dstDir, members);
 }
 
-int CFUncombineDirFiles(const char* cfPath, const char* dstDir, std::vector<CCombinedMember>* unpacked) {
+int CFUncombineDirFiles(const char* cfPath, const char* dstDir, std::vector<CCombinedMember>* unpacked,
+                        int staging) {
   FileHandle in((cfPath && dstDir) ? OpenFileChecked(cfPath, "rb") : nullptr);
   if (!in) {
     PrintMessage("ERROR (CFUncombineDirFiles): Could not open file: %s", ShownPath(cfPath).c_str());
@@ -325,7 +326,7 @@ int CFUncombineDirFiles(const char* cfPath, const char* dstDir, std::vector<CCom
     const bool isDir = existed && plat::GetResolvedFileAttributes(target.c_str(), &attributes) &&
                        (attributes & plat::kFileAttrDirectory);
     const bool opened = !isDir && !plat::HitFault(plat::FaultSite::kCombinedUnpack) &&
-                        file.Open(target, temporary, leftover);
+                        file.Open(target, staging ? target : temporary, leftover && !staging);
     leftover = false;
     if (!opened) {
       PrintMessage("ERROR (CFUncombineDirFiles): Could not open file: %s", ShownPath(target.c_str()).c_str());

@@ -23,8 +23,10 @@ int CFCombineDirFiles(const char* srcDir, const char* cfPath);
 // Every member's name and size is read first: the whole archive is refused, nothing unpacked,
 // when a name is bad, cut or repeats another (in any letter case), or a member is cut short.
 // unpacked (optional) receives the members written, each named as it stands in dstDir, with
-// the checksum of its bytes.
-int CFUncombineDirFiles(const char* cfPath, const char* dstDir, std::vector<CCombinedMember>* unpacked = nullptr);
+// the checksum of its bytes. staging: dstDir is an empty directory of the caller's own that is
+// taken up or thrown away whole, so the members go straight to their names.
+int CFUncombineDirFiles(const char* cfPath, const char* dstDir, std::vector<CCombinedMember>* unpacked = nullptr,
+                        int staging = 0);
 // The members of cfPath, read as the unpack reads them before it writes; 0 after printing the
 // unpack's refusal (dstDir names the targets in it).
 int CFReadMembers(const char* cfPath, const char* dstDir, std::vector<CCombinedMember>* members);
