@@ -129,12 +129,12 @@ void BM_TarExtract(benchmark::State& state) {
 BENCHMARK(BM_TarExtract)->Unit(benchmark::kMillisecond);
 
 // Another program's writes, as the disk cache holds them: a thread that keeps writing a file
-// of its own (over the same 256 MB again and again, so the disk does not fill) until it goes.
+// of its own (over the same 128 MB again and again, so the disk does not fill) until it goes.
 class CBusyDisk {
  public:
   CBusyDisk() : writer_([this] { Write(); }) {
     // The cache holds a good deal of it before the timing starts.
-    while (written_ < kWindow / 4 && !failed_) std::this_thread::yield();
+    while (written_ < kWindow / 4 && !ended_) std::this_thread::yield();
   }
   ~CBusyDisk() {
     stop_ = true;
@@ -146,7 +146,7 @@ class CBusyDisk {
 
  private:
   static constexpr long kBlock = 1 << 20;
-  static constexpr long kWindow = 256L << 20;
+  static constexpr long kWindow = 128L << 20;
 
   void Write() {
     std::FILE* f = std::fopen("busy.bin", "wb");
@@ -156,12 +156,12 @@ class CBusyDisk {
       written_ += kBlock;
       if (written_ % kWindow == 0) std::rewind(f);
     }
-    failed_ = true;
+    ended_ = true;
     if (f) std::fclose(f);
   }
 
   std::atomic<bool> stop_{false};
-  std::atomic<bool> failed_{false};
+  std::atomic<bool> ended_{false};
   std::atomic<long> written_{0};
   std::thread writer_;
 };

@@ -64,8 +64,8 @@ int LinkResolvedFile(const char* src, const char* dst);
 int RemoveTree(const char* path);
 // Everything written to each file and directory of paths (resolved, never a link) reaches the
 // disk: a file's bytes, a directory's entries. Only these: other programs' writes are not waited
-// for. The syncs run side by side, so the disk's cache is flushed about once for all of them
-// rather than once for each. 1, or 0 when one could not be synced (every one is tried).
+// for. The syncs run several at a time, so that one flush of the disk's cache serves several.
+// 1, or 0 when one could not be synced (every one is tried).
 int SyncPaths(const std::vector<std::string>& paths);
 
 // Largest file the engine reads: a bigger one (a sparse file, a runaway log) in a data file's
