@@ -50,6 +50,8 @@ TEST_F(CombinedFileToolTest, EveryTargetAlreadyThereIsRefusedBeforeAByteIsWritte
   Run("Stree{RETURN}CY ");
   const std::string archive = ReadTextFile("tree.cf");
   WriteTextFile("copy/b", "mine");
+  // Its first member would unpack; the second repeats the first's name.
+  WriteTextFile("twice.cf", std::string("BRAXOLINDE1997 CF1\0x\0\1\0\0\0aX\0\1\0\0\0b", 33));
   const struct {
     const char* keys;
     const char* says;
@@ -62,6 +64,7 @@ TEST_F(CombinedFileToolTest, EveryTargetAlreadyThereIsRefusedBeforeAByteIsWritte
       {"Stree.cf{RETURN}U ", "Please set a source without the extension"},
       {"Stree{RETURN}Dcopy{RETURN}U ", "ERROR (CFUncombineDirFiles): Could not open file: copy/b"},
       {"Stree{RETURN}D..{RETURN}U ", "ERROR (CFUncombineDirFiles): Could not create destination directory: .."},
+      {"Stwice{RETURN}Dcopy{RETURN}U ", "ERROR (CFUncombineDirFiles): Internal file name repeated: copy/X in twice.cf"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -72,6 +75,7 @@ TEST_F(CombinedFileToolTest, EveryTargetAlreadyThereIsRefusedBeforeAByteIsWritte
   EXPECT_EQ(ReadTextFile("tree.cf"), archive);
   EXPECT_EQ(ReadTextFile("copy/b"), "mine");
   EXPECT_FALSE(fs::exists("copy/a"));
+  EXPECT_FALSE(fs::exists("copy/x"));
 }
 
 TEST_F(CombinedFileToolTest, AFailedPackLeavesNoArchiveBehind) {
