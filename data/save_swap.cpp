@@ -1,6 +1,5 @@
 #include "data/save_swap.h"
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -31,10 +30,8 @@ int Deleted(const std::string& path, const char* routine) {
 
 std::string Beside(const char* save, const char* suffix) { return SaveSidePath(save, suffix); }
 
-// The files and directories of dir (resolved) that sync asks to be synced; top: dir is the
-// new version itself, whose own files may be links. Subdirectories are always copies.
-void CollectSyncPaths(const std::string& dir, bool top, SaveSync sync, const std::set<std::string>& linked,
-                      std::vector<std::string>* paths) {
+// Every directory of the tree at dir (resolved), dir itself first, and with files its files.
+void CollectSyncPaths(const std::string& dir, bool files, std::vector<std::string>* paths) {
   paths->push_back(dir);
   const int scan = plat::OpenDirScan(dir.c_str());
   if (scan < 0) return;  // the sync of dir itself fails the same way
@@ -44,28 +41,33 @@ void CollectSyncPaths(const std::string& dir, bool top, SaveSync sync, const std
     const std::string path = dir + "/" + entry.name;
     if (entry.attributes & plat::kFileAttrDirectory)
       subdirectories.push_back(path);
-    else if ((entry.attributes & plat::kFileAttrNormal) && sync != SaveSync::kEntries &&
-             (sync == SaveSync::kAll || !top || !linked.count(entry.name)))
+    else if (files && (entry.attributes & plat::kFileAttrNormal))
       paths->push_back(path);
   }
   plat::CloseDirScan(scan);
-  for (const std::string& subdirectory : subdirectories) CollectSyncPaths(subdirectory, false, sync, linked, paths);
+  for (const std::string& subdirectory : subdirectories) CollectSyncPaths(subdirectory, files, paths);
 }
 
-// Everything of staged that sync asks, and the directory that holds it, on the disk before the
-// step that makes it the save; 0 after the ERROR line, staged gone.
-int SyncStaged(const char* staged, SaveSync sync, const std::set<std::string>& linked, const char* routine) {
-  const std::string path = plat::ResolvePath(staged);
-  const std::size_t slash = path.find_last_of('/');
-  std::vector<std::string> paths{slash == std::string::npos ? std::string(".") : path.substr(0, slash ? slash : 1)};
-  if (plat::IsDirectory(path.c_str()))
-    CollectSyncPaths(path, true, sync, linked, &paths);
-  else if (sync != SaveSync::kEntries)
-    paths.push_back(path);
+// paths and the directory that holds staged (resolved, whose new entry that is) on the disk
+// before the step that makes staged the save; 0 after the ERROR line, staged gone.
+int Synced(const char* staged, const std::string& resolved, std::vector<std::string> paths, const char* routine) {
+  const std::size_t slash = resolved.find_last_of('/');
+  paths.push_back(slash == std::string::npos ? std::string(".") : resolved.substr(0, slash ? slash : 1));
   if (plat::SyncPaths(paths)) return 1;
   PrintMessage("ERROR (%s): Could not sync %s", routine, ShownPath(staged).c_str());
   DeleteSave(staged);
   return 0;
+}
+
+// Synced for the whole of staged, a directory tree or a file.
+int SyncedWhole(const char* staged, const char* routine) {
+  const std::string resolved = plat::ResolvePath(staged);
+  std::vector<std::string> paths;
+  if (plat::IsDirectory(resolved.c_str()))
+    CollectSyncPaths(resolved, true, &paths);
+  else
+    paths.push_back(resolved);
+  return Synced(staged, resolved, std::move(paths), routine);
 }
 
 // The save at save replaced by what stands at from, in renames: the old one waits as ".tmp"
@@ -186,7 +188,7 @@ int ExchangeIn(const char* staged, const char* save, int keepOld, const char* ro
 }  // namespace
 
 int SwapInSave(const char* staged, const char* save, int keepOld, const char* routine) {
-  return SyncStaged(staged, SaveSync::kAll, {}, routine) && ExchangeIn(staged, save, keepOld, routine);
+  return SyncedWhole(staged, routine) && ExchangeIn(staged, save, keepOld, routine);
 }
 
 CSaveBuild::~CSaveBuild() { Abandon(); }
@@ -204,7 +206,8 @@ int CSaveBuild::Begin(const char* save, int carry, const char* routine) {
   }
   save_ = save;
   staged_ = staged;
-  linked_.clear();
+  copied_.clear();
+  subdirectories_.clear();
   if (!carry || !plat::IsDirectory(save)) return 1;
   return Carry(save, 0);
 }
@@ -233,10 +236,10 @@ int CSaveBuild::Carry(const char* from, int withManifest) {
     // game's own files, which are always replaced whole: a plug-in may rewrite its files in
     // place, and a file shared with another save would change that save too.
     const bool replacedWhole = IsSaveGameFile(entry.name.c_str()) || entry.name == kSaveManifestName;
-    if (replacedWhole && plat::LinkResolvedFile(a.c_str(), b.c_str()))
-      linked_.insert(entry.name);
-    else
+    if (!replacedWhole || !plat::LinkResolvedFile(a.c_str(), b.c_str())) {
       ok = plat::CopyResolvedFile(a.c_str(), b.c_str());
+      copied_.push_back(entry.name);
+    }
     if (!ok)
       PrintMessage("ERROR (%s): Could not copy %s to %s", routine_, ShownPath(a.c_str()).c_str(),
                    ShownPath(to.c_str()).c_str());
@@ -245,7 +248,9 @@ int CSaveBuild::Carry(const char* from, int withManifest) {
   for (std::size_t i = 0; ok && i < subdirectories.size(); ++i) {
     const std::string a = source + "/" + subdirectories[i], b = to + "/" + subdirectories[i];
     ok = ACopyDir(a.c_str(), b.c_str());
-    if (!ok)
+    if (ok)
+      subdirectories_.push_back(subdirectories[i]);
+    else
       PrintMessage("ERROR (%s): Could not copy directory %s to %s", routine_, ShownPath(a.c_str()).c_str(),
                    ShownPath(b.c_str()).c_str());
   }
@@ -257,8 +262,20 @@ int CSaveBuild::Install(int keepOld, SaveSync sync) {
   if (staged_.empty()) return 0;
   const std::string staged = staged_, save = save_;
   staged_.clear();
-  return SyncStaged(staged.c_str(), sync, linked_, routine_) &&
-         ExchangeIn(staged.c_str(), save.c_str(), keepOld, routine_);
+  int synced = 0;
+  if (sync == SaveSync::kAll) {
+    synced = SyncedWhole(staged.c_str(), routine_);
+  } else {
+    // What Carry put there is known: the files of the new version need no look of their own.
+    const std::string dir = plat::ResolvePath(staged.c_str());
+    std::vector<std::string> paths{dir};
+    if (sync == SaveSync::kCopied)
+      for (const std::string& name : copied_) paths.push_back(dir + "/" + name);
+    for (const std::string& name : subdirectories_)
+      CollectSyncPaths(dir + "/" + name, sync == SaveSync::kCopied, &paths);
+    synced = Synced(staged.c_str(), dir, std::move(paths), routine_);
+  }
+  return synced && ExchangeIn(staged.c_str(), save.c_str(), keepOld, routine_);
 }
 
 void CSaveBuild::Abandon() {
@@ -314,7 +331,7 @@ int MakeNamedSave(const char* current, const char* target, int combined) {
     DeleteSave(staged.c_str());
     return 0;
   }
-  if (!SyncStaged(staged.c_str(), SaveSync::kAll, {}, routine)) return 0;
+  if (!SyncedWhole(staged.c_str(), routine)) return 0;
   // A file takes the place of a file, or of nothing, in one rename.
   if (!SaveExists(target) ? ARenameFile(staged.c_str(), target) : plat::ReplaceFile(staged.c_str(), target)) return 1;
   PrintMessage("ERROR (SaveNamedGame): Could not rename %s to %s", ShownPath(staged.c_str()).c_str(),

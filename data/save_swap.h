@@ -8,8 +8,8 @@
 // that never finished (RecoverSaves at start-up): a ".tmp" is put back, and "-new", "-old"
 // and "-conv" are leftovers, deleted.
 #pragma once
-#include <set>
 #include <string>
+#include <vector>
 
 // Every routine prints its ERROR lines under routine's name.
 
@@ -35,7 +35,7 @@ int RecoverSaves(const char* routine);
 // are (their entries changed); of its files:
 enum class SaveSync {
   kAll,     // every one: a file linked from the save it replaces may hold bytes not yet written out
-  kCopied,  // those copied: the ones linked are of a save synced when it was made
+  kCopied,  // those Carry copied, for a build that only carried a save synced when it was made
   kEntries, // none: they are copies of a save that stays on the disk, which a loss can be undone from
 };
 
@@ -67,7 +67,9 @@ class CSaveBuild {
  private:
   std::string save_;
   std::string staged_;
-  std::set<std::string> linked_;  // files Carry linked, by their names in the new version
+  // What Carry copied into the new version, by name: files and subdirectories.
+  std::vector<std::string> copied_;
+  std::vector<std::string> subdirectories_;
   const char* routine_ = "";
 };
 
