@@ -1,15 +1,24 @@
 // A named save of a current save that holds 100 maps, and its load up to a loadable current
 // save (copied or unpacked beside the current save, swapped in and taken up), as a directory
 // (F 0) and as one combined file (F 1), beside tar creating and extracting an archive of the
-// same directory. Goal: at most 1.5 times tar.
+// same directory. Then a save as a player's save-as makes it (the current save written anew
+// on one map, then the named save) while another thread keeps writing a large file of its
+// own, beside tar creating the archive under the same load: what a player on a busy machine
+// waits. Goal: at most 1.5 times tar.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "data/save_file_writer.h"
+#include "data/save_manifest.h"
 #include "data/save_swap.h"
 #include "framework/cell_array.h"
 #include "framework/shell.h"
@@ -118,6 +127,77 @@ void BM_TarExtract(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TarExtract)->Unit(benchmark::kMillisecond);
+
+// Another program's writes, as the disk cache holds them: a thread that keeps writing a file
+// of its own (over the same 128 MB again and again, so the disk does not fill) until it goes.
+class CBusyDisk {
+ public:
+  CBusyDisk() : writer_([this] { Write(); }) {
+    // The cache holds a good deal of it before the timing starts.
+    while (written_ < kWindow / 4 && !ended_) std::this_thread::yield();
+  }
+  ~CBusyDisk() {
+    stop_ = true;
+    writer_.join();
+    std::remove("busy.bin");
+  }
+  CBusyDisk(const CBusyDisk&) = delete;
+  CBusyDisk& operator=(const CBusyDisk&) = delete;
+
+ private:
+  static constexpr long kBlock = 1 << 20;
+  static constexpr long kWindow = 128L << 20;
+
+  void Write() {
+    std::FILE* f = std::fopen("busy.bin", "wb");
+    const std::vector<char> block(kBlock, 'b');
+    while (f && !stop_) {
+      if (std::fwrite(block.data(), 1, block.size(), f) != block.size()) break;
+      written_ += kBlock;
+      if (written_ % kWindow == 0) std::rewind(f);
+    }
+    ended_ = true;
+    if (f) std::fclose(f);
+  }
+
+  std::atomic<bool> stop_{false};
+  std::atomic<bool> ended_{false};
+  std::atomic<long> written_{0};
+  std::thread writer_;
+};
+
+// The current save as a save writes it on map 1, then the named save.
+bool SaveAs(int combined) {
+  CSaveBuild build;
+  if (!build.Begin("save/Default1", 1, "SaveGame")) return false;
+  for (const char* name : {"save.dat", "pc.dat", "map1.dat", "trigsave1.dat", "qmstack1.dat", "1.map"}) {
+    std::ifstream in(std::string("save/Default1/") + name, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    CSaveFileWriter writer;
+    if (!writer.Open((build.Dir() + "/" + name).c_str())) return false;
+    std::fwrite(text.data(), 1, text.size(), writer.File());
+    if (!writer.Commit()) return false;
+  }
+  return WriteSaveManifest(build.Dir().c_str(), "SaveGame") && build.Install(0) &&
+         MakeNamedSave("save/Default1", NamedSavePath(combined), combined);
+}
+
+void BM_SaveWhileBusy(benchmark::State& state) {
+  MakeCurrentSave();
+  const int combined = static_cast<int>(state.range(0));
+  CBusyDisk busy;
+  for (auto _ : state)
+    if (!SaveAs(combined)) state.SkipWithError("save failed");
+}
+BENCHMARK(BM_SaveWhileBusy)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_TarCreateWhileBusy(benchmark::State& state) {
+  MakeCurrentSave();
+  CBusyDisk busy;
+  for (auto _ : state)
+    if (std::system("tar cf save/bench.tar -C save Default1") != 0) state.SkipWithError("tar failed");
+}
+BENCHMARK(BM_TarCreateWhileBusy)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 
 #include "data/save_file_writer.h"
 #include "framework/checksum.h"
+#include "framework/combined_file.h"
 #include "framework/console.h"
 #include "framework/debug_output.h"
 #include "framework/file_errors.h"
@@ -98,7 +99,7 @@ int WriteSaveManifest(const char* dir, const char* routine) {
   return 1;
 }
 
-SaveCheck CheckSaveManifest(const char* dir, std::string* why) {
+SaveCheck CheckSaveManifest(const char* dir, std::string* why, const std::vector<CCombinedMember>* unpacked) {
   std::string reason;
   if (!why) why = &reason;
   const std::string resolved = plat::ResolvePath(dir);
@@ -149,7 +150,10 @@ SaveCheck CheckSaveManifest(const char* dir, std::string* why) {
   }
   Entries found;
   std::string unreadable;
-  if (!ScanGameFiles(resolved, &found, &unreadable)) {
+  if (unpacked) {
+    for (const CCombinedMember& member : *unpacked)
+      if (IsSaveGameFile(member.name.c_str())) found[member.name] = Entry{member.size, member.crc};
+  } else if (!ScanGameFiles(resolved, &found, &unreadable)) {
     *why = unreadable.empty() ? "the directory cannot be read" : unreadable + " cannot be read";
     return SaveCheck::kDamaged;
   }
@@ -176,9 +180,9 @@ SaveCheck CheckSaveManifest(const char* dir, std::string* why) {
   return SaveCheck::kWhole;
 }
 
-int VerifySave(const char* dir, const char* shown) {
+int VerifySave(const char* dir, const char* shown, const std::vector<CCombinedMember>* unpacked) {
   std::string why;
-  switch (CheckSaveManifest(dir, &why)) {
+  switch (CheckSaveManifest(dir, &why, unpacked)) {
     case SaveCheck::kWhole:
       return 1;
     case SaveCheck::kNoManifest:

@@ -2,6 +2,9 @@
 // into it, written last, so that a load can tell a whole save from a damaged or mixed one.
 #pragma once
 #include <string>
+#include <vector>
+
+struct CCombinedMember;
 
 inline constexpr const char* kSaveManifestName = "manifest.dat";
 
@@ -15,9 +18,12 @@ int IsSaveGameFile(const char* name);
 int WriteSaveManifest(const char* dir, const char* routine);
 
 enum class SaveCheck { kWhole, kDamaged, kNoManifest };
-// Compares dir with its manifest; for a damaged save, why (naming the file) in *why.
-SaveCheck CheckSaveManifest(const char* dir, std::string* why);
+// Compares dir with its manifest; for a damaged save, why (naming the file) in *why. With
+// unpacked, dir holds exactly those files, just written with the checksums given: only the
+// manifest is read.
+SaveCheck CheckSaveManifest(const char* dir, std::string* why,
+                            const std::vector<CCombinedMember>* unpacked = nullptr);
 
 // CheckSaveManifest for a load: 1 for a whole save or one older than manifests; 0 after
 // "Save <shown> is damaged: <why>". Nothing of the save is changed.
-int VerifySave(const char* dir, const char* shown);
+int VerifySave(const char* dir, const char* shown, const std::vector<CCombinedMember>* unpacked = nullptr);

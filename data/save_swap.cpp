@@ -31,6 +31,46 @@ int Deleted(const std::string& path, const char* routine) {
 
 std::string Beside(const char* save, const char* suffix) { return SaveSidePath(save, suffix); }
 
+// Every directory of the tree at dir (resolved), dir itself first, and with files its files.
+void CollectSyncPaths(const std::string& dir, bool files, std::vector<std::string>* paths) {
+  paths->push_back(dir);
+  const int scan = plat::OpenDirScan(dir.c_str());
+  if (scan < 0) return;  // the sync of dir itself fails the same way
+  std::vector<std::string> subdirectories;
+  plat::FindData entry;
+  while (plat::NextDirEntry(scan, &entry)) {
+    const std::string path = dir + "/" + entry.name;
+    if (entry.attributes & plat::kFileAttrDirectory)
+      subdirectories.push_back(path);
+    else if (files && (entry.attributes & plat::kFileAttrNormal))
+      paths->push_back(path);
+  }
+  plat::CloseDirScan(scan);
+  for (const std::string& subdirectory : subdirectories) CollectSyncPaths(subdirectory, files, paths);
+}
+
+// paths and the directory that holds staged (resolved, whose new entry that is) on the disk
+// before the step that makes staged the save; 0 after the ERROR line, staged gone.
+int Synced(const char* staged, const std::string& resolved, std::vector<std::string> paths, const char* routine) {
+  const std::size_t slash = resolved.find_last_of('/');
+  paths.push_back(slash == std::string::npos ? std::string(".") : resolved.substr(0, slash ? slash : 1));
+  if (plat::SyncPaths(paths)) return 1;
+  PrintMessage("ERROR (%s): Could not sync %s", routine, ShownPath(staged).c_str());
+  DeleteSave(staged);
+  return 0;
+}
+
+// Synced for the whole of staged, a directory tree or a file.
+int SyncedWhole(const char* staged, const char* routine) {
+  const std::string resolved = plat::ResolvePath(staged);
+  std::vector<std::string> paths;
+  if (plat::IsDirectory(resolved.c_str()))
+    CollectSyncPaths(resolved, true, &paths);
+  else
+    paths.push_back(resolved);
+  return Synced(staged, resolved, std::move(paths), routine);
+}
+
 // The save at save replaced by what stands at from, in renames: the old one waits as ".tmp"
 // while the new one moves in, so that a kill between the renames puts it back (where a ".tmp"
 // is there already, that one is the version to go back to, and the old one goes as "-old").
@@ -126,15 +166,12 @@ int RecoverSaves(const char* routine) {
   return clean;
 }
 
-int SwapInSave(const char* staged, const char* save, int keepOld, const char* routine) {
+namespace {
+
+// SwapInSave once staged is on the disk.
+int ExchangeIn(const char* staged, const char* save, int keepOld, const char* routine) {
   const std::string from = staged;
   const std::string kept = Beside(save, kSaveKeptSuffix);
-  // Written is not yet on the disk: synced before it becomes the save.
-  if (!plat::SyncFileSystem(staged)) {
-    PrintMessage("ERROR (%s): Could not sync %s", routine, ShownPath(staged).c_str());
-    DeleteSave(staged);
-    return 0;
-  }
   if (!SaveExists(save)) {
     if (Renamed(from, save, routine)) return 1;
     DeleteSave(staged);
@@ -161,6 +198,12 @@ int SwapInSave(const char* staged, const char* save, int keepOld, const char* ro
   return 0;
 }
 
+}  // namespace
+
+int SwapInSave(const char* staged, const char* save, int keepOld, const char* routine) {
+  return SyncedWhole(staged, routine) && ExchangeIn(staged, save, keepOld, routine);
+}
+
 CSaveBuild::~CSaveBuild() { Abandon(); }
 
 int CSaveBuild::Begin(const char* save, int carry, const char* routine) {
@@ -176,6 +219,8 @@ int CSaveBuild::Begin(const char* save, int carry, const char* routine) {
   }
   save_ = save;
   staged_ = staged;
+  copied_.clear();
+  subdirectories_.clear();
   if (!carry || !plat::IsDirectory(save)) return 1;
   return Carry(save, 0);
 }
@@ -204,7 +249,10 @@ int CSaveBuild::Carry(const char* from, int withManifest) {
     // game's own files, which are always replaced whole: a plug-in may rewrite its files in
     // place, and a file shared with another save would change that save too.
     const bool replacedWhole = IsSaveGameFile(entry.name.c_str()) || entry.name == kSaveManifestName;
-    ok = (replacedWhole && plat::LinkResolvedFile(a.c_str(), b.c_str())) || plat::CopyResolvedFile(a.c_str(), b.c_str());
+    if (!replacedWhole || !plat::LinkResolvedFile(a.c_str(), b.c_str())) {
+      ok = plat::CopyResolvedFile(a.c_str(), b.c_str());
+      copied_.push_back(entry.name);
+    }
     if (!ok)
       PrintMessage("ERROR (%s): Could not copy %s to %s", routine_, ShownPath(a.c_str()).c_str(),
                    ShownPath(to.c_str()).c_str());
@@ -213,7 +261,9 @@ int CSaveBuild::Carry(const char* from, int withManifest) {
   for (std::size_t i = 0; ok && i < subdirectories.size(); ++i) {
     const std::string a = source + "/" + subdirectories[i], b = to + "/" + subdirectories[i];
     ok = ACopyDir(a.c_str(), b.c_str());
-    if (!ok)
+    if (ok)
+      subdirectories_.push_back(subdirectories[i]);
+    else
       PrintMessage("ERROR (%s): Could not copy directory %s to %s", routine_, ShownPath(a.c_str()).c_str(),
                    ShownPath(b.c_str()).c_str());
   }
@@ -221,11 +271,24 @@ int CSaveBuild::Carry(const char* from, int withManifest) {
   return ok;
 }
 
-int CSaveBuild::Install(int keepOld) {
+int CSaveBuild::Install(int keepOld, SaveSync sync) {
   if (staged_.empty()) return 0;
   const std::string staged = staged_, save = save_;
   staged_.clear();
-  return SwapInSave(staged.c_str(), save.c_str(), keepOld, routine_);
+  int synced = 0;
+  if (sync == SaveSync::kAll) {
+    synced = SyncedWhole(staged.c_str(), routine_);
+  } else {
+    // What Carry put there is known: the files of the new version need no look of their own.
+    const std::string dir = plat::ResolvePath(staged.c_str());
+    std::vector<std::string> paths{dir};
+    if (sync == SaveSync::kCopied)
+      for (const std::string& name : copied_) paths.push_back(dir + "/" + name);
+    for (const std::string& name : subdirectories_)
+      CollectSyncPaths(dir + "/" + name, sync == SaveSync::kCopied, &paths);
+    synced = Synced(staged.c_str(), dir, std::move(paths), routine_);
+  }
+  return synced && ExchangeIn(staged.c_str(), save.c_str(), keepOld, routine_);
 }
 
 void CSaveBuild::Abandon() {
@@ -246,20 +309,23 @@ int StageSaveDir(const char* directory, int dataSet, const char* routine) {
   const std::string current = MakeSaveSlotPath(dataSet);
   CSaveBuild build;
   if (!build.Begin(current.c_str(), 0, routine) || !build.Carry(directory, 1)) return 0;
-  return build.Install(1);
+  return build.Install(1, SaveSync::kEntries);
 }
 
 int StageSaveFile(const char* cfPath, int dataSet, const char* routine) {
   const std::string current = MakeSaveSlotPath(dataSet);
   CSaveBuild build;
   if (!build.Begin(current.c_str(), 0, routine)) return 0;
-  if (!CFUncombineDirFiles(cfPath, build.Dir().c_str())) {
+  // The checksums come with the unpack: the check reads no file again but the manifest. The
+  // build is a temporary itself: its members need none of their own.
+  std::vector<CCombinedMember> unpacked;
+  if (!CFUncombineDirFiles(cfPath, build.Dir().c_str(), &unpacked, 1)) {
     PrintMessage("ERROR (%s): Failed to uncombine %s to %s", routine, ShownPath(cfPath).c_str(),
                  ShownPath(current.c_str()).c_str());
     return 0;
   }
-  if (!VerifySave(build.Dir().c_str(), ShownPath(cfPath).c_str())) return 0;
-  return build.Install(1);
+  if (!VerifySave(build.Dir().c_str(), ShownPath(cfPath).c_str(), &unpacked)) return 0;
+  return build.Install(1, SaveSync::kEntries);
 }
 
 int MakeNamedSave(const char* current, const char* target, int combined) {
@@ -267,7 +333,7 @@ int MakeNamedSave(const char* current, const char* target, int combined) {
   if (!combined) {
     CSaveBuild build;
     if (!build.Begin(target, 0, routine) || !build.Carry(current, 1)) return 0;
-    return build.Install(0);
+    return build.Install(0, SaveSync::kCopied);
   }
   const std::string staged = Beside(target, kSaveStagedSuffix);
   if (!Deleted(staged, routine)) return 0;
@@ -278,11 +344,7 @@ int MakeNamedSave(const char* current, const char* target, int combined) {
     DeleteSave(staged.c_str());
     return 0;
   }
-  if (!plat::SyncFileSystem(staged.c_str())) {
-    PrintMessage("ERROR (SaveNamedGame): Could not sync %s", ShownPath(staged.c_str()).c_str());
-    DeleteSave(staged.c_str());
-    return 0;
-  }
+  if (!SyncedWhole(staged.c_str(), routine)) return 0;
   // A file takes the place of a file, or of nothing, in one rename.
   if (!SaveExists(target) ? ARenameFile(staged.c_str(), target) : plat::ReplaceFile(staged.c_str(), target)) return 1;
   PrintMessage("ERROR (SaveNamedGame): Could not rename %s to %s", ShownPath(staged.c_str()).c_str(),

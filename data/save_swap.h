@@ -1,7 +1,7 @@
 // Replacing a whole save (the current save, a named save directory or a combined save file)
 // so that a failure or a kill at any moment leaves the old save or the new one, never a mix:
 // the new version is built beside the save as save "-new" (every file written there, then
-// synced), and made the save in one step, an exchange of the two directories (or the rename
+// it and its directories synced), and made the save in one step, an exchange of the two directories (or the rename
 // of a file over the old one); the old version then goes, or is kept as save ".tmp" while the
 // step that needed the new one may still fail (CommitSave keeps the new one, RestoreSave puts
 // the old one back). What is found beside a save at any other time belongs to a replacement
@@ -9,6 +9,7 @@
 // and "-conv" are leftovers, deleted.
 #pragma once
 #include <string>
+#include <vector>
 
 // Every routine prints its ERROR lines under routine's name.
 
@@ -30,6 +31,14 @@ int CommitSave(const char* save, const char* routine);
 // power cut left. 1/0.
 int RecoverSaves(const char* routine);
 
+// What of a new version must be on the disk before it becomes the save. Its directories always
+// are (their entries changed); of its files:
+enum class SaveSync {
+  kAll,     // every one: a file linked from the save it replaces may hold bytes not yet written out
+  kCopied,  // those Carry copied, for a build that only carried a save synced when it was made
+  kEntries, // none: they are copies of a save that stays on the disk, which a loss can be undone from
+};
+
 // A new version of a save directory, built at save "-new".
 class CSaveBuild {
  public:
@@ -49,32 +58,37 @@ class CSaveBuild {
   int Carry(const char* from, int withManifest);
   // "" while no build is under way.
   const std::string& Dir() const { return staged_; }
-  // Syncs the new version and makes it the save in one step. With keepOld the old version
-  // stays as save ".tmp" (CommitSave or RestoreSave decide), else it is removed. 1; on 0 the
-  // old save is in place and the build is gone.
-  int Install(int keepOld);
+  // Syncs the new version as sync says and makes it the save in one step. With keepOld the old
+  // version stays as save ".tmp" (CommitSave or RestoreSave decide), else it is removed. 1; on
+  // 0 the old save is in place and the build is gone.
+  int Install(int keepOld, SaveSync sync = SaveSync::kAll);
   void Abandon();
 
  private:
   std::string save_;
   std::string staged_;
+  // What Carry copied into the new version, by name: files and subdirectories.
+  std::vector<std::string> copied_;
+  std::vector<std::string> subdirectories_;
   const char* routine_ = "";
 };
 
-// Makes staged (a whole directory or a whole file) the save in one step, as
-// CSaveBuild::Install does. 1; on 0 the old save is in place and staged is gone.
+// Makes staged (a whole directory or a whole file, every file of it synced) the save in one
+// step, as CSaveBuild::Install does. 1; on 0 the old save is in place and staged is gone.
 int SwapInSave(const char* staged, const char* save, int keepOld, const char* routine);
 
 // A named save of the current save: a copy of the directory, or (combined) one combined file,
 // built beside the old named save at target and made it in one step; a failure keeps the old
-// one. Its ERROR lines are SaveNamedGame's. 1/0.
+// one. current is a save just made by a save of the game, its files synced: what is linked
+// from it needs no sync again. Its ERROR lines are SaveNamedGame's. 1/0.
 int MakeNamedSave(const char* current, const char* target, int combined);
 
 // The current save of a data set through the routines above.
 int RestoreCurrentSave(int dataSet, const char* routine);
 int CommitCurrentSave(int dataSet, const char* routine);
 // Copies a save directory beside the current save and swaps it in (uncommitted, the old one
-// kept). A directory that does not match its manifest is refused first. 1/0.
+// kept). A directory that does not match its manifest is refused first. Of the copy only its
+// entries are synced (SaveSync::kEntries), as for StageSaveFile. 1/0.
 int StageSaveDir(const char* directory, int dataSet, const char* routine);
 // Unpacks a combined save file beside the current save, checks it against its manifest and
 // swaps it in (uncommitted, the old one kept). 1/0.

@@ -21,6 +21,7 @@ enum class FaultSite : std::uint8_t {
   kRenameDone,      // right after a rename went through
   kCombinedUnpack,  // a member of a combined file is not unpacked
   kNoExchange,      // the file system cannot exchange two entries
+  kFileSync,        // a file or directory is not synced: its writes may not be on the disk yet
   // The party menu's removal of a member, each step as if memory ran out.
   kPartyRemoveCreature,
   kPartyRemoveDefinition,

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +16,8 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -471,14 +474,43 @@ int RemoveTree(const char* path) {
   return 1;
 }
 
-int SyncFileSystem(const char* path) {
-  std::string p = ResolvePath(path ? path : ".");
-  const int fd = ::open(p.empty() ? "." : p.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return Fail();
-  const int ok = ::syncfs(fd) == 0;
-  if (!ok) Fail();
-  ::close(fd);
-  return ok ? 1 : 0;
+namespace {
+
+// Every fsync ends in a flush of the disk's cache, a wait of its own; flushes asked for while one
+// is under way are served together by the next, so a few at a time cost about one.
+constexpr std::size_t kSyncThreads = 16;
+
+}  // namespace
+
+int SyncPaths(const std::vector<std::string>& paths) {
+  std::vector<char> skip(paths.size(), 0);
+  int error = 0;
+  for (std::size_t i = 0; i < paths.size(); ++i)
+    if (HitFault(FaultSite::kFileSync)) {
+      skip[i] = 1;
+      error = EIO;
+    }
+  std::atomic<std::size_t> next{0};
+  std::atomic<int> failure{error};
+  const auto work = [&] {
+    for (std::size_t i; (i = next++) < paths.size();) {
+      if (skip[i]) continue;
+      const int fd = ::open(paths[i].c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+      if (fd < 0 || ::fsync(fd) != 0) failure = errno ? errno : EIO;
+      if (fd >= 0) ::close(fd);
+    }
+  };
+  std::vector<std::thread> helpers;
+  try {
+    while (helpers.size() + 1 < std::min(paths.size(), kSyncThreads)) helpers.emplace_back(work);
+  } catch (const std::system_error&) {
+    // No thread to spare: the ones started and this one do the rest.
+  }
+  work();
+  for (std::thread& helper : helpers) helper.join();
+  if (failure == 0) return 1;
+  SetLastError(failure);
+  return 0;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace plat {
 
@@ -61,8 +62,11 @@ int LinkResolvedFile(const char* src, const char* dst);
 // Removes a directory with everything in it in one walk; links are removed, never followed.
 // 1 also when nothing is there.
 int RemoveTree(const char* path);
-// Everything written to the file system that holds path reaches the disk. 1/0.
-int SyncFileSystem(const char* path);
+// Everything written to each file and directory of paths (resolved, never a link) reaches the
+// disk: a file's bytes, a directory's entries. Only these: other programs' writes are not waited
+// for. The syncs run several at a time, so that one flush of the disk's cache serves several.
+// 1, or 0 when one could not be synced (every one is tried).
+int SyncPaths(const std::vector<std::string>& paths);
 
 // Largest file the engine reads: a bigger one (a sparse file, a runaway log) in a data file's
 // place is refused rather than read or held whole.

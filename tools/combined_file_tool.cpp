@@ -2,8 +2,6 @@
 // subdirectory, verifies archives against their directories and compares files and
 // directories. Every target is checked before the first byte is written: nothing the tool did
 // not make is replaced.
-#include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -11,7 +9,6 @@
 #include "framework/combined_file.h"
 #include "framework/console.h"
 #include "framework/dir_scan.h"
-#include "framework/file_handle.h"
 #include "framework/file_ops.h"
 #include "framework/file_utils.h"
 #include "framework/text_utils.h"
@@ -61,44 +58,15 @@ bool Vacant(const std::string& path, const char* refusal) {
   return false;
 }
 
-constexpr std::size_t kMaxZeroEnded = 255;
-
-// The bytes up to the next zero byte; false at the end of the file, for an empty text and for
-// one longer than any name.
-bool ReadZeroEnded(std::FILE* in, std::string* text) {
-  text->clear();
-  for (int c = std::fgetc(in); c != 0; c = std::fgetc(in)) {
-    if (c == EOF || text->size() >= kMaxZeroEnded) return false;
-    text->push_back(static_cast<char>(c));
-  }
-  return !text->empty();
-}
-
-// The member names of a combined file, each member's bytes passed over. false when it does not
-// read as one to its end: then the unpack itself reports what is wrong.
-bool ReadMemberNames(const std::string& cfPath, std::vector<std::string>* names) {
-  FileHandle in(OpenFileChecked(cfPath.c_str(), "rb"));
-  std::string name;
-  if (!in || !ReadZeroEnded(in.get(), &name) || name != kCombinedFileHeader) return false;
-  for (;;) {
-    const int next = std::fgetc(in.get());
-    if (next == EOF) return true;
-    std::ungetc(next, in.get());
-    std::int32_t size = 0;
-    if (!ReadZeroEnded(in.get(), &name) || !IsCombinedMemberName(name.c_str()) || !ReadInt32(in.get(), &size) ||
-        std::fseek(in.get(), static_cast<long>(static_cast<std::uint32_t>(size)), SEEK_CUR) != 0)
-      return false;
-    names->push_back(name);
-  }
-}
-
-// No member of the archive exists yet in dstDir.
+// The archive reads whole, each member's name and size, and no member of it is in dstDir yet;
+// else what is wrong is said.
 bool MembersVacant(const std::string& cfPath, const std::string& dstDir) {
-  std::vector<std::string> names;
-  ReadMemberNames(cfPath, &names);
-  for (const std::string& name : names)
-    if (!Vacant(DirFilePath(dstDir.c_str(), name.c_str()), "ERROR (CFUncombineDirFiles): Could not open file: %s"))
-      return false;
+  std::vector<CCombinedMember> members;
+  if (!CFReadMembers(cfPath.c_str(), dstDir.c_str(), &members)) return false;
+  for (const CCombinedMember& member : members) {
+    const std::string target = DirFilePath(dstDir.c_str(), member.name.c_str());
+    if (!Vacant(target, "ERROR (CFUncombineDirFiles): Could not open file: %s")) return false;
+  }
   return true;
 }
 
@@ -131,10 +99,7 @@ void Combine(const CCombineValues& v) {
       !Vacant(cf, "ERROR (CFCombineDirFiles): Could not open file: %s"))
     return;
   if (!Proceed("Create combined file", v.source, destination)) return;
-  if (CFCombineDirFiles(src.c_str(), cf.c_str()))
-    PrintMessage("Done");
-  else
-    RemoveMade({cf});
+  if (CFCombineDirFiles(src.c_str(), cf.c_str())) PrintMessage("Done");
 }
 
 void Uncombine(const CCombineValues& v) {

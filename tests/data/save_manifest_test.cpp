@@ -9,6 +9,7 @@
 
 #include "data/save_file_writer.h"
 #include "data/save_swap.h"
+#include "framework/combined_file.h"
 #include "framework/text_display.h"
 #include "support/console_fixture.h"
 
@@ -28,13 +29,15 @@ class SaveManifestTest : public ConsoleTest {
   }
 };
 
-// A load refuses a save that does not match its manifest, names the file and changes nothing.
+// A load refuses a save that does not match its manifest, names the file and changes nothing;
+// packed into a combined file, the save is checked as it unpacks, with the same words.
 TEST_F(SaveManifestTest, ADamagedSaveIsRefusedWithTheFileNamed) {
   const std::string map1 = ReadTextFile("save/s/map1.dat"), map2 = ReadTextFile("save/s/map2.dat");
   struct Case {
     const char* label;
     std::function<void()> damage;
     const char* why;  // nullptr: whole
+    const char* packedWhy = nullptr;  // where it differs: a combined file holds no links
   } cases[] = {
       {"whole", [] {}, nullptr},
       {"a plug-in's file changed", [] { WriteTextFile("save/s/plugin-notes.txt", "more notes"); }, nullptr},
@@ -53,7 +56,7 @@ TEST_F(SaveManifestTest, ADamagedSaveIsRefusedWithTheFileNamed) {
          fs::remove("save/s/pc.dat");
          fs::create_symlink("/etc/hostname", "save/s/pc.dat");
        },
-       "pc.dat cannot be read"},
+       "pc.dat cannot be read", "pc.dat is missing"},
       {"the manifest cut", [] { WriteTextFile("save/s/manifest.dat", "BRAXOLINDE1997 DATA V1\n\nFILES: 3\n"); },
        "manifest.dat is cut short"},
       {"the manifest garbled", [] { WriteTextFile("save/s/manifest.dat", "FILES: 1\nF: x y pc.dat\n"); },
@@ -71,10 +74,21 @@ TEST_F(SaveManifestTest, ADamagedSaveIsRefusedWithTheFileNamed) {
     std::string why;
     const SaveCheck check = CheckSaveManifest("save/s", &why);
     EXPECT_EQ(check, c.why ? SaveCheck::kDamaged : SaveCheck::kWhole);
-    if (!c.why) continue;
+    fs::remove("save/s.cf");
+    ASSERT_EQ(CFCombineDirFiles("save/s", "save/s.cf"), 1);
+    const int staged = StageSaveFile("save/s.cf", 1, "Test");
+    if (!c.why) {
+      EXPECT_EQ(staged, 1) << AllText();
+      fs::remove_all("save/Default1");
+      continue;
+    }
     EXPECT_EQ(why, c.why);
     EXPECT_EQ(VerifySave("save/s", "save/s"), 0);
     EXPECT_TRUE(ShowsText(std::string("Save save/s is damaged: ") + c.why)) << AllText();
+    EXPECT_EQ(staged, 0);
+    EXPECT_TRUE(ShowsText(std::string("Save save/s.cf is damaged: ") + (c.packedWhy ? c.packedWhy : c.why)))
+        << AllText();
+    EXPECT_FALSE(fs::exists("save/Default1"));
   }
   // A save older than manifests loads as it is.
   fs::remove("save/s/manifest.dat");

@@ -231,4 +231,54 @@ TEST_F(SaveSwapTest, RecoveryNeverPutsBackALinkOrASpecialFile) {
   EXPECT_EQ(Version("elsewhere"), "planted");
 }
 
+// Each swap syncs what it needs and nothing more: a save every file it wrote or linked, a named
+// save what it copied (its links are of the save just made), a load only its directories (its
+// files are copies of a save that stays on the disk). Each counts the directory that holds the
+// new version, the new version and what is in it.
+TEST_F(SaveSwapTest, EachSwapSyncsWhatItNeeds) {
+  WriteTextFile("save/s/plugin.dat", "a plug-in's");
+  WriteTextFile("save/s/sub/extra.dat", "nested");
+  ASSERT_EQ(MakeNamedSave("save/s", "save/hero", 0), 1);
+  ASSERT_EQ(MakeNamedSave("save/s", "save/hero.cf", 1), 1);
+  struct Case {
+    const char* label;
+    int (*run)();
+    int synced;
+  } cases[] = {
+      {"a save",
+       []() -> int {
+         CSaveBuild build;
+         return build.Begin("save/s", 1, "Test") && build.Install(0);
+       },
+       2 + 3 + 1 + 1},
+      {"a named save", []() -> int { return MakeNamedSave("save/s", "save/hero", 0); }, 2 + 1 + 1 + 1},
+      {"a combined named save", []() -> int { return MakeNamedSave("save/s", "save/hero.cf", 1); }, 2},
+      {"a load", []() -> int { return StageSaveDir("save/hero", 1, "Test") && CommitCurrentSave(1, "Test"); }, 2 + 1},
+      {"a combined load",
+       []() -> int { return StageSaveFile("save/hero.cf", 1, "Test") && CommitCurrentSave(1, "Test"); }, 2},
+      {"a swap",
+       []() -> int {
+         MakeSave("save/s-new", "new");
+         return SwapInSave("save/s-new", "save/s", 0, "Test");
+       },
+       2 + 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    plat::ResetFaults();
+    EXPECT_EQ(c.run(), 1) << AllText();
+    EXPECT_EQ(plat::FaultPasses(plat::FaultSite::kFileSync), c.synced);
+  }
+  // One that cannot be synced does not become the save.
+  for (int n : {1, 3}) {
+    SCOPED_TRACE(n);
+    MakeSave("save/s-new", "new");
+    plat::ArmFault(plat::FaultSite::kFileSync, n);
+    EXPECT_EQ(SwapInSave("save/s-new", "save/s", 0, "Test"), 0);
+    EXPECT_TRUE(ShowsText("ERROR (Test): Could not sync save/s-new")) << AllText();
+    EXPECT_EQ(Version("save/s"), "new");  // the last swap above
+    EXPECT_FALSE(fs::exists("save/s-new"));
+  }
+}
+
 }  // namespace

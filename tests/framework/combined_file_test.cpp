@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "framework/checksum.h"
 #include "framework/file_ops.h"
 #include "support/console_fixture.h"
 
@@ -76,13 +78,26 @@ TEST_F(CombinedFileTest, VerifyReportsDifferenceAndLeavesTemporaryDirectory) {
   EXPECT_EQ(ReadTextFile("cf/_TMP_one/save.dat"), "party 1\n");
 }
 
+// Each member replaces the file of its name (found in any case) and comes back named as it
+// stands, with the checksum of its bytes; a name that is the unpack's own temporary is a member
+// like any other.
 TEST_F(CombinedFileTest, UncombineOverwritesSameNamesAndKeepsOthers) {
-  WriteTextFile("in.cf", kHeader + Member("a", "new"));
-  WriteTextFile("dst/a", "old");
+  WriteTextFile("in.cf", kHeader + Member("a", "new") + Member(".unpack-new", "t") + Member("z", "last"));
+  WriteTextFile("dst/A", "old");
   WriteTextFile("dst/keep", "k");
-  ASSERT_EQ(CFUncombineDirFiles("in.cf", "dst"), 1);
-  EXPECT_EQ(ReadTextFile("dst/a"), "new");
+  std::vector<CCombinedMember> unpacked;
+  ASSERT_EQ(CFUncombineDirFiles("in.cf", "dst", &unpacked), 1);
+  EXPECT_EQ(ReadTextFile("dst/A"), "new");
+  EXPECT_EQ(ReadTextFile("dst/.unpack-new"), "t");
+  EXPECT_EQ(ReadTextFile("dst/z"), "last");
   EXPECT_EQ(ReadTextFile("dst/keep"), "k");
+  EXPECT_FALSE(fs::exists("dst/a"));
+  EXPECT_FALSE(fs::exists("dst/.unpack-new-new"));
+  ASSERT_EQ(unpacked.size(), 3u);
+  EXPECT_EQ(unpacked[0].name, "A");
+  EXPECT_EQ(unpacked[0].size, 3u);
+  EXPECT_EQ(unpacked[0].crc, Crc32("new", 3));
+  EXPECT_EQ(unpacked[2].crc, Crc32("last", 4));
 }
 
 TEST_F(CombinedFileTest, HeaderOnlyGivesSuccessAndNoDirectory) {
@@ -131,17 +146,17 @@ TEST_F(CombinedFileTest, MemberIsNotWrittenThroughALink) {
   EXPECT_FALSE(fs::is_symlink("out.cf"));
 }
 
-TEST_F(CombinedFileTest, DamagedFilesFail) {
+// Every member's name and size is read before the first is unpacked: an archive with one bad,
+// cut or repeated member unpacks nothing at all.
+TEST_F(CombinedFileTest, DamagedFilesFailWithNothingUnpacked) {
   EXPECT_EQ(CFUncombineDirFiles(FixturePath("combined_file/wrong_header.cf").c_str(), "dst"), 0);
   EXPECT_TRUE(ShowsText("ERROR (CFUncombineDirFiles): Missing header in"));
-  EXPECT_FALSE(fs::exists("dst"));
-
-  // The second member says 10 bytes and holds 4: the first is whole, the cut one is not kept.
+  // The second member says 10 bytes and holds 4.
   EXPECT_EQ(CFUncombineDirFiles(FixturePath("combined_file/truncated.cf").c_str(), "dst"), 0);
   EXPECT_TRUE(ShowsText("ERROR (CFUncombineDirFiles): Unexpected end of dst/b.txt in"));
-  EXPECT_EQ(ReadTextFile("dst/a.txt"), "abc");
-  EXPECT_FALSE(fs::exists("dst/b.txt"));
+  EXPECT_FALSE(fs::exists("dst"));
 
+  const std::string first = kHeader + Member("ok", "1");
   struct Case {
     const char* label;
     std::string bytes;
@@ -149,15 +164,22 @@ TEST_F(CombinedFileTest, DamagedFilesFail) {
   } cases[] = {
       {"empty file", "", "Missing header in"},
       {"header cut", "BRAXOLINDE", "Missing header in"},
-      {"name cut", kHeader + "a.t", "Missing internal file name in"},
-      {"empty name", kHeader + std::string("\0\0\0\0\0", 5), "Missing internal file name in"},
-      {"size cut", kHeader + std::string("a\0\3\0", 4), "Could not read size of file: d2/a (from in.cf)"},
+      {"name cut", first + "a.t", "Missing internal file name in"},
+      {"empty name", first + std::string("\0\0\0\0\0", 5), "Missing internal file name in"},
+      {"bad name", first + Member("../x", "evil"), "Bad internal file name in"},
+      {"size cut", first + std::string("a\0\3\0", 4), "Could not read size of file: d2/a (from in.cf)"},
+      {"bytes cut", first + Member("a", "abc").substr(0, 8), "Unexpected end of d2/a in in.cf"},
+      {"name repeated", first + Member("a", "1") + Member("a", "2"), "Internal file name repeated: d2/a in in.cf"},
+      {"in another case", first + Member("Ok", "2"), "Internal file name repeated: d2/Ok in in.cf"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     WriteTextFile("in.cf", c.bytes);
+    std::vector<CCombinedMember> members;
+    EXPECT_EQ(CFReadMembers("in.cf", "d2", &members), 0);
     EXPECT_EQ(CFUncombineDirFiles("in.cf", "d2"), 0);
-    EXPECT_TRUE(ShowsText(std::string("ERROR (CFUncombineDirFiles): ") + c.message));
+    EXPECT_TRUE(ShowsText(std::string("ERROR (CFUncombineDirFiles): ") + c.message)) << AllText();
+    EXPECT_FALSE(fs::exists("d2"));
   }
   EXPECT_EQ(CFUncombineDirFiles("none.cf", "d2"), 0);
   EXPECT_TRUE(ShowsText("ERROR (CFUncombineDirFiles): Could not open file: none.cf"));

@@ -1,6 +1,7 @@
 // Unpacks arbitrary bytes as a combined save and checks what came out against its manifest,
-// as a load does. Whatever the input, nothing may appear in the working directory beside the
-// input and the target directory, and that holds only files.
+// as a load does, with the checksums of the unpack and by reading the files: both must judge
+// alike. Whatever the input, nothing may appear in the working directory beside the input and
+// the target directory, that holds only files, and a refused archive makes no directory.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -54,9 +55,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const char* input = "fuzz_input.cf";
   const char* target = "fuzz_out";
   if (!WriteFuzzBytes(input, data, size)) return 0;
-  if (CFUncombineDirFiles(input, target)) {
-    std::string why;
-    if (CheckSaveManifest(target, &why) == SaveCheck::kDamaged && why.empty()) std::abort();
+  std::vector<CCombinedMember> unpacked;
+  const int whole = CFUncombineDirFiles(input, target, &unpacked);
+  if (whole && !unpacked.empty()) {
+    std::string why, read;
+    const SaveCheck check = CheckSaveManifest(target, &why, &unpacked);
+    if (check == SaveCheck::kDamaged && why.empty()) std::abort();
+    if (CheckSaveManifest(target, &read) != check || read != why) std::abort();
   }
   bool made = false;
   for (const std::string& name : Names(".")) {
@@ -65,6 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     else if (name != input)
       std::abort();
   }
+  if (made && !whole) std::abort();
   if (made) RemoveFiles(target);
   return 0;
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 
 #include "framework/text_display.h"
@@ -48,6 +50,8 @@ TEST_F(CombinedFileToolTest, EveryTargetAlreadyThereIsRefusedBeforeAByteIsWritte
   Run("Stree{RETURN}CY ");
   const std::string archive = ReadTextFile("tree.cf");
   WriteTextFile("copy/b", "mine");
+  // Its first member would unpack; the second repeats the first's name.
+  WriteTextFile("twice.cf", std::string("BRAXOLINDE1997 CF1\0x\0\1\0\0\0aX\0\1\0\0\0b", 33));
   const struct {
     const char* keys;
     const char* says;
@@ -60,6 +64,7 @@ TEST_F(CombinedFileToolTest, EveryTargetAlreadyThereIsRefusedBeforeAByteIsWritte
       {"Stree.cf{RETURN}U ", "Please set a source without the extension"},
       {"Stree{RETURN}Dcopy{RETURN}U ", "ERROR (CFUncombineDirFiles): Could not open file: copy/b"},
       {"Stree{RETURN}D..{RETURN}U ", "ERROR (CFUncombineDirFiles): Could not create destination directory: .."},
+      {"Stwice{RETURN}Dcopy{RETURN}U ", "ERROR (CFUncombineDirFiles): Internal file name repeated: copy/X in twice.cf"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -70,6 +75,7 @@ TEST_F(CombinedFileToolTest, EveryTargetAlreadyThereIsRefusedBeforeAByteIsWritte
   EXPECT_EQ(ReadTextFile("tree.cf"), archive);
   EXPECT_EQ(ReadTextFile("copy/b"), "mine");
   EXPECT_FALSE(fs::exists("copy/a"));
+  EXPECT_FALSE(fs::exists("copy/x"));
 }
 
 TEST_F(CombinedFileToolTest, AFailedPackLeavesNoArchiveBehind) {
@@ -110,6 +116,69 @@ TEST_F(CombinedFileToolTest, EverySubdirectoryIsCombinedVerifiedAndUncombined) {
   EXPECT_EQ(shown.find("Proceed?"), std::string::npos);
   // Without a source the save root is meant.
   EXPECT_NE(Run("AY ").find("ERROR (CFCombineAllSubDirs): Directory does not exist: Save"), std::string::npos);
+}
+
+// A kill after any file step of a pack or an unpack leaves each file it writes whole or not
+// there, and the next run is not stopped by what the cut one left: it goes through, or finds the
+// whole file in its way.
+TEST_F(CombinedFileToolTest, AKillAfterAnyFileStepLeavesEachFileWholeOrAbsent) {
+  WriteTextFile("tree/c", std::string(9000, 'c'));  // more than two copy blocks
+  Run("Stree{RETURN}CY ");
+  fs::rename("tree.cf", "whole.cf");
+  struct Operation {
+    const char* keys;
+    std::map<std::string, std::string> files;  // each whole as a run without a kill leaves it
+    const char* dir;                            // where it writes: nothing else may be left there
+  } operations[] = {
+      {"Stree{RETURN}CY ", {{"tree.cf", ReadTextFile("whole.cf")}}, "."},
+      {"Stree{RETURN}Dcopy{RETURN}UY ",
+       {{"copy/a", "abc"}, {"copy/b", ""}, {"copy/c", std::string(9000, 'c')}},
+       "copy"},
+  };
+  const auto start = [](const Operation& operation) {
+    plat::ResetFaults();
+    fs::remove_all("copy");
+    fs::remove("tree.cf");
+    if (operation.files.count("copy/a")) fs::copy_file("whole.cf", "tree.cf");
+  };
+  const auto leftIn = [](const char* dir) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir))
+      if (entry.is_regular_file()) names.insert(fs::relative(entry.path(), ".").string());
+    return names;
+  };
+  for (const Operation& operation : operations) {
+    SCOPED_TRACE(operation.keys);
+    start(operation);
+    const std::set<std::string> before = fs::exists(operation.dir) ? leftIn(operation.dir) : std::set<std::string>{};
+    EXPECT_NE(Run(operation.keys).find("Proceed? YES Done"), std::string::npos);
+    const int steps = plat::FaultPasses(plat::FaultSite::kFileStep);
+    ASSERT_GT(steps, 1);
+    for (int n = 0; n < steps; ++n) {
+      SCOPED_TRACE("killed after step " + std::to_string(n));
+      start(operation);
+      EXPECT_EXIT(
+          {
+            plat::ArmFault(plat::FaultSite::kFileStep, n + 1, plat::FaultAction::kStop);
+            Run(operation.keys);
+            std::_Exit(0);
+          },
+          ::testing::ExitedWithCode(plat::kFaultStopStatus), "");
+      bool inTheWay = false;
+      for (const auto& [file, whole] : operation.files) {
+        if (!fs::exists(file)) continue;
+        EXPECT_EQ(ReadTextFile(file), whole) << file;
+        inTheWay = true;
+      }
+      const std::string again = Run(operation.keys);
+      EXPECT_NE(again.find(inTheWay ? "Could not open file" : "Proceed? YES Done"), std::string::npos) << again;
+      if (inTheWay) continue;
+      for (const auto& [file, whole] : operation.files) EXPECT_EQ(ReadTextFile(file), whole) << file;
+      std::set<std::string> expected = before;
+      for (const auto& [file, whole] : operation.files) expected.insert(file);
+      EXPECT_EQ(leftIn(operation.dir), expected);
+    }
+  }
 }
 
 }  // namespace
