@@ -186,6 +186,9 @@ void BM_SaveWhileBusy(benchmark::State& state) {
   MakeCurrentSave();
   const int combined = static_cast<int>(state.range(0));
   CBusyDisk busy;
+  // As in play after the first save: the save before has synced the files this one carries
+  // over. (The bench wrote the current save without a sync, so the first save syncs them all.)
+  if (!SaveAs(combined)) state.SkipWithError("save failed");
   for (auto _ : state)
     if (!SaveAs(combined)) state.SkipWithError("save failed");
 }
