@@ -117,25 +117,31 @@ void ForgetSynced(const struct statx& st) {
   syncedFiles.erase(StampOf(st));
 }
 
-// Freeing the blocks of a file whose last name goes waits, on a disk mounted to discard freed
-// blocks, for the disk (milliseconds a file). The removal holds such a file open instead and a
-// thread of its own closes it: the name is gone at once, the blocks follow. Only so many at a
-// time, so that held files never use up the process's descriptors.
+// Freeing the blocks of a file whose last name goes, or of a directory removed, waits, on a
+// disk mounted to discard freed blocks, for the disk (milliseconds a file). The removal holds
+// such a file open instead and a thread of its own closes it: the name is gone at once, the
+// blocks follow. Only so many at a time, so that held files never use up the process's
+// descriptors.
 constexpr int kMaxHeldFiles = 256;
 std::atomic<int> heldFiles{0};
 
-// A reference that keeps the blocks of the entry name of dir (st its look) while its last name
-// goes, or -1: then the removal frees them itself.
-int HoldIfLast(int dir, const char* name, const struct statx& st) {
-  if (!S_ISREG(st.stx_mode) || st.stx_nlink != 1) return -1;
-  ForgetSynced(st);
-  if (st.stx_blocks == 0 || heldFiles.fetch_add(1) >= kMaxHeldFiles) {
-    if (st.stx_blocks != 0) --heldFiles;
+// A reference that keeps the blocks of the entry name of dir while it goes, or -1: then the
+// removal frees them itself.
+int Hold(int dir, const char* name) {
+  if (heldFiles.fetch_add(1) >= kMaxHeldFiles) {
+    --heldFiles;
     return -1;
   }
   const int fd = ::openat(dir, name, O_PATH | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) --heldFiles;
   return fd;
+}
+
+// Hold for a file (st its look) whose last name goes.
+int HoldIfLast(int dir, const char* name, const struct statx& st) {
+  if (!S_ISREG(st.stx_mode) || st.stx_nlink != 1) return -1;
+  ForgetSynced(st);
+  return st.stx_blocks == 0 ? -1 : Hold(dir, name);
 }
 
 void CloseHeld(const std::vector<int>& held) {
@@ -515,8 +521,21 @@ int LinkResolvedFile(const char* src, const char* dst) {
 
 namespace {
 
-// Empties the directory open as fd and closes it; 1 when everything in it went. What
-// HoldIfLast holds goes to held.
+// The entry name of the directory open as dir removed (flags as unlinkat takes them), what
+// hold holds (-1: nothing) given to held; 1/0.
+bool Unlinked(int dir, const char* name, int flags, int hold, std::vector<int>* held) {
+  const bool removed = ::unlinkat(dir, name, flags) == 0;
+  if (hold >= 0) {
+    if (removed)
+      held->push_back(hold);
+    else
+      CloseHeld({hold});
+  }
+  return removed;
+}
+
+// Empties the directory open as fd and closes it; 1 when everything in it went. What it
+// holds of what it frees goes to held.
 int EmptyDirectory(int fd, std::vector<int>* held) {
   DIR* d = ::fdopendir(fd);
   if (!d) {
@@ -537,22 +556,17 @@ int EmptyDirectory(int fd, std::vector<int>* held) {
     }
     if (directory) {
       const int sub = ::openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-      if (sub < 0 || !EmptyDirectory(sub, held) || HitFault(FaultSite::kDirRemove) ||
-          ::unlinkat(fd, name.c_str(), AT_REMOVEDIR) != 0)
+      if (sub < 0 || !EmptyDirectory(sub, held) || HitFault(FaultSite::kDirRemove))
         ok = 0;
+      else
+        ok = Unlinked(fd, name.c_str(), AT_REMOVEDIR, Hold(fd, name.c_str()), held) && ok;
       continue;
     }
     if (HitFault(FaultSite::kFileDelete)) {
       ok = 0;
       continue;
     }
-    const int hold = HoldIfLast(fd, name.c_str(), st);
-    if (::unlinkat(fd, name.c_str(), 0) != 0) {
-      ok = 0;
-      if (hold >= 0) CloseHeld({hold});
-    } else if (hold >= 0) {
-      held->push_back(hold);
-    }
+    ok = Unlinked(fd, name.c_str(), 0, HoldIfLast(fd, name.c_str(), st), held) && ok;
   }
   ::closedir(d);
   return ok;
@@ -580,15 +594,13 @@ int RemoveTree(const char* path) {
     return 0;
   }
   const int fd = ::open(p.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  const bool emptied = fd >= 0 && EmptyDirectory(fd, &held);
+  const bool removed = fd >= 0 && EmptyDirectory(fd, &held) && !HitFault(FaultSite::kDirRemove) &&
+                       Unlinked(AT_FDCWD, p.c_str(), AT_REMOVEDIR, Hold(AT_FDCWD, p.c_str()), &held);
   const int error = Errno();
   ReleaseLater(std::move(held));
-  if (!emptied) {
-    SetLastError(error);
-    return 0;
-  }
-  if (HitFault(FaultSite::kDirRemove) || ::rmdir(p.c_str()) != 0) return Fail();
-  return 1;
+  if (removed) return 1;
+  SetLastError(error);
+  return 0;
 }
 
 namespace {
