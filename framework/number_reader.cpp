@@ -3,6 +3,7 @@
 #include "platform/text_stream.h"
 
 #include <climits>
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -17,6 +18,13 @@ int FileNumber::Clamped() const {
   if (v > INT_MAX) return INT_MAX;
   if (v < INT_MIN) return INT_MIN;
   return static_cast<int>(v);
+}
+
+void FormatFileNumber(const FileNumber& n, char* out, std::size_t size) {
+  if (n.huge)
+    std::snprintf(out, size, "%s", n.negative ? "(below -2^63)" : "(past 2^63)");
+  else
+    std::snprintf(out, size, "%lld", static_cast<long long>(n.value));
 }
 
 FileNumber ParseFileNumber(const char* text, std::size_t* used) {

@@ -100,9 +100,14 @@ int ModCap(PointMod& m, const ScriptArgView& args, const ScriptOptionWalk& optio
   return kOptionGoOn;
 }
 
+// A cap: PC or a number.
+constexpr ScriptValues kCap = Values(kArgS16);
+
 constexpr ScriptOptionRule<PointMod> kPointModOptions[] = {
-    {"-GR", 1, ModGroup},    {"-PTS", 1, ModPoints},      {"-UM", 1, ModUseMax}, {"-TYPE", 1, ModType},
-    {"-TAGNE", 1, ModTag},   {"-CAMOD", 0, ModClassAmount}, {"-CAMAX", 1, ModCap},
+    {"-GR", Values(kArgU16), ModGroup},    {"-PTS", Values(kArgS16), ModPoints},
+    {"-UM", Values(kArgU8), ModUseMax},    {"-TYPE", Values(kArgU8), ModType},  // a target word or its number
+    {"-TAGNE", 1, ModTag},                 {"-CAMOD", 0, ModClassAmount},
+    {"-CAMAX", kCap, ModCap},
 };
 
 int NoEffectJump(const ScriptArgView& args, const char* tag) { return tag ? args.JumpText(tag) : 1; }
@@ -143,7 +148,7 @@ int RemovalTag(ModRemoval& r, const ScriptArgView& args, const ScriptOptionWalk&
 }
 
 constexpr ScriptOptionRule<ModRemoval> kRemovalOptions[] = {
-    {"-PTS", 1, RemoveUpTo}, {"-NOMAX", 1, RemoveBySign}, {"-TAGNE", 1, RemovalTag}};
+    {"-PTS", Values(kArgS16), RemoveUpTo}, {"-NOMAX", Values(kArgS16), RemoveBySign}, {"-TAGNE", 1, RemovalTag}};
 
 int RemovePointCM(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   ModRemoval removal;
@@ -241,7 +246,7 @@ int OnlyGive(Teaching& t, const ScriptArgView&, const ScriptOptionWalk&) {
 }
 
 constexpr ScriptOptionRule<Teaching> kTeachOptions[] = {
-    {"-ID", 1, SpellID}, {"-VERIFY", 0, SpellVerify}, {"-GIVE", 0, SpellGive},
+    {"-ID", Values(kArgU16), SpellID}, {"-VERIFY", 0, SpellVerify}, {"-GIVE", 0, SpellGive},
     {"-TAG", 1, SpellTag}, {"-RESULTFLAG", 0, SpellResultFlag},
 };
 constexpr ScriptOptionRule<Teaching> kTeachManyOptions[] = {
@@ -251,6 +256,7 @@ constexpr ScriptOptionRule<Teaching> kTeachManyOptions[] = {
 int TeachOne(Teaching& t, const ScriptArgView& args, int at, int*) {
   if (args.Text(at)[0] == '-') return args.Fail("Invalid option: %s", args.Text(at));
   t.id = args.U16(at);
+  if (args.Failed()) return kOptionFailed;
   if (!t.id) return args.Fail("ID undefined");
   if (!t.success || (t.verify && !Verified(t))) return kOptionGoOn;
   if (t.give && !Taught(t)) return args.Fail("Could not append new spell to list");
@@ -389,8 +395,9 @@ int ResRemoveDefs(Resisting& r, const ScriptArgView&, const ScriptOptionWalk&) {
 }
 
 constexpr ScriptOptionRule<Resisting> kResOptions[] = {
-    {"-POOL", 1, ResPool},  {"-DEF", 3, ResDef},        {"-CAMOD", 0, ResClassAmount},
-    {"-CAMAX", 1, ResCap},  {"-TRID", 1, ResTRID},      {"-TAGNE", 1, ResTag},
+    {"-POOL", Values(kArgS16), ResPool},  {"-DEF", Values(kArgU16, kArgS16, kArgS16), ResDef},
+    {"-CAMOD", 0, ResClassAmount},        {"-CAMAX", kCap, ResCap},
+    {"-TRID", Values(kArgU16), ResTRID},  {"-TAGNE", 1, ResTag},
 };
 constexpr ScriptOptionRule<Resisting> kResRemovalOptions[] = {{"-REMOVEDEFS", 0, ResRemoveDefs}, {"-TAGNE", 1, ResTag}};
 

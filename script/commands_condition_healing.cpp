@@ -95,7 +95,7 @@ int RepairExtra(HullRepair& r, const ScriptArgView&, const ScriptOptionWalk&) {
 }
 
 constexpr ScriptOptionRule<HullRepair> kRepairOptions[] = {
-    {"-ITAG", 1, RepairTag}, {"-MAXP", 1, RepairCeiling}, {"-EXTRA", 0, RepairExtra}};
+    {"-ITAG", 1, RepairTag}, {"-MAXP", Values(kArgS32), RepairCeiling}, {"-EXTRA", 0, RepairExtra}};
 
 // --- GiveSP -----------------------------------------------------------------------------------
 
@@ -122,8 +122,8 @@ struct VehicleTest {
   CGVehicle* vehicle;
 };
 
-bool HullAtLeast(const CGVehicle& v, const char* text) {
-  const std::int16_t wanted = ScriptShort(text);
+bool HullAtLeast(const ScriptArgView& args, const CGVehicle& v, const char* text) {
+  const auto wanted = static_cast<std::int16_t>(args.NumberIn(text, ScriptArgKind::kS16));
   std::int32_t needed = wanted;
   const char* at = text;
   while (*at == ' ' || *at == '-' || *at == '+' || (*at >= '0' && *at <= '9')) ++at;
@@ -136,8 +136,8 @@ bool HullAtLeast(const CGVehicle& v, const char* text) {
 
 enum VehicleWord : std::int32_t { kNoVehicle, kOfType, kHasHull, kHull, kOfDef, kWithKept, kBoarding };
 constexpr ScriptWordEntry kVehicleWords[] = {
-    {"NONE", kNoVehicle},          {"VTYPE", kOfType, 1, 0, "-VTYPE"}, {"HASHP", kHasHull},
-    {"HP", kHull, 1, 0, "-HP"},    {"DEFID", kOfDef, 1, 0, "-DEFID"}, {"-INCZM", kWithKept},
+    {"NONE", kNoVehicle},          {"VTYPE", kOfType, Values(kArgS32), 0, "-VTYPE"}, {"HASHP", kHasHull},
+    {"HP", kHull, Values(kArgS16), 0, "-HP"},    {"DEFID", kOfDef, Values(kArgU16), 0, "-DEFID"}, {"-INCZM", kWithKept},
     {"-FORCEBOARD", kBoarding},
 };
 constexpr ScriptWordTable kVehicleTests = WordTable(kVehicleWords, "Invalid option: %s").Negatable();
@@ -158,7 +158,7 @@ bool Holds(const ScriptArgView& args, const ScriptOptionWalk& walk, const CGVehi
     case kHasHull:
       return v && v->def && v->def->hp != 0;
     case kHull:
-      return v && HullAtLeast(*v, args.Text(walk.At()));
+      return v && HullAtLeast(args, *v, args.Text(walk.At()));
     case kOfDef:
       return v && v->defId == args.U16(walk.At());
     default:

@@ -92,8 +92,8 @@ int CheckCreature(CGame& game, CScriptEngine&, const ScriptArgView& args) {
 
 constexpr ScriptWordEntry kExTestWords[] = {
     {"GONE", kTestGone},         {"PEACEFUL", kTestPeaceful}, {"RETREAT", kTestRetreat},
-    {"ENEMY", kTestEnemy},       {"FEARLESS", kTestFearless}, {"DEFID", kTestDefId, 1},
-    {"TYPE", kTestType, 1},      {"MET", kTestMet},           {"PC", kTestPC},
+    {"ENEMY", kTestEnemy},       {"FEARLESS", kTestFearless}, {"DEFID", kTestDefId, Values(kArgU16)},
+    {"TYPE", kTestType, Values(kArgU8)},      {"MET", kTestMet},           {"PC", kTestPC},
 };
 constexpr ScriptWordTable kExTests = WordTable(kExTestWords, "Invalid condition: %s").Negatable();
 
@@ -206,12 +206,17 @@ int ChangeDelay(CreatureChange& s, const ScriptArgView& args, const ScriptOption
   std::uint8_t& delay = s.c->delay;
   if (text[0] == '+') {
     // Summed wide: a step near the int limit must not wrap the counter to 0.
-    const long long sum = delay + static_cast<long long>(ScriptInt(text + 1));
+    const long long sum = delay + static_cast<long long>(args.NumberIn(text + 1, ScriptArgKind::kS32));
+    if (args.Failed()) return kOptionFailed;
     delay = static_cast<std::uint8_t>(std::clamp(sum, 0LL, 255LL));
   } else if (std::strncmp(text, "MIN", 3) == 0) {
-    delay = std::max<std::uint8_t>(delay, SaturateU8(ScriptInt(text + 3)));
+    const std::int32_t least = args.NumberIn(text + 3, ScriptArgKind::kS32);
+    if (args.Failed()) return kOptionFailed;
+    delay = std::max<std::uint8_t>(delay, SaturateU8(least));
   } else {
-    delay = ScriptByte(text);
+    const std::uint8_t value = static_cast<std::uint8_t>(args.NumberIn(text, ScriptArgKind::kU8));
+    if (args.Failed()) return kOptionFailed;
+    delay = value;
   }
   return kOptionGoOn;
 }
@@ -219,13 +224,19 @@ int ChangeDelay(CreatureChange& s, const ScriptArgView& args, const ScriptOption
 // "+n" adds, a plain n sets; at the 16-bit limits either way. No death follows 0 HP here.
 int ChangeHP(CreatureChange& s, const ScriptArgView& args, const ScriptOptionWalk& o) {
   const char* text = args.Text(o.At());
-  s.c->hp = text[0] == '+' ? SaturateS16(static_cast<long long>(s.c->hp) + ScriptInt(text + 1)) : SaturateS16(ScriptInt(text));
+  const std::int32_t n = args.NumberIn(text[0] == '+' ? text + 1 : text, ScriptArgKind::kS32);
+  if (args.Failed()) return kOptionFailed;
+  s.c->hp = text[0] == '+' ? SaturateS16(static_cast<long long>(s.c->hp) + n) : SaturateS16(n);
   return kOptionGoOn;
 }
 
 constexpr ScriptOptionRule<CreatureChange> kChangeRules[] = {
-    {"-BEHAVIOR", 1, ChangeBehaviour}, {"-TARGET", 1, ChangeTarget}, {"-GROUP", 1, ChangeGroup},
-    {"-TGROUP", 1, ChangeTargetGroup}, {"-DELAY", 1, ChangeDelay},   {"-HP", 1, ChangeHP},
+    {"-BEHAVIOR", 1, ChangeBehaviour},
+    {"-TARGET", 1, ChangeTarget},
+    {"-GROUP", Values(kArgU8), ChangeGroup},
+    {"-TGROUP", Values(kArgU8), ChangeTargetGroup},
+    {"-DELAY", 1, ChangeDelay},
+    {"-HP", Values(kArgS32), ChangeHP},
 };
 
 int SetCreature(CGame& game, CScriptEngine&, const ScriptArgView& args) {
@@ -271,6 +282,7 @@ int ReadArea(const CGame& game, const ScriptArgView& args, int at, Area* area) {
       second = true;
     }
   }
+  if (args.Failed()) return 0;
   if (a.x1 < 0 || a.x1 >= width) return args.Fail("Start X %d out of range (width %d)", a.x1, width);
   if (a.y1 < 0 || a.y1 >= height) return args.Fail("Start Y %d out of range (height %d)", a.y1, height);
   if (a.x2 < 0 || a.x2 >= width) return args.Fail("End X %d out of range (width %d)", a.x2, width);
@@ -329,15 +341,17 @@ int Anger(CGame& game, CScriptEngine&, const ScriptArgView& args) {
     return 1;
   }
   if (args.IsOption(0, "ID")) {
-    // A byte, as scenarios have always had it: ID 300 is creature 44.
     const std::uint8_t id = args.U8(1);
+    if (args.Failed()) return 0;
     if (id == 0) return args.Fail("Invalid ID");
     CGCreature* c = CreatureOf(game, id, false);
     if (c) game.ProvokeCreature(c);
     return 1;
   }
   if (args.IsOption(0, "DEFENDERS")) {
-    game.ProvokeGroup(args.U8(1), 0);
+    const std::uint8_t group = args.U8(1);
+    if (args.Failed()) return 0;
+    game.ProvokeGroup(group, 0);
     return 1;
   }
   return args.Fail("Invalid type \"%s\"", args.Text(0));

@@ -1,7 +1,6 @@
 // Creature and NPC definition commands: script-made, replaced and deleted definitions, and the
 // map's creatures bound again to them. What is created or replaced goes into the undo list.
 #include <cstdint>
-#include <cstdio>
 #include <iterator>
 #include <memory>
 #include <new>
@@ -103,7 +102,7 @@ struct CreatureDefEdit {
 
 template <class Field>
 void SetNumber(Field* field, const ScriptArgView& args, int at) {
-  *field = static_cast<Field>(args.S32(at));
+  *field = args.NumberAs<Field>(at);
 }
 
 #define CDEF_NUMBER(Name, field)                                                    \
@@ -142,12 +141,34 @@ int CDefAI(CreatureDefEdit& e, const ScriptArgView& args, const ScriptOptionWalk
   e.def->aiMode = static_cast<std::uint8_t>(ParseAIMode(args.Text(o.At())));
   return kOptionGoOn;
 }
+// Count, then "d" and the sides, then "+" and the addend, each read as "%d" reads a number
+// and each a 16-bit field; what is not there is 0. 0 after the option's line. A text without
+// a count is refused only when it is set, so the definition is there by then.
+int ReadDamageDice(const ScriptArgView& args, const ScriptOptionWalk& o, std::uint16_t* dice, bool set = true) {
+  const char* text = args.Text(o.At());
+  for (int i = 0; i < 3; ++i) {
+    dice[i] = 0;
+    if (i > 0 && *text != (i == 1 ? 'd' : '+')) break;
+    if (i > 0) ++text;
+    std::size_t used = 0;
+    const FileNumber number = LeadingNumber(text, &used);
+    if (!used) {
+      if (i == 0 && set) return o.Fail("Could not set damage \"%s\"", args.Text(o.At()));
+      break;
+    }
+    if (!FitsField<std::uint16_t>(number)) return o.RefuseNumber(number, ScriptArgKind::kU16);
+    dice[i] = number.U16();
+    text += used;
+  }
+  return 1;
+}
+// The first pass refuses dice that do not fit before the definition is made.
+int CDefDamageCheck(CreatureDefEdit&, const ScriptArgView& args, const ScriptOptionWalk& o) {
+  std::uint16_t dice[3];
+  return ReadDamageDice(args, o, dice, false) ? kOptionGoOn : kOptionFailed;
+}
 int CDefDamage(CreatureDefEdit& e, const ScriptArgView& args, const ScriptOptionWalk& o) {
-  int dice[3] = {0, 0, 0};
-  if (std::sscanf(args.Text(o.At()), "%dd%d+%d", &dice[0], &dice[1], &dice[2]) < 1)
-    return o.Fail("Could not set damage \"%s\"", args.Text(o.At()));
-  for (int i = 0; i < 3; ++i) e.def->dice[i] = static_cast<std::uint16_t>(dice[i]);
-  return kOptionGoOn;
+  return ReadDamageDice(args, o, e.def->dice) ? kOptionGoOn : kOptionFailed;
 }
 int CDefSaves(CreatureDefEdit& e, const ScriptArgView& args, const ScriptOptionWalk& o) {
   for (int i = 0; i < 3; ++i) e.def->saves[i] = args.S16(o.At() + i);
@@ -173,32 +194,35 @@ int CDefApply(CreatureDefEdit& e, const ScriptArgView&, const ScriptOptionWalk&)
   return kOptionGoOn;
 }
 
+constexpr ScriptValues kU8 = Values(kArgU8);
+constexpr ScriptValues kU16 = Values(kArgU16);
+
 // The first pass takes the flags, the second the values.
 constexpr TwoPassOption<CreatureDefEdit> kCreatureDefOptions[] = {
-    {"-COPY", 1, TakeCopyOption<CreatureDefEdit>, SkipOption<CreatureDefEdit>},
+    {"-COPY", kCopyValues, TakeCopyOption<CreatureDefEdit>, SkipOption<CreatureDefEdit>},
     {"-NAME", 1, SkipOption<CreatureDefEdit>, CDefName},
-    {"-TILE", 1, SkipOption<CreatureDefEdit>, CDefTile},
-    {"-VTILE", 1, SkipOption<CreatureDefEdit>, CDefVTile},
+    {"-TILE", kU16, SkipOption<CreatureDefEdit>, CDefTile},
+    {"-VTILE", kU16, SkipOption<CreatureDefEdit>, CDefVTile},
     {"-TCAP", 1, SkipOption<CreatureDefEdit>, CDefTerrain},
     {"-AI", 1, SkipOption<CreatureDefEdit>, CDefAI},
-    {"-HP", 1, SkipOption<CreatureDefEdit>, CDefHP},
-    {"-AC", 1, SkipOption<CreatureDefEdit>, CDefAC},
-    {"-AB", 1, SkipOption<CreatureDefEdit>, CDefAB},
-    {"-DAMAGE", 1, SkipOption<CreatureDefEdit>, CDefDamage},
-    {"-XP", 1, SkipOption<CreatureDefEdit>, CDefXP},
-    {"-TREASURE", 1, SkipOption<CreatureDefEdit>, CDefTreasure},
-    {"-SAVES", 3, SkipOption<CreatureDefEdit>, CDefSaves},
-    {"-RESISTANCE", 1, SkipOption<CreatureDefEdit>, CDefResistance},
-    {"-AREFFECT", 1, SkipOption<CreatureDefEdit>, CDefAREffect},
-    {"-RANGE", 1, SkipOption<CreatureDefEdit>, CDefRange},
-    {"-RANGEFX", 1, SkipOption<CreatureDefEdit>, CDefRangeFX},
-    {"-ADELAY", 1, SkipOption<CreatureDefEdit>, CDefADelay},
+    {"-HP", kU16, SkipOption<CreatureDefEdit>, CDefHP},
+    {"-AC", kU16, SkipOption<CreatureDefEdit>, CDefAC},
+    {"-AB", kU16, SkipOption<CreatureDefEdit>, CDefAB},
+    {"-DAMAGE", 1, CDefDamageCheck, CDefDamage},
+    {"-XP", Values(kArgS32), SkipOption<CreatureDefEdit>, CDefXP},
+    {"-TREASURE", kU16, SkipOption<CreatureDefEdit>, CDefTreasure},
+    {"-SAVES", Values(kArgS16, kArgS16, kArgS16), SkipOption<CreatureDefEdit>, CDefSaves},
+    {"-RESISTANCE", kU16, SkipOption<CreatureDefEdit>, CDefResistance},
+    {"-AREFFECT", kU16, SkipOption<CreatureDefEdit>, CDefAREffect},
+    {"-RANGE", kU16, SkipOption<CreatureDefEdit>, CDefRange},
+    {"-RANGEFX", kU16, SkipOption<CreatureDefEdit>, CDefRangeFX},
+    {"-ADELAY", kU8, SkipOption<CreatureDefEdit>, CDefADelay},
     {"-FEARLESS", 0, SkipOption<CreatureDefEdit>, CDefFearless},
-    {"-TYPE", 1, SkipOption<CreatureDefEdit>, CDefType},
-    {"-PLEVEL", 1, SkipOption<CreatureDefEdit>, CDefPLevel},
-    {"-EPOWER", 1, SkipOption<CreatureDefEdit>, CDefEPower},
-    {"-KILLSCRIPT", 1, SkipOption<CreatureDefEdit>, CDefKillScript},
-    {"-EGROUP", 1, SkipOption<CreatureDefEdit>, CDefEGroup},
+    {"-TYPE", kU8, SkipOption<CreatureDefEdit>, CDefType},
+    {"-PLEVEL", kU8, SkipOption<CreatureDefEdit>, CDefPLevel},
+    {"-EPOWER", kU16, SkipOption<CreatureDefEdit>, CDefEPower},
+    {"-KILLSCRIPT", kU16, SkipOption<CreatureDefEdit>, CDefKillScript},
+    {"-EGROUP", kU16, SkipOption<CreatureDefEdit>, CDefEGroup},
     {"-TEMPDEF", 0, SkipOption<CreatureDefEdit>, CDefTempDef},
     {"-REPLACE", 0, TakeReplaceOption<CreatureDefEdit>, SkipOption<CreatureDefEdit>},
     {"-NOREV", 0, TakeNoRevOption<CreatureDefEdit>, SkipOption<CreatureDefEdit>},
@@ -315,14 +339,14 @@ int NDefApply(NPCDefEdit& e, const ScriptArgView&, const ScriptOptionWalk& o) {
 }
 
 constexpr TwoPassOption<NPCDefEdit> kNPCDefOptions[] = {
-    {"-COPY", 1, TakeCopyOption<NPCDefEdit>, SkipOption<NPCDefEdit>},
+    {"-COPY", kCopyValues, TakeCopyOption<NPCDefEdit>, SkipOption<NPCDefEdit>},
     {"-NAME", 1, SkipOption<NPCDefEdit>, NDefName},
     {"-LOOK", 1, SkipOption<NPCDefEdit>, NDefLook},
     {"-SCONV", 1, SkipOption<NPCDefEdit>, NDefSConv},
-    {"-CCONV", 1, SkipOption<NPCDefEdit>, NDefCConv},
-    {"-STORE", 1, SkipOption<NPCDefEdit>, NDefStore},
+    {"-CCONV", kU16, SkipOption<NPCDefEdit>, NDefCConv},
+    {"-STORE", kU16, SkipOption<NPCDefEdit>, NDefStore},
     {"-AI", 1, SkipOption<NPCDefEdit>, NDefAI},
-    {"-ANCHOR", 1, SkipOption<NPCDefEdit>, NDefAnchor},
+    {"-ANCHOR", kU8, SkipOption<NPCDefEdit>, NDefAnchor},
     {"-NOCHECKREP", 0, SkipOption<NPCDefEdit>, NDefFlag<kNPCNoCheckRep>},
     {"-COMBATTALK", 0, SkipOption<NPCDefEdit>, NDefFlag<kNPCCombatTalk>},
     {"-NOCOMBAT", 0, SkipOption<NPCDefEdit>, NDefFlag<kNPCNoCombat>},

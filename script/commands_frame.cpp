@@ -72,7 +72,7 @@ struct FrameCreation {
 };
 
 constexpr ScriptOptionRule<FrameCreation> kFrameCreationOptions[] = {
-    {"-COPY", 1, TakeCopyOption<FrameCreation>},
+    {"-COPY", kCopyValues, TakeCopyOption<FrameCreation>},
     {"-LOAD", 1, TakeLoadOption<FrameCreation>},
     {"-REPLACE", 0, TakeReplaceOption<FrameCreation>},
     {"-NOREV", 0, TakeNoRevOption<FrameCreation>},
@@ -175,15 +175,15 @@ int TileGroupOption(TileCreation& c, const ScriptArgView& args, const ScriptOpti
 
 constexpr auto kTileSkip = SkipOption<TileCreation>;
 constexpr TwoPassOption<TileCreation> kTileOptions[] = {
-    {"-COPY", 1, TakeCopyOption<TileCreation>, kTileSkip},
-    {"-FCOUNT", 1, TileCountOption, kTileSkip},
+    {"-COPY", kCopyValues, TakeCopyOption<TileCreation>, kTileSkip},
+    {"-FCOUNT", Values(kArgS32), TileCountOption, kTileSkip},
     {"-REPLACE", 0, TakeReplaceOption<TileCreation>, kTileSkip},
     {"-NOREV", 0, TakeNoRevOption<TileCreation>, kTileSkip},
-    {"-FRAME", 2, kTileSkip, TileFrameOption},
+    {"-FRAME", Values(kArgS32, kArgU16), kTileSkip, TileFrameOption},
     {"-NAME", 1, kTileSkip, TileNameOption},
     {"-VIEW", 1, kTileSkip, TileViewOption},
     {"-TERRAIN", 1, kTileSkip, TileTerrainOption},
-    {"-GID", 1, kTileSkip, TileGroupOption},
+    {"-GID", Values(kArgU16), kTileSkip, TileGroupOption},
 };
 constexpr auto kTileFirst = PassRules<true>(kTileOptions);
 constexpr auto kTileSecond = PassRules<false>(kTileOptions);
@@ -369,12 +369,21 @@ int EditOther(FrameEdit& e, const ScriptArgView& args, int at, int* next) {
   return SetPixel(e, args, at);
 }
 
+// A source frame is an ID or PC.
+constexpr ScriptValues kFrameRGB = Values(kArgU8, kArgU8, kArgU8);
+constexpr ScriptValues kSourceFrame = Values(kArgU16);
+
 constexpr ScriptOptionRule<FrameEdit> kFrameEdits[] = {
-    {"-MIRROR", 1, EndsPixels<EditMirror>},      {"-COPYSEC", 7, EndsPixels<EditCopySection>},
-    {"-TCOLOR", 3, EndsPixels<EditTColour>},     {"-TCOPY", 1, EndsPixels<EditTCopy>},
-    {"-COLOR", 3, EndsPixels<EditColour>},       {"-COPYCOLOR", 3, EndsPixels<EditCopyColour>},
-    {"-PIXELS", 2, EditPixels},                  {"-REPCOLOR", 3, EndsPixels<EditRepColour>},
-    {"-COPY", 1, EndsPixels<EditCopy>},          {"-LOAD", 1, EndsPixels<EditLoad>},
+    {"-MIRROR", Values(kArgS32), EndsPixels<EditMirror>},
+    {"-COPYSEC", Values(kArgU16, kArgS16, kArgS16, kArgS16, kArgS16, kArgS16, kArgS16), EndsPixels<EditCopySection>},
+    {"-TCOLOR", kFrameRGB, EndsPixels<EditTColour>},
+    {"-TCOPY", kSourceFrame, EndsPixels<EditTCopy>},
+    {"-COLOR", kFrameRGB, EndsPixels<EditColour>},
+    {"-COPYCOLOR", Values(kArgU16, kArgS32, kArgS32), EndsPixels<EditCopyColour>},
+    {"-PIXELS", Values(kArgS32, kArgS32), EditPixels},
+    {"-REPCOLOR", kFrameRGB, EndsPixels<EditRepColour>},
+    {"-COPY", kSourceFrame, EndsPixels<EditCopy>},
+    {"-LOAD", 1, EndsPixels<EditLoad>},
 };
 
 int EditFrame(CGame& game, CScriptEngine&, const ScriptArgView& args) {

@@ -52,7 +52,9 @@ int SetQuantity(ItemSetting& s, const ScriptArgView& args, const ScriptOptionWal
   return kOptionGoOn;
 }
 
-constexpr ScriptOptionRule<ItemSetting> kItemSettings[] = {{"-CHARGES", 1, SetCharges}, {"-QUANTITY", 1, SetQuantity}};
+// -CHARGES takes MAX or a number.
+constexpr ScriptOptionRule<ItemSetting> kItemSettings[] = {{"-CHARGES", Values(kArgS16), SetCharges},
+                                                           {"-QUANTITY", Values(kArgS32), SetQuantity}};
 
 constexpr std::int32_t kTargetItem = 1;
 constexpr std::int32_t kInventoryItem = 2;
@@ -124,6 +126,7 @@ int GiftID(CGame& game, const ScriptArgView& args) {
 // The surplus the character cannot take goes to the ground at the party's tile.
 int GiveItem(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   const int id = GiftID(game, args);
+  if (args.Failed()) return 0;
   Gift gift{game};
   if (args.Has(1)) {
     const char* text = args.Text(1);
@@ -235,7 +238,7 @@ int TakingTimesAmount(Taking& t, const ScriptArgView&, const ScriptOptionWalk&) 
 }
 
 constexpr ScriptOptionRule<Taking> kTakingOptions[] = {
-    {"-Q", 1, TakingCount},         {"-TAG", 1, TakingTag},          {"-SHOW", 0, TakingShown},
+    {"-Q", Values(kArgS32), TakingCount}, {"-TAG", Values(kArgTag), TakingTag}, {"-SHOW", 0, TakingShown},
     {"-MODPRICE", 0, TakingAtPrice}, {"-QMAX", 0, TakingAll},         {"-QSA", 0, TakingAmount},
     {"-QSETSA", 0, TakingToAmount}, {"-QMULTSA", 0, TakingTimesAmount},
 };
@@ -389,8 +392,8 @@ int UseContainer(CGame& game, CScriptEngine&, const ScriptArgView& args) {
 }
 
 constexpr ScriptCommandEntry kEntries[] = {
-    {54, kScriptNeedsPC, Args(OneOf(&kItemSources)).More(), SetItem},  // TARGET | INV id, then pairs
-    {111, kScriptNeedsMapPC, Args(kArgWord).More(), GiveItem},         // id [quantity] [options]
+    {54, kScriptNeedsPC, Args(OneOf(&kItemSources), kArgU16).Optional(1).More(), SetItem},  // TARGET | INV id, then pairs
+    {111, kScriptNeedsMapPC, Args(kArgWord, kArgS32).Optional(1).More(), GiveItem},         // id [quantity] [options]
     {112, kScriptNeedsPC, Args(kArgU16, kArgS32, kArgTag, OneOf(&kTakeOptions)).Optional(3), TakeItem},
     {113, kScriptNeedsPC, Args(kArgWord).More(), TakeItemEx},  // id | TARGET, then options
     {116, kScriptNeedsPC, Args(kArgU16, kArgS32, kArgTag), CheckItem},

@@ -116,7 +116,7 @@ int TargetPos(TargetTests& t, const ScriptArgView& args, const ScriptOptionWalk&
 
 constexpr ScriptOptionRule<TargetTests> kTargetTests[] = {
     {"-CREATURE", 0, TargetCreature}, {"-CILOS", 0, TargetInSight}, {"-PC", 0, TargetParty},
-    {"-VIEW", 1, TargetView},         {"-POS", 2, TargetPos},
+    {"-VIEW", 1, TargetView},         {"-POS", Values(kArgS16, kArgS16), TargetPos},
 };
 
 int CheckTarget(CGame& game, CScriptEngine&, const ScriptArgView& args) {
@@ -158,10 +158,12 @@ int RingPostMode(ScriptFXCall& c, const ScriptArgView& args, const ScriptOptionW
   return kOptionGoOn;
 }
 
-constexpr ScriptOptionRule<ScriptFXCall> kRingOptions[] = {{"-TILE", 1, RingTile}, {"-SOUND", 1, RingSound}};
+constexpr ScriptValues kId = Values(kArgU16);
+constexpr ScriptValues kByte = Values(kArgU8);
+constexpr ScriptOptionRule<ScriptFXCall> kRingOptions[] = {{"-TILE", kId, RingTile}, {"-SOUND", kId, RingSound}};
 constexpr ScriptOptionRule<ScriptFXCall> kRingOptionsEx[] = {
-    {"-FXTYPE", 1, RingClass}, {"-TYPE", 1, RingType},  {"-COLOR", 3, RingColour},
-    {"-TILE", 1, RingTile},    {"-SOUND", 1, RingSound}, {"-FTYPE", 1, RingPostMode},
+    {"-FXTYPE", kByte, RingClass}, {"-TYPE", kByte, RingType},  {"-COLOR", Values(kArgU8, kArgU8, kArgU8), RingColour},
+    {"-TILE", kId, RingTile},      {"-SOUND", kId, RingSound}, {"-FTYPE", kByte, RingPostMode},
 };
 
 constexpr std::uint16_t kFXCircleIteratorEx = 105;
@@ -263,7 +265,8 @@ constexpr ScriptCommandEntry kEntries[] = {
     // centre, range, options: three arguments at least
     {104, kScriptNeedsMap, Args(kCentre, InRange(kArgU8, 1, 8, "Invalid range %d"), kArgWord).More(), FXCircleIterator},
     {105, kScriptNeedsMap, Args(kCentre, InRange(kArgU8, 1, 8, "Invalid range %d"), kArgWord).More(), FXCircleIterator},
-    {106, kScriptNeedsMap, Args(kCentre, OneOf(&kDirections), kArgWord).More(), StartSLineIterator},
+    // the length is a number or MAP
+    {106, kScriptNeedsMap, Args(kCentre, OneOf(&kDirections), kArgS16).More(), StartSLineIterator},
     {107, kScriptNeedsMap, Args(kArgTag), SetTargetSLineIterator},
 };
 

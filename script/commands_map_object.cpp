@@ -212,19 +212,19 @@ int ProbeCheckMatch(ItemProbe& p, const ScriptArgView& args, const ScriptOptionW
 }
 
 constexpr ScriptOptionRule<ItemProbe> kProbeRules[] = {
-    {"-TAG", 1, ProbeTag},
-    {"-XOS", 1, ProbeXOffset},
-    {"-YOS", 1, ProbeYOffset},
+    {"-TAG", Values(kArgTag), ProbeTag},
+    {"-XOS", Values(kArgS16), ProbeXOffset},
+    {"-YOS", Values(kArgS16), ProbeYOffset},
     {"-GET", 0, ProbeGet},
     {"-GETGI", 0, ProbeGetWithScript},
     {"-VERIFY", 0, ProbeVerify},
-    {"-CHECKDEF", 1, ProbeCheckDef},
-    {"-CHECKUSED", 1, ProbeCheckUsed},
+    {"-CHECKDEF", Values(kArgU16), ProbeCheckDef},
+    {"-CHECKUSED", Values(kArgS32), ProbeCheckUsed},
     {"-GSCRIPT", 0, ProbeRunScript},
     {"-STOPTRUE", 0, ProbeStopTrue},
     {"-STOPTRUEONLY", 0, ProbeStopTrueOnly},
     {"-NOSTOPFALSE", 0, ProbeNoStopFalse},
-    {"-CHECKMATCH", 1, ProbeCheckMatch},
+    {"-CHECKMATCH", Values(kArgS32), ProbeCheckMatch},
 };
 
 int PosItem(CGame& game, CScriptEngine& engine, const ScriptArgView& args) {
@@ -351,6 +351,7 @@ int ItemTable(CGItem* item, const ScriptArgView& args, int at, int* next) {
   if (!args.Has(at + 2)) return args.FailIn(kLabel, "Argument underrun");
   if (item->contents) return args.FailIn(kLabel, "Object reference already in use");
   const std::int16_t size = args.S16(at);
+  if (args.Failed()) return 0;
   if (size < 1) return args.FailIn(kLabel, "Invalid size %d", size);
   auto* table = new (std::nothrow) CGTreasureTableEx;
   if (!table) return args.FailIn(kLabel, "Could not create table object");
@@ -372,6 +373,7 @@ int ItemTable(CGItem* item, const ScriptArgView& args, int at, int* next) {
       entry.kind = kTreasureExItemAlways;
       entry.id = args.U16(at + 1);
       entry.base = args.S32(at + 2);
+      if (args.Failed()) return 0;
       // In a SELECT table the amount is the entry's weight as well.
       if (table->type == kTreasureExSelect) entry.chance = SaturateS16(entry.base);
       if (!table->Add(index++, entry)) return args.FailIn("Item TRTAB A", "Could not add entry object for ID %d", entry.id);
@@ -385,9 +387,12 @@ int ItemTable(CGItem* item, const ScriptArgView& args, int at, int* next) {
 }
 
 enum ItemOption : std::int32_t { kItemQ, kItemRef, kItemBParam, kItemTrap, kItemConScript, kItemTrTab };
-constexpr ScriptWordEntry kItemWords[] = {{"-Q", kItemQ, 1},       {"-REF", kItemRef, 1},
-                                          {"-BPARAM", kItemBParam, 1}, {"-TRAP", kItemTrap, 1},
-                                          {"-CONSCRIPT", kItemConScript, 1}, {"-TRTAB", kItemTrTab}};
+constexpr ScriptWordEntry kItemWords[] = {{"-Q", kItemQ, Values(kArgS32)},
+                                          {"-REF", kItemRef, Values(kArgU16)},
+                                          {"-BPARAM", kItemBParam, Values(kArgU8)},
+                                          {"-TRAP", kItemTrap, Values(kArgU16)},
+                                          {"-CONSCRIPT", kItemConScript, Values(kArgU16)},
+                                          {"-TRTAB", kItemTrTab}};
 constexpr ScriptWordTable kItemOptions = WordTable(kItemWords, "Invalid option: %s");
 
 // The options of a made item; the quantity is stored last.
@@ -425,7 +430,7 @@ int ItemOptions(CGItem* item, const ScriptArgView& args) {
 
 enum CreatureOption : std::int32_t { kCreatureDelay, kCreatureEnemy, kCreatureId };
 constexpr ScriptWordEntry kCreatureWords[] = {
-    {"-D", kCreatureDelay}, {"-DELAY", kCreatureDelay}, {"-ENEMY", kCreatureEnemy}, {"-ID", kCreatureId, 1}};
+    {"-D", kCreatureDelay}, {"-DELAY", kCreatureDelay}, {"-ENEMY", kCreatureEnemy}, {"-ID", kCreatureId, Values(kArgU16)}};
 constexpr ScriptWordTable kCreatureOptions = WordTable(kCreatureWords, "Invalid option: %s");
 
 // A full creature list grows by this many slots.
@@ -443,6 +448,7 @@ int MakeCreature(CGame& game, const ScriptArgView& args, int x, int y) {
     npc = args.U16(4);
     from = 5;
   }
+  if (args.Failed() || !args.Options(from, &kCreatureOptions).Label(kLabel).NumbersFit()) return 0;
   CCreatureList* list = game.world.creatures.get();
   CGCreature* creature = list ? game.CreateCreature(args.U16(1), npc) : nullptr;
   if (!creature) return args.FailIn(kLabel, "Failed to create object");
@@ -487,6 +493,7 @@ int MakeItem(CGame& game, const ScriptArgView& args, int x, int y) {
     if (IsDebugOutputOn()) PrintMessage("DBG (MakeMapObj Item): Could not complete operation, %d %d not empty", x, y);
     return Inc(args);
   }
+  if (!args.Options(4, &kItemOptions).Label("Item").NumbersFit()) return 0;
   CGItem* item = game.CreateApplyItem(args.U16(1), x, y);
   if (!item) return args.FailIn("Item", "Failed to apply item to map");
   return ItemOptions(item, args);
@@ -503,11 +510,14 @@ int MakeVehicleOrLocation(CGame& game, const ScriptArgView& args, int kind, int 
     if (!game.CreateApplyVehicle(args.U16(1), x, y)) return args.FailIn(label, "Failed to apply vehicle to map");
     return 1;
   }
+  const std::uint16_t targetMap = args.U16(4);
+  const std::int16_t targetX = args.S16(5), targetY = args.S16(6);
+  if (args.Failed()) return 0;
   CGLocation* location = game.CreateApplyLocation(args.U16(1), x, y);
   if (!location) return args.FailIn(label, "Failed to apply location to map");
-  if (args.Has(4)) location->targetMap = args.U16(4);
-  if (args.Has(5)) location->targetX = args.S16(5);
-  if (args.Has(6)) location->targetY = args.S16(6);
+  if (args.Has(4)) location->targetMap = targetMap;
+  if (args.Has(5)) location->targetX = targetX;
+  if (args.Has(6)) location->targetY = targetY;
   // Kept as scripts have it: the line is printed, and the location stands.
   if (args.Has(4) && location->targetMap == 0 && args.Count() < 7) PrintMessage("SCRIPT ERROR (MakeMapObj Location): Argument underrun");
   return 1;
@@ -672,9 +682,9 @@ int Get(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   return taken;
 }
 
-constexpr ScriptWordEntry kGetWords[] = {{"-POS", 0, 2}};
+constexpr ScriptWordEntry kGetWords[] = {{"-POS", 0, Values(kArgS16, kArgS16)}};
 constexpr ScriptWordTable kGetOptions = WordTable(kGetWords, "Invalid option: %s");
-constexpr ScriptWordEntry kPlaceItemWords[] = {{"-POS", 0, 2}};
+constexpr ScriptWordEntry kPlaceItemWords[] = {{"-POS", 0, Values(kArgS16, kArgS16)}};
 constexpr ScriptWordTable kPlaceItemOptions = WordTable(kPlaceItemWords, "Invalid option: %s");
 
 constexpr ScriptCommandEntry kEntries[] = {
@@ -682,7 +692,8 @@ constexpr ScriptCommandEntry kEntries[] = {
     {43, kScriptNeedsMap, Args(OneOf(&kKinds), kArgRange), PlaceMapObj},
     {44, kScriptNeedsMap, Args(kArgRange).Options(&kPlaceItemOptions), PlaceMapItem},
     {45, kScriptNeedsMap, Args(OneOf(&kKinds), kArgRange).Options(&kRemoveOptions), RemoveMapObj},
-    {46, kScriptNeedsMap, Args(OneOf(&kMakeKinds), kArgU16, kArgWord, kArgWord).More(), MakeMapObj},
+    // kind, definition, x and y (a number or T for the target's), then what the kind takes
+    {46, kScriptNeedsMap, Args(OneOf(&kMakeKinds), kArgU16, kArgS16, kArgS16).More(), MakeMapObj},
     {47, kScriptNeedsMap, Args(OneOf(&kKinds), kArgU16, kArgS16, kArgS16), MoveMapObj},
     {51, kScriptNeedsMap, Args(kArgU16, kArgWord, kArgText).More(), CheckMapItemEx},  // id condition ... tag
     {130, kScriptNeedsMapPC, Args().Options(&kGetOptions), Get},

@@ -86,7 +86,7 @@ int PayCheckOnly(Payment& p, const ScriptArgView&, const ScriptOptionWalk&) {
 
 constexpr ScriptOptionRule<Payment> kPayOptions[] = {
     {"-BASIC", 0, PayBasic},           {"-EXACT", 0, PayExact},        {"-QMULT", 0, PayTimesAmount},
-    {"-PMP", 1, PayPercentage},        {"-MCREDIT", 1, PayCreditText}, {"-MLOW", 1, PayLowText},
+    {"-PMP", Values(kArgU8), PayPercentage}, {"-MCREDIT", 1, PayCreditText}, {"-MLOW", 1, PayLowText},
     {"-MPARTIAL", 1, PayPartialText},  {"-CHECKONLY", 0, PayCheckOnly},
 };
 
@@ -234,7 +234,7 @@ int SalePrompt(Sale& s, const ScriptArgView& args, const ScriptOptionWalk& optio
 }
 
 constexpr ScriptOptionRule<Sale> kSaleOptions[] = {
-    {"-EXACT", 0, SaleExact}, {"-PMP", 1, SalePercentage}, {"-MPROMPT", 1, SalePrompt}};
+    {"-EXACT", 0, SaleExact}, {"-PMP", Values(kArgU8), SalePercentage}, {"-MPROMPT", 1, SalePrompt}};
 
 // How many the player sells: 0 when declined.
 std::int32_t AskSaleCount(std::int32_t held) {
@@ -285,7 +285,7 @@ constexpr ScriptCommandEntry kEntries[] = {
     {129, kScriptNeedsPC, Args(kArgU16, OneOf(&kStoreModes)).Optional(1), Buy},
     {131, kScriptNeedsPC, Args(kArgTag, kArgText).Optional(1), SelectAmount},
     {133, kScriptNeedsMapPC, Args(kArgU16, kArgS32, kArgTag).More(), GiveCargo},
-    {134, kScriptNeedsMapPC, Args(kArgU16, kArgTag).More(), SelectCargo},  // pairs of item and tag
+    {134, kScriptNeedsMapPC, Args(kArgU16, kArgTag).MoreOf(kArgU16), SelectCargo},  // pairs of item and tag
     {135, kScriptNeedsMapPC, Args(kArgS32, kArgTag).More(), SellSelectedCargo},
 };
 

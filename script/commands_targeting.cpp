@@ -116,7 +116,8 @@ int ExFPMode(TargetExOptions& o, const ScriptArgView& args, const ScriptOptionWa
 }
 
 constexpr ScriptOptionRule<TargetExOptions> kTargetExOptions[] = {
-    {"-TAG", 1, ExTag}, {"-RANGE", 1, ExRange}, {"-NOZOOM", 1, ExNoZoom}, {"-FPMODE", 1, ExFPMode}};
+    {"-TAG", Values(kArgTag), ExTag}, {"-RANGE", Values(kArgS16), ExRange},
+    {"-NOZOOM", Values(kArgTag), ExNoZoom}, {"-FPMODE", Values(kArgU8), ExFPMode}};
 
 int SelectTargetEx(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   TargetExOptions options{game, {}};
@@ -160,7 +161,7 @@ int DamageEffect(DamageOptions& o, const ScriptArgView& args, const ScriptOption
   o.effect = args.U16(option.At());
   return kOptionGoOn;
 }
-constexpr ScriptOptionRule<DamageOptions> kDamageOptions[] = {{"-EFFECT", 1, DamageEffect}};
+constexpr ScriptOptionRule<DamageOptions> kDamageOptions[] = {{"-EFFECT", Values(kArgU16), DamageEffect}};
 
 void PrintHit(CGame& game, const CGCreature* creature, std::int32_t damage) {
   const char* name = creature->GetName() ? creature->GetName() : "";
@@ -253,8 +254,8 @@ int EffectDoneTag(EffectOptions& o, const ScriptArgView& args, const ScriptOptio
 }
 
 constexpr ScriptOptionRule<EffectOptions> kEffectOptions[] = {
-    {"-QUIET", 0, EffectQuiet},   {"-CMTL", 1, EffectThreshold}, {"-CASTERMOD", 0, EffectCasterMod},
-    {"-SAVEMOD", 1, EffectSaveMod}, {"-DURMOD", 1, EffectDurMod},  {"-DTAG", 1, EffectDoneTag},
+    {"-QUIET", 0, EffectQuiet},   {"-CMTL", Values(kArgU8), EffectThreshold}, {"-CASTERMOD", 0, EffectCasterMod},
+    {"-SAVEMOD", Values(kArgU8), EffectSaveMod}, {"-DURMOD", Values(kArgU8), EffectDurMod},  {"-DTAG", 1, EffectDoneTag},
 };
 
 int DoEffectSelectedTarget(CGame& game, CScriptEngine&, const ScriptArgView& args) {
@@ -279,7 +280,8 @@ int SelectCreateAlly(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   const char* movement = args.Text(0);
   int capability = 0;
   if (movement[0] == 'C') {
-    const std::uint16_t id = ScriptWord(movement + 1);
+    const std::uint16_t id = static_cast<std::uint16_t>(args.NumberIn(movement + 1, ScriptArgKind::kU16));
+    if (args.Failed()) return 0;
     const CGCreatureDef* def = ListItemAt<CGCreatureDef>(game.scenario.creatureDefs.get(), id);
     if (!def) return args.Fail("Could not get creature %d", id);
     capability = def->terrain;
@@ -318,7 +320,7 @@ int AllyHostile(AllyOptions& o, const ScriptArgView&, const ScriptOptionWalk&) {
   return kOptionGoOn;
 }
 constexpr ScriptOptionRule<AllyOptions> kAllyOptions[] = {
-    {"-NPC", 1, AllyNPC}, {"-SETTARGET", 0, AllyCurrent}, {"-SETHOSTILE", 0, AllyHostile}};
+    {"-NPC", Values(kArgU16), AllyNPC}, {"-SETTARGET", 0, AllyCurrent}, {"-SETHOSTILE", 0, AllyHostile}};
 
 int CreateAlly(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   AllyOptions options;

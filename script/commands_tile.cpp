@@ -116,11 +116,13 @@ int SecondCorner(AreaChange& c, const ScriptArgView& args, int at, int* next) {
   c.secondCorner = 0;
   return kOptionGoOn;
 }
-constexpr ScriptOptionRule<AreaChange> kAreaOptions[] = {{"-OFFSET", 2, ShiftArea}, {"-OL", 0, OnOverlay}};
+constexpr ScriptOptionRule<AreaChange> kAreaOptions[] = {{"-OFFSET", Values(kArgS32, kArgS32), ShiftArea},
+                                                         {"-OL", 0, OnOverlay}};
 
 // A coordinate that reads as 0 but begins with "-" is a word, not 0.
 int Coordinate(const ScriptArgView& args, int i, const char* axis, int* value) {
   *value = args.S32(i);
+  if (args.Failed()) return 0;
   if (*value == 0 && args.Text(i)[0] == '-') return args.Fail("Arg must be %s coordinate, invalid: %s", axis, args.Text(i));
   return 1;
 }
@@ -218,8 +220,10 @@ int TileInMap(TileProbe& p, const ScriptArgView&, const ScriptOptionWalk&) {
 int TileEmpty(TileProbe& p, const ScriptArgView&, const ScriptOptionWalk&) {
   return TileStop(p, p.game.world.qmap && p.game.world.qmap->IsEmpty(p.x, p.y));
 }
+constexpr ScriptValues kOffset = Values(kArgS32);
 constexpr ScriptOptionRule<TileProbe> kTileProbes[] = {
-    {"-NOT", 0, TileNot}, {"-XOS", 1, TileXOffset}, {"-YOS", 1, TileYOffset}, {"-NB", 0, TileInMap}, {"-EMPTY", 0, TileEmpty},
+    {"-NOT", 0, TileNot},   {"-XOS", kOffset, TileXOffset}, {"-YOS", kOffset, TileYOffset},
+    {"-NB", 0, TileInMap},  {"-EMPTY", 0, TileEmpty},
 };
 
 // tile TARGET|PC|x y tag options: offsets read through the border links, the cell itself
@@ -246,7 +250,9 @@ constexpr ScriptOptionRule<PartyTile> kPartyTileOptions[] = {{"-SETDEF", 0, Keep
 int AlterPCTile(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   PartyTile options;
   if (WalkScriptOptions<kPartyTileOptions>(options, args, 1) == kOptionFailed) return 0;
-  game.turn.partyTile = args.IsOption(0, "BASE") ? game.turn.currentPC->baseTile : args.U16(0);
+  const std::uint16_t tile = args.IsOption(0, "BASE") ? game.turn.currentPC->baseTile : args.U16(0);
+  if (args.Failed()) return 0;
+  game.turn.partyTile = tile;
   game.displays.redrawNeeded = 1;
   return 1;
 }
@@ -266,7 +272,7 @@ int CheckPCTerrainCollision(CGame& game, CScriptEngine&, const ScriptArgView& ar
   return game.IsTerrainBlocked(terrain, MovementClass(game)) ? args.JumpText(args.TagText(1)) : 1;
 }
 
-constexpr ScriptOptionRule<TileProbe> kTerrainOptions[] = {{"-XOS", 1, TileXOffset}, {"-YOS", 1, TileYOffset}};
+constexpr ScriptOptionRule<TileProbe> kTerrainOptions[] = {{"-XOS", kOffset, TileXOffset}, {"-YOS", kOffset, TileYOffset}};
 
 // terrain tag [-XOS n] [-YOS n]: with an option the tile is read through the border links.
 int CheckPCTerrain(CGame& game, CScriptEngine&, const ScriptArgView& args) {

@@ -266,7 +266,9 @@ int TemplateGroup(TemplateRun& t, const ScriptArgView& args, int at, int* next) 
 }
 
 constexpr ScriptOptionRule<TemplateRun> kTemplateOptions[] = {
-    {"-SETCOMMAND", 1, TemplateSet}, {"-COMMAND", 1, TemplateCommand},  {"-ARGS", 1, TemplateGroupSize},
+    {"-SETCOMMAND", Values(kArgTag), TemplateSet},
+    {"-COMMAND", Values(kArgTag), TemplateCommand},
+    {"-ARGS", Values(kArgS32), TemplateGroupSize},
     {"-PROMPT", 1, TemplatePrompt},  {"-GETARGCOMMAND", 0, TemplateSlotSource},
 };
 
@@ -294,7 +296,7 @@ constexpr ScriptCommandEntry kEntries[] = {
     {154, kScriptNeedsMapPC, Args(kArgU16), Trigger},
     {179, kScriptNeedsGame, Args(kArgText).More(), Script},  // number or file name, options
     // Its lines say "Command", as they always have; its underrun names the command itself.
-    {180, kScriptNeedsGame, Args(kArgTag).More().NamedAs("Command").UnderrunAs("RunCommands"), RunCommands},
+    {180, kScriptNeedsGame, Args(kArgTag).MoreOf(kArgTag).NamedAs("Command").UnderrunAs("RunCommands"), RunCommands},
     {181, kScriptNeedsGame, Args(kArgWord).More(), RunTemplateCommands},
     {183, kScriptNeedsGame, Args(kArgText), PICMD},
 };

@@ -81,7 +81,7 @@ constexpr ScriptCommandEntry kEntries[] = {
     {81, kScriptNeedsMap, Args(kArgTag).More(), CheckDarkness},  // tag, -NOT
     {82, kScriptNeedsMap, Args(kArgTag).More(), CheckVis},       // tag, tests
     {83, kScriptNeedsMap, Args(kArgWord), SetWind},  // the word read only with the wind on
-    {84, kScriptNeedsMap, Args(kArgU8), SetWindCount},
+    {84, kScriptNeedsMap, Args(Cut(kArgU8)), SetWindCount},  // the count's low byte, as it always was
     {123, kScriptNeedsMapPC, Args(InRange(kArgS32, 1, 31, "Argument out of range (%d)")).Optional(1), Pass},
     {124, kScriptNeedsGame, Args(), Win},
     {145, kScriptNeedsMapPC, Args(kArgWord, kArgWord, kArgS32, kArgTagText).More(), Check},  // [tile]

@@ -125,7 +125,7 @@ int WritePartyMarker(CGame& g, const ScriptArgView&, std::int32_t v) {
   return g.displays.partyMarkerShown = static_cast<std::uint8_t>(v), 1;
 }
 
-constexpr ScriptWordEntry kMultiplyWords[] = {{"-MULT", 0, 1}};
+constexpr ScriptWordEntry kMultiplyWords[] = {{"-MULT", 0, Values(kArgU8)}};
 constexpr ScriptWordTable kMultiply = WordTable(kMultiplyWords, "Invalid option: %s");
 
 // [+|-][S]amount [-MULT m]...: in 64 bits, so neither the product nor the sum wraps; the SP
@@ -138,12 +138,14 @@ int WriteSP(CGame& g, const ScriptArgView& args, std::int32_t) {
   if (text[0] == 'S') {
     const CGCSpellList* spells = g.scenario.cspells.get();
     if (!spells) return args.FailIn("PCSP", "No spell list");
-    const int id = ScriptInt(text + 1);
+    const int id = args.NumberIn(text + 1, ScriptArgKind::kU16);
+    if (args.Failed()) return 0;
     const CGCSpell* spell = spells->Find(id);
     if (!spell) return args.FailIn("PCSP", "Could not get spell %d", id);
     amount = spell->spCost;
   } else {
-    amount = ScriptInt(text);
+    amount = args.NumberIn(text, ScriptArgKind::kS32);
+    if (args.Failed()) return 0;
   }
   ScriptOptionWalk walk = args.Options(2, &kMultiply).Label("PCSP");
   // Past 32 bits the SP end at their limit all the same; held there, no run of -MULT

@@ -29,10 +29,11 @@
 
 namespace {
 
-// A terrain given as a word or a number.
-std::uint16_t TerrainOf(const char* text) {
-  const int word = ParseTerrainWord(text);
-  return static_cast<std::uint16_t>(word ? word : ScriptWord(text));
+// A terrain given as a word or a number, which must be a terrain's 16 bits.
+std::uint16_t TerrainOf(const ScriptArgView& args, int i) {
+  std::size_t used = 0;
+  LeadingNumber(args.Text(i), &used);
+  return used ? args.U16(i) : static_cast<std::uint16_t>(ParseTerrainWord(args.Text(i)));
 }
 
 // --- CheckZoom, CheckZM ------------------------------------------------------------------------
@@ -131,8 +132,9 @@ int ReadPositions(EnemyGroup& g, const char* label, const CScriptLine& line, int
   if (count < 2 || count % 2) return g.args.FailIn(label, "Low or uneven number of args: %d", count);
   for (int i = 0; i < count; i += 2) {
     CZMOffset at;
-    at.dx = ScriptShort(line.GetArg(from + i));
-    at.dy = ScriptShort(line.GetArg(from + i + 1));
+    at.dx = static_cast<std::int16_t>(g.args.NumberIn(line.GetArg(from + i), ScriptArgKind::kS16));
+    at.dy = static_cast<std::int16_t>(g.args.NumberIn(line.GetArg(from + i + 1), ScriptArgKind::kS16));
+    if (g.args.Failed()) return kOptionFailed;
     g.list.push_back(at);
   }
   g.positions = true;
@@ -165,7 +167,7 @@ int GroupEncounter(EnemyGroup& g, const ScriptArgView& args, const ScriptOptionW
 }
 
 int GroupTerrain(EnemyGroup& g, const ScriptArgView& args, const ScriptOptionWalk& o) {
-  g.terrain = TerrainOf(args.Text(o.At()));
+  g.terrain = TerrainOf(args, o.At());
   return kOptionGoOn;
 }
 
@@ -209,10 +211,11 @@ using GroupStep = int (*)(EnemyGroup& g, const ScriptArgView& args, const Script
 constexpr GroupStep kGroupSteps[] = {GroupTable, GroupEncounter, GroupTerrain,      GroupKind,
                                      GroupSide,  GroupPositions, GroupDefPositions, GroupNoType};
 // -POS takes the values up to the next option.
+// A table or OMAP, an encounter table or OMAP, a terrain word or number.
 constexpr ScriptWordEntry kGroupWords[] = {
-    {"-EGTAB", 0, 1},  {"-ETAB", 1, 1},   {"-TERRAIN", 2, 1},
-    {"-CTYPE", 3, 1},  {"-DIRPOS", 4, 1}, {.word = "-POS", .value = 5, .list = 1},
-    {"-POSDEF", 6, 1}, {"-NOCDFTYPE", 7, 1},
+    {"-EGTAB", 0, Values(kArgU8)},   {"-ETAB", 1, Values(kArgU16)},   {"-TERRAIN", 2, Values(kArgU16)},
+    {"-CTYPE", 3, Values(kArgU16)},  {"-DIRPOS", 4, 1},                {.word = "-POS", .value = 5, .list = 1},
+    {"-POSDEF", 6, Values(kArgTag)}, {"-NOCDFTYPE", 7, Values(kArgU8)},
 };
 constexpr ScriptWordTable kGroupOptions = WordTable(kGroupWords, "Invalid option: %s");
 
@@ -272,7 +275,7 @@ int TestId(EncounterTest& t, const ScriptArgView& args, const ScriptOptionWalk& 
   return kOptionGoOn;
 }
 int TestTerrain(EncounterTest& t, const ScriptArgView& args, const ScriptOptionWalk& o) {
-  t.terrain = TerrainOf(args.Text(o.At()));
+  t.terrain = TerrainOf(args, o.At());
   t.filtered = true;
   return kOptionGoOn;
 }
@@ -282,7 +285,8 @@ int TestNot(EncounterTest& t, const ScriptArgView&, const ScriptOptionWalk&) {
 }
 
 constexpr ScriptOptionRule<EncounterTest> kEncounterRules[] = {
-    {"-ETAB", 1, TestTable}, {"-TYPE", 1, TestKind}, {"-ID", 1, TestId}, {"-TERRAIN", 1, TestTerrain},
+    {"-ETAB", Values(kArgU16), TestTable}, {"-TYPE", 1, TestKind},
+    {"-ID", Values(kArgU16), TestId},      {"-TERRAIN", Values(kArgU16), TestTerrain},
     {"-NOT", 0, TestNot},
 };
 
@@ -312,7 +316,7 @@ int EnterZM(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   ScriptOptionWalk walk = args.Options(0);
   while (walk.Next()) {
     if (walk.Value() == 1) file = args.U16(walk.At());
-    if (walk.Value() == 2) spec.enemyTerrain = TerrainOf(args.Text(walk.At()));
+    if (walk.Value() == 2) spec.enemyTerrain = TerrainOf(args, walk.At());
     if (walk.Value() == 3) spec.flags |= kZMSpecRedraw;
   }
   if (walk.Failed()) return 0;
@@ -383,17 +387,17 @@ int SetZMRetreat(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   return walk.Failed() ? 0 : 1;
 }
 
-constexpr ScriptWordEntry kInitWords[] = {{"-CREATURE", 1, 1}, {"-TYPECOUNT", 2, 1}};
+constexpr ScriptWordEntry kInitWords[] = {{"-CREATURE", 1, Values(kArgS32)}, {"-TYPECOUNT", 2, Values(kArgS16)}};
 constexpr ScriptWordTable kInitOptions = WordTable(kInitWords, "Invalid option: %s");
-constexpr ScriptWordEntry kEnterWords[] = {{"-DEFFILE", 1, 1}, {"-ETERRAIN", 2, 1}, {"-REDRAW", 3}};
+constexpr ScriptWordEntry kEnterWords[] = {{"-DEFFILE", 1, Values(kArgU16)}, {"-ETERRAIN", 2, Values(kArgU16)}, {"-REDRAW", 3}};
 constexpr ScriptWordTable kEnterOptions = WordTable(kEnterWords, "Invalid option: %s");
-constexpr ScriptWordEntry kRetreatWords[] = {{"-CREATURE", 1, 1}};
+constexpr ScriptWordEntry kRetreatWords[] = {{"-CREATURE", 1, Values(kArgU16)}};  // a definition or TARGET
 constexpr ScriptWordTable kRetreatOptions = WordTable(kRetreatWords, "Invalid option: %s");
 
 constexpr ScriptCommandEntry kEntries[] = {
     {57, kScriptNeedsGame, Args(kArgWord, kArgTag), CheckZoom},
     {58, kScriptNeedsGame, Args(kArgWord, kArgU16, kArgTag), CheckZM},
-    {59, kScriptNeedsMap, Args(kArgWord).Options(&kInitOptions), InitZMEnemies},
+    {59, kScriptNeedsMap, Args(kArgS32).Options(&kInitOptions), InitZMEnemies},  // a count or COUNT
     {60, kScriptNeedsMapPC, Args(), ExitZM},
     {61, kScriptNeedsMap, Args(kArgWord).More(), CreateZMEnemies},  // options only
     {62, kScriptNeedsMap, Args(kArgTag).More(), VerifyRE},           // tag, options

@@ -8,6 +8,9 @@
 
 #include "script/script_option_rules.h"
 
+// -COPY names the ID of what the new one copies.
+inline constexpr ScriptValues kCopyValues = Values(kArgU16);
+
 struct CreateOptions {
   int copy = -1;  // the argument of -COPY, -1 none
   int load = -1;  // the argument of -LOAD
@@ -53,7 +56,7 @@ int SkipOption(State&, const ScriptArgView&, const ScriptOptionWalk&) {
 template <class State>
 struct TwoPassOption {
   const char* word;
-  std::uint8_t values;
+  ScriptValues values;
   int (*first)(State& state, const ScriptArgView& args, const ScriptOptionWalk& option);
   int (*second)(State& state, const ScriptArgView& args, const ScriptOptionWalk& option);
 };

@@ -64,6 +64,9 @@ int Dbg(CScriptEngine&, const ScriptArgView& args) {
 
 int AddKeyWords(CScriptEngine& engine, const ScriptArgView& args) {
   // Pairs already added stay when a later one fails.
+  // Every tag is read before the first keyword is added.
+  for (int i = 1; i < args.Count(); i += 2) static_cast<void>(args.Tag(i));
+  if (args.Failed()) return 0;
   for (int i = 0; i < args.Count(); i += 2) {
     const char* word = args.Arg(i);
     if (!word) return args.Fail("Empty argument (argument %d)", i + 1);
@@ -133,7 +136,7 @@ int DoKeyInput(CScriptEngine& engine, const ScriptArgView& args) {
 
 enum StringInputOption : std::int32_t { kPrompt, kInvalidTag, kInvalidMessage, kNoNewLine, kInvalidPause };
 constexpr ScriptWordEntry kStringInputWords[] = {
-    {"-PROMPT", kPrompt}, {"-ITAG", kInvalidTag, 1}, {"-IMESSAGE", kInvalidMessage, 1},
+    {"-PROMPT", kPrompt}, {"-ITAG", kInvalidTag, Values(kArgTag)}, {"-IMESSAGE", kInvalidMessage, 1},
     {"-NNL", kNoNewLine}, {"-IPAUSE", kInvalidPause},
 };
 constexpr ScriptWordTable kStringInputOptions = WordTable(kStringInputWords, "Invalid option: %s");

@@ -10,7 +10,7 @@
 //     s.power = args.U8(option.At());
 //     return kOptionGoOn;
 //   }
-//   constexpr ScriptOptionRule<ViewState> kViewRules[] = {{"-POWER", 1, ViewPower}, ...};
+//   constexpr ScriptOptionRule<ViewState> kViewRules[] = {{"-POWER", Values(kArgU8), ViewPower}, ...};
 //   ViewState state;
 //   const int walked = WalkScriptOptions<kViewRules>(state, args, 0);  // 0 failed, 1 done, 2 ended
 #pragma once
@@ -29,7 +29,7 @@ constexpr int kOptionEnd = 2;
 template <class State>
 struct ScriptOptionRule {
   const char* word;
-  std::uint8_t values;  // the arguments the option takes behind it
+  ScriptValues values;  // the arguments the option takes behind it, a count or Values(kinds...)
   // option: the walk at this option; option.At() is the position of its first value.
   int (*apply)(State& state, const ScriptArgView& args, const ScriptOptionWalk& option);
   // The name its lines give, where it is not the word (two options sharing their lines).
@@ -76,6 +76,8 @@ int WalkScriptOptions(State& state, const ScriptArgView& args, int from, ScriptO
     } else {
       result = Rules[walk.Value()].apply(state, args, walk);
     }
+    // A number its handler read and refused ends the walk there.
+    if (args.Failed()) return kOptionFailed;
     if (result != kOptionGoOn) return result;
   }
   return walk.Failed() ? kOptionFailed : kOptionGoOn;
