@@ -126,8 +126,11 @@ void RunLoop(benchmark::State& state, CGame& game, CScript* script, std::int64_t
   rolls.back() = 1;
   std::int64_t allocated = 0;
   for (auto _ : state) {
-    // Handing out the rolls costs well under 1 % of a run.
+    // Handing out the rolls is the benchmark's own set-up, outside the time: its copy into the
+    // generator allocates anew each run, which costs more or less as the heap stands.
+    state.PauseTiming();
     SetRandomScript(rolls);
+    state.ResumeTiming();
     const std::int64_t before = allocations.load(std::memory_order_relaxed);
     benchmark::DoNotOptimize(game.RunScript(script));
     allocated += allocations.load(std::memory_order_relaxed) - before;

@@ -50,6 +50,12 @@ std::int32_t ScriptArgView::Refused(const FileNumber& number, ScriptArgKind widt
   return AtWidth(number, width);
 }
 
+bool ScriptArgView::ScanForWideNumbers() const {
+  for (int i = 0; i < line_.argCount; ++i)
+    if (ScriptNumberMayNotFit(line_.args[i], ScriptArgKind::kU8)) return true;
+  return false;
+}
+
 std::int32_t ScriptArgView::NumberIn(const char* text, ScriptArgKind width) const {
   const FileNumber number = ReadScriptNumber(text);
   const ScriptNumberRange range = ScriptWidthRange(width);
@@ -185,6 +191,7 @@ const ScriptWordEntry* ScriptOptionWalk::EntryAt(int i, bool* negated, int* valu
 }
 
 int ScriptOptionWalk::CheckNumbers() {
+  if (!table_->valued || !args_.MayHoldWideNumbers()) return 1;
   // Up to the first word that the walk itself refuses: that line comes first, as it always has.
   for (int i = next_; i < end_;) {
     bool negated = false;

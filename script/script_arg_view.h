@@ -114,6 +114,14 @@ class ScriptArgView {
   CScriptLine& Line() const { return line_; }
   const ScriptCommandEntry& Row() const { return row_; }
 
+  // Whether some argument of the line holds a number that may not fit a byte field (three
+  // digits or more, or a minus): without one no number of the line needs its width checked.
+  // The line keeps the answer until its arguments change.
+  bool MayHoldWideNumbers() const {
+    if (line_.wideNumbers < 0) line_.wideNumbers = ScanForWideNumbers() ? 1 : 0;
+    return line_.wideNumbers != 0;
+  }
+
   // The refusal of a number that does not fit its field: "SCRIPT ERROR (<command>[ <label>]):
   // <number> refused: outside <low> to <high>", the error exit.
   int RefuseNumber(const FileNumber& number, ScriptArgKind width, const char* label = nullptr) const;
@@ -159,6 +167,7 @@ class ScriptArgView {
   }
   // The line once, and the number cut to the width.
   std::int32_t Refused(const FileNumber& number, ScriptArgKind width) const;
+  bool ScanForWideNumbers() const;
 
   CScriptEngine& engine_;
   CScriptLine& line_;

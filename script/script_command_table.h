@@ -98,6 +98,23 @@ constexpr bool IsScriptNumberKind(ScriptArgKind kind) {
          kind == ScriptArgKind::kS32 || kind == ScriptArgKind::kTag;
 }
 
+// Whether a text can hold a number that does not fit the kind: one with more digits than every
+// number of the kind has for sure (2 for bytes, 4 for 16 bits, 9 for 32), or a negative one
+// for an unsigned kind. Most numbers in scripts are small, and need no more look than this.
+inline bool ScriptNumberMayNotFit(const char* text, ScriptArgKind kind) {
+  if (!text) return false;
+  while (*text == ' ' || (*text >= '\t' && *text <= '\r')) ++text;
+  const bool negative = *text == '-';
+  if (*text == '-' || *text == '+') ++text;
+  int digits = 0;
+  while (text[digits] >= '0' && text[digits] <= '9') ++digits;
+  if (digits == 0) return false;
+  const bool isUnsigned = kind == ScriptArgKind::kU8 || kind == ScriptArgKind::kU16 || kind == ScriptArgKind::kTag;
+  if (negative && isUnsigned) return true;
+  const int sure = kind == ScriptArgKind::kU8 ? 2 : kind == ScriptArgKind::kS32 ? 9 : 4;
+  return digits > sure;
+}
+
 // The numbers a field of a number kind holds; a kind that is no number: the 32-bit range.
 struct ScriptNumberRange {
   std::int32_t low;
@@ -156,12 +173,20 @@ struct ScriptValues {
 // the name its lines give it where that is not the word ("-DEFARGS" fails as "-DEF"). A word
 // with more than its word and value is written with designators:
 //   {.word = "-POS", .value = kPos, .list = 1}
+// The first eight letters of a word in one number: a table compares words by it first.
+constexpr std::uint64_t ScriptWordKey(const char* word) {
+  std::uint64_t key = 0;
+  for (int i = 0; word && i < 8 && word[i]; ++i) key |= std::uint64_t{static_cast<unsigned char>(word[i])} << (8 * i);
+  return key;
+}
+
 struct ScriptWordEntry {
   const char* word;
   std::int32_t value;
   ScriptValues follows = {};
   std::uint8_t list = 0;
   const char* as = nullptr;
+  std::uint64_t key = ScriptWordKey(word);  // never written: it follows the word
 };
 
 // What a word that is not in a table, and not a number where the table takes numbers, gives
@@ -178,6 +203,7 @@ struct ScriptWordTable {
   std::uint8_t numbers;
   std::uint8_t initial = 0;    // only the first letter counts: "NORTH" is "N"
   std::uint8_t negatable = 0;  // a "!" before the word inverts its test; the word is looked up without it
+  std::uint8_t valued = 0;     // some word takes a value of a number kind, which a walk checks first
 
   // The entry of the word, nullptr when it is none of them ("!" is not dropped here).
   const ScriptWordEntry* Find(const char* word) const;
@@ -223,7 +249,11 @@ template <std::size_t N>
 consteval ScriptWordTable WordTable(const ScriptWordEntry (&words)[N], const char* invalid, bool numbers = false) {
   static_assert(N > 0 && N < 256, "a table of 1 to 255 words");
   if (invalid && !ScriptFormatTakesOne(invalid, 's')) script_rows::ReasonMustTakeOneValue();
-  return {words, static_cast<std::uint8_t>(N), invalid, static_cast<std::uint8_t>(numbers)};
+  ScriptWordTable table{words, static_cast<std::uint8_t>(N), invalid, static_cast<std::uint8_t>(numbers)};
+  for (std::size_t i = 0; i < N; ++i)
+    for (int v = 0; v < words[i].follows.count; ++v)
+      if (IsScriptNumberKind(words[i].follows.Kind(v)) && !words[i].follows.Cut(v)) table.valued = 1;
+  return table;
 }
 
 // One declared argument. Build it from the kinds below.
@@ -312,6 +342,7 @@ struct ScriptArgList {
   std::uint8_t any = 0;      // not declared yet: only for the marker rows
   std::uint8_t more = 0;     // a free tail the handler walks
   std::uint8_t checked = 0;  // some declared argument is checked beyond being there
+  std::uint8_t beyondNumbers = 0;  // one of them is checked for more than the width of a number
   const ScriptWordTable* options = nullptr;  // the tail is options of this table
   ScriptArg tail = {};                       // MoreOf: the kind of every argument of the tail
   // The word the underrun line names in place of the command's own (DBG says Message).
@@ -365,6 +396,10 @@ constexpr ScriptArgList Args(A... args) {
     if (each[i].ranged || IsScriptNumberKind(kind) || kind == ScriptArgKind::kRange ||
         kind == ScriptArgKind::kOneOf || kind == ScriptArgKind::kSlot || kind == ScriptArgKind::kAmount)
       list.checked = 1;
+    if (each[i].ranged || each[i].cut || (kind != ScriptArgKind::kNone && !IsScriptNumberKind(kind) &&
+                                           kind != ScriptArgKind::kWord && kind != ScriptArgKind::kText &&
+                                           kind != ScriptArgKind::kTagText))
+      list.beyondNumbers = 1;
   }
   list.count = static_cast<std::uint8_t>(sizeof...(A));
   list.declared = 1;

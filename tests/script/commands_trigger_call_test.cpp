@@ -109,6 +109,12 @@ const ScriptCase kCases[] = {
              }}},
 
     // RunTemplateCommands.
+    // The line built for each group is checked anew: a byte that fits once is no leave for the next.
+    {.name = "TemplateNumbersCheckedForEachGroup", .script = "10 RunTemplateCommands -SETCOMMAND 50 7 300\n50 SetSFlag $ARG1\n",
+     .out = {.printed = "SCRIPT ERROR (SetSFlag): 300 refused: outside 0 to 255\nSCRIPT ERROR: Line 0\n" FAILED(
+                 "SCRIPT ERROR (RunTemplateCommands): Called command failed", 0),
+             .ran = 0,
+             .sflag = 7}},
     {.name = "TemplateOncePerArgument", .script = "10 RunTemplateCommands -SETCOMMAND 50 a b c\n20 BREAK\n50 Message $ARG1\n",
      .out = {.printed = "a\nb\nc"}},
     {.name = "TemplatePromptRunsTheChosenGroup",

@@ -177,4 +177,22 @@ TEST(ScriptCommandTableTest, AGamesOwnRowsChangeThatGameAlone) {
   EXPECT_EQ(game.scriptCommands.Get(179), declared);
 }
 
+// Words are told apart by their first eight letters, and longer ones by the rest too.
+TEST(ScriptCommandTableTest, AWordOfATableIsFoundWholeAndWithCase) {
+  static constexpr ScriptWordEntry kWords[] = {{"-SET", 1},          {"-SETN", 2},         {"-SETTARGET", 3},
+                                               {"-SETTARGETVAL", 4}, {"-SETTARGE", 5},     {"ABCDEFGH", 6}};
+  constexpr ScriptWordTable table = WordTable(kWords, nullptr);
+  const struct {
+    const char* word;
+    int value;  // 0: none
+  } cases[] = {{"-SET", 1},           {"-SETN", 2},     {"-SETTARGET", 3}, {"-SETTARGETVAL", 4}, {"-SETTARGE", 5},
+               {"ABCDEFGH", 6},       {"-SE", 0},       {"-SETTARGETVA", 0}, {"-SETTARGETVALS", 0}, {"ABCDEFG", 0},
+               {"ABCDEFGHI", 0},      {"-set", 0},      {"", 0}};
+  for (const auto& c : cases) {
+    const ScriptWordEntry* found = table.Find(c.word);
+    EXPECT_EQ(found ? found->value : 0, c.value) << c.word;
+  }
+  EXPECT_EQ(table.Find(nullptr), nullptr);
+}
+
 }  // namespace
