@@ -452,15 +452,15 @@ int Give(CGame& game, CScriptEngine&, const ScriptArgView& args) {
 }
 
 constexpr ScriptCommandEntry kEntries[] = {
-    {136, kScriptNeedsPC, Args(kArgS32, kArgS32, kArgS32), GivePCMB},
-    {137, kScriptNeedsPC, Args().More(), GivePointCM},
-    {138, kScriptNeedsPC, Args().More(), RemovePointCM},
-    {139, kScriptNeedsPC, Args(kArgWord).More(), GiveCSpells},
-    {140, kScriptNeedsPC, Args(kArgWord).More(), GiveCSpellsEx},
-    {141, kScriptNeedsPC, Args(kArgU16, kArgWord, kArgWord, kArgTag).More(), CheckSPCost},  // then -MULT n ...
-    {142, kScriptNeedsPC, Args(kArgWord).More(), GivePCRes},
-    {143, kScriptNeedsPC, Args(kArgWord).More(), PCRes},
-    {144, kScriptNeedsPC, Args(OneOf(&kGiveTypes), kArgS32).More(), Give},
+    {kCmdGivePCMB, kScriptNeedsPC, Args(kArgS32, kArgS32, kArgS32), GivePCMB},
+    {kCmdGivePointCM, kScriptNeedsPC, Args().More(), GivePointCM},
+    {kCmdRemovePointCM, kScriptNeedsPC, Args().More(), RemovePointCM},
+    {kCmdGiveCSpells, kScriptNeedsPC, Args(kArgWord).More(), GiveCSpells},
+    {kCmdGiveCSpellsEx, kScriptNeedsPC, Args(kArgWord).More(), GiveCSpellsEx},
+    {kCmdCheckSPCost, kScriptNeedsPC, Args(kArgU16, kArgWord, kArgWord, kArgTag).More(), CheckSPCost},  // then -MULT n ...
+    {kCmdGivePCRes, kScriptNeedsPC, Args(kArgWord).More(), GivePCRes},
+    {kCmdPCRes, kScriptNeedsPC, Args(kArgWord).More(), PCRes},
+    {kCmdGive, kScriptNeedsPC, Args(OneOf(&kGiveTypes), kArgS32).More(), Give},
 };
 
 }  // namespace

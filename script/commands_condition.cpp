@@ -320,16 +320,16 @@ constexpr unsigned kHealAmounts = kAmountMax | kPointAmounts;
 
 constexpr ScriptCommandEntry kEntries[] = {
     // The save first: a bad amount fails after it (DEATH and dice only).
-    {66, kScriptNeedsMapPC, Args(AmountOf(kAmountDeath | kAmountDice), kArgText, kArgS16).Optional(2), Trap},
-    {67, kScriptNeedsMapPC, Args(AmountOf(kDeathAmounts)).More(), Damage},
-    {69, kScriptNeedsPC, Args(OneOf(&kAbilityTable), kArgS32, kArgTag, OneOf(&kRollShowing)).Optional(1), AbilCheck},
-    {86, kScriptNeedsPC, Args(OneOf(&kConditions), kArgTagText), CheckCondition},
-    {87, kScriptNeedsPC, Args(AmountOf(kHealAmounts)).More(), condition_commands::Heal},
-    {88, kScriptNeedsPC, Args(kArgWord, AmountOf(kHealAmounts)).More(), condition_commands::HealVehicle},
-    {108, kScriptNeedsPC, Args(kArgTag), CheckIncap},
-    {109, kScriptNeedsPC, Args().More(), Cure},
-    {110, kScriptNeedsPC, Args(AmountOf(kHealAmounts)).More(), condition_commands::GiveSP},
-    {146, kScriptNeedsMapPC, Args(kArgWord, kArgWord, kArgTag).More(), condition_commands::CheckVehicle},
+    {kCmdTrap, kScriptNeedsMapPC, Args(AmountOf(kAmountDeath | kAmountDice), kArgText, kArgS16).Optional(2), Trap},
+    {kCmdDamage, kScriptNeedsMapPC, Args(AmountOf(kDeathAmounts)).More(), Damage},
+    {kCmdAbilCheck, kScriptNeedsPC, Args(OneOf(&kAbilityTable), kArgS32, kArgTag, OneOf(&kRollShowing)).Optional(1), AbilCheck},
+    {kCmdCheckCondition, kScriptNeedsPC, Args(OneOf(&kConditions), kArgTagText), CheckCondition},
+    {kCmdHeal, kScriptNeedsPC, Args(AmountOf(kHealAmounts)).More(), condition_commands::Heal},
+    {kCmdHealVehicle, kScriptNeedsPC, Args(kArgWord, AmountOf(kHealAmounts)).More(), condition_commands::HealVehicle},
+    {kCmdCheckIncap, kScriptNeedsPC, Args(kArgTag), CheckIncap},
+    {kCmdCure, kScriptNeedsPC, Args().More(), Cure},
+    {kCmdGiveSP, kScriptNeedsPC, Args(AmountOf(kHealAmounts)).More(), condition_commands::GiveSP},
+    {kCmdCheckVehicle, kScriptNeedsMapPC, Args(kArgWord, kArgWord, kArgTag).More(), condition_commands::CheckVehicle},
 };
 
 }  // namespace

@@ -500,23 +500,23 @@ int SwapCreatureID(CGame& game, CScriptEngine& engine, const ScriptArgView& args
 }
 
 constexpr ScriptCommandEntry kEntries[] = {
-    {48, kScriptNeedsMap, Args(kArgWord, kArgU16, kArgTag), CheckCreature},
-    {49, kScriptNeedsMap, Args(kArgU16, kArgWord, kArgTagText).More(), CheckCreatureEx},  // id conditions ... tag
-    {50, kScriptNeedsMap, Args(kArgRange, kArgWord, kArgTagText).More(), CheckCreatures},  // range conditions ... tag
-    {52, kScriptNeedsMap, Args(SlotOf(ScriptObjectKind::kCreature, "Could not get creature %d"), kArgWord).More(),
+    {kCmdCheckCreature, kScriptNeedsMap, Args(kArgWord, kArgU16, kArgTag), CheckCreature},
+    {kCmdCheckCreatureEx, kScriptNeedsMap, Args(kArgU16, kArgWord, kArgTagText).More(), CheckCreatureEx},  // id conditions ... tag
+    {kCmdCheckCreatures, kScriptNeedsMap, Args(kArgRange, kArgWord, kArgTagText).More(), CheckCreatures},  // range conditions ... tag
+    {kCmdSetCreature, kScriptNeedsMap, Args(SlotOf(ScriptObjectKind::kCreature, "Could not get creature %d"), kArgWord).More(),
      SetCreature},
-    {53, kScriptNeedsMap, Args(kArgWord).More(), SetMapCreatures},  // action [dx dy] [area]
-    {55, kScriptNeedsMap, Args(kArgWord, kArgText).Optional(2), Anger},
-    {56, kScriptNeedsMap, Args(kArgU8, kArgTag), CheckCombat},
-    {68, kScriptNeedsMap,
+    {kCmdSetMapCreatures, kScriptNeedsMap, Args(kArgWord).More(), SetMapCreatures},  // action [dx dy] [area]
+    {kCmdAnger, kScriptNeedsMap, Args(kArgWord, kArgText).Optional(2), Anger},
+    {kCmdCheckCombat, kScriptNeedsMap, Args(kArgU8, kArgTag), CheckCombat},
+    {kCmdCreatureDamage, kScriptNeedsMap,
      Args(SlotOf(ScriptObjectKind::kCreature, "Could not get creature %d"),
           AmountOf(kAmountDeath | kAmountPercent | kAmountNumber | kAmountDice))
          .Options(&kDamageOptions),
      CreatureDamage},
-    {70, kScriptNeedsMap,
+    {kCmdCreatureAbilCheck, kScriptNeedsMap,
      Args(SlotOf(ScriptObjectKind::kCreature, "Could not get creature %d"), OneOf(&kAbilities), kArgS32, kArgTag),
      CreatureAbilCheck},
-    {178, kScriptNeedsMap, Args(kArgU16, kArgU16), SwapCreatureID},
+    {kCmdSwapCreatureID, kScriptNeedsMap, Args(kArgU16, kArgU16), SwapCreatureID},
 };
 
 }  // namespace

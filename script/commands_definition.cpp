@@ -382,11 +382,11 @@ int DeleteNPCDef(CGame& game, CScriptEngine&, const ScriptArgView& args) {
 }
 
 constexpr ScriptCommandEntry kEntries[] = {
-    {168, kScriptNeedsGame, Args(kArgU16).More(), CreateCreatureDef},
-    {169, kScriptNeedsGame, Args(kArgU16), DeleteCreatureDef},
-    {170, kScriptNeedsGame, Args(), ApplyCreatureTempDefs},
-    {171, kScriptNeedsGame, Args(kArgU16).More(), CreateNPCDef},
-    {172, kScriptNeedsGame, Args(kArgU16), DeleteNPCDef},
+    {kCmdCreateCreatureDef, kScriptNeedsGame, Args(kArgU16).More(), CreateCreatureDef},
+    {kCmdDeleteCreatureDef, kScriptNeedsGame, Args(kArgU16), DeleteCreatureDef},
+    {kCmdApplyCreatureTempDefs, kScriptNeedsGame, Args(), ApplyCreatureTempDefs},
+    {kCmdCreateNPCDef, kScriptNeedsGame, Args(kArgU16).More(), CreateNPCDef},
+    {kCmdDeleteNPCDef, kScriptNeedsGame, Args(kArgU16), DeleteNPCDef},
 };
 
 }  // namespace

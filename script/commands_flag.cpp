@@ -509,18 +509,18 @@ int AdjustStoredValue(CGame& game, CScriptEngine&, const ScriptArgView& args) {
 constexpr ScriptArg kBit = InRange(kArgU8, 1, 8, "Bit %d out of range");
 
 constexpr ScriptCommandEntry kEntries[] = {
-    {71, kScriptNeedsPC, Args(kArgU16, kArgWord).Optional(1), SetFlag},  // n [value | +k | -k]
-    {72, kScriptNeedsGame, Args(kArgU8), SetSFlag},
-    {73, kScriptNeedsPC, Args(kArgU16, kArgU8, kArgTagText), CheckFlag},
+    {kCmdSetFlag, kScriptNeedsPC, Args(kArgU16, kArgWord).Optional(1), SetFlag},  // n [value | +k | -k]
+    {kCmdSetSFlag, kScriptNeedsGame, Args(kArgU8), SetSFlag},
+    {kCmdCheckFlag, kScriptNeedsPC, Args(kArgU16, kArgU8, kArgTagText), CheckFlag},
     // source [condition] range tag
-    {74, kScriptNeedsPC, Args(kArgWord, kArgText, kArgText).More(), CCheckFlag},
-    {75, kScriptNeedsPC, Args(kArgWord, kArgU8, kArgTagText).More(), CheckFlagSwitch},  // source, value tag ...
-    {76, kScriptNeedsPC, Args(kArgU16, kBit, kArgWord).Optional(1), SetBFlag},
-    {77, kScriptNeedsPC, Args(kArgU16, kBit, kArgU8, kArgTagText), CheckBFlag},
-    {78, kScriptNeedsPC, Args(kArgWord).More(), Flag},  // source, operations
-    {98, kScriptNeedsGame, Args(kArgWord).More(), ScriptVal},  // operations
-    {119, kScriptNeedsPC, Args(kArgU16, kArgWord, kArgS32, kArgTag), CheckStoredValue},
-    {120, kScriptNeedsPC, Args(kArgU16, kArgS32), AdjustStoredValue},
+    {kCmdCCheckFlag, kScriptNeedsPC, Args(kArgWord, kArgText, kArgText).More(), CCheckFlag},
+    {kCmdCheckFlagSwitch, kScriptNeedsPC, Args(kArgWord, kArgU8, kArgTagText).More(), CheckFlagSwitch},  // source, value tag ...
+    {kCmdSetBFlag, kScriptNeedsPC, Args(kArgU16, kBit, kArgWord).Optional(1), SetBFlag},
+    {kCmdCheckBFlag, kScriptNeedsPC, Args(kArgU16, kBit, kArgU8, kArgTagText), CheckBFlag},
+    {kCmdFlag, kScriptNeedsPC, Args(kArgWord).More(), Flag},  // source, operations
+    {kCmdScriptVal, kScriptNeedsGame, Args(kArgWord).More(), ScriptVal},  // operations
+    {kCmdCheckStoredValue, kScriptNeedsPC, Args(kArgU16, kArgWord, kArgS32, kArgTag), CheckStoredValue},
+    {kCmdAdjustStoredValue, kScriptNeedsPC, Args(kArgU16, kArgS32), AdjustStoredValue},
 };
 
 }  // namespace

@@ -503,13 +503,13 @@ int DeleteSound(CGame& game, CScriptEngine&, const ScriptArgView& args) {
 }
 
 constexpr ScriptCommandEntry kEntries[] = {
-    {161, kScriptNeedsGame, Args(kArgU16).More(), CreateFrame},
-    {162, kScriptNeedsGame, Args(kArgU16).More(), CreateTile},
-    {163, kScriptNeedsGame, Args(kArgU16).More(), EditFrame},
-    {164, kScriptNeedsGame, Args(kArgU16), DeleteFrame},
-    {165, kScriptNeedsGame, Args(kArgU16), DeleteTile},
-    {166, kScriptNeedsGame, Args(kArgU16).More(), CreateSound},
-    {167, kScriptNeedsGame, Args(kArgU16), DeleteSound},
+    {kCmdCreateFrame, kScriptNeedsGame, Args(kArgU16).More(), CreateFrame},
+    {kCmdCreateTile, kScriptNeedsGame, Args(kArgU16).More(), CreateTile},
+    {kCmdEditFrame, kScriptNeedsGame, Args(kArgU16).More(), EditFrame},
+    {kCmdDeleteFrame, kScriptNeedsGame, Args(kArgU16), DeleteFrame},
+    {kCmdDeleteTile, kScriptNeedsGame, Args(kArgU16), DeleteTile},
+    {kCmdCreateSound, kScriptNeedsGame, Args(kArgU16).More(), CreateSound},
+    {kCmdDeleteSound, kScriptNeedsGame, Args(kArgU16), DeleteSound},
 };
 
 }  // namespace

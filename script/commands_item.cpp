@@ -392,18 +392,18 @@ int UseContainer(CGame& game, CScriptEngine&, const ScriptArgView& args) {
 }
 
 constexpr ScriptCommandEntry kEntries[] = {
-    {54, kScriptNeedsPC, Args(OneOf(&kItemSources), kArgU16).Optional(1).More(), SetItem},  // TARGET | INV id, then pairs
-    {111, kScriptNeedsMapPC, Args(kArgWord, kArgS32).Optional(1).More(), GiveItem},         // id [quantity] [options]
-    {112, kScriptNeedsPC, Args(kArgU16, kArgS32, kArgTag, OneOf(&kTakeOptions)).Optional(3), TakeItem},
-    {113, kScriptNeedsPC, Args(kArgWord).More(), TakeItemEx},  // id | TARGET, then options
-    {116, kScriptNeedsPC, Args(kArgU16, kArgS32, kArgTag), CheckItem},
-    {117, kScriptNeedsPC, Args(kArgWord, kArgWord, kArgWord).More(), CCheckItem},
-    {118, kScriptNeedsPC, Args(kArgU16, kArgU16, kArgTag), AccumOfferItem},
-    {121, kScriptNeedsMapPC, Args(kArgU16), Treasure},
-    {127, kScriptNeedsPC, Args(kArgWord), Ready},
-    {128, kScriptNeedsPC, Args(kArgU16), Wear},
-    {132, kScriptNeedsMapPC, Args(kArgU16).More(), UseContainer},
-    {182, kScriptNeedsPC, Args(kArgWord).More(), item_commands::InventorySelect},
+    {kCmdSetItem, kScriptNeedsPC, Args(OneOf(&kItemSources), kArgU16).Optional(1).More(), SetItem},  // TARGET | INV id, then pairs
+    {kCmdGiveItem, kScriptNeedsMapPC, Args(kArgWord, kArgS32).Optional(1).More(), GiveItem},         // id [quantity] [options]
+    {kCmdTakeItem, kScriptNeedsPC, Args(kArgU16, kArgS32, kArgTag, OneOf(&kTakeOptions)).Optional(3), TakeItem},
+    {kCmdTakeItemEx, kScriptNeedsPC, Args(kArgWord).More(), TakeItemEx},  // id | TARGET, then options
+    {kCmdCheckItem, kScriptNeedsPC, Args(kArgU16, kArgS32, kArgTag), CheckItem},
+    {kCmdCCheckItem, kScriptNeedsPC, Args(kArgWord, kArgWord, kArgWord).More(), CCheckItem},
+    {kCmdAccumOfferItem, kScriptNeedsPC, Args(kArgU16, kArgU16, kArgTag), AccumOfferItem},
+    {kCmdTreasure, kScriptNeedsMapPC, Args(kArgU16), Treasure},
+    {kCmdReady, kScriptNeedsPC, Args(kArgWord), Ready},
+    {kCmdWear, kScriptNeedsPC, Args(kArgU16), Wear},
+    {kCmdUseContainer, kScriptNeedsMapPC, Args(kArgU16).More(), UseContainer},
+    {kCmdInventorySelect, kScriptNeedsPC, Args(kArgWord).More(), item_commands::InventorySelect},
 };
 
 }  // namespace

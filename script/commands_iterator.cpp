@@ -166,14 +166,12 @@ constexpr ScriptOptionRule<ScriptFXCall> kRingOptionsEx[] = {
     {"-TILE", kId, RingTile},      {"-SOUND", kId, RingSound}, {"-FTYPE", kByte, RingPostMode},
 };
 
-constexpr std::uint16_t kFXCircleIteratorEx = 105;
-
 }  // namespace
 
 // The party's own cell is left out of the ring; a target's is drawn too.
 int ReadFXCircleCall(CGame& game, const ScriptArgView& args, ScriptFXCall* call) {
   *call = {};
-  const bool ex = args.Row().id == kFXCircleIteratorEx;
+  const bool ex = args.Row().id == kCmdFXCircleIteratorEx;
   call->routine = ex ? ScriptFXRoutine::kFXCircleIteratorEx : ScriptFXRoutine::kFXCircleIterator;
   CentreOf(game, args.OneOf(0), &call->x, &call->y);
   call->includeCentre = args.OneOf(0) == kCentreTarget;
@@ -258,16 +256,16 @@ int SetTargetSLineIterator(CGame& game, CScriptEngine&, const ScriptArgView& arg
 constexpr ScriptArg kCentre = OneOf(&kCentres);
 
 constexpr ScriptCommandEntry kEntries[] = {
-    {100, kScriptNeedsMap, Args(kCentre, InRange(kArgU8, 1, 5, "Invalid range %d")), StartCircleIterator},
-    {101, kScriptNeedsMap, Args(kArgTag), SetTargetCircleIterator},
-    {102, kScriptNeedsGame, Args(), EndCircleIterator},
-    {103, kScriptNeedsMap, Args(kArgTag).More(), CheckTarget},  // tag, tests
+    {kCmdStartCircleIterator, kScriptNeedsMap, Args(kCentre, InRange(kArgU8, 1, 5, "Invalid range %d")), StartCircleIterator},
+    {kCmdSetTargetCircleIterator, kScriptNeedsMap, Args(kArgTag), SetTargetCircleIterator},
+    {kCmdEndCircleIterator, kScriptNeedsGame, Args(), EndCircleIterator},
+    {kCmdCheckTarget, kScriptNeedsMap, Args(kArgTag).More(), CheckTarget},  // tag, tests
     // centre, range, options: three arguments at least
-    {104, kScriptNeedsMap, Args(kCentre, InRange(kArgU8, 1, 8, "Invalid range %d"), kArgWord).More(), FXCircleIterator},
-    {105, kScriptNeedsMap, Args(kCentre, InRange(kArgU8, 1, 8, "Invalid range %d"), kArgWord).More(), FXCircleIterator},
+    {kCmdFXCircleIterator, kScriptNeedsMap, Args(kCentre, InRange(kArgU8, 1, 8, "Invalid range %d"), kArgWord).More(), FXCircleIterator},
+    {kCmdFXCircleIteratorEx, kScriptNeedsMap, Args(kCentre, InRange(kArgU8, 1, 8, "Invalid range %d"), kArgWord).More(), FXCircleIterator},
     // the length is a number or MAP
-    {106, kScriptNeedsMap, Args(kCentre, OneOf(&kDirections), kArgS16).More(), StartSLineIterator},
-    {107, kScriptNeedsMap, Args(kArgTag), SetTargetSLineIterator},
+    {kCmdStartSLineIterator, kScriptNeedsMap, Args(kCentre, OneOf(&kDirections), kArgS16).More(), StartSLineIterator},
+    {kCmdSetTargetSLineIterator, kScriptNeedsMap, Args(kArgTag), SetTargetSLineIterator},
 };
 
 }  // namespace

@@ -688,15 +688,15 @@ constexpr ScriptWordEntry kPlaceItemWords[] = {{"-POS", 0, Values(kArgS16, kArgS
 constexpr ScriptWordTable kPlaceItemOptions = WordTable(kPlaceItemWords, "Invalid option: %s");
 
 constexpr ScriptCommandEntry kEntries[] = {
-    {38, kScriptNeedsMap, Args(kArgWord).More(), PosItem},  // TARGET | PC | x y, options
-    {43, kScriptNeedsMap, Args(OneOf(&kKinds), kArgRange), PlaceMapObj},
-    {44, kScriptNeedsMap, Args(kArgRange).Options(&kPlaceItemOptions), PlaceMapItem},
-    {45, kScriptNeedsMap, Args(OneOf(&kKinds), kArgRange).Options(&kRemoveOptions), RemoveMapObj},
+    {kCmdPosItem, kScriptNeedsMap, Args(kArgWord).More(), PosItem},  // TARGET | PC | x y, options
+    {kCmdPlaceMapObj, kScriptNeedsMap, Args(OneOf(&kKinds), kArgRange), PlaceMapObj},
+    {kCmdPlaceMapItem, kScriptNeedsMap, Args(kArgRange).Options(&kPlaceItemOptions), PlaceMapItem},
+    {kCmdRemoveMapObj, kScriptNeedsMap, Args(OneOf(&kKinds), kArgRange).Options(&kRemoveOptions), RemoveMapObj},
     // kind, definition, x and y (a number or T for the target's), then what the kind takes
-    {46, kScriptNeedsMap, Args(OneOf(&kMakeKinds), kArgU16, kArgS16, kArgS16).More(), MakeMapObj},
-    {47, kScriptNeedsMap, Args(OneOf(&kKinds), kArgU16, kArgS16, kArgS16), MoveMapObj},
-    {51, kScriptNeedsMap, Args(kArgU16, kArgWord, kArgText).More(), CheckMapItemEx},  // id condition ... tag
-    {130, kScriptNeedsMapPC, Args().Options(&kGetOptions), Get},
+    {kCmdMakeMapObj, kScriptNeedsMap, Args(OneOf(&kMakeKinds), kArgU16, kArgS16, kArgS16).More(), MakeMapObj},
+    {kCmdMoveMapObj, kScriptNeedsMap, Args(OneOf(&kKinds), kArgU16, kArgS16, kArgS16), MoveMapObj},
+    {kCmdCheckMapItemEx, kScriptNeedsMap, Args(kArgU16, kArgWord, kArgText).More(), CheckMapItemEx},  // id condition ... tag
+    {kCmdGet, kScriptNeedsMapPC, Args().Options(&kGetOptions), Get},
 };
 
 }  // namespace

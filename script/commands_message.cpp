@@ -628,21 +628,21 @@ int NeedRedraw(CGame& game, CScriptEngine&, const ScriptArgView& args) {
 }
 
 constexpr ScriptCommandEntry kEntries[] = {
-    {23, kScriptNeedsGame, Args(kArgText).More(), CMessage},
-    {24, kScriptNeedsGame, Args(kArgWord, OneOf(&kSoundModes)).Optional(1), Sound},
+    {kCmdCMessage, kScriptNeedsGame, Args(kArgText).More(), CMessage},
+    {kCmdSound, kScriptNeedsGame, Args(kArgWord, OneOf(&kSoundModes)).Optional(1), Sound},
     // FX type [sound] [x y | -TARGET]
-    {25, kScriptNeedsMap, Args(kArgU8, kArgWord, kArgWord, kArgS16).Optional(3), FX},
+    {kCmdFX, kScriptNeedsMap, Args(kArgU8, kArgWord, kArgWord, kArgS16).Optional(3), FX},
     // TileFX tile cycles [options]
-    {26, kScriptNeedsMap, Args(kArgU16, kArgS16).More(), TileFX},
-    {27, kScriptNeedsMap, Args().More(), DrawTiles},
-    {85, kScriptNeedsGame, Args(kArgText), Image},
-    {91, kScriptNeedsMap, Args(kArgWord), RangeFX},
-    {115, kScriptNeedsGame, Args(kArgText).More(), PMessage},
-    {125, kScriptNeedsGame, Args(), Look},
-    {126, kScriptNeedsMap, Args().More(), View},
-    {156, kScriptNeedsGame, Args(kArgU8, OneOf(&kSetRedrawOptions)).Optional(1), SetRedraw},
-    {157, kScriptNeedsGame, Args(kArgU8).Optional(1), NeedRedraw},
-    {158, kScriptNeedsMap, Args(kArgWord).More(), SetView},  // x y, or PC
+    {kCmdTileFX, kScriptNeedsMap, Args(kArgU16, kArgS16).More(), TileFX},
+    {kCmdDrawTiles, kScriptNeedsMap, Args().More(), DrawTiles},
+    {kCmdImage, kScriptNeedsGame, Args(kArgText), Image},
+    {kCmdRangeFX, kScriptNeedsMap, Args(kArgWord), RangeFX},
+    {kCmdPMessage, kScriptNeedsGame, Args(kArgText).More(), PMessage},
+    {kCmdLook, kScriptNeedsGame, Args(), Look},
+    {kCmdView, kScriptNeedsMap, Args().More(), View},
+    {kCmdSetRedraw, kScriptNeedsGame, Args(kArgU8, OneOf(&kSetRedrawOptions)).Optional(1), SetRedraw},
+    {kCmdNeedRedraw, kScriptNeedsGame, Args(kArgU8).Optional(1), NeedRedraw},
+    {kCmdSetView, kScriptNeedsMap, Args(kArgWord).More(), SetView},  // x y, or PC
 };
 
 }  // namespace

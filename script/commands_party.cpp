@@ -123,8 +123,8 @@ int PartyIterator(CGame& game, CScriptEngine&, const ScriptArgView& args) {
 int Party(CGame& game, CScriptEngine&, const ScriptArgView& args) { return RunPartyOptions(game, args); }
 
 constexpr ScriptCommandEntry kEntries[] = {
-    {184, kScriptNeedsPC, Args(kArgWord).More(), PartyIterator},
-    {185, kScriptNeedsGame, Args().More(), Party},
+    {kCmdPartyIterator, kScriptNeedsPC, Args(kArgWord).More(), PartyIterator},
+    {kCmdParty, kScriptNeedsGame, Args().More(), Party},
 };
 
 }  // namespace

@@ -522,12 +522,12 @@ int Move(CGame& game, CScriptEngine&, const ScriptArgView& args) {
 
 constexpr ScriptCommandEntry kEntries[] = {
     // map [x [y]] options: options from the fourth argument
-    {28, kScriptNeedsMap, Args(kArgU16, kArgS32, kArgS32).Optional(2).More(), Teleport},
-    {30, kScriptNeedsMap, Args(kArgU16, kArgS32, kArgS32, kArgTag), CheckPos},
-    {31, kScriptNeedsMap, Args(kArgWord).More(), CCheckPos},
-    {32, kScriptNeedsMap, Args(kArgWord, kArgTag).More(), CheckMoveAction},  // words ..., tag
-    {37, kScriptNeedsMap, Args(kArgWord).More(), Pos},
-    {122, kScriptNeedsMapPC, Args(kArgWord).More(), Move},
+    {kCmdTeleport, kScriptNeedsMap, Args(kArgU16, kArgS32, kArgS32).Optional(2).More(), Teleport},
+    {kCmdCheckPos, kScriptNeedsMap, Args(kArgU16, kArgS32, kArgS32, kArgTag), CheckPos},
+    {kCmdCCheckPos, kScriptNeedsMap, Args(kArgWord).More(), CCheckPos},
+    {kCmdCheckMoveAction, kScriptNeedsMap, Args(kArgWord, kArgTag).More(), CheckMoveAction},  // words ..., tag
+    {kCmdPos, kScriptNeedsMap, Args(kArgWord).More(), Pos},
+    {kCmdMove, kScriptNeedsMapPC, Args(kArgWord).More(), Move},
 };
 
 }  // namespace

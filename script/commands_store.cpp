@@ -281,12 +281,12 @@ int SellSelectedCargo(CGame& game, CScriptEngine&, const ScriptArgView& args) {
 }
 
 constexpr ScriptCommandEntry kEntries[] = {
-    {114, kScriptNeedsPC, Args(kArgS32, kArgTagText).Optional(1).More(), Pay},  // price [tag] [options]
-    {129, kScriptNeedsPC, Args(kArgU16, OneOf(&kStoreModes)).Optional(1), Buy},
-    {131, kScriptNeedsPC, Args(kArgTag, kArgText).Optional(1), SelectAmount},
-    {133, kScriptNeedsMapPC, Args(kArgU16, kArgS32, kArgTag).More(), GiveCargo},
-    {134, kScriptNeedsMapPC, Args(kArgU16, kArgTag).MoreOf(kArgU16), SelectCargo},  // pairs of item and tag
-    {135, kScriptNeedsMapPC, Args(kArgS32, kArgTag).More(), SellSelectedCargo},
+    {kCmdPay, kScriptNeedsPC, Args(kArgS32, kArgTagText).Optional(1).More(), Pay},  // price [tag] [options]
+    {kCmdBuy, kScriptNeedsPC, Args(kArgU16, OneOf(&kStoreModes)).Optional(1), Buy},
+    {kCmdSelectAmount, kScriptNeedsPC, Args(kArgTag, kArgText).Optional(1), SelectAmount},
+    {kCmdGiveCargo, kScriptNeedsMapPC, Args(kArgU16, kArgS32, kArgTag).More(), GiveCargo},
+    {kCmdSelectCargo, kScriptNeedsMapPC, Args(kArgU16, kArgTag).MoreOf(kArgU16), SelectCargo},  // pairs of item and tag
+    {kCmdSellSelectedCargo, kScriptNeedsMapPC, Args(kArgS32, kArgTag).More(), SellSelectedCargo},
 };
 
 }  // namespace

@@ -347,14 +347,14 @@ int Effect(CGame& game, CScriptEngine&, const ScriptArgView& args) {
 
 constexpr ScriptCommandEntry kEntries[] = {
     // cancel tag [range [NOZOOM [zoom tag]]]
-    {89, kScriptNeedsMapPC, Args(kArgTag, kArgS16, kArgWord, kArgTag).Optional(3), SelectTarget},
-    {90, kScriptNeedsMapPC, Args().More(), SelectTargetEx},
-    {92, kScriptNeedsMap, Args(kArgTag), SetAttackTargetCreature},
-    {93, kScriptNeedsMapPC, Args(AmountOf(kAmountDice, "Invalid amount argument \"%s\"")).More(), DamageSelectedTarget},
-    {94, kScriptNeedsMapPC, Args(kArgU16).More(), DoEffectSelectedTarget},
-    {95, kScriptNeedsMapPC, Args(kArgWord, kArgTag), SelectCreateAlly},
-    {96, kScriptNeedsMap, Args(kArgU16).More(), CreateAlly},
-    {97, kScriptNeedsGame, Args(kArgU16), Effect},
+    {kCmdSelectTarget, kScriptNeedsMapPC, Args(kArgTag, kArgS16, kArgWord, kArgTag).Optional(3), SelectTarget},
+    {kCmdSelectTargetEx, kScriptNeedsMapPC, Args().More(), SelectTargetEx},
+    {kCmdSetAttackTargetCreature, kScriptNeedsMap, Args(kArgTag), SetAttackTargetCreature},
+    {kCmdDamageSelectedTarget, kScriptNeedsMapPC, Args(AmountOf(kAmountDice, "Invalid amount argument \"%s\"")).More(), DamageSelectedTarget},
+    {kCmdDoEffectSelectedTarget, kScriptNeedsMapPC, Args(kArgU16).More(), DoEffectSelectedTarget},
+    {kCmdSelectCreateAlly, kScriptNeedsMapPC, Args(kArgWord, kArgTag), SelectCreateAlly},
+    {kCmdCreateAlly, kScriptNeedsMap, Args(kArgU16).More(), CreateAlly},
+    {kCmdEffect, kScriptNeedsGame, Args(kArgU16), Effect},
 };
 
 }  // namespace

@@ -283,14 +283,14 @@ int CheckPCTerrain(CGame& game, CScriptEngine&, const ScriptArgView& args) {
 }
 
 constexpr ScriptCommandEntry kEntries[] = {
-    {33, kScriptNeedsMap, Args(kArgU16, kArgS32, kArgS32, kArgS32, kArgS32).Optional(2), AlterTiles},
-    {34, kScriptNeedsMap, Args(kArgU16, kArgWord).More(), CAlterTiles},
-    {35, kScriptNeedsMap, Args(kArgU16, kArgU16, kArgS32, kArgS32, kArgS32, kArgS32).Optional(4), ReplaceTile},
-    {36, kScriptNeedsMap, Args(kArgU16, kArgWord, kArgWord).More(), CheckTile},
-    {39, kScriptNeedsMapPC, Args(kArgWord).More(), AlterPCTile},
-    {40, kScriptNeedsMap, Args(OneOf(&kCollisionTypes), kArgS32, kArgS32, kArgTag), CheckCollision},
-    {41, kScriptNeedsMapPC, Args(kArgU16, kArgTagText), CheckPCTerrainCollision},
-    {42, kScriptNeedsMapPC, Args(kArgWord, kArgTag).More(), CheckPCTerrain},
+    {kCmdAlterTiles, kScriptNeedsMap, Args(kArgU16, kArgS32, kArgS32, kArgS32, kArgS32).Optional(2), AlterTiles},
+    {kCmdCAlterTiles, kScriptNeedsMap, Args(kArgU16, kArgWord).More(), CAlterTiles},
+    {kCmdReplaceTile, kScriptNeedsMap, Args(kArgU16, kArgU16, kArgS32, kArgS32, kArgS32, kArgS32).Optional(4), ReplaceTile},
+    {kCmdCheckTile, kScriptNeedsMap, Args(kArgU16, kArgWord, kArgWord).More(), CheckTile},
+    {kCmdAlterPCTile, kScriptNeedsMapPC, Args(kArgWord).More(), AlterPCTile},
+    {kCmdCheckCollision, kScriptNeedsMap, Args(OneOf(&kCollisionTypes), kArgS32, kArgS32, kArgTag), CheckCollision},
+    {kCmdCheckPCTerrainCollision, kScriptNeedsMapPC, Args(kArgU16, kArgTagText), CheckPCTerrainCollision},
+    {kCmdCheckPCTerrain, kScriptNeedsMapPC, Args(kArgWord, kArgTag).More(), CheckPCTerrain},
 };
 
 }  // namespace

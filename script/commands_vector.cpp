@@ -520,11 +520,11 @@ int CreateVTile(CGame& game, CScriptEngine&, const ScriptArgView& args) {
 }
 
 constexpr ScriptCommandEntry kEntries[] = {
-    {173, kScriptNeedsGame, Args(kArgU16).More(), CreateVFrame},
-    {174, kScriptNeedsGame, Args(kArgU16).More(), EditVFrame},
-    {175, kScriptNeedsGame, Args(kArgU16), DeleteVFrame},
-    {176, kScriptNeedsGame, Args(kArgU16).More(), CreateVTile},
-    {177, kScriptNeedsGame, Args(kArgU16), DeleteVTile},
+    {kCmdCreateVFrame, kScriptNeedsGame, Args(kArgU16).More(), CreateVFrame},
+    {kCmdEditVFrame, kScriptNeedsGame, Args(kArgU16).More(), EditVFrame},
+    {kCmdDeleteVFrame, kScriptNeedsGame, Args(kArgU16), DeleteVFrame},
+    {kCmdCreateVTile, kScriptNeedsGame, Args(kArgU16).More(), CreateVTile},
+    {kCmdDeleteVTile, kScriptNeedsGame, Args(kArgU16), DeleteVTile},
 };
 
 }  // namespace

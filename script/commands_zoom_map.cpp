@@ -395,15 +395,15 @@ constexpr ScriptWordEntry kRetreatWords[] = {{"-CREATURE", 1, Values(kArgU16)}};
 constexpr ScriptWordTable kRetreatOptions = WordTable(kRetreatWords, "Invalid option: %s");
 
 constexpr ScriptCommandEntry kEntries[] = {
-    {57, kScriptNeedsGame, Args(kArgWord, kArgTag), CheckZoom},
-    {58, kScriptNeedsGame, Args(kArgWord, kArgU16, kArgTag), CheckZM},
-    {59, kScriptNeedsMap, Args(kArgS32).Options(&kInitOptions), InitZMEnemies},  // a count or COUNT
-    {60, kScriptNeedsMapPC, Args(), ExitZM},
-    {61, kScriptNeedsMap, Args(kArgWord).More(), CreateZMEnemies},  // options only
-    {62, kScriptNeedsMap, Args(kArgTag).More(), VerifyRE},           // tag, options
-    {63, kScriptNeedsMap, Args(kArgWord, kArgU16, kArgTag), CheckExitMapBuffer},
-    {64, kScriptNeedsMapPC, Args().Options(&kEnterOptions), EnterZM},
-    {65, kScriptNeedsMap, Args(kArgWord).Options(&kRetreatOptions), SetZMRetreat},
+    {kCmdCheckZoom, kScriptNeedsGame, Args(kArgWord, kArgTag), CheckZoom},
+    {kCmdCheckZM, kScriptNeedsGame, Args(kArgWord, kArgU16, kArgTag), CheckZM},
+    {kCmdInitZMEnemies, kScriptNeedsMap, Args(kArgS32).Options(&kInitOptions), InitZMEnemies},  // a count or COUNT
+    {kCmdExitZM, kScriptNeedsMapPC, Args(), ExitZM},
+    {kCmdCreateZMEnemies, kScriptNeedsMap, Args(kArgWord).More(), CreateZMEnemies},  // options only
+    {kCmdVerifyRE, kScriptNeedsMap, Args(kArgTag).More(), VerifyRE},           // tag, options
+    {kCmdCheckExitMapBuffer, kScriptNeedsMap, Args(kArgWord, kArgU16, kArgTag), CheckExitMapBuffer},
+    {kCmdEnterZM, kScriptNeedsMapPC, Args().Options(&kEnterOptions), EnterZM},
+    {kCmdSetZMRetreat, kScriptNeedsMap, Args(kArgWord).Options(&kRetreatOptions), SetZMRetreat},
 };
 
 }  // namespace

@@ -285,28 +285,28 @@ int Ping(CScriptEngine&, const ScriptArgView&) {
 }  // namespace
 
 constexpr ScriptCommandEntry kEngineCommandRows[kLastEngineCommand] = {
-    {1, kScriptNeedsNothing, Args(), Noop},
-    {2, kScriptNeedsNothing, Args(kArgWord).Optional(1), Break},  // a state word or number
-    {3, kScriptNeedsNothing, Args(kArgTagText), Goto},
-    {4, kScriptNeedsNothing, Args(kArgS16), WaitTurns},
-    {5, kScriptNeedsNothing, Args(kArgS32, OneOf(&kWaitTypes)).Optional(1), WaitTime},
-    {6, kScriptNeedsNothing, Args(kArgText), Message},  // and its alias M
-    {7, kScriptNeedsNothing, Args(kArgText).UnderrunAs("Message"), Dbg},  // its underrun names Message
-    {8, kScriptNeedsNothing, Args(kArgWord, kArgTag).Optional(1).More(), AddKeyWords},  // word, tag, ...
-    {9, kScriptNeedsNothing, Args(kArgWord), DoKeyWord},
-    {10, kScriptNeedsNothing, Args(kArgText).Optional(1), DoConvInput},  // the no-match reply
-    {11, kScriptNeedsNothing, Args().Options(&kKeyInputOptions), DoKeyInput},
-    {12, kScriptNeedsNothing, Args().Options(&kStringInputOptions), DoStringInput},
-    {13, kScriptNeedsNothing, Args(kArgTagText).Options(&kVerifyOptions), Verify},
-    {14, kScriptNeedsNothing, Args().Options(&kPauseOptions), Pause},
-    {15, kScriptNeedsNothing, Args(kArgS32, kArgTag), Random},  // chance in percent, tag
-    {16, kScriptNeedsNothing, Args(kArgS16, kArgTagText, kArgS16, kArgTagText).More(), CRandom},
-    {17, kScriptNeedsNothing, Args(kArgWord, kArgTag), CheckState},  // state, "!" before it negates
-    {18, kScriptNeedsNothing, Args(kArgS16), SetSafety},
-    {19, kScriptNeedsNothing, Args(InRange(kArgS16, 1, INT16_MAX, "Keyword list size %d out of range")), InitKWList},
-    {20, kScriptNeedsNothing, Args().More(), Noop},  // Def: a line that only holds values
-    {21, kScriptNeedsNothing, Args(), Time},
-    {22, kScriptNeedsNothing, Args(), Ping},
+    {kCmdNoop, kScriptNeedsNothing, Args(), Noop},
+    {kCmdBreak, kScriptNeedsNothing, Args(kArgWord).Optional(1), Break},  // a state word or number
+    {kCmdGoto, kScriptNeedsNothing, Args(kArgTagText), Goto},
+    {kCmdWaitTurns, kScriptNeedsNothing, Args(kArgS16), WaitTurns},
+    {kCmdWaitTime, kScriptNeedsNothing, Args(kArgS32, OneOf(&kWaitTypes)).Optional(1), WaitTime},
+    {kCmdMessage, kScriptNeedsNothing, Args(kArgText), Message},  // and its alias M
+    {kCmdDbg, kScriptNeedsNothing, Args(kArgText).UnderrunAs("Message"), Dbg},  // its underrun names Message
+    {kCmdAddKeyWords, kScriptNeedsNothing, Args(kArgWord, kArgTag).Optional(1).More(), AddKeyWords},  // word, tag, ...
+    {kCmdDoKeyWord, kScriptNeedsNothing, Args(kArgWord), DoKeyWord},
+    {kCmdDoConvInput, kScriptNeedsNothing, Args(kArgText).Optional(1), DoConvInput},  // the no-match reply
+    {kCmdDoKeyInput, kScriptNeedsNothing, Args().Options(&kKeyInputOptions), DoKeyInput},
+    {kCmdDoStringInput, kScriptNeedsNothing, Args().Options(&kStringInputOptions), DoStringInput},
+    {kCmdVerify, kScriptNeedsNothing, Args(kArgTagText).Options(&kVerifyOptions), Verify},
+    {kCmdPause, kScriptNeedsNothing, Args().Options(&kPauseOptions), Pause},
+    {kCmdRandom, kScriptNeedsNothing, Args(kArgS32, kArgTag), Random},  // chance in percent, tag
+    {kCmdCRandom, kScriptNeedsNothing, Args(kArgS16, kArgTagText, kArgS16, kArgTagText).More(), CRandom},
+    {kCmdCheckState, kScriptNeedsNothing, Args(kArgWord, kArgTag), CheckState},  // state, "!" before it negates
+    {kCmdSetSafety, kScriptNeedsNothing, Args(kArgS16), SetSafety},
+    {kCmdInitKWList, kScriptNeedsNothing, Args(InRange(kArgS16, 1, INT16_MAX, "Keyword list size %d out of range")), InitKWList},
+    {kCmdDef, kScriptNeedsNothing, Args().More(), Noop},  // Def: a line that only holds values
+    {kCmdTime, kScriptNeedsNothing, Args(), Time},
+    {kCmdPing, kScriptNeedsNothing, Args(), Ping},
 };
 
 namespace {

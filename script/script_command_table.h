@@ -1,5 +1,6 @@
-// The script command rows. A command is one row, {id, needs, args, handler}: what it needs in
-// play, its arguments by kind, and the routine that holds its meaning. The dispatcher
+// The script command rows. A command is one row, {command, needs, args, handler}: the command
+// named by its constant of data/command_words.h, what it needs in play, its arguments by kind,
+// and the routine that holds its meaning. The dispatcher
 // (script/script_dispatch.h) checks a line against its row before the handler runs and prints
 // the underrun and error lines, so the handler reads its arguments through the typed view
 // (script/script_arg_view.h) and never counts them itself.
@@ -7,22 +8,25 @@
 // Rows, one for each way of declaring (handlers in the same file, unnamed namespace):
 //
 //   // InitKWList capacity: a 16-bit number, refused below 1 with the reason's line.
-//   {19, kScriptNeedsNothing, Args(InRange(kArgS16, 1, INT16_MAX, "Keyword list size %d out of range")),
+//   {kCmdInitKWList, kScriptNeedsNothing, Args(InRange(kArgS16, 1, INT16_MAX, "Keyword list size %d out of range")),
 //    InitKWList},
 //   // WaitTime ms [-SYNC|-ASYNC]: the last argument may be missing; a word of a table.
-//   {5, kScriptNeedsNothing, Args(kArgS32, OneOf(&kWaitTypes)).Optional(1), WaitTime},
+//   {kCmdWaitTime, kScriptNeedsNothing, Args(kArgS32, OneOf(&kWaitTypes)).Optional(1), WaitTime},
 //   // Verify tag [-NOT] [-ND]: a tag text, then options of a table, walked by the handler.
-//   {13, kScriptNeedsNothing, Args(kArgTagText).Options(&kVerifyOptions), Verify},
+//   {kCmdVerify, kScriptNeedsNothing, Args(kArgTagText).Options(&kVerifyOptions), Verify},
 //   // CRandom weight tag weight tag ...: two pairs at least, more for the handler to walk.
-//   {16, kScriptNeedsNothing, Args(kArgS16, kArgTagText, kArgS16, kArgTagText).More(), CRandom},
+//   {kCmdCRandom, kScriptNeedsNothing, Args(kArgS16, kArgTagText, kArgS16, kArgTagText).More(), CRandom},
+//   // RunCommands tag tag ...: a tail of tags, each refused as a declared one is.
+//   {kCmdRunCommands, kScriptNeedsGame, Args(kArgTag).MoreOf(kArgTag), RunCommands},
 //   // CreatureDamage id amount [options]: a creature of the map (0: the current one), refused
 //   // with the reason when there is none; an amount of the forms it takes, read for the handler
 //   // (a refused one arrives as kNone).
-//   {68, kScriptNeedsMap, Args(SlotOf(ScriptObjectKind::kCreature, "Could not get creature %d"),
+//   {kCmdCreatureDamage, kScriptNeedsMap, Args(SlotOf(ScriptObjectKind::kCreature, "Could not get creature %d"),
 //                              AmountOf(kAmountDeath | kAmountPercent | kAmountNumber | kAmountDice))
 //        .Options(&kDamageOptions), CreatureDamage},
 //   // DamageSelectedTarget dice [options]: dice only, a text that is none refused with the reason.
-//   {93, kScriptNeedsMap, Args(AmountOf(kAmountDice, "Invalid amount argument \"%s\"")).Options(&kDsOptions), ...},
+//   {kCmdDamageSelectedTarget, kScriptNeedsMap, Args(AmountOf(kAmountDice, "Invalid amount argument \"%s\""))
+//        .Options(&kDsOptions), ...},
 //
 // and a handler (a game command gets the game; an engine command, ids 1 to 22, only the engine):
 //
@@ -339,7 +343,6 @@ struct ScriptArgList {
   std::uint8_t count = 0;
   std::uint8_t optional = 0;
   std::uint8_t declared = 0;
-  std::uint8_t any = 0;      // not declared yet: only for the marker rows
   std::uint8_t more = 0;     // a free tail the handler walks
   std::uint8_t checked = 0;  // some declared argument is checked beyond being there
   std::uint8_t beyondNumbers = 0;  // one of them is checked for more than the width of a number
@@ -405,13 +408,6 @@ constexpr ScriptArgList Args(A... args) {
   list.declared = 1;
   return list;
 }
-
-inline constexpr ScriptArgList kScriptArgsAny = [] {
-  ScriptArgList list;
-  list.declared = 1;
-  list.any = 1;
-  return list;
-}();
 
 // 1 done (the script goes on), 0 failed: the handler has printed its line, set ERROR and
 // reported the position (ScriptArgView::Fail does all three), and a game command's run ends.

@@ -93,7 +93,7 @@ int CheckArg(CGame* game, ScriptArgView& args, int i) {
 int CheckScriptCommand(CGame* game, ScriptArgView& args) {
   const ScriptCommandEntry& row = args.Row();
   const ScriptArgList& list = row.args;
-  if (!list.any && args.Count() < list.Required()) return args.Underrun();
+  if (args.Count() < list.Required()) return args.Underrun();
   if (row.needs && !CheckNeeds(game, args)) return 0;
   if (list.checked) {
     const int present = args.Count() < list.count ? args.Count() : list.count;

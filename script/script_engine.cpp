@@ -172,13 +172,13 @@ int CScriptEngine::GotoTagStr(const char* text) {
 
 const char* CScriptEngine::GetDefArg(std::uint16_t lineId, int i) const {
   const CScriptLine* line = GetLine(lineId);
-  if (!line || line->GetCommandID() != kScriptCommandDef) return nullptr;
+  if (!line || line->GetCommandID() != kCmdDef) return nullptr;
   return line->GetArg(i);
 }
 
 int CScriptEngine::SetDefArg(std::uint16_t lineId, int i, char* text, int copy) {
   CScriptLine* line = GetLine(lineId);
-  if (!line || line->GetCommandID() != kScriptCommandDef || i < 0 || i >= line->GetArgCount()) return 0;
+  if (!line || line->GetCommandID() != kCmdDef || i < 0 || i >= line->GetArgCount()) return 0;
   return copy ? line->SetArgCopy(i, text) : line->SetArg(i, text);
 }
 

@@ -22,7 +22,6 @@ bool TakesOne(const char* format, char conversion) { return ScriptFormatTakesOne
 void ExpectWellDeclared(const ScriptCommandEntry& row, const char* word) {
   const ScriptArgList& args = row.args;
   EXPECT_TRUE(args.declared) << word;
-  EXPECT_EQ(args.any, 0) << word << ": every row declares its arguments";
   EXPECT_NE(row.handler.game == nullptr, row.handler.engine == nullptr) << word << ": one handler";
   EXPECT_EQ((row.needs & kScriptNeedsGame) != 0, row.handler.game != nullptr) << word;
   EXPECT_LE(args.optional, args.count) << word;
@@ -159,7 +158,6 @@ TEST(ScriptCommandTableTest, AGamesOwnRowsChangeThatGameAlone) {
   const ScriptCommandEntry* stand = game.scriptCommands.Get(179);
   ASSERT_NE(stand, nullptr);
   EXPECT_EQ(stand->handler.game, Stand);
-  EXPECT_EQ(stand->args.any, declared->args.any);
   const ScriptCommandEntry row{179, kScriptNeedsMap, Args(kArgU16), Stand};
   ASSERT_EQ(game.scriptCommands.Install(row), 1);
   EXPECT_EQ(game.scriptCommands.Get(179)->needs, kScriptNeedsMap);
