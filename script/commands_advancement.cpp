@@ -69,26 +69,14 @@ struct PointMod {
   std::int32_t cap = 0;
 };
 
-int ModGroup(PointMod& m, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  m.group = args.U16(option.At());
-  return kOptionGoOn;
-}
 int ModPoints(PointMod& m, const ScriptArgView& args, const ScriptOptionWalk& option) {
   m.points = args.S16(option.At());
-  return kOptionGoOn;
-}
-int ModUseMax(PointMod& m, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  m.useMax = args.U8(option.At());
   return kOptionGoOn;
 }
 int ModType(PointMod& m, const ScriptArgView& args, const ScriptOptionWalk& option) {
   std::int32_t type = 0;
   kModTargets.ValueOf(args.Text(option.At()), &type);
   m.type = static_cast<std::uint8_t>(type);
-  return kOptionGoOn;
-}
-int ModTag(PointMod& m, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  m.tag = args.TagText(option.At());
   return kOptionGoOn;
 }
 int ModClassAmount(PointMod& m, const ScriptArgView&, const ScriptOptionWalk&) {
@@ -104,10 +92,9 @@ int ModCap(PointMod& m, const ScriptArgView& args, const ScriptOptionWalk& optio
 constexpr ScriptValues kCap = Values(kArgS16);
 
 constexpr ScriptOptionRule<PointMod> kPointModOptions[] = {
-    {"-GR", Values(kArgU16), ModGroup},    {"-PTS", Values(kArgS16), ModPoints},
-    {"-UM", Values(kArgU8), ModUseMax},    {"-TYPE", Values(kArgU8), ModType},  // a target word or its number
-    {"-TAGNE", 1, ModTag},                 {"-CAMOD", 0, ModClassAmount},
-    {"-CAMAX", kCap, ModCap},
+    OptionValue<&PointMod::group>("-GR"), {"-PTS", Values(kArgS16), ModPoints}, OptionValue<&PointMod::useMax>("-UM"),
+    {"-TYPE", Values(kArgU8), ModType},  // a target word or its number
+    OptionText<&PointMod::tag>("-TAGNE"), {"-CAMOD", 0, ModClassAmount},        {"-CAMAX", kCap, ModCap},
 };
 
 int NoEffectJump(const ScriptArgView& args, const char* tag) { return tag ? args.JumpText(tag) : 1; }
@@ -142,13 +129,10 @@ int RemoveBySign(ModRemoval& r, const ScriptArgView& args, const ScriptOptionWal
   r.bySign = true;
   return kOptionGoOn;
 }
-int RemovalTag(ModRemoval& r, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  r.tag = args.TagText(option.At());
-  return kOptionGoOn;
-}
 
-constexpr ScriptOptionRule<ModRemoval> kRemovalOptions[] = {
-    {"-PTS", Values(kArgS16), RemoveUpTo}, {"-NOMAX", Values(kArgS16), RemoveBySign}, {"-TAGNE", 1, RemovalTag}};
+constexpr ScriptOptionRule<ModRemoval> kRemovalOptions[] = {{"-PTS", Values(kArgS16), RemoveUpTo},
+                                                            {"-NOMAX", Values(kArgS16), RemoveBySign},
+                                                            OptionText<&ModRemoval::tag>("-TAGNE")};
 
 int RemovePointCM(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   ModRemoval removal;
@@ -207,10 +191,6 @@ bool Taught(Teaching& t) {
   return true;
 }
 
-int SpellID(Teaching& t, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  t.id = args.U16(option.At());
-  return kOptionGoOn;
-}
 // After a failed check the spells are left alone, but the tag and the result flag are still
 // read: the code of the failure is what SFLAG is given.
 int SpellVerify(Teaching& t, const ScriptArgView&, const ScriptOptionWalk& option) {
@@ -230,10 +210,6 @@ int SpellTag(Teaching& t, const ScriptArgView& args, const ScriptOptionWalk& opt
   t.tag = t.inverted ? text + 1 : text;
   return kOptionGoOn;
 }
-int SpellResultFlag(Teaching& t, const ScriptArgView&, const ScriptOptionWalk&) {
-  t.resultFlag = true;
-  return kOptionGoOn;
-}
 int OnlyVerify(Teaching& t, const ScriptArgView&, const ScriptOptionWalk&) {
   t.give = false;
   t.verify = true;
@@ -246,11 +222,16 @@ int OnlyGive(Teaching& t, const ScriptArgView&, const ScriptOptionWalk&) {
 }
 
 constexpr ScriptOptionRule<Teaching> kTeachOptions[] = {
-    {"-ID", Values(kArgU16), SpellID}, {"-VERIFY", 0, SpellVerify}, {"-GIVE", 0, SpellGive},
-    {"-TAG", 1, SpellTag}, {"-RESULTFLAG", 0, SpellResultFlag},
+    OptionValue<&Teaching::id>("-ID"),
+    {"-VERIFY", 0, SpellVerify},
+    {"-GIVE", 0, SpellGive},
+    {"-TAG", 1, SpellTag},
+    OptionFlag<&Teaching::resultFlag>("-RESULTFLAG"),
 };
-constexpr ScriptOptionRule<Teaching> kTeachManyOptions[] = {
-    {"-VERIFY", 0, OnlyVerify}, {"-GIVE", 0, OnlyGive}, {"-TAG", 1, SpellTag}, {"-RESULTFLAG", 0, SpellResultFlag}};
+constexpr ScriptOptionRule<Teaching> kTeachManyOptions[] = {{"-VERIFY", 0, OnlyVerify},
+                                                            {"-GIVE", 0, OnlyGive},
+                                                            {"-TAG", 1, SpellTag},
+                                                            OptionFlag<&Teaching::resultFlag>("-RESULTFLAG")};
 
 // An argument of GiveCSpellsEx that is no option: a spell, verified and taught as switched.
 int TeachOne(Teaching& t, const ScriptArgView& args, int at, int*) {
@@ -331,10 +312,6 @@ int ResCap(Resisting& r, const ScriptArgView& args, const ScriptOptionWalk& opti
   r.cap = CapOf(r.pc, args, option.At());
   return kOptionGoOn;
 }
-int ResTRID(Resisting& r, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  r.trid = args.U16(option.At());
-  return kOptionGoOn;
-}
 
 // "ERROR (GivePCRes -...)" lines are the command's own, without SCRIPT.
 int ResError(const ScriptArgView& args, const char* line, int value = 0) {
@@ -395,9 +372,9 @@ int ResRemoveDefs(Resisting& r, const ScriptArgView&, const ScriptOptionWalk&) {
 }
 
 constexpr ScriptOptionRule<Resisting> kResOptions[] = {
-    {"-POOL", Values(kArgS16), ResPool},  {"-DEF", Values(kArgU16, kArgS16, kArgS16), ResDef},
-    {"-CAMOD", 0, ResClassAmount},        {"-CAMAX", kCap, ResCap},
-    {"-TRID", Values(kArgU16), ResTRID},  {"-TAGNE", 1, ResTag},
+    {"-POOL", Values(kArgS16), ResPool},    {"-DEF", Values(kArgU16, kArgS16, kArgS16), ResDef},
+    {"-CAMOD", 0, ResClassAmount},          {"-CAMAX", kCap, ResCap},
+    OptionValue<&Resisting::trid>("-TRID"), {"-TAGNE", 1, ResTag},
 };
 constexpr ScriptOptionRule<Resisting> kResRemovalOptions[] = {{"-REMOVEDEFS", 0, ResRemoveDefs}, {"-TAGNE", 1, ResTag}};
 

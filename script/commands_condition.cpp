@@ -136,10 +136,6 @@ int Trap(CGame& game, CScriptEngine& engine, const ScriptArgView& args) {
   return 1;
 }
 
-int NoMessages(Hurt& h, const ScriptArgView&, const ScriptOptionWalk&) {
-  h.quiet = true;
-  return kOptionGoOn;
-}
 int NoEffect(Hurt& h, const ScriptArgView&, const ScriptOptionWalk&) {
   h.effect = HitEffect::kNone;
   return kOptionGoOn;
@@ -153,14 +149,13 @@ int KeptVehicle(Hurt& h, const ScriptArgView&, const ScriptOptionWalk&) {
   h.effect = HitEffect::kScreen;
   return kOptionGoOn;
 }
-int DeathContinues(Hurt& h, const ScriptArgView&, const ScriptOptionWalk&) {
-  h.deathContinues = true;
-  return kOptionGoOn;
-}
 
 constexpr ScriptOptionRule<Hurt> kDamageOptions[] = {
-    {"-NOMESSAGE", 0, NoMessages}, {"-NOFX", 0, NoEffect},           {"-SOUND", 0, SoundOnly},
-    {"-ZMVEHICLE", 0, KeptVehicle}, {"-DEATHCONT", 0, DeathContinues},
+    OptionFlag<&Hurt::quiet>("-NOMESSAGE"),
+    {"-NOFX", 0, NoEffect},
+    {"-SOUND", 0, SoundOnly},
+    {"-ZMVEHICLE", 0, KeptVehicle},
+    OptionFlag<&Hurt::deathContinues>("-DEATHCONT"),
 };
 
 // An amount below 1 (also a word that is no number) does nothing and shows nothing.

@@ -2,8 +2,10 @@
 // damage, save rolls and instance IDs.
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "data/creature.h"
@@ -191,15 +193,6 @@ int ChangeTarget(CreatureChange& s, const ScriptArgView&, const ScriptOptionWalk
   return kOptionGoOn;
 }
 
-int ChangeGroup(CreatureChange& s, const ScriptArgView& args, const ScriptOptionWalk& o) {
-  s.c->groupId = args.U8(o.At());
-  return kOptionGoOn;
-}
-int ChangeTargetGroup(CreatureChange& s, const ScriptArgView& args, const ScriptOptionWalk& o) {
-  s.c->targetGroup = args.U8(o.At());
-  return kOptionGoOn;
-}
-
 // "+n" adds, "MIN" n raises to n, a plain n sets.
 int ChangeDelay(CreatureChange& s, const ScriptArgView& args, const ScriptOptionWalk& o) {
   const char* text = args.Text(o.At());
@@ -233,8 +226,8 @@ int ChangeHP(CreatureChange& s, const ScriptArgView& args, const ScriptOptionWal
 constexpr ScriptOptionRule<CreatureChange> kChangeRules[] = {
     {"-BEHAVIOR", 1, ChangeBehaviour},
     {"-TARGET", 1, ChangeTarget},
-    {"-GROUP", Values(kArgU8), ChangeGroup},
-    {"-TGROUP", Values(kArgU8), ChangeTargetGroup},
+    OptionValueIn<&CreatureChange::c, &CGCreature::groupId>("-GROUP"),
+    OptionValueIn<&CreatureChange::c, &CGCreature::targetGroup>("-TGROUP"),
     {"-DELAY", 1, ChangeDelay},
     {"-HP", Values(kArgS32), ChangeHP},
 };
@@ -370,16 +363,18 @@ int CheckCombat(CGame& game, CScriptEngine&, const ScriptArgView& args) {
 constexpr std::uint16_t kDamageSound = 7;
 
 enum DamageOption : std::int32_t { kNoMessage = 1, kNoFX = 2, kSound = 4, kNoAttackResult = 8 };
-constexpr ScriptWordEntry kDamageWords[] = {
-    {"-NOMESSAGE", kNoMessage}, {"-NOFX", kNoFX}, {"-SOUND", kSound}, {"-NOANR", kNoAttackResult}};
-constexpr ScriptWordTable kDamageOptions = WordTable(kDamageWords, "Invalid option: %s");
+struct DamageHit {
+  int options = 0;
+};
+constexpr ScriptOptionRule<DamageHit> kDamageOptions[] = {
+    OptionBits<&DamageHit::options, kNoMessage>("-NOMESSAGE"), OptionBits<&DamageHit::options, kNoFX>("-NOFX"),
+    OptionBits<&DamageHit::options, kSound>("-SOUND"), OptionBits<&DamageHit::options, kNoAttackResult>("-NOANR")};
 
 int CreatureDamage(CGame& game, CScriptEngine& engine, const ScriptArgView& args) {
   CGCreature* c = args.Slot<CGCreature>(0);
-  int options = 0;
-  ScriptOptionWalk walk = args.Options(2);
-  while (walk.Next()) options |= walk.Value();
-  if (walk.Failed()) return 0;
+  DamageHit hit;
+  if (WalkScriptOptions<kDamageOptions>(hit, args, 2) == kOptionFailed) return 0;
+  const int options = hit.options;
   const ScriptAmount& amount = args.Amount(1);
   std::int32_t damage = 0;
   if (amount.kind == ScriptAmountKind::kDeath) {
@@ -455,19 +450,30 @@ CQMapEntry* OwnEntry(CGame& game, const CGCreature* c) {
   return nullptr;
 }
 
-int SwapCreatureID(CGame& game, CScriptEngine& engine, const ScriptArgView& args) {
+// Every fault gets its line; the last one takes the error exit.
+struct SwapFaults {
+  const ScriptArgView& args;
+  std::vector<std::string> lines{};
+  void Add(const char* format, int value) {
+    char line[128];
+    std::snprintf(line, sizeof line, format, value);
+    lines.emplace_back(line);
+  }
+  int Report() const {
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) args.Warn("%s", lines[i].c_str());
+    return lines.empty() ? 1 : args.Fail("%s", lines.back().c_str());
+  }
+};
+
+int SwapCreatureID(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   CCreatureList* list = game.world.creatures.get();
   const int id1 = args.U16(0), id2 = args.U16(1);
   const auto inList = [list](int id) { return list && id >= 1 && id <= list->capacity; };
-  bool failed = false;
-  const auto report = [&](const char* format, int value) {
-    PrintMessage(format, args.Command(), value);
-    failed = true;
-  };
+  SwapFaults faults{args};
   // Both places are tested first: a half-made exchange would drop a creature from the list.
-  if (!inList(id2)) report("SCRIPT ERROR (%s): Could not set creature 1 to %d", id2);
-  if (!inList(id1)) report("SCRIPT ERROR (%s): Could not set creature 2 to %d", id1);
-  if (!failed) {
+  if (!inList(id2)) faults.Add("Could not set creature 1 to %d", id2);
+  if (!inList(id1)) faults.Add("Could not set creature 2 to %d", id1);
+  if (faults.lines.empty()) {
     CGCreature* c1 = list->At(id1);
     CGCreature* c2 = list->At(id2);
     // Both entries are found before either is renumbered: on one cell they would be mistaken.
@@ -480,23 +486,20 @@ int SwapCreatureID(CGame& game, CScriptEngine& engine, const ScriptArgView& args
       if (e1)
         e1->index = static_cast<std::uint16_t>(id2);
       else
-        report("SCRIPT ERROR (%s): Could not change position of creature %d", 1);
+        faults.Add("Could not change position of creature %d", 1);
     }
     if (c2) {
       c2->id = static_cast<std::uint16_t>(id1);
       if (e2)
         e2->index = static_cast<std::uint16_t>(id1);
       else
-        report("SCRIPT ERROR (%s): Could not change position of creature %d", 2);
+        faults.Add("Could not change position of creature %d", 2);
     }
     // A chasing group is kept under its creature's ID: it follows the creature.
     SwapZMEncInfoKeys(game.turn.zmEncInfo.get(), static_cast<std::uint16_t>(id1), static_cast<std::uint16_t>(id2));
     ++game.turn.creatureCensus;
   }
-  if (!failed) return 1;
-  engine.resultState = kScriptError;
-  engine.ReportLine();
-  return 0;
+  return faults.Report();
 }
 
 constexpr ScriptCommandEntry kEntries[] = {
@@ -511,7 +514,7 @@ constexpr ScriptCommandEntry kEntries[] = {
     {kCmdCreatureDamage, kScriptNeedsMap,
      Args(SlotOf(ScriptObjectKind::kCreature, "Could not get creature %d"),
           AmountOf(kAmountDeath | kAmountPercent | kAmountNumber | kAmountDice))
-         .Options(&kDamageOptions),
+         .Options(ScriptOptionWords<kDamageOptions>),
      CreatureDamage},
     {kCmdCreatureAbilCheck, kScriptNeedsMap,
      Args(SlotOf(ScriptObjectKind::kCreature, "Could not get creature %d"), OneOf(&kAbilities), kArgS32, kArgTag),

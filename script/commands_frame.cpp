@@ -168,10 +168,6 @@ int TileTerrainOption(TileCreation& c, const ScriptArgView& args, const ScriptOp
   c.tile->terrain = static_cast<std::int16_t>(ParseTerrainWord(args.Text(o.At())));
   return kOptionGoOn;
 }
-int TileGroupOption(TileCreation& c, const ScriptArgView& args, const ScriptOptionWalk& o) {
-  c.tile->group = args.U16(o.At());
-  return kOptionGoOn;
-}
 
 constexpr auto kTileSkip = SkipOption<TileCreation>;
 constexpr TwoPassOption<TileCreation> kTileOptions[] = {
@@ -183,7 +179,7 @@ constexpr TwoPassOption<TileCreation> kTileOptions[] = {
     {"-NAME", 1, kTileSkip, TileNameOption},
     {"-VIEW", 1, kTileSkip, TileViewOption},
     {"-TERRAIN", 1, kTileSkip, TileTerrainOption},
-    {"-GID", Values(kArgU16), kTileSkip, TileGroupOption},
+    SecondPass(OptionValueIn<&TileCreation::tile, &CTile::group>("-GID")),
 };
 constexpr auto kTileFirst = PassRules<true>(kTileOptions);
 constexpr auto kTileSecond = PassRules<false>(kTileOptions);

@@ -47,14 +47,10 @@ int SetCharges(ItemSetting& s, const ScriptArgView& args, const ScriptOptionWalk
   s.item->charges = max ? (s.item->def ? s.item->def->charges : 0) : args.S16(option.At());
   return kOptionGoOn;
 }
-int SetQuantity(ItemSetting& s, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  s.item->quantity = args.S32(option.At());
-  return kOptionGoOn;
-}
 
 // -CHARGES takes MAX or a number.
-constexpr ScriptOptionRule<ItemSetting> kItemSettings[] = {{"-CHARGES", Values(kArgS16), SetCharges},
-                                                           {"-QUANTITY", Values(kArgS32), SetQuantity}};
+constexpr ScriptOptionRule<ItemSetting> kItemSettings[] = {
+    {"-CHARGES", Values(kArgS16), SetCharges}, OptionValueIn<&ItemSetting::item, &CGItem::quantity>("-QUANTITY")};
 
 constexpr std::int32_t kTargetItem = 1;
 constexpr std::int32_t kInventoryItem = 2;
@@ -97,17 +93,11 @@ int GiftTimesAmount(Gift& g, const ScriptArgView&, const ScriptOptionWalk&) {
   g.quantity = WideProduct(g.quantity, g.game.context.amount);
   return kOptionGoOn;
 }
-int GiftTotal(Gift& g, const ScriptArgView&, const ScriptOptionWalk&) {
-  g.total = true;
-  return kOptionGoOn;
-}
-int GiftShown(Gift& g, const ScriptArgView&, const ScriptOptionWalk&) {
-  g.show = true;
-  return kOptionGoOn;
-}
 
-constexpr ScriptOptionRule<Gift> kGiftOptions[] = {
-    {"MODPRICE", 0, GiftAtPrice}, {"-QMULT", 0, GiftTimesAmount}, {"-TOTAL", 0, GiftTotal}, {"-SHOW", 0, GiftShown}};
+constexpr ScriptOptionRule<Gift> kGiftOptions[] = {{"MODPRICE", 0, GiftAtPrice},
+                                                   {"-QMULT", 0, GiftTimesAmount},
+                                                   OptionFlag<&Gift::total>("-TOTAL"),
+                                                   OptionFlag<&Gift::show>("-SHOW")};
 
 // An ID "-REFID" or another option word, as GiveItem reads its first argument.
 int GiftID(CGame& game, const ScriptArgView& args) {
@@ -117,7 +107,7 @@ int GiftID(CGame& game, const ScriptArgView& args) {
     return object && object->def ? object->def->refId : 0;
   }
   if (text[0] == '-') {
-    PrintMessage("SCRIPT ERROR (GiveItem): Invalid ID %s", text);
+    args.Warn("Invalid ID %s", text);
     return 0;
   }
   return args.U16(0);
@@ -133,7 +123,7 @@ int GiveItem(CGame& game, CScriptEngine&, const ScriptArgView& args) {
     if (args.IsOption(1, "-QSA"))
       gift.quantity = game.context.amount;
     else if (text[0] == '-')
-      PrintMessage("SCRIPT ERROR (GiveItem): Invalid quantity %s", text);  // goes on with 1
+      args.Warn("Invalid quantity %s", text);  // goes on with 1
     else
       gift.quantity = args.S32(1);
   }
@@ -207,14 +197,6 @@ int TakingCount(Taking& t, const ScriptArgView& args, const ScriptOptionWalk& op
   t.quantity = args.S32(option.At());
   return kOptionGoOn;
 }
-int TakingTag(Taking& t, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  t.tag = args.Tag(option.At());
-  return kOptionGoOn;
-}
-int TakingShown(Taking& t, const ScriptArgView&, const ScriptOptionWalk&) {
-  t.show = true;
-  return kOptionGoOn;
-}
 int TakingAtPrice(Taking& t, const ScriptArgView&, const ScriptOptionWalk&) {
   t.quantity = TimesPriceFactor(t.quantity, t.game.GetPriceFactor(0));
   return kOptionGoOn;
@@ -238,9 +220,14 @@ int TakingTimesAmount(Taking& t, const ScriptArgView&, const ScriptOptionWalk&) 
 }
 
 constexpr ScriptOptionRule<Taking> kTakingOptions[] = {
-    {"-Q", Values(kArgS32), TakingCount}, {"-TAG", Values(kArgTag), TakingTag}, {"-SHOW", 0, TakingShown},
-    {"-MODPRICE", 0, TakingAtPrice}, {"-QMAX", 0, TakingAll},         {"-QSA", 0, TakingAmount},
-    {"-QSETSA", 0, TakingToAmount}, {"-QMULTSA", 0, TakingTimesAmount},
+    {"-Q", Values(kArgS32), TakingCount},
+    OptionValue<&Taking::tag>("-TAG"),
+    OptionFlag<&Taking::show>("-SHOW"),
+    {"-MODPRICE", 0, TakingAtPrice},
+    {"-QMAX", 0, TakingAll},
+    {"-QSA", 0, TakingAmount},
+    {"-QSETSA", 0, TakingToAmount},
+    {"-QMULTSA", 0, TakingTimesAmount},
 };
 
 // TARGET is the script object, when it is an item.

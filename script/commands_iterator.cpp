@@ -138,14 +138,6 @@ int RingSound(ScriptFXCall& c, const ScriptArgView& args, const ScriptOptionWalk
   c.definition.soundId = c.sound;
   return kOptionGoOn;
 }
-int RingClass(ScriptFXCall& c, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  c.definition.fxClass = args.U8(option.At());
-  return kOptionGoOn;
-}
-int RingType(ScriptFXCall& c, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  c.definition.type = args.U8(option.At());
-  return kOptionGoOn;
-}
 int RingColour(ScriptFXCall& c, const ScriptArgView& args, const ScriptOptionWalk& option) {
   const int at = option.At();
   c.definition.R = args.U8(at);
@@ -153,17 +145,17 @@ int RingColour(ScriptFXCall& c, const ScriptArgView& args, const ScriptOptionWal
   c.definition.B = args.U8(at + 2);
   return kOptionGoOn;
 }
-int RingPostMode(ScriptFXCall& c, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  c.definition.postMode = args.U8(option.At());
-  return kOptionGoOn;
-}
 
 constexpr ScriptValues kId = Values(kArgU16);
 constexpr ScriptValues kByte = Values(kArgU8);
 constexpr ScriptOptionRule<ScriptFXCall> kRingOptions[] = {{"-TILE", kId, RingTile}, {"-SOUND", kId, RingSound}};
 constexpr ScriptOptionRule<ScriptFXCall> kRingOptionsEx[] = {
-    {"-FXTYPE", kByte, RingClass}, {"-TYPE", kByte, RingType},  {"-COLOR", Values(kArgU8, kArgU8, kArgU8), RingColour},
-    {"-TILE", kId, RingTile},      {"-SOUND", kId, RingSound}, {"-FTYPE", kByte, RingPostMode},
+    OptionValueIn<&ScriptFXCall::definition, &CFXDefinition::fxClass>("-FXTYPE"),
+    OptionValueIn<&ScriptFXCall::definition, &CFXDefinition::type>("-TYPE"),
+    {"-COLOR", Values(kArgU8, kArgU8, kArgU8), RingColour},
+    {"-TILE", kId, RingTile},
+    {"-SOUND", kId, RingSound},
+    OptionValueIn<&ScriptFXCall::definition, &CFXDefinition::postMode>("-FTYPE"),
 };
 
 }  // namespace
@@ -197,11 +189,7 @@ constexpr ScriptWordTable kDirections = WordTable(kDirectionWords, "Invalid dire
 struct LineStart {
   bool beside = false;  // -NOSTART: the walk begins one cell on
 };
-int LineBeside(LineStart& s, const ScriptArgView&, const ScriptOptionWalk&) {
-  s.beside = true;
-  return kOptionGoOn;
-}
-constexpr ScriptOptionRule<LineStart> kLineOptions[] = {{"-NOSTART", 0, LineBeside}};
+constexpr ScriptOptionRule<LineStart> kLineOptions[] = {OptionFlag<&LineStart::beside>("-NOSTART")};
 
 // start, direction, length or MAP
 int StartSLineIterator(CGame& game, CScriptEngine&, const ScriptArgView& args) {

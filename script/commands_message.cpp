@@ -232,22 +232,6 @@ int PriceNewLine(PriceParts&, const ScriptArgView&, const ScriptOptionWalk&) {
   PrintNewLine();
   return kOptionGoOn;
 }
-int PriceSell(PriceParts& p, const ScriptArgView&, const ScriptOptionWalk&) {
-  p.sell = true;
-  return kOptionGoOn;
-}
-int PriceExact(PriceParts& p, const ScriptArgView&, const ScriptOptionWalk&) {
-  p.exact = true;
-  return kOptionGoOn;
-}
-int PriceTimesAmount(PriceParts& p, const ScriptArgView&, const ScriptOptionWalk&) {
-  p.timesAmount = true;
-  return kOptionGoOn;
-}
-int PricePercentage(PriceParts& p, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  p.percentage = args.U8(option.At());
-  return kOptionGoOn;
-}
 
 int PricePrint(PriceParts& p, const ScriptArgView& args, const ScriptOptionWalk& option) {
   const std::int32_t cost = args.S32(option.At());
@@ -269,8 +253,12 @@ int PriceText(PriceParts&, const ScriptArgView& args, int at, int*) {
 }
 
 constexpr ScriptOptionRule<PriceParts> kPriceParts[] = {
-    {"-NL", 0, PriceNewLine},   {"-SELL", 0, PriceSell},       {"-EXACT", 0, PriceExact},
-    {"-QMULT", 0, PriceTimesAmount}, {"-PMP", Values(kArgU8), PricePercentage}, {"-PRICE", Values(kArgS32), PricePrint},
+    {"-NL", 0, PriceNewLine},
+    OptionFlag<&PriceParts::sell>("-SELL"),
+    OptionFlag<&PriceParts::exact>("-EXACT"),
+    OptionFlag<&PriceParts::timesAmount>("-QMULT"),
+    OptionValue<&PriceParts::percentage>("-PMP"),
+    {"-PRICE", Values(kArgS32), PricePrint},
 };
 
 int PMessage(CGame& game, CScriptEngine&, const ScriptArgView& args) {
@@ -408,10 +396,6 @@ int TileFXTarget(TileFXRead& r, const ScriptArgView&, const ScriptOptionWalk&) {
   r.call.y = r.game.context.targetY;
   return kOptionGoOn;
 }
-int TileFXWholeView(TileFXRead& r, const ScriptArgView&, const ScriptOptionWalk&) {
-  r.wholeView = true;
-  return kOptionGoOn;
-}
 int TileFXNoEmpty(TileFXRead& r, const ScriptArgView&, const ScriptOptionWalk&) {
   r.call.params.skipEmpty = 1;
   r.call.withParams = true;
@@ -424,7 +408,7 @@ constexpr ScriptOptionRule<TileFXRead> kTileFXOptions[] = {
     {"-COLOR", Values(kArgU8, kArgU8, kArgU8), TileFXColour},
     {"-POS", Values(Cut(kArgU8), Cut(kArgU8)), TileFXPos},
     {"-TARGET", 0, TileFXTarget},
-    {"-FS", 0, TileFXWholeView},
+    OptionFlag<&TileFXRead::wholeView>("-FS"),
     {"-NOEMPTY", 0, TileFXNoEmpty},
 };
 
@@ -498,10 +482,6 @@ int PlaceAtTarget(TilePlacing& p, const ScriptArgView&, const ScriptOptionWalk&)
   PlaceAtMap(p, p.game.context.targetX, p.game.context.targetY);
   return kOptionGoOn;
 }
-int PlaceNoRefresh(TilePlacing& p, const ScriptArgView&, const ScriptOptionWalk&) {
-  p.refresh = false;
-  return kOptionGoOn;
-}
 int PlaceTileOf(TilePlacing& p, const ScriptArgView& args, int at, int*) {
   p.tile = args.U16(at);
   return kOptionGoOn;
@@ -511,7 +491,8 @@ constexpr ScriptOptionRule<TilePlacing> kTilePlacings[] = {
     {"-PC", 0, PlaceAtParty},
     {"-MPOS", Values(kArgS16, kArgS16), PlaceAtMapPos},
     {"-SPOS", Values(kArgS16, kArgS16), PlaceAtScreenPos},
-    {"-TARGET", 0, PlaceAtTarget},    {"-NOREDRAW", 0, PlaceNoRefresh},
+    {"-TARGET", 0, PlaceAtTarget},
+    OptionFlag<&TilePlacing::refresh, false>("-NOREDRAW"),
 };
 
 int DrawTiles(CGame& game, CScriptEngine&, const ScriptArgView& args) {
@@ -543,10 +524,6 @@ int ViewTag(ViewSteps& v, const ScriptArgView& args, const ScriptOptionWalk& opt
   v.tag = tag[0] == '!' ? tag + 1 : tag;
   return kOptionGoOn;
 }
-int ViewPower(ViewSteps& v, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  v.power = args.U8(option.At());
-  return kOptionGoOn;
-}
 // The tag must come before -VERIFY: one given after it is never jumped to, as scenarios
 // written for the engine expect.
 int ViewVerify(ViewSteps& v, const ScriptArgView& args, const ScriptOptionWalk&) {
@@ -574,8 +551,9 @@ int ViewRedraw(ViewSteps& v, const ScriptArgView& args, const ScriptOptionWalk&)
 }
 
 constexpr ScriptOptionRule<ViewSteps> kViewSteps[] = {
-    {"-ITAG", 1, ViewTag}, {"-POWER", Values(kArgU8), ViewPower}, {"-VERIFY", 0, ViewVerify},
-    {"-VIEW", 0, ViewShow}, {"-DONE", 0, ViewHide},  {"-REDRAW", 0, ViewRedraw},
+    {"-ITAG", 1, ViewTag},      OptionValue<&ViewSteps::power>("-POWER"),
+    {"-VERIFY", 0, ViewVerify}, {"-VIEW", 0, ViewShow},
+    {"-DONE", 0, ViewHide},     {"-REDRAW", 0, ViewRedraw},
 };
 
 int View(CGame& game, CScriptEngine&, const ScriptArgView& args) {

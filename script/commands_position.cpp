@@ -134,10 +134,6 @@ int TeleportRandom(TeleportMove& t, const ScriptArgView&, const ScriptOptionWalk
   const int capability = pc && pc->creature && pc->creature->def ? pc->creature->def->terrain : 0;
   return t.game.FindRandomLocation(&t.x, &t.y, capability) ? kOptionGoOn : kOptionFailed;
 }
-int TeleportKeepGroup(TeleportMove& t, const ScriptArgView&, const ScriptOptionWalk&) {
-  t.keepGroup = true;
-  return kOptionGoOn;
-}
 
 constexpr ScriptOptionRule<TeleportMove> kTeleportOptions[] = {
     {"-TARGET", 0, TeleportTarget},
@@ -150,7 +146,7 @@ constexpr ScriptOptionRule<TeleportMove> kTeleportOptions[] = {
     {"-DIR", 1, TeleportFacing},
     {"-ROTATE", Values(kArgU8), TeleportRotate},
     {"-RANDOM", 0, TeleportRandom},
-    {"-CBUFFERING", 0, TeleportKeepGroup},
+    OptionFlag<&TeleportMove::keepGroup>("-CBUFFERING"),
 };
 
 // What the options noted, in place before the move.
@@ -230,10 +226,6 @@ int PositionPos(PositionTest& t, const ScriptArgView& args, const ScriptOptionWa
   Decide(&t.pos, inX && inY);
   return kOptionGoOn;
 }
-int PositionNot(PositionTest& t, const ScriptArgView&, const ScriptOptionWalk&) {
-  t.inverted = true;
-  return kOptionGoOn;
-}
 int PositionTag(PositionTest& t, const ScriptArgView& args, const ScriptOptionWalk& option) {
   const bool holds = (t.map != Decided::kFalse && t.pos != Decided::kFalse) != t.inverted;
   if (holds) return option.Jump(args.Tag(option.At())) ? kOptionEnd : kOptionFailed;
@@ -244,7 +236,7 @@ int PositionTag(PositionTest& t, const ScriptArgView& args, const ScriptOptionWa
 constexpr ScriptOptionRule<PositionTest> kPositionTests[] = {
     {"-MAP", Values(kArgU16), PositionMap},
     {"-POS", 2, PositionPos},
-    {"-NOT", 0, PositionNot},
+    OptionFlag<&PositionTest::inverted>("-NOT"),
     {"-TAG", Values(kArgTag), PositionTag},
 };
 
@@ -312,10 +304,6 @@ bool ItemDropBlocked(const PositionProbe& p) {
 
 int ProbeTag(PositionProbe& p, const ScriptArgView&, const ScriptOptionWalk& option) {
   p.tagAt = option.At();
-  return kOptionGoOn;
-}
-int ProbeNot(PositionProbe& p, const ScriptArgView&, const ScriptOptionWalk&) {
-  p.inverted = true;
   return kOptionGoOn;
 }
 int ProbeXOffset(PositionProbe& p, const ScriptArgView& args, const ScriptOptionWalk& option) {
@@ -415,7 +403,7 @@ int ProbeTargetCreature(PositionProbe& p, const ScriptArgView&, const ScriptOpti
 
 constexpr ScriptOptionRule<PositionProbe> kPositionProbes[] = {
     {"-TAG", Values(kArgTag), ProbeTag},
-    {"-NOT", 0, ProbeNot},
+    OptionFlag<&PositionProbe::inverted>("-NOT"),
     {"-XOS", Values(kArgS32), ProbeXOffset},
     {"-YOS", Values(kArgS32), ProbeYOffset},
     {"-CHECKTILE", Values(kArgU16), ProbeTile},
@@ -449,15 +437,8 @@ struct StepOptions {
   bool simple = false;
   bool noTriggers = false;
 };
-int StepSimple(StepOptions& s, const ScriptArgView&, const ScriptOptionWalk&) {
-  s.simple = true;
-  return kOptionGoOn;
-}
-int StepNoTriggers(StepOptions& s, const ScriptArgView&, const ScriptOptionWalk&) {
-  s.noTriggers = true;
-  return kOptionGoOn;
-}
-constexpr ScriptOptionRule<StepOptions> kStepOptions[] = {{"-SIMPLE", 0, StepSimple}, {"-NOTRIG", 0, StepNoTriggers}};
+constexpr ScriptOptionRule<StepOptions> kStepOptions[] = {OptionFlag<&StepOptions::simple>("-SIMPLE"),
+                                                          OptionFlag<&StepOptions::noTriggers>("-NOTRIG")};
 
 constexpr ScriptWordEntry kStepWords[] = {{"N", 0}, {"E", 1}, {"S", 2}, {"W", 3}};
 constexpr ScriptWordTable kSteps = WordTable(kStepWords, nullptr).ByInitial();

@@ -55,18 +55,6 @@ int PayBasic(Payment& p, const ScriptArgView&, const ScriptOptionWalk&) {
   p.credit = p.low = p.partial = nullptr;
   return kOptionGoOn;
 }
-int PayExact(Payment& p, const ScriptArgView&, const ScriptOptionWalk&) {
-  p.exact = true;
-  return kOptionGoOn;
-}
-int PayTimesAmount(Payment& p, const ScriptArgView&, const ScriptOptionWalk&) {
-  p.timesAmount = true;
-  return kOptionGoOn;
-}
-int PayPercentage(Payment& p, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  p.percentage = args.U8(option.At());
-  return kOptionGoOn;
-}
 int PayCreditText(Payment& p, const ScriptArgView& args, const ScriptOptionWalk& option) {
   p.credit = MessageText(args, option.At());
   return kOptionGoOn;
@@ -79,15 +67,16 @@ int PayPartialText(Payment& p, const ScriptArgView& args, const ScriptOptionWalk
   p.partial = MessageText(args, option.At());
   return kOptionGoOn;
 }
-int PayCheckOnly(Payment& p, const ScriptArgView&, const ScriptOptionWalk&) {
-  p.checkOnly = true;
-  return kOptionGoOn;
-}
 
 constexpr ScriptOptionRule<Payment> kPayOptions[] = {
-    {"-BASIC", 0, PayBasic},           {"-EXACT", 0, PayExact},        {"-QMULT", 0, PayTimesAmount},
-    {"-PMP", Values(kArgU8), PayPercentage}, {"-MCREDIT", 1, PayCreditText}, {"-MLOW", 1, PayLowText},
-    {"-MPARTIAL", 1, PayPartialText},  {"-CHECKONLY", 0, PayCheckOnly},
+    {"-BASIC", 0, PayBasic},
+    OptionFlag<&Payment::exact>("-EXACT"),
+    OptionFlag<&Payment::timesAmount>("-QMULT"),
+    OptionValue<&Payment::percentage>("-PMP"),
+    {"-MCREDIT", 1, PayCreditText},
+    {"-MLOW", 1, PayLowText},
+    {"-MPARTIAL", 1, PayPartialText},
+    OptionFlag<&Payment::checkOnly>("-CHECKONLY"),
 };
 
 // The merchant's credit is a signed 16-bit field: below 1 is none.
@@ -220,21 +209,13 @@ struct Sale {
   std::uint8_t percentage = 0;
 };
 
-int SaleExact(Sale& s, const ScriptArgView&, const ScriptOptionWalk&) {
-  s.exact = true;
-  return kOptionGoOn;
-}
-int SalePercentage(Sale& s, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  s.percentage = args.U8(option.At());
-  return kOptionGoOn;
-}
 int SalePrompt(Sale& s, const ScriptArgView& args, const ScriptOptionWalk& option) {
   s.prompt = MessageText(args, option.At());
   return kOptionGoOn;
 }
 
 constexpr ScriptOptionRule<Sale> kSaleOptions[] = {
-    {"-EXACT", 0, SaleExact}, {"-PMP", Values(kArgU8), SalePercentage}, {"-MPROMPT", 1, SalePrompt}};
+    OptionFlag<&Sale::exact>("-EXACT"), OptionValue<&Sale::percentage>("-PMP"), {"-MPROMPT", 1, SalePrompt}};
 
 // How many the player sells: 0 when declined.
 std::int32_t AskSaleCount(std::int32_t held) {

@@ -96,28 +96,18 @@ struct TargetExOptions {
   TargetAsk ask;
 };
 
-int ExTag(TargetExOptions& o, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  o.ask.cancelTag = args.Tag(option.At());
-  return kOptionGoOn;
-}
-int ExRange(TargetExOptions& o, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  o.ask.range = args.S16(option.At());
-  return kOptionGoOn;
-}
 // On a map that fights on zoom maps the question is not asked at all.
 int ExNoZoom(TargetExOptions& o, const ScriptArgView& args, const ScriptOptionWalk& option) {
   if (!o.game.turn.zoomAttackMode) return kOptionGoOn;
   PrintMessage("-NOT HERE!");
   return option.Jump(args.Tag(option.At())) ? kOptionEnd : kOptionFailed;
 }
-int ExFPMode(TargetExOptions& o, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  o.ask.fpMode = args.U8(option.At());
-  return kOptionGoOn;
-}
 
 constexpr ScriptOptionRule<TargetExOptions> kTargetExOptions[] = {
-    {"-TAG", Values(kArgTag), ExTag}, {"-RANGE", Values(kArgS16), ExRange},
-    {"-NOZOOM", Values(kArgTag), ExNoZoom}, {"-FPMODE", Values(kArgU8), ExFPMode}};
+    OptionValueIn<&TargetExOptions::ask, &TargetAsk::cancelTag>("-TAG"),
+    OptionValueIn<&TargetExOptions::ask, &TargetAsk::range>("-RANGE"),
+    {"-NOZOOM", Values(kArgTag), ExNoZoom},
+    OptionValueIn<&TargetExOptions::ask, &TargetAsk::fpMode>("-FPMODE")};
 
 int SelectTargetEx(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   TargetExOptions options{game, {}};
@@ -157,11 +147,7 @@ int AfterTheHit(CGame& game, const ScriptArgView& args, CGCreature* creature, bo
 struct DamageOptions {
   std::uint16_t effect = 0;
 };
-int DamageEffect(DamageOptions& o, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  o.effect = args.U16(option.At());
-  return kOptionGoOn;
-}
-constexpr ScriptOptionRule<DamageOptions> kDamageOptions[] = {{"-EFFECT", Values(kArgU16), DamageEffect}};
+constexpr ScriptOptionRule<DamageOptions> kDamageOptions[] = {OptionValue<&DamageOptions::effect>("-EFFECT")};
 
 void PrintHit(CGame& game, const CGCreature* creature, std::int32_t damage) {
   const char* name = creature->GetName() ? creature->GetName() : "";
@@ -203,14 +189,6 @@ struct EffectOptions {
   const char* doneTag = nullptr;  // -DTAG: where a won zoom fight goes on
 };
 
-int EffectQuiet(EffectOptions& o, const ScriptArgView&, const ScriptOptionWalk&) {
-  o.quiet = true;
-  return kOptionGoOn;
-}
-int EffectThreshold(EffectOptions& o, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  o.threshold = args.U8(option.At());
-  return kOptionGoOn;
-}
 // The caster's class scales both modifiers by level; levels beyond the threshold add only by
 // rising steps. Kept in 8-bit arithmetic as scenarios were balanced with it: large products wrap.
 int EffectCasterMod(EffectOptions& o, const ScriptArgView&, const ScriptOptionWalk&) {
@@ -248,14 +226,11 @@ int EffectDurMod(EffectOptions& o, const ScriptArgView& args, const ScriptOption
   o.modifier.durationMod = args.U8(option.At());
   return kOptionGoOn;
 }
-int EffectDoneTag(EffectOptions& o, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  o.doneTag = args.Text(option.At());
-  return kOptionGoOn;
-}
 
 constexpr ScriptOptionRule<EffectOptions> kEffectOptions[] = {
-    {"-QUIET", 0, EffectQuiet},   {"-CMTL", Values(kArgU8), EffectThreshold}, {"-CASTERMOD", 0, EffectCasterMod},
-    {"-SAVEMOD", Values(kArgU8), EffectSaveMod}, {"-DURMOD", Values(kArgU8), EffectDurMod},  {"-DTAG", 1, EffectDoneTag},
+    OptionFlag<&EffectOptions::quiet>("-QUIET"), OptionValue<&EffectOptions::threshold>("-CMTL"),
+    {"-CASTERMOD", 0, EffectCasterMod},          {"-SAVEMOD", Values(kArgU8), EffectSaveMod},
+    {"-DURMOD", Values(kArgU8), EffectDurMod},   OptionText<&EffectOptions::doneTag>("-DTAG"),
 };
 
 int DoEffectSelectedTarget(CGame& game, CScriptEngine&, const ScriptArgView& args) {
@@ -307,20 +282,9 @@ struct AllyOptions {
   bool current = false;
   bool hostile = false;
 };
-int AllyNPC(AllyOptions& o, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  o.npcDef = args.U16(option.At());
-  return kOptionGoOn;
-}
-int AllyCurrent(AllyOptions& o, const ScriptArgView&, const ScriptOptionWalk&) {
-  o.current = true;
-  return kOptionGoOn;
-}
-int AllyHostile(AllyOptions& o, const ScriptArgView&, const ScriptOptionWalk&) {
-  o.hostile = true;
-  return kOptionGoOn;
-}
-constexpr ScriptOptionRule<AllyOptions> kAllyOptions[] = {
-    {"-NPC", Values(kArgU16), AllyNPC}, {"-SETTARGET", 0, AllyCurrent}, {"-SETHOSTILE", 0, AllyHostile}};
+constexpr ScriptOptionRule<AllyOptions> kAllyOptions[] = {OptionValue<&AllyOptions::npcDef>("-NPC"),
+                                                          OptionFlag<&AllyOptions::current>("-SETTARGET"),
+                                                          OptionFlag<&AllyOptions::hostile>("-SETHOSTILE")};
 
 int CreateAlly(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   AllyOptions options;

@@ -105,10 +105,6 @@ int ShiftArea(AreaChange& c, const ScriptArgView& args, const ScriptOptionWalk& 
   c.shifted = true;
   return kOptionGoOn;
 }
-int OnOverlay(AreaChange& c, const ScriptArgView&, const ScriptOptionWalk&) {
-  c.overlay = true;
-  return kOptionGoOn;
-}
 // The second corner's values of an -OFFSET; any other word is no option.
 int SecondCorner(AreaChange& c, const ScriptArgView& args, int at, int* next) {
   if (!c.secondCorner) return args.Fail("Invalid option: %s", args.Text(at));
@@ -117,7 +113,7 @@ int SecondCorner(AreaChange& c, const ScriptArgView& args, int at, int* next) {
   return kOptionGoOn;
 }
 constexpr ScriptOptionRule<AreaChange> kAreaOptions[] = {{"-OFFSET", Values(kArgS32, kArgS32), ShiftArea},
-                                                         {"-OL", 0, OnOverlay}};
+                                                         OptionFlag<&AreaChange::overlay>("-OL")};
 
 // A coordinate that reads as 0 but begins with "-" is a word, not 0.
 int Coordinate(const ScriptArgView& args, int i, const char* axis, int* value) {
@@ -195,10 +191,6 @@ struct TileProbe {
   bool stopped = false;  // -NB or -EMPTY: the command had no effect
 };
 
-int TileNot(TileProbe& p, const ScriptArgView&, const ScriptOptionWalk&) {
-  p.inverted = true;
-  return kOptionGoOn;
-}
 int TileXOffset(TileProbe& p, const ScriptArgView& args, const ScriptOptionWalk& option) {
   p.x = ShiftedCoordinate(p.x, args.S32(option.At()));
   p.offset = true;
@@ -222,8 +214,11 @@ int TileEmpty(TileProbe& p, const ScriptArgView&, const ScriptOptionWalk&) {
 }
 constexpr ScriptValues kOffset = Values(kArgS32);
 constexpr ScriptOptionRule<TileProbe> kTileProbes[] = {
-    {"-NOT", 0, TileNot},   {"-XOS", kOffset, TileXOffset}, {"-YOS", kOffset, TileYOffset},
-    {"-NB", 0, TileInMap},  {"-EMPTY", 0, TileEmpty},
+    OptionFlag<&TileProbe::inverted>("-NOT"),
+    {"-XOS", kOffset, TileXOffset},
+    {"-YOS", kOffset, TileYOffset},
+    {"-NB", 0, TileInMap},
+    {"-EMPTY", 0, TileEmpty},
 };
 
 // tile TARGET|PC|x y tag options: offsets read through the border links, the cell itself

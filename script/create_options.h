@@ -61,6 +61,14 @@ struct TwoPassOption {
   int (*second)(State& state, const ScriptArgView& args, const ScriptOptionWalk& option);
 };
 
+// A rule of the second pass alone: the first steps over its values (refusing a number that
+// does not fit, as every walk does).
+//   SecondPass(OptionValueIn<&CreatureDefEdit::def, &CGCreatureDef::tile>("-TILE"))
+template <class State>
+consteval TwoPassOption<State> SecondPass(const ScriptOptionRule<State>& rule) {
+  return {rule.word, rule.values, SkipOption<State>, rule.apply};
+}
+
 // The rows of one pass of a table, as an object of its own (a walk's rows are a template
 // argument, which may not name a part of an object):
 //   constexpr TwoPassOption<TileCreation> kTileOptions[] = {{"-COPY", 1, TakeCopyOption<TileCreation>, ...}, ...};

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "framework/console.h"
 #include "script/script_engine.h"
 
 namespace {
@@ -111,12 +112,30 @@ ScriptOptionWalk ScriptArgView::Options(int from, const ScriptWordTable* table) 
   return ScriptOptionWalk(*this, table, from);
 }
 
-int ScriptArgView::Report(const char* label, const char* part, const char* format, va_list values) const {
+int ScriptArgView::Report(const char* label, const char* part, const char* format, va_list values, bool exit) const {
   char reason[516];
   std::vsnprintf(reason, sizeof reason, format, values);
+  constexpr const char* kLine = "SCRIPT ERROR (%s%s%s%s%s): %s";
+  if (!exit) {
+    PrintMessage(kLine, Command(), Space(label), Part(label), Space(part), Part(part), reason);
+    return 1;
+  }
   failed_ = 1;
-  return engine_.CommandError("SCRIPT ERROR (%s%s%s%s%s): %s", Command(), Space(label), Part(label), Space(part),
-                              Part(part), reason);
+  return engine_.CommandError(kLine, Command(), Space(label), Part(label), Space(part), Part(part), reason);
+}
+
+void ScriptArgView::Warn(const char* format, ...) const {
+  va_list values;
+  va_start(values, format);
+  Report(nullptr, nullptr, format, values, false);
+  va_end(values);
+}
+
+void ScriptArgView::WarnIn(const char* label, const char* format, ...) const {
+  va_list values;
+  va_start(values, format);
+  Report(label, nullptr, format, values, false);
+  va_end(values);
 }
 
 int ScriptArgView::Fail(const char* format, ...) const {

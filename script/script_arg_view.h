@@ -100,6 +100,9 @@ class ScriptArgView {
   // The same for a part of the command: "SCRIPT ERROR (<command> <label>): <reason>"
   // ("Set PCSP", "MakeMapObj Item TRTAB", "SetItem INV").
   int FailIn(const char* label, const char* format, ...) const __attribute__((format(printf, 3, 4)));
+  // The same line where the command goes on: the line only, no error exit.
+  void Warn(const char* format, ...) const __attribute__((format(printf, 2, 3)));
+  void WarnIn(const char* label, const char* format, ...) const __attribute__((format(printf, 3, 4)));
   // "SCRIPT ERROR (<command>): Argument underrun", or with an option "(<command> <option>)".
   int Underrun(const char* option = nullptr) const;
   // Jumps, with the "Invalid tag" lines: a line ID ("%d"), a tag text ("%s"). None once an
@@ -142,8 +145,9 @@ class ScriptArgView {
 
  private:
   friend class ScriptOptionWalk;
-  // The one form of every error line: "SCRIPT ERROR (<command>[ <label>][ <part>]): <reason>".
-  int Report(const char* label, const char* part, const char* format, va_list values) const;
+  // The one form of every error line: "SCRIPT ERROR (<command>[ <label>][ <part>]): <reason>",
+  // printed with the error exit or alone.
+  int Report(const char* label, const char* part, const char* format, va_list values, bool exit = true) const;
 
   // Present and declared of that kind: only then has the dispatcher set its value.
   bool Declared(int i, ScriptArgKind kind) const {
