@@ -147,7 +147,6 @@ int RingColour(ScriptFXCall& c, const ScriptArgView& args, const ScriptOptionWal
 }
 
 constexpr ScriptValues kId = Values(kArgU16);
-constexpr ScriptValues kByte = Values(kArgU8);
 constexpr ScriptOptionRule<ScriptFXCall> kRingOptions[] = {{"-TILE", kId, RingTile}, {"-SOUND", kId, RingSound}};
 constexpr ScriptOptionRule<ScriptFXCall> kRingOptionsEx[] = {
     OptionValueIn<&ScriptFXCall::definition, &CFXDefinition::fxClass>("-FXTYPE"),

@@ -140,7 +140,7 @@ constexpr ScriptNumberRange ScriptWidthRange(ScriptArgKind kind) {
 
 // The number kind of a field of type T: the width its numbers must fit.
 template <class T>
-consteval ScriptArgKind ScriptKindOf() {
+constexpr ScriptArgKind ScriptKindOf() {
   if constexpr (std::is_same_v<T, std::uint8_t>) return ScriptArgKind::kU8;
   else if constexpr (std::is_same_v<T, std::uint16_t>) return ScriptArgKind::kU16;
   else if constexpr (std::is_same_v<T, std::int16_t>) return ScriptArgKind::kS16;

@@ -99,8 +99,13 @@ int StoreText(OwnerOf<Field>& s, const ScriptArgView& args, const ScriptOptionWa
   return kOptionGoOn;
 }
 
+// One value of the member's number kind.
 template <auto Field>
-constexpr ScriptValues kValueOf = Values(ScriptArg{ScriptKindOf<TypeOf<Field>>()});
+constexpr ScriptValues kValueOf = [] {
+  ScriptValues values(1);
+  values.kinds = static_cast<std::uint64_t>(ScriptKindOf<TypeOf<Field>>());
+  return values;
+}();
 
 }  // namespace script_option_rules
 
