@@ -190,9 +190,9 @@ class CGame {
   // What leaving the map saves (the game, the group buffer) while the map stays in play: no
   // memory buffering.
   int SaveForLeaving();
-  // Whether the map can be built (map 0 and the current map can): a map change checks
-  // before it leaves, so that a target that cannot load leaves the party where it was.
-  int MapLoads(std::uint16_t mapId) const;
+  // Whether the map can be built (map 0 and the current map can), and its size: a map change
+  // checks before it leaves, so that a target that cannot load leaves the party where it was.
+  int MapLoads(std::uint16_t mapId, int* width = nullptr, int* height = nullptr) const;
   int MemoryBufferMap();
   int WriteGroupBuffer();
   int SaveMapToGroupBuffer(std::uint16_t group);

@@ -1,5 +1,6 @@
 // The game object's party files: "party.dat" with the slots and the active member, and one
 // character file per member ("pc.dat" for slot 1, "pc%d.dat" for the others).
+#include <climits>
 #include <cstdio>
 #include <memory>
 #include <new>
@@ -114,7 +115,12 @@ CPartyList* CGame::LoadParty(int* damaged) {
         PrintMessage("ERROR (LoadParty PC): Argument underrun");
         return cut(line);
       }
-      const int slot = n.Clamped();
+      // Read as "%d": a slot past it is refused, where its saturated value named a member file.
+      if (!FitsField<int>(n)) {
+        ReportNumberOutside("LoadParty", reader.GetPath(), line, "PC:", n, INT_MIN, INT_MAX);
+        return fail();
+      }
+      const int slot = static_cast<int>(n.value);
       char memberPath[64];
       MakeSaveSlotFilePath(memberPath, sizeof memberPath, dataSet, MemberFileName(slot).c_str());
       if (!(slot == 1 ? CreatePC() : CreatePCFromFile(memberPath))) {
