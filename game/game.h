@@ -47,6 +47,7 @@ struct CGContainerSpec;
 struct CGContainerUse;
 struct CEffectModifier;
 struct CCreatureTurnState;
+struct CSimpleSpellCast;
 struct CLocationMove;
 struct CGameUIControl;
 struct CTileFXParams;
@@ -609,6 +610,17 @@ class CGame {
   int CheatBenchmarks();
   int LeaveViewMap();
 
+ private:
+  // The effect of each kind of simple spell (commands/game_simple_spells.cpp).
+  void CastLightSpell(CSimpleSpellCast& cast);
+  void CastTeleportSpell(CSimpleSpellCast& cast);
+  void CastRandomTeleportSpell(CSimpleSpellCast& cast);
+  void CastExitSpell(CSimpleSpellCast& cast);
+  void CastRemoveMapObjSpell(CSimpleSpellCast& cast);
+  void CastDamageSpell(CSimpleSpellCast& cast);
+  void CastScriptSpell(CSimpleSpellCast& cast);
+
+ public:
   // The party (commands/game_party_*.cpp): the active member, the party made, split and
   // gathered, trading between members, the danger test, the members drawn on a split map,
   // and the PC data of members waiting on a map as creatures.
