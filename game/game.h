@@ -48,6 +48,7 @@ struct CGContainerUse;
 struct CEffectModifier;
 struct CCreatureTurnState;
 struct CSimpleSpellCast;
+struct CSpaceFlight;
 struct CLocationMove;
 struct CGameUIControl;
 struct CTileFXParams;
@@ -687,6 +688,12 @@ class CGame {
   int TakeVehicleAboard(CGVehicle* vehicle);
   void LeaveVehicleAboard();
   void BlankSideBar();
+  // The steps of a flight in space (game_space.cpp): a key in orbit, with the hyperwarp and
+  // the landing it may ask for, and the end of the game with the craft.
+  int OrbitKey(CSpaceFlight& flight, int key);
+  int HyperwarpFromOrbit(CSpaceFlight& flight);
+  int LandFromOrbit(CSpaceFlight& flight);
+  int LoseSpacecraft(CSpaceFlight& flight);
   std::uint8_t locationDepth_ = 0;  // uses of locations in progress (arrivals can fire others)
 
  public:
