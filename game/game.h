@@ -49,6 +49,7 @@ struct CEffectModifier;
 struct CCreatureTurnState;
 struct CSimpleSpellCast;
 struct CSpaceFlight;
+struct CStatsScreen;
 struct CLocationMove;
 struct CGameUIControl;
 struct CTileFXParams;
@@ -512,6 +513,13 @@ class CGame {
   int DetailedStats();
   int ShowInventory();
   int ShowObjectState(std::uint8_t mode, std::int32_t value);
+
+ private:
+  // The layouts of the statistics summary (game_stats_commands.cpp).
+  void ShowClassicStats(CStatsScreen& stats);
+  void ShowCompactStats(CStatsScreen& stats);
+
+ public:
 
   // The status panel on the side bar (commands/status_panel.cpp) and a creature's condition
   // words (commands/condition_line.cpp). Codes and rows: commands/status_panel.h. Each
