@@ -50,6 +50,7 @@ struct CCreatureTurnState;
 struct CSimpleSpellCast;
 struct CSpaceFlight;
 struct CStatsScreen;
+struct CBorderCrossing;
 struct CLocationMove;
 struct CGameUIControl;
 struct CTileFXParams;
@@ -748,6 +749,9 @@ class CGame {
   int MoveCapability() const;
   int ScreenLockStep(int dx, int dy, int targetX, int targetY, int blocked);
   int BorderChangeMap(int* x, int* y, const CMapBorder* border, int side, int partyMove);
+  void AimBorderCrossing(const CMapBorder& border, int x, int y, CBorderCrossing* crossing);
+  int SplitPartyBorderExit(int side);
+  int ArriveAcrossBorder(const CBorderCrossing& crossing, std::uint8_t facing, int* x, int* y);
   int TerrainCost(int capability, int x, int y, int objectTerrain);
   // The active display's overlay layer handed out to a buffered map and back.
   CBArray* DetachActiveOverlay();
