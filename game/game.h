@@ -25,6 +25,7 @@ class CGEffect;
 class CGItem;
 class CGItemDef;
 class CGLocation;
+class CGLocationDef;
 class CGMapBuffer;
 class CGPC;
 class CGPower;
@@ -678,6 +679,8 @@ class CGame {
 
  private:
   int MoveByLocation(CGLocation* location, int linkType);  // the steps after the map is left
+  int MoveWithinMap(const CGLocation& location, const CGLocationDef* def);
+  int SplitPartyLocationExit();
   // Its steps: the target, what the arrival keeps of the location, the map left for the
   // target, the position the new map gives, the party settled there, the arrival.
   void AimLocationMove(const CGLocation& location, CLocationMove* move);
