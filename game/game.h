@@ -25,6 +25,7 @@ class CGEffect;
 class CGItem;
 class CGItemDef;
 class CGLocation;
+class CGLocationDef;
 class CGMapBuffer;
 class CGPC;
 class CGPower;
@@ -47,6 +48,10 @@ struct CGContainerSpec;
 struct CGContainerUse;
 struct CEffectModifier;
 struct CCreatureTurnState;
+struct CSimpleSpellCast;
+struct CSpaceFlight;
+struct CStatsScreen;
+struct CBorderCrossing;
 struct CLocationMove;
 struct CGameUIControl;
 struct CTileFXParams;
@@ -511,6 +516,13 @@ class CGame {
   int ShowInventory();
   int ShowObjectState(std::uint8_t mode, std::int32_t value);
 
+ private:
+  // The layouts of the statistics summary (game_stats_commands.cpp).
+  void ShowClassicStats(CStatsScreen& stats);
+  void ShowCompactStats(CStatsScreen& stats);
+
+ public:
+
   // The status panel on the side bar (commands/status_panel.cpp) and a creature's condition
   // words (commands/condition_line.cpp). Codes and rows: commands/status_panel.h. Each
   // gives 1, and draws nothing without a side bar or an active character.
@@ -609,6 +621,17 @@ class CGame {
   int CheatBenchmarks();
   int LeaveViewMap();
 
+ private:
+  // The effect of each kind of simple spell (commands/game_simple_spells.cpp).
+  void CastLightSpell(CSimpleSpellCast& cast);
+  void CastTeleportSpell(CSimpleSpellCast& cast);
+  void CastRandomTeleportSpell(CSimpleSpellCast& cast);
+  void CastExitSpell(CSimpleSpellCast& cast);
+  void CastRemoveMapObjSpell(CSimpleSpellCast& cast);
+  void CastDamageSpell(CSimpleSpellCast& cast);
+  void CastScriptSpell(CSimpleSpellCast& cast);
+
+ public:
   // The party (commands/game_party_*.cpp): the active member, the party made, split and
   // gathered, trading between members, the danger test, the members drawn on a split map,
   // and the PC data of members waiting on a map as creatures.
@@ -656,6 +679,8 @@ class CGame {
 
  private:
   int MoveByLocation(CGLocation* location, int linkType);  // the steps after the map is left
+  int MoveWithinMap(const CGLocation& location, const CGLocationDef* def);
+  int SplitPartyLocationExit();
   // Its steps: the target, what the arrival keeps of the location, the map left for the
   // target, the position the new map gives, the party settled there, the arrival.
   void AimLocationMove(const CGLocation& location, CLocationMove* move);
@@ -675,6 +700,12 @@ class CGame {
   int TakeVehicleAboard(CGVehicle* vehicle);
   void LeaveVehicleAboard();
   void BlankSideBar();
+  // The steps of a flight in space (game_space.cpp): a key in orbit, with the hyperwarp and
+  // the landing it may ask for, and the end of the game with the craft.
+  int OrbitKey(CSpaceFlight& flight, int key);
+  int HyperwarpFromOrbit(CSpaceFlight& flight);
+  int LandFromOrbit(CSpaceFlight& flight);
+  int LoseSpacecraft(CSpaceFlight& flight);
   std::uint8_t locationDepth_ = 0;  // uses of locations in progress (arrivals can fire others)
 
  public:
@@ -721,6 +752,9 @@ class CGame {
   int MoveCapability() const;
   int ScreenLockStep(int dx, int dy, int targetX, int targetY, int blocked);
   int BorderChangeMap(int* x, int* y, const CMapBorder* border, int side, int partyMove);
+  void AimBorderCrossing(const CMapBorder& border, int x, int y, CBorderCrossing* crossing);
+  int SplitPartyBorderExit(int side);
+  int ArriveAcrossBorder(const CBorderCrossing& crossing, std::uint8_t facing, int* x, int* y);
   int TerrainCost(int capability, int x, int y, int objectTerrain);
   // The active display's overlay layer handed out to a buffered map and back.
   CBArray* DetachActiveOverlay();
