@@ -23,6 +23,7 @@ print_times() {
   end=$(now)
   echo
   echo "== phase times (seconds; start and end from the start of the run)"
+  printf '%-18s %7s %7s %7s\n' phase start end time
   for row in "${phases[@]}"; do
     IFS='|' read -r name start stop note <<< "$row"
     awk -v n="$name" -v a="$start" -v b="$stop" -v o="$run_start" -v note="$note" \
