@@ -2,9 +2,9 @@
 // name left behind by a move or a rename sends the reader to nothing.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -14,11 +14,19 @@ namespace {
 // in the folder of the last path before it in the same comment. A pattern (`*`) is kept as
 // written, so it names no file.
 std::vector<std::string> NamedFiles(const std::string& comment) {
-  static const std::regex kName(R"([A-Za-z0-9_/*]+\.(cpp|h)\b)");
+  const auto inName = [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '/' || c == '*';
+  };
   std::vector<std::string> files;
   std::string folder = "game";
-  for (std::sregex_iterator it(comment.begin(), comment.end(), kName), end; it != end; ++it) {
-    const std::string name = it->str();
+  for (std::size_t at = 0; (at = comment.find('.', at)) != std::string::npos; ++at) {
+    std::size_t end = at + 1;
+    while (end < comment.size() && std::isalpha(static_cast<unsigned char>(comment[end]))) ++end;
+    const std::string extension = comment.substr(at + 1, end - at - 1);
+    std::size_t begin = at;
+    while (begin > 0 && inName(comment[begin - 1])) --begin;
+    if ((extension != "cpp" && extension != "h") || begin == at) continue;
+    const std::string name = comment.substr(begin, end - begin);
     const std::size_t slash = name.rfind('/');
     if (slash != std::string::npos) folder = name.substr(0, slash);
     files.push_back(slash == std::string::npos ? folder + "/" + name : name);
