@@ -43,7 +43,8 @@ phase() {  # NAME TARGET
 }
 
 # The builds beside the foreground, one after the other, each into its log beside which it
-# writes when it started and ended. A session of their own, so that an early end stops them.
+# writes when it started and ended (whole, so that no half-written line is read). A session
+# of their own, so that an early end stops them.
 background_pid=""
 start_builds() {  # TARGET...
   local target
@@ -56,7 +57,8 @@ start_builds() {  # TARGET...
       start=$(date +%s.%N)
       $make_ "$target" > "$logs/$target.log" 2>&1
       status=$?
-      echo "$start $(date +%s.%N) $status" > "$logs/$target.times"
+      echo "$start $(date +%s.%N) $status" > "$logs/$target.times.new"
+      mv "$logs/$target.times.new" "$logs/$target.times"
       [ $status -eq 0 ] || exit $status
     done' bash "$logs" "$make_" "$@" &
   background_pid=$!

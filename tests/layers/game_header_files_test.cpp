@@ -58,7 +58,7 @@ TEST(GameHeaderFilesTest, EveryFileTheGameHeaderNamesExists) {
     }
     const bool wholeLine = line.find_first_not_of(' ') == at;
     if (!(wholeLine && inComment)) comments.emplace_back();
-    comments.back() += " " + line.substr(at + 2);
+    comments.back().append(" ").append(line, at + 2);
     inComment = wholeLine;
   }
   int named = 0;
