@@ -4,18 +4,20 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <linux/futex.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <stdio_ext.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <map>
-#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -149,20 +151,52 @@ void CloseHeld(const std::vector<int>& held) {
   heldFiles -= static_cast<int>(held.size());
 }
 
-// Closes what HoldIfLast held once the caller has gone on. The thread touches nothing but
-// these descriptors.
-void ReleaseLater(std::vector<int> held) {
-  if (held.empty()) return;
-  auto owned = std::make_unique<std::vector<int>>(std::move(held));
-  try {
-    std::thread([files = owned.get()] {
-      CloseHeld(*files);
-      delete files;
-    }).detach();
-    owned.release();
-  } catch (const std::system_error&) {
-    CloseHeld(*owned);  // no thread to spare: freed now
+// What is held waits in these slots (a descriptor + 1, 0 free) for a thread that closes it:
+// handing it over takes no lock and no allocation, since a fork (a death test, a spawned
+// program) may copy the process at any moment and a lock held by another thread would never
+// be let go in the child. A child, without that thread, frees what it removes itself once the
+// slots are full.
+std::array<std::atomic<int>, kMaxHeldFiles> releaseSlots{};
+std::atomic<std::uint32_t> releaseCalls{0};
+
+void Wake(std::atomic<std::uint32_t>* word) {
+  ::syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(word), FUTEX_WAKE_PRIVATE, 1, nullptr, nullptr, 0);
+}
+
+[[noreturn]] void CloseReleased() {
+  for (;;) {
+    const std::uint32_t seen = releaseCalls.load();
+    for (std::atomic<int>& slot : releaseSlots)
+      if (const int stored = slot.exchange(0); stored != 0) {
+        ::close(stored - 1);
+        --heldFiles;
+      }
+    ::syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&releaseCalls), FUTEX_WAIT_PRIVATE, seen, nullptr,
+              nullptr, 0);
   }
+}
+
+// Closes what Hold held once the caller has gone on (at once where no thread can).
+void ReleaseLater(const std::vector<int>& held) {
+  if (held.empty()) return;
+  static const bool releasing = [] {
+    try {
+      std::thread(CloseReleased).detach();
+      return true;
+    } catch (const std::system_error&) {
+      return false;
+    }
+  }();
+  for (const int fd : held) {
+    bool placed = false;
+    for (std::size_t i = 0; releasing && !placed && i < releaseSlots.size(); ++i) {
+      int free = 0;
+      placed = releaseSlots[i].compare_exchange_strong(free, fd + 1);
+    }
+    if (!placed) CloseHeld({fd});
+  }
+  ++releaseCalls;
+  Wake(&releaseCalls);
 }
 
 // The stream of a file whose writes are to fail: reads and seeks reach the file, writes
@@ -348,7 +382,7 @@ int Rename(const char* oldPath, const char* newPath) {
     CloseHeld(held);
     return error;
   }
-  ReleaseLater(std::move(held));
+  ReleaseLater(held);
   HitFault(FaultSite::kRenameDone);
   return 0;
 }
@@ -588,7 +622,7 @@ int RemoveTree(const char* path) {
     if (const int fd = HoldIfLast(AT_FDCWD, p.c_str(), st); fd >= 0) held.push_back(fd);
     const bool removed = ::unlink(p.c_str()) == 0;
     const int error = Errno();
-    ReleaseLater(std::move(held));
+    ReleaseLater(held);
     if (removed) return 1;
     SetLastError(error);
     return 0;
@@ -597,7 +631,7 @@ int RemoveTree(const char* path) {
   const bool removed = fd >= 0 && EmptyDirectory(fd, &held) && !HitFault(FaultSite::kDirRemove) &&
                        Unlinked(AT_FDCWD, p.c_str(), AT_REMOVEDIR, Hold(AT_FDCWD, p.c_str()), &held);
   const int error = Errno();
-  ReleaseLater(std::move(held));
+  ReleaseLater(held);
   if (removed) return 1;
   SetLastError(error);
   return 0;
