@@ -386,7 +386,7 @@ class CGame {
   // A step: placed, with a redraw, and its direction + 1 (0 none) kept for the step back.
   void StepParty(int x, int y, std::uint8_t stepDirection);
   void FaceParty(std::uint8_t facing);
-  void PlaceActiveCreature();  // at the party's position and facing
+  void PlaceActiveCreature();  // at the party's position and facing (game_turns.cpp)
   // What the next map change reads of the move: 0 keeps a direction; keepGroup skips the
   // group buffer's check.
   void PrepareMapChange(std::uint8_t stepDirection, std::uint8_t borderDirection, int keepGroup);
