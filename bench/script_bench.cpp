@@ -2,7 +2,9 @@
 // back) through CGame::RunScript without redraw, a loop of engine commands whose arguments
 // the declared rows check (numbers, words, tags, option words) and a loop of game commands
 // on a character's flags and the context, all beside the same first loop in Lua, one
-// statement for each script line. The game loop counts what its runs allocate. Beside them,
+// statement for each script line. The game loop counts what its runs allocate, and runs the
+// first loop beside it in turns: its counter vs_beside is a game line's cost over a line of
+// the first loop, measured on the same machine at the same moment. Beside them,
 // the turn-script lines that test positions and tiles without jumping, and ReplaceTile over a
 // whole map beside a plain loop over the same cells.
 #include <benchmark/benchmark.h>
@@ -10,6 +12,7 @@
 #include <lua.hpp>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
@@ -121,21 +124,45 @@ CScript* GameLoopScript() {
   return MakeScript(lines);
 }
 
-void RunLoop(benchmark::State& state, CGame& game, CScript* script, std::int64_t linesPerRun) {
+// The time of one run of script on game, its rolls handed out outside the time.
+double TimedRun(CGame& game, CScript* script, const std::vector<int>& rolls) {
+  SetRandomScript(rolls);
+  const auto start = std::chrono::steady_clock::now();
+  benchmark::DoNotOptimize(game.RunScript(script));
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// beside: a loop run next to each run, outside the time, whose cost a line the counter
+// "vs_beside" compares the benchmark's own to. On a shared machine the speed of the machine
+// changes from one second to the next; two loops timed side by side see the same machine, so
+// their ratio holds from run to run where the ratio of two benchmarks run seconds apart does not.
+void RunLoop(benchmark::State& state, CGame& game, CScript* script, std::int64_t linesPerRun,
+             CScript* beside = nullptr, std::int64_t besideLines = 0) {
   std::vector<int> rolls(kPasses, 100);
   rolls.back() = 1;
   std::int64_t allocated = 0;
+  double own = 0.0, other = 0.0;
+  CGame besideGame;
   for (auto _ : state) {
-    // Handing out the rolls costs well under 1 % of a run.
+    // Handing out the rolls is the benchmark's own set-up, outside the time: its copy into the
+    // generator allocates anew each run, which costs more or less as the heap stands.
+    state.PauseTiming();
+    if (beside) other += TimedRun(besideGame, beside, rolls);
     SetRandomScript(rolls);
+    state.ResumeTiming();
     const std::int64_t before = allocations.load(std::memory_order_relaxed);
+    const auto start = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(game.RunScript(script));
+    own += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     allocated += allocations.load(std::memory_order_relaxed) - before;
   }
   state.SetItemsProcessed(state.iterations() * linesPerRun);
   state.counters["allocs_per_line"] =
       benchmark::Counter(static_cast<double>(allocated) / static_cast<double>(state.iterations() * linesPerRun));
+  if (beside && other > 0.0)
+    state.counters["vs_beside"] = (own / static_cast<double>(linesPerRun)) / (other / static_cast<double>(besideLines));
   DeleteScript(script);
+  DeleteScript(beside);
   ResetRandom();
 }
 
@@ -158,7 +185,8 @@ void BM_GameCommandLines(benchmark::State& state) {
   pc->Init();
   pc->flags = new CBList;
   pc->flags->Init(64);
-  RunLoop(state, game, GameLoopScript(), kGameLinesPerRun);
+  // Its line beside one of BM_ScriptLines, timed in turns.
+  RunLoop(state, game, GameLoopScript(), kGameLinesPerRun, LoopScript(), kLinesPerRun);
 }
 BENCHMARK(BM_GameCommandLines)->Unit(benchmark::kMillisecond);
 

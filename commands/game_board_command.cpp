@@ -196,6 +196,72 @@ void UnstoreCraft(CGame& game, CStoredCraft* stored) {
   }
 }
 
+// A step's answer when BOARD goes on.
+constexpr int kBoardGoesOn = -1;
+
+// The top object of the party's square becomes the target: kBoardGoesOn, or the command's
+// answer (a refusal, or a tile's BOARD message).
+int ReadBoardSquare(CGame& game, CEchoLine& line, const CGPC* pc, CBoardTarget* target) {
+  const CQMapEntry* top = game.GetQMapObjectAt(game.world.partyX, game.world.partyY, 0, 0);
+  if (top && top->kind == kQMapCreature) {
+    target->creature = game.GetQMapCreature(top);
+    if (!target->creature) return Refuse(game, line, "WHAT?");
+    const CGCreatureDef* def = target->creature->def;
+    if (def && (def->boardFlags & kBoardTile))
+      return BoardTileMessage(game, line, game.displays.displayType == kDisplayFirstPerson ? def->vtile : def->tile);
+  } else if (top && top->kind == kQMapVehicle) {
+    target->vehicle = game.GetQMapVehicle(top);
+    if (!target->vehicle) return Refuse(game, line, "WHAT?");
+    PrintPrompt("%s", target->vehicle->GetName());
+    line.Opened();
+  } else if (!top && !pc->vehicle) {
+    return BoardTileMessage(game, line, game.GetTileId(game.world.partyX, game.world.partyY));
+  }
+  return kBoardGoesOn;
+}
+
+// Out of the old craft (nullptr: none), which goes into its store, and aboard the new one.
+// 1, or 0 after the ERROR line with the character back aboard the old craft.
+int SwapCraft(CGame& game, CGVehicle* old, CGVehicle* boarding, CStoredCraft* stored) {
+  if (old) {
+    if (!game.ExitVehicle()) {
+      PrintMessage("ERROR (Board): Exit failed");
+      return 0;
+    }
+    if (!StoreCraft(game, old, boarding, stored)) {
+      game.BoardVehicle(old);
+      return 0;
+    }
+  }
+  if (!game.BoardVehicle(boarding)) {
+    if (old) {
+      UnstoreCraft(game, stored);
+      game.BoardVehicle(old);
+    }
+    PrintMessage("ERROR (Board): Board failed");
+    return 0;
+  }
+  return 1;
+}
+
+// What was boarded leaves the map: the creature, or the map's vehicle, whose owners are
+// provoked. 1/0.
+int TakeOffMap(CGame& game, const CBoardTarget& target) {
+  if (target.creature) {
+    game.UseItemCharge(target.creatureKey);
+    return game.RemoveCreature(target.creature) ? 1 : 0;
+  }
+  CGVehicle* vehicle = target.vehicle;
+  if (vehicle->defender) {
+    ProvokeOwnerGroup(game, vehicle->defender);
+    vehicle->defender = 0;
+  }
+  game.RemoveQMapObjectAt(vehicle->x, vehicle->y, kQMapVehicle, vehicle->id);
+  CGameMapState& world = game.world;
+  if (world.vehicles && world.vehicles->At(vehicle->id) == vehicle) world.vehicles->SetAt(vehicle->id, nullptr);
+  return 1;
+}
+
 }  // namespace
 
 int CGame::Board() {
@@ -214,21 +280,8 @@ int CGame::Board() {
   if (!pc) return Refuse(*this, line, "WHAT?");
 
   CBoardTarget target;
-  const CQMapEntry* top = GetQMapObjectAt(world.partyX, world.partyY, 0, 0);
-  if (top && top->kind == kQMapCreature) {
-    target.creature = GetQMapCreature(top);
-    if (!target.creature) return Refuse(*this, line, "WHAT?");
-    const CGCreatureDef* def = target.creature->def;
-    if (def && (def->boardFlags & kBoardTile))
-      return BoardTileMessage(*this, line, displays.displayType == kDisplayFirstPerson ? def->vtile : def->tile);
-  } else if (top && top->kind == kQMapVehicle) {
-    target.vehicle = GetQMapVehicle(top);
-    if (!target.vehicle) return Refuse(*this, line, "WHAT?");
-    PrintPrompt("%s", target.vehicle->GetName());
-    line.Opened();
-  } else if (!top && !pc->vehicle) {
-    return BoardTileMessage(*this, line, GetTileId(world.partyX, world.partyY));
-  }
+  const int square = ReadBoardSquare(*this, line, pc, &target);
+  if (square != kBoardGoesOn) return square;
   const bool candidate = target.creature || target.vehicle;
   CGVehicle* old = pc->vehicle;
   if (old && (!candidate || !old->def || !old->def->itemDef)) {
@@ -257,38 +310,9 @@ int CGame::Board() {
     line.End();
   }
 
-  if (old) {
-    if (!ExitVehicle()) {
-      PrintMessage("ERROR (Board): Exit failed");
-      return 0;
-    }
-    if (!StoreCraft(*this, old, boarding, &stored)) {
-      BoardVehicle(old);
-      return 0;
-    }
-  }
-  if (!BoardVehicle(boarding)) {
-    if (old) {
-      UnstoreCraft(*this, &stored);
-      BoardVehicle(old);
-    }
-    PrintMessage("ERROR (Board): Board failed");
-    return 0;
-  }
+  if (!SwapCraft(*this, old, boarding, &stored)) return 0;
   (void)made.release();  // the character's now
-
-  if (target.creature) {
-    UseItemCharge(target.creatureKey);
-    if (!RemoveCreature(target.creature)) return 0;
-  } else {
-    CGVehicle* vehicle = target.vehicle;
-    if (vehicle->defender) {
-      ProvokeOwnerGroup(*this, vehicle->defender);
-      vehicle->defender = 0;
-    }
-    RemoveQMapObjectAt(vehicle->x, vehicle->y, kQMapVehicle, vehicle->id);
-    if (world.vehicles && world.vehicles->At(vehicle->id) == vehicle) world.vehicles->SetAt(vehicle->id, nullptr);
-  }
+  if (!TakeOffMap(*this, target)) return 0;
   UseItemCharge(target.vehicleKey);
   displays.redrawNeeded = 1;
   return EndPlayerTurn();

@@ -66,6 +66,62 @@ void PrintLook(const char* look) {
   if (look) PrintMessage("%s", look);
 }
 
+// Every description after the first is set apart by "-- ".
+class ShownCount {
+ public:
+  void Next() {
+    if (shown_++) PrintPrompt("-- ");
+  }
+  bool Any() const { return shown_ != 0; }
+
+ private:
+  int shown_ = 0;
+};
+
+// The split party's other living members standing at (x, y).
+void DescribeMembersAt(const CGame& game, std::int32_t x, std::int32_t y, ShownCount* shown) {
+  const CPartyList* party = game.turn.party.get();
+  for (int slot = 1; slot <= party->GetCount(); ++slot) {
+    const CGPC* member = GetPartyMember(party, slot);
+    const CGCreature* c = member && member != game.turn.currentPC ? member->creature : nullptr;
+    if (!c || c->x != x || c->y != y || c->hp <= 0) continue;
+    shown->Next();
+    PrintMessage("%s (%d/%d)", c->GetName() ? c->GetName() : "", c->hp, c->def ? c->def->hp : 0);
+    PrintConditions(c);
+  }
+}
+
+void DescribeCreature(const CGCreature* c) {
+  PrintName(c->GetName(), 1);
+  PrintLook(c->npcDef && c->npcDef->look ? c->npcDef->look : c->def ? c->def->look : nullptr);
+  const int percent = c->def ? CalcPercent(c->hp, c->def->hp) : 0;
+  if (percent) PrintMessage("HP: %d%%", percent);
+  if (c->attackTargets & kAttacksPCEnemies) PrintMessage("Ally");
+  PrintConditions(c);
+  PrintBehaviour(c);
+}
+
+void DescribeVehicle(const CGVehicle* v) {
+  PrintName(v->GetName(), 1);
+  PrintLook(v->def ? v->def->look : nullptr);
+  if (v->def && v->def->hp) PrintMessage("HP: %d/%d", v->hp, v->def->hp);
+}
+
+void DescribeLocation(const CGLocation* l) {
+  PrintName(l->GetName(), 1);
+  PrintLook(l->def ? l->def->look : nullptr);
+}
+
+// The item's words; its look script is the caller's.
+void DescribeItem(const CGItem* item, bool weightsInUse) {
+  PrintName(item->def ? item->def->name : nullptr, item->quantity);
+  PrintLook(item->def ? item->def->look : nullptr);
+  if (weightsInUse && item->def && item->def->weight) {
+    const double units = item->quantity < 1 ? 1.0 : static_cast<double>(item->quantity);
+    PrintMessage("Weight: %g", static_cast<double>(item->def->weight) * units / 1000.0);
+  }
+}
+
 }  // namespace
 
 int CGame::Look() {
@@ -126,21 +182,8 @@ int CGame::LOOK(std::int32_t x, std::int32_t y) {
     PrintMessage("DARKNESS!");
     return ShowCommandPrompt();
   }
-  int shown = 0;
-  auto nextShown = [&shown]() {
-    if (shown++) PrintPrompt("-- ");
-  };
-
-  if (turn.splitTurn && turn.party) {
-    for (int slot = 1; slot <= turn.party->GetCount(); ++slot) {
-      const CGPC* member = GetPartyMember(turn.party.get(), slot);
-      const CGCreature* c = member && member != turn.currentPC ? member->creature : nullptr;
-      if (!c || c->x != x || c->y != y || c->hp <= 0) continue;
-      nextShown();
-      PrintMessage("%s (%d/%d)", c->GetName() ? c->GetName() : "", c->hp, c->def ? c->def->hp : 0);
-      PrintConditions(c);
-    }
-  }
+  ShownCount shown;
+  if (turn.splitTurn && turn.party) DescribeMembersAt(*this, x, y, &shown);
 
   // The stack from the top down, taken before anything is described: a look script may
   // change the map's objects while it runs.
@@ -165,29 +208,15 @@ int CGame::LOOK(std::int32_t x, std::int32_t y) {
     }
     if (item && item->def && (item->def->itemFlags & kItemHidden)) continue;
     if (TileHidden(entry.kind, entry.index)) continue;
-    nextShown();
+    shown.Next();
     if (c) {
-      PrintName(c->GetName(), 1);
-      PrintLook(c->npcDef && c->npcDef->look ? c->npcDef->look : c->def ? c->def->look : nullptr);
-      const int percent = c->def ? CalcPercent(c->hp, c->def->hp) : 0;
-      if (percent) PrintMessage("HP: %d%%", percent);
-      if (c->attackTargets & kAttacksPCEnemies) PrintMessage("Ally");
-      PrintConditions(c);
-      PrintBehaviour(c);
+      DescribeCreature(c);
     } else if (v) {
-      PrintName(v->GetName(), 1);
-      PrintLook(v->def ? v->def->look : nullptr);
-      if (v->def && v->def->hp) PrintMessage("HP: %d/%d", v->hp, v->def->hp);
+      DescribeVehicle(v);
     } else if (l) {
-      PrintName(l->GetName(), 1);
-      PrintLook(l->def ? l->def->look : nullptr);
+      DescribeLocation(l);
     } else {
-      PrintName(item->def ? item->def->name : nullptr, item->quantity);
-      PrintLook(item->def ? item->def->look : nullptr);
-      if (settings.weightsInUse && item->def && item->def->weight) {
-        const double units = item->quantity < 1 ? 1.0 : static_cast<double>(item->quantity);
-        PrintMessage("Weight: %g", static_cast<double>(item->def->weight) * units / 1000.0);
-      }
+      DescribeItem(item, settings.weightsInUse);
       if (item->itemFlags & kItemLookScript) {
         if (!RunItemLookScript(item)) return 0;
         scriptRan = true;
@@ -195,7 +224,7 @@ int CGame::LOOK(std::int32_t x, std::int32_t y) {
     }
   }
 
-  if (!shown) {
+  if (!shown.Any()) {
     int tx = x, ty = y;
     std::uint16_t tile = 0;
     GetTileLinked(&tx, &ty, &tile);

@@ -119,7 +119,26 @@ std::int32_t CargoCount(const CGVehicle* vehicle, int id) {
 
 const char* NameOf(const CGCreature* c) { return c->GetName() ? c->GetName() : ""; }
 
+// The one-line listing ends the line itself.
+void ListLine(CGame& game, const char* label, int filter) {
+  PrintPrompt("%s", label);
+  game.ListInvItemsByType(filter, kListOnOneLine);
+}
+
 }  // namespace
+
+// What a layout of the summary draws from: the character with its creature and its words,
+// and the rows being laid out on the full-screen display.
+struct CStatsScreen {
+  explicit CStatsScreen(int width) : rows(width) {}
+  CGPC* pc = nullptr;
+  const CGCreature* self = nullptr;
+  const CGCreatureDef* def = nullptr;
+  const char* gender = nullptr;
+  const char* race = nullptr;
+  const char* className = nullptr;
+  ScreenRows rows;
+};
 
 int CGame::Stats() {
   if (!turn.running) return 1;
@@ -141,96 +160,18 @@ int CGame::Stats() {
     screen->SetAutoPause(0);
   }
 
-  const CGCreature* self = pc->creature;
-  const CGCreatureDef* def = self->def;
-  const char* gender = GetClassName(scenario.genders.get(), pc->genderId);
-  const char* race = GetClassName(scenario.races.get(), pc->raceId);
-  const char* className = GetClassName(scenario.classes.get(), pc->classId);
-  ScreenRows rows(screen ? screen->GetColumns() : 80);
-  // The one-line listing ends the line itself.
-  auto listLine = [this](const char* label, int filter) {
-    PrintPrompt("%s", label);
-    ListInvItemsByType(filter, kListOnOneLine);
-  };
-
-  if (settings.statsLayout == 0) {
-    rows.Add(NameOf(self));
-    rows.Add(Format("A level %d %s %s %s", pc->level, gender, race, className));
-    rows.Add("");
-    const int right = rows.Right("TORCHES-xxxxx");
-    rows.Put(3, 0, Format("WEAPON: %s", GetEquippedItemName(kSlotWeapon)));
-    rows.Put(4, 0, Format("ARMOUR: %s", GetEquippedItemName(kSlotArmour)));
-    rows.Put(5, 0, Format(" SPELL: %s", GetEquippedItemName(kSlotSpell)));
-    rows.Put(3, right, Format("TORCHES-%d", QuantityOfType(pc, kItemLight)));
-    rows.Put(4, right, Format("   KEYS-%d", QuantityOfType(pc, kItemKey)));
-    rows.Put(5, right, Format("  TOOLS-%d", QuantityOfType(pc, kItemTool)));
-    rows.Add("");
-    const int centre = rows.Centre(" STAMINA-xx");
-    const int rightAttr = rows.Right("WISDOM-xx");
-    rows.Put(7, 0, Format("STRENGTH-%d", pc->attributes[0]));
-    rows.Put(8, 0, Format(" AGILITY-%d", pc->attributes[1]));
-    rows.Put(7, centre, Format(" STAMINA-%d", pc->attributes[2]));
-    rows.Put(8, centre, Format("CHARISMA-%d", pc->attributes[5]));
-    rows.Put(7, rightAttr, Format("WISDOM-%d", pc->attributes[4]));
-    rows.Put(8, rightAttr, Format("INTEL.-%d", pc->attributes[3]));
-    rows.Add("");
-    rows.Print();
-    listLine("WEAPONS: ", kFilterWeapons);
-    listLine("ARMOUR: ", kFilterArmour);
-    listLine("SPELLS: ", kFilterSpells);
-  } else {
-    rows.Add(NameOf(self));
-    rows.Put(1, 0, Format("%s %s %s", gender, race, className));
-    const std::string level = Format("LVL: %d  EXP: %d", pc->level, pc->xp);
-    rows.Put(1, rows.Right(level.c_str()), level);
-    rows.Add("");
-    rows.Print();
-    PrintPrompt("HP: %d/%d  CONDITION:", self->hp, def->hp);
-    ShowConditionLine(pc->creature);
-
-    rows.Add(Format("AC: %d  ATTACK: %d (%dd%d+%d)", def->ac, def->ab, def->dice[0], def->dice[1], def->dice[2]));
-    if (def->range > 1 || def->attackDelay) rows.Add(Format("RANGE: %d  DELAY: %d", def->range, def->attackDelay));
-    if (pc->maxSp) rows.Add(Format("SP: %d/%d", pc->sp, pc->maxSp));
-    if (settings.weightsInUse) {
-      const std::string weight = Format("WEIGHT: %d/%d", pc->weight / 1000, pc->weightCapacity / 1000);
-      rows.Put(rows.Count() - 1, rows.Right(weight.c_str()), weight);
-    }
-    rows.Add("");
-    const CGVehicle* vehicle = pc->vehicle ? pc->vehicle : turn.zmVehicle.get();
-    if (vehicle) {
-      std::string line = Format("VEHICLE: %s", vehicle->GetName() ? vehicle->GetName() : "");
-      if (vehicle->def && vehicle->def->hp) line += Format("  HP: %d/%d", vehicle->hp, vehicle->def->hp);
-      if (pc->vehicleAc >= 0) line += Format("  AC: %d", pc->vehicleAc);
-      rows.Add(line);
-      rows.Add(Format("AMMO: %s (%d)", ItemDefName(scenario, vehicle->ammo), CargoCount(vehicle, vehicle->ammo)));
-    }
-    const int top = rows.Count();
-    rows.Add(Format("WEAPON: %s%s", GetEquippedItemName(kSlotWeapon), TwoHanded(scenario, pc->weapon) ? " (2H)" : ""));
-    if (pc->ammo) rows.Add(Format("AMMO: %s (%d)", GetEquippedItemName(kSlotAmmo), HeldQuantity(pc, pc->ammo)));
-    rows.Add(Format("ARMOUR: %s", GetEquippedItemName(kSlotArmour)));
-    if (pc->shield) rows.Add(Format("SHIELD: %s", GetEquippedItemName(kSlotShield)));
-    if (pc->fifthSlot) rows.Add(Format(" SPELL: %s", GetEquippedItemName(kSlotSpell)));
-    const int right = rows.Right("TORCHES: xxxxx");
-    rows.Put(top, right, Format("   GOLD: %d", QuantityOfType(pc, kItemCurrency)));
-    rows.Put(top + 1, right, Format("   FOOD: %d", QuantityOfType(pc, kItemFood)));
-    rows.Put(top + 2, right, Format("TORCHES: %d", QuantityOfType(pc, kItemLight)));
-    const int attrRow = rows.Count() + 1;
-    const int centre = rows.Centre("AGILITY: xx");
-    const int rightAttr = rows.Right("CHARISMA: xx");
-    rows.Put(attrRow, 0, Format("STRENGTH: %d", pc->attributes[0]));
-    rows.Put(attrRow + 1, 0, Format("  INTEL.: %d", pc->attributes[3]));
-    rows.Put(attrRow, centre, Format("AGILITY: %d", pc->attributes[1]));
-    rows.Put(attrRow + 1, centre, Format(" WISDOM: %d", pc->attributes[4]));
-    rows.Put(attrRow, rightAttr, Format(" STAMINA: %d", pc->attributes[2]));
-    rows.Put(attrRow + 1, rightAttr, Format("CHARISMA: %d", pc->attributes[5]));
-    rows.Add("");
-    rows.Print();
-    listLine("WEAPONS: ", kFilterWeapons);
-    listLine("ARMOUR: ", kFilterArmour);
-    if (QuantityOfType(pc, kItemShield)) listLine("SHIELDS: ", kFilterShields);
-    if (QuantityOfType(pc, kItemSpell)) listLine("SPELLS: ", kFilterSpells);
-  }
-  listLine("ITEMS: ", kFilterOtherItems);
+  CStatsScreen stats(screen ? screen->GetColumns() : 80);
+  stats.pc = pc;
+  stats.self = pc->creature;
+  stats.def = stats.self->def;
+  stats.gender = GetClassName(scenario.genders.get(), pc->genderId);
+  stats.race = GetClassName(scenario.races.get(), pc->raceId);
+  stats.className = GetClassName(scenario.classes.get(), pc->classId);
+  if (settings.statsLayout == 0)
+    ShowClassicStats(stats);
+  else
+    ShowCompactStats(stats);
+  ListLine(*this, "ITEMS: ", kFilterOtherItems);
 
   if (screen) screen->ScrollToTop();
   InputKey();
@@ -240,6 +181,92 @@ int CGame::Stats() {
   if (main) main->Redraw();
   DrawStatusPanel();
   return 1;
+}
+
+void CGame::ShowClassicStats(CStatsScreen& stats) {
+  const CGPC* pc = stats.pc;
+  ScreenRows& rows = stats.rows;
+  rows.Add(NameOf(stats.self));
+  rows.Add(Format("A level %d %s %s %s", pc->level, stats.gender, stats.race, stats.className));
+  rows.Add("");
+  const int right = rows.Right("TORCHES-xxxxx");
+  rows.Put(3, 0, Format("WEAPON: %s", GetEquippedItemName(kSlotWeapon)));
+  rows.Put(4, 0, Format("ARMOUR: %s", GetEquippedItemName(kSlotArmour)));
+  rows.Put(5, 0, Format(" SPELL: %s", GetEquippedItemName(kSlotSpell)));
+  rows.Put(3, right, Format("TORCHES-%d", QuantityOfType(pc, kItemLight)));
+  rows.Put(4, right, Format("   KEYS-%d", QuantityOfType(pc, kItemKey)));
+  rows.Put(5, right, Format("  TOOLS-%d", QuantityOfType(pc, kItemTool)));
+  rows.Add("");
+  const int centre = rows.Centre(" STAMINA-xx");
+  const int rightAttr = rows.Right("WISDOM-xx");
+  rows.Put(7, 0, Format("STRENGTH-%d", pc->attributes[0]));
+  rows.Put(8, 0, Format(" AGILITY-%d", pc->attributes[1]));
+  rows.Put(7, centre, Format(" STAMINA-%d", pc->attributes[2]));
+  rows.Put(8, centre, Format("CHARISMA-%d", pc->attributes[5]));
+  rows.Put(7, rightAttr, Format("WISDOM-%d", pc->attributes[4]));
+  rows.Put(8, rightAttr, Format("INTEL.-%d", pc->attributes[3]));
+  rows.Add("");
+  rows.Print();
+  ListLine(*this, "WEAPONS: ", kFilterWeapons);
+  ListLine(*this, "ARMOUR: ", kFilterArmour);
+  ListLine(*this, "SPELLS: ", kFilterSpells);
+}
+
+void CGame::ShowCompactStats(CStatsScreen& stats) {
+  CGPC* pc = stats.pc;
+  const CGCreature* self = stats.self;
+  const CGCreatureDef* def = stats.def;
+  ScreenRows& rows = stats.rows;
+  rows.Add(NameOf(self));
+  rows.Put(1, 0, Format("%s %s %s", stats.gender, stats.race, stats.className));
+  const std::string level = Format("LVL: %d  EXP: %d", pc->level, pc->xp);
+  rows.Put(1, rows.Right(level.c_str()), level);
+  rows.Add("");
+  rows.Print();
+  PrintPrompt("HP: %d/%d  CONDITION:", self->hp, def->hp);
+  ShowConditionLine(pc->creature);
+
+  rows.Add(Format("AC: %d  ATTACK: %d (%dd%d+%d)", def->ac, def->ab, def->dice[0], def->dice[1], def->dice[2]));
+  if (def->range > 1 || def->attackDelay) rows.Add(Format("RANGE: %d  DELAY: %d", def->range, def->attackDelay));
+  if (pc->maxSp) rows.Add(Format("SP: %d/%d", pc->sp, pc->maxSp));
+  if (settings.weightsInUse) {
+    const std::string weight = Format("WEIGHT: %d/%d", pc->weight / 1000, pc->weightCapacity / 1000);
+    rows.Put(rows.Count() - 1, rows.Right(weight.c_str()), weight);
+  }
+  rows.Add("");
+  const CGVehicle* vehicle = pc->vehicle ? pc->vehicle : turn.zmVehicle.get();
+  if (vehicle) {
+    std::string line = Format("VEHICLE: %s", vehicle->GetName() ? vehicle->GetName() : "");
+    if (vehicle->def && vehicle->def->hp) line += Format("  HP: %d/%d", vehicle->hp, vehicle->def->hp);
+    if (pc->vehicleAc >= 0) line += Format("  AC: %d", pc->vehicleAc);
+    rows.Add(line);
+    rows.Add(Format("AMMO: %s (%d)", ItemDefName(scenario, vehicle->ammo), CargoCount(vehicle, vehicle->ammo)));
+  }
+  const int top = rows.Count();
+  rows.Add(Format("WEAPON: %s%s", GetEquippedItemName(kSlotWeapon), TwoHanded(scenario, pc->weapon) ? " (2H)" : ""));
+  if (pc->ammo) rows.Add(Format("AMMO: %s (%d)", GetEquippedItemName(kSlotAmmo), HeldQuantity(pc, pc->ammo)));
+  rows.Add(Format("ARMOUR: %s", GetEquippedItemName(kSlotArmour)));
+  if (pc->shield) rows.Add(Format("SHIELD: %s", GetEquippedItemName(kSlotShield)));
+  if (pc->fifthSlot) rows.Add(Format(" SPELL: %s", GetEquippedItemName(kSlotSpell)));
+  const int right = rows.Right("TORCHES: xxxxx");
+  rows.Put(top, right, Format("   GOLD: %d", QuantityOfType(pc, kItemCurrency)));
+  rows.Put(top + 1, right, Format("   FOOD: %d", QuantityOfType(pc, kItemFood)));
+  rows.Put(top + 2, right, Format("TORCHES: %d", QuantityOfType(pc, kItemLight)));
+  const int attrRow = rows.Count() + 1;
+  const int centre = rows.Centre("AGILITY: xx");
+  const int rightAttr = rows.Right("CHARISMA: xx");
+  rows.Put(attrRow, 0, Format("STRENGTH: %d", pc->attributes[0]));
+  rows.Put(attrRow + 1, 0, Format("  INTEL.: %d", pc->attributes[3]));
+  rows.Put(attrRow, centre, Format("AGILITY: %d", pc->attributes[1]));
+  rows.Put(attrRow + 1, centre, Format(" WISDOM: %d", pc->attributes[4]));
+  rows.Put(attrRow, rightAttr, Format(" STAMINA: %d", pc->attributes[2]));
+  rows.Put(attrRow + 1, rightAttr, Format("CHARISMA: %d", pc->attributes[5]));
+  rows.Add("");
+  rows.Print();
+  ListLine(*this, "WEAPONS: ", kFilterWeapons);
+  ListLine(*this, "ARMOUR: ", kFilterArmour);
+  if (QuantityOfType(pc, kItemShield)) ListLine(*this, "SHIELDS: ", kFilterShields);
+  if (QuantityOfType(pc, kItemSpell)) ListLine(*this, "SPELLS: ", kFilterSpells);
 }
 
 int CGame::DetailedStats() {

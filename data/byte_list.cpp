@@ -91,7 +91,7 @@ void DisplayBList(const CBList* list, int withBits) {
   PrintNewLine();
 }
 
-int LoadCreateBListOpenFile(std::FILE* file, CBList** out) {
+int LoadCreateBListOpenFile(std::FILE* file, CBList** out, const FileSpot& at) {
   if (!file || !out) return 0;
   *out = nullptr;
   int n = 0;
@@ -110,9 +110,10 @@ int LoadCreateBListOpenFile(std::FILE* file, CBList** out) {
     FileNumber posNumber, valueNumber;
     if (!segment || !values.Number(&posNumber) || !values.Number(&valueNumber)) continue;
     // As "%d" reads: saturated at the 64-bit range, then cut to int.
-    const auto pos = static_cast<int>(posNumber.Saturated()), value = static_cast<int>(valueNumber.Saturated());
-    if (!list->Set(pos, static_cast<std::uint8_t>(value)))
-      PrintMessage("ERROR (LoadCreateBListOpenFile): Could not load %d", pos);
+    const auto pos = static_cast<int>(posNumber.Saturated());
+    std::uint8_t value = 0;
+    if (!TakeFileNumber(at, valueNumber, &value)) continue;
+    if (!list->Set(pos, value)) PrintMessage("ERROR (LoadCreateBListOpenFile): Could not load %d", pos);
   }
   if (c == '\n') std::ungetc(c, file);
   *out = list;

@@ -2,6 +2,7 @@
 // flags, and CBListEx, a short byte list used as a set (store item types). Their text forms
 // are read from an open file positioned after the keyword.
 #pragma once
+#include "framework/file_errors.h"
 #include <cstdint>
 #include <cstdio>
 
@@ -45,8 +46,9 @@ constexpr int kMaxBListSize = 65535;
 
 // Every non-zero entry as "pos: value", with its eight bits when asked; "None!" without a list.
 void DisplayBList(const CBList* list, int withBits);
-// "count; pos value; pos value ..." up to the line end (the line break is left unread).
-int LoadCreateBListOpenFile(std::FILE* file, CBList** out);
+// "count; pos value; pos value ..." up to the line end (the line break is left unread). A
+// value past a byte is refused with the line of at, and its flag left as it was.
+int LoadCreateBListOpenFile(std::FILE* file, CBList** out, const FileSpot& at = {});
 // "tag: count" and "; pos value" per non-zero entry; nothing for a null list.
 int SaveBListOpenFile(std::FILE* file, const CBList* list, const char* tag);
 // A size of 1 to 255, then the values on the same line.

@@ -30,32 +30,38 @@ std::string Trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
-// One entry "ID defID quantity" as a new unbound item; nullptr with the reason printed.
-CGItem* ParseEntry(const std::string& text) {
+// One entry "ID defID quantity" as a new unbound item in *item; 0 with the reason printed. An
+// entry with a number past its field is left out: 1 and no item.
+int ParseEntry(const std::string& text, const FileSpot& at, CGItem** item) {
+  *item = nullptr;
   CLineCursor values(text);
   FileNumber id, defId, quantity;
   if (!values.Number(&id) || !values.Number(&defId) || !values.Number(&quantity)) {
     PrintMessage("ERROR (LoadLLInventoryEntry): Invalid syntax: %s", text.c_str());
-    return nullptr;
+    return 0;
   }
-  if (defId.U16() == 0) {
+  CGItem read;
+  if (!TakeFileNumber(at, id, &read.id) || !TakeFileNumber(at, defId, &read.defId) ||
+      !TakeFileNumber(at, quantity, &read.quantity))
+    return 1;
+  if (read.defId == 0) {
     PrintMessage("ERROR: Must define type ID");
-    return nullptr;
+    return 0;
   }
-  auto* item = new (std::nothrow) CGItem;
-  if (!item) {
+  *item = new (std::nothrow) CGItem;
+  if (!*item) {
     PrintMessage("ERROR (LoadLLInventoryEntry): Could not create object");
-    return nullptr;
+    return 0;
   }
-  item->id = id.U16();
-  item->defId = defId.U16();
-  item->quantity = quantity.S32();
-  return item;
+  (*item)->id = read.id;
+  (*item)->defId = read.defId;
+  (*item)->quantity = read.quantity;
+  return 1;
 }
 
 }  // namespace
 
-int LoadLLInventoryEntry(CLineCursor& values, CVPLinkedList* list, CGItem** last) {
+int LoadLLInventoryEntry(CLineCursor& values, CVPLinkedList* list, CGItem** last, const FileSpot& at) {
   if (!list) {
     PrintMessage("ERROR (LoadLLInventoryEntry): Missing parameter (inventory list)");
     return 0;
@@ -68,8 +74,9 @@ int LoadLLInventoryEntry(CLineCursor& values, CVPLinkedList* list, CGItem** last
   while (!values.AtEnd()) {
     const std::string text = Trimmed(values.Segment(';'));
     if (text.empty()) continue;
-    CGItem* item = ParseEntry(text);
-    if (!item) return 0;
+    CGItem* item = nullptr;
+    if (!ParseEntry(text, at, &item)) return 0;
+    if (!item) continue;
     if (!list->AddPos(item, tail)) {
       delete item;
       PrintMessage("ERROR (LoadLLInventoryEntry): Could not add item to list");
@@ -86,16 +93,16 @@ int LoadLLInventoryEntry(CLineCursor& values, CVPLinkedList* list, CGItem** last
   return 1;
 }
 
-int LoadInventorySecEntries(const char* keyword, CLineCursor& values, CGItem* last) {
+int LoadInventorySecEntries(const char* keyword, CLineCursor& values, CGItem* last, const FileSpot& at) {
   const std::string word = keyword ? keyword : "";
   const bool applies = word == "CHARGES:" || word == "V:" || word == "VNAME:" || word == "SECCHECK";
   if (!applies) return 1;
   bool done = last != nullptr;
   if (done && word == "CHARGES:") {
     FileNumber n;
-    if (values.Number(&n)) last->charges = n.S16();
+    if (values.Number(&n)) TakeFileNumber(at, n, &last->charges);
   } else if (done && word == "V:") {
-    CGVehicle* vehicle = ParseVehicleLine(values);
+    CGVehicle* vehicle = ParseVehicleLine(values, at);
     done = vehicle != nullptr;
     if (done) last->SetContents(kItemVehicle, vehicle);
   } else if (done && word == "VNAME:") {
@@ -108,7 +115,7 @@ int LoadInventorySecEntries(const char* keyword, CLineCursor& values, CGItem* la
   return done ? 1 : 0;
 }
 
-CIContainer* LoadContainerEntries(CTextReader* reader, CLineCursor& values) {
+CIContainer* LoadContainerEntries(CTextReader* reader, CLineCursor& values, const char* routine) {
   if (!reader) {
     PrintMessage("ERROR (LoadContainerEntries): Missing loader object");
     return nullptr;
@@ -127,16 +134,19 @@ CIContainer* LoadContainerEntries(CTextReader* reader, CLineCursor& values) {
     PrintMessage("ERROR (LoadContainerEntries): Could not read weight");
     return nullptr;
   }
-  container->weight = weight.S32();
+  FileSpot at{routine, reader->GetPath(), reader->GetLine(), "INV:"};
+  TakeFileNumber(at, weight, &container->weight);
   CGItem* last = nullptr;
-  if (!LoadLLInventoryEntry(values, &container->contents, &last)) return nullptr;
+  if (!LoadLLInventoryEntry(values, &container->contents, &last, at)) return nullptr;
   while (const char* token = reader->NextToken()) {
     const std::string keyword = token;
+    at.line = reader->GetLine();
+    at.keyword = keyword.c_str();
     const char* rest = reader->ReadLine();
     CLineCursor line(rest ? rest : "");
     if (keyword == "END") return container.release();
-    const int read = keyword == "INVEX:" ? LoadLLInventoryEntry(line, &container->contents, &last)
-                                         : LoadInventorySecEntries(keyword.c_str(), line, last);
+    const int read = keyword == "INVEX:" ? LoadLLInventoryEntry(line, &container->contents, &last, at)
+                                         : LoadInventorySecEntries(keyword.c_str(), line, last, at);
     if (!read) return nullptr;
   }
   // The file ended inside the block: what was read stands.

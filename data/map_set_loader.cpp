@@ -415,6 +415,66 @@ int ReadEntryHead(CMap* map, int dataSet, CLineCursor& line) {
   return 1;
 }
 
+// Where the reading of MAPSET.dat stands for the map looked for.
+struct EntryScan {
+  bool inEntry = false;
+  bool entryDone = false;  // past the entry: only a second entry of the map is looked for
+  int entryLine = 0;
+};
+
+// An M: line: the map's entry begins, or another's, which ends the map's. 0 when the map's
+// cells do not load.
+int ReadEntryStart(CTextReader& reader, CMap* map, int dataSet, const std::string& rest, EntryScan* scan) {
+  if (scan->inEntry) {
+    scan->inEntry = false;  // the entry ends at the next M: line
+    scan->entryDone = true;
+  }
+  CLineCursor line(rest);
+  FileNumber id;
+  if (!line.Number(&id)) {
+    PrintMessage("ERROR (LoadCreateMapMS, M): Missing map ID");
+    return 1;
+  }
+  // Map IDs are 16-bit and wrap; a number past them is most likely a typing error.
+  if (!FitsField<std::uint16_t>(id))
+    PrintMessage("WARNING (LoadCreateMapMS): %s, line %d: M: %lld wraps to map %d (0 to 65535)",
+                 ShownPath(reader.GetPath()).c_str(), reader.GetLine(), static_cast<long long>(id.Saturated()),
+                 id.U16());
+  if (id.U16() != map->mapId) return 1;
+  if (scan->entryDone) {
+    // The first entry holds; a second one would silently change the map if lines moved.
+    const std::string what =
+        "M: " + DecimalName(map->mapId) + " refused: map already defined at line " + std::to_string(scan->entryLine);
+    ReportBadLine("LoadCreateMapMS", reader.GetPath(), reader.GetLine(), what.c_str());
+    return 1;
+  }
+  scan->inEntry = true;
+  scan->entryLine = reader.GetLine();
+  return ReadEntryHead(map, dataSet, line);
+}
+
+// A map the map set has no entry for takes its cells from the file of its number; a start
+// outside the cells would put the party off the map (a negative one means the corner, as
+// the game takes it). 1/0.
+int FinishMapMS(CMap* map, int dataSet, const EntryScan& scan, const std::string& path) {
+  const std::uint16_t mapId = map->mapId;
+  if (!scan.inEntry && !scan.entryDone) {
+    std::string cellPath;
+    if (!LoadCells(map->cells, dataSet, mapId, DecimalName(mapId), &cellPath)) {
+      PrintMessage("ERROR (LoadCreateMapMS): Could not load %s", cellPath.c_str());
+      return 0;
+    }
+  }
+  int width = 0, height = 0;
+  map->cells->GetSize(&width, &height, nullptr);
+  if (map->startX >= width || map->startY >= height) {
+    PrintMessage("ERROR (LoadCreateMapMS): Start position %d %d is outside map %d (%d x %d) in %s", map->startX,
+                 map->startY, static_cast<int>(mapId), width, height, ShownPath(path.c_str()).c_str());
+    return 0;
+  }
+  return 1;
+}
+
 }  // namespace
 
 int LoadCreateMapMS(CMap** out, int dataSet, std::uint16_t mapId) {
@@ -437,9 +497,7 @@ int LoadCreateMapMS(CMap** out, int dataSet, std::uint16_t mapId) {
     return 0;
   }
   MapSetEntry entry(map.get(), dataSet);
-  bool inEntry = false;
-  bool entryDone = false;  // past the entry: only a second entry of the map is looked for
-  int entryLine = 0;
+  EntryScan scan;
   bool garbageShown = false;
   while (const char* token = reader.NextToken()) {
     const std::string key = token;
@@ -447,32 +505,7 @@ int LoadCreateMapMS(CMap** out, int dataSet, std::uint16_t mapId) {
     const std::string rest = restText ? restText : "";
     reader.SkipLine();
     if (key == "M:") {
-      if (inEntry) {
-        inEntry = false;  // the entry ends at the next M: line
-        entryDone = true;
-      }
-      CLineCursor line(rest);
-      FileNumber id;
-      if (!line.Number(&id)) {
-        PrintMessage("ERROR (LoadCreateMapMS, M): Missing map ID");
-        continue;
-      }
-      // Map IDs are 16-bit and wrap; a number past them is most likely a typing error.
-      if (!FitsField<std::uint16_t>(id))
-        PrintMessage("WARNING (LoadCreateMapMS): %s, line %d: M: %lld wraps to map %d (0 to 65535)",
-                     ShownPath(reader.GetPath()).c_str(), reader.GetLine(), static_cast<long long>(id.Saturated()),
-                     id.U16());
-      if (id.U16() != mapId) continue;
-      if (entryDone) {
-        // The first entry holds; a second one would silently change the map if lines moved.
-        const std::string what =
-            "M: " + DecimalName(mapId) + " refused: map already defined at line " + std::to_string(entryLine);
-        ReportBadLine("LoadCreateMapMS", reader.GetPath(), reader.GetLine(), what.c_str());
-        continue;
-      }
-      inEntry = true;
-      entryLine = reader.GetLine();
-      if (!ReadEntryHead(map.get(), dataSet, line)) return 0;
+      if (!ReadEntryStart(reader, map.get(), dataSet, rest, &scan)) return 0;
       continue;
     }
     if (key.empty()) continue;  // the end of a file that ends with a line break
@@ -482,27 +515,12 @@ int LoadCreateMapMS(CMap** out, int dataSet, std::uint16_t mapId) {
       garbageShown = true;
       continue;
     }
-    if (inEntry) {
+    if (scan.inEntry) {
       CLineCursor line(rest);
       if (DispatchKeyword(kEntryRules, key.c_str(), entry, line) == 0) return 0;
     }
   }
-  if (!inEntry && !entryDone) {
-    std::string cellPath;
-    if (!LoadCells(map->cells, dataSet, mapId, DecimalName(mapId), &cellPath)) {
-      PrintMessage("ERROR (LoadCreateMapMS): Could not load %s", cellPath.c_str());
-      return 0;
-    }
-  }
-  // A start outside the cells would put the party off the map (a negative one means the
-  // corner, as the game takes it).
-  int width = 0, height = 0;
-  map->cells->GetSize(&width, &height, nullptr);
-  if (map->startX >= width || map->startY >= height) {
-    PrintMessage("ERROR (LoadCreateMapMS): Start position %d %d is outside map %d (%d x %d) in %s", map->startX,
-                 map->startY, static_cast<int>(mapId), width, height, ShownPath(path.c_str()).c_str());
-    return 0;
-  }
+  if (!FinishMapMS(map.get(), dataSet, scan, path)) return 0;
   *out = map.release();
   return 1;
 }

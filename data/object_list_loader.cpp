@@ -397,12 +397,15 @@ constexpr ObjectRule kLocationRules[] = {
 
 // ---- vehicles ----
 
+// A vehicle line: its numbers are refused with its line, as a carried one's are.
+FileSpot VehicleSpot(const ListLoad& st) { return {"LoadObjectList", st.reader->GetPath(), st.reader->GetLine(), "V:"}; }
+
 int VehicleHeader(ListLoad& st, CLineCursor& values) {
   st.vehicle = nullptr;
   if (values.AtEnd()) return 1;
   std::unique_ptr<CGVehicle> v(new (std::nothrow) CGVehicle);
   if (!v) return 0;
-  ReadVehicleValues(values, v.get());
+  ReadVehicleValues(values, v.get(), VehicleSpot(st));
   const std::uint16_t id = ResolveId(st, v->id);
   v->id = id;
   st.vehicle = StoreRecord(st, std::move(v), id, "vehicle");
@@ -417,7 +420,7 @@ bool ReferenceInUse(const void* held) {
 
 int VehicleCargo(ListLoad& st, CLineCursor& values) {
   if (ReferenceInUse(st.vehicle->cargo)) return 0;
-  st.vehicle->cargo = LoadContainerEntries(st.reader, values);
+  st.vehicle->cargo = LoadContainerEntries(st.reader, values, "LoadObjectList");
   return st.vehicle->cargo ? 1 : 0;
 }
 
@@ -508,7 +511,7 @@ int ItemFlag(ListLoad& st, CLineCursor&) {
 
 int ItemVehicle(ListLoad& st, CLineCursor& values) {
   if (ReferenceInUse(st.item->contents)) return 0;
-  CGVehicle* vehicle = ParseVehicleLine(values);
+  CGVehicle* vehicle = ParseVehicleLine(values, VehicleSpot(st));
   if (!vehicle) return 0;
   st.item->SetContents(kItemVehicle, vehicle);
   return 1;
@@ -524,7 +527,7 @@ int ItemVehicleName(ListLoad& st, CLineCursor& values) {
 
 int ItemContainer(ListLoad& st, CLineCursor& values) {
   if (ReferenceInUse(st.item->contents)) return 0;
-  CIContainer* contents = LoadContainerEntries(st.reader, values);
+  CIContainer* contents = LoadContainerEntries(st.reader, values, "LoadObjectList");
   if (!contents) return 0;
   st.item->SetContents(kItemIContainer, contents);
   return 1;

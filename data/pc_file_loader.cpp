@@ -55,20 +55,15 @@ struct PCLoad {
 
   CGCreature* Creature() const { return pc->creature; }
   CGCreatureDef* Def() const { return pc->creature->def; }
+  // The line being read, for the lines of the numbers refused on it.
+  FileSpot Spot() const { return {"LoadPC", reader->GetPath(), reader->GetLine(), keyword}; }
 };
 
 // Sets a field from a number that fits it; one outside the field's range is refused with
 // its line, and the field keeps its value.
 template <typename T>
 auto Into(T* field) {
-  return [field](PCLoad& st, const FileNumber& n) {
-    if (FitsField<T>(n)) {
-      *field = static_cast<T>(n.bits);
-      return;
-    }
-    ReportNumberOutside("LoadPC", st.reader->GetPath(), st.reader->GetLine(), st.keyword, n,
-                        std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
-  };
+  return [field](PCLoad& st, const FileNumber& n) { TakeFileNumber(st.Spot(), n, field); };
 }
 
 // Reads one number per setter, in order, up to the first that is missing.
@@ -82,7 +77,7 @@ void ReadValues(PCLoad& st, Setters... set) {
 void ReadTerrain(PCLoad& st, std::uint16_t* field) {
   FileNumber n;
   if (ReadFileNumber(st.file, &n)) {
-    *field = n.U16();
+    TakeFileNumber(st.Spot(), n, field);
     return;
   }
   const std::string word = ScanLineWord(ReadLineText(st.file).c_str());
@@ -113,13 +108,13 @@ int ReadName(PCLoad& st, Values&) {
   return 1;
 }
 
-int ReadMorale(PCLoad& st, Values&) { return LoadPCMoraleOpenFile(st.file, st.pc); }
-int ReadModifiers(PCLoad& st, Values&) { return LoadPCMListOpenFile(st.file, &st.pc->pointMods); }
-int ReadResistances(PCLoad& st, Values&) { return LoadPCResListOpenFile(st.file, &st.pc->resistances); }
+int ReadMorale(PCLoad& st, Values&) { return LoadPCMoraleOpenFile(st.file, st.pc, st.Spot()); }
+int ReadModifiers(PCLoad& st, Values&) { return LoadPCMListOpenFile(st.file, &st.pc->pointMods, st.Spot()); }
+int ReadResistances(PCLoad& st, Values&) { return LoadPCResListOpenFile(st.file, &st.pc->resistances, st.Spot()); }
 
 int ReadFlags(PCLoad& st, Values&) {
   CBList* flags = nullptr;
-  if (!LoadCreateBListOpenFile(st.file, &flags)) return 0;
+  if (!LoadCreateBListOpenFile(st.file, &flags, st.Spot())) return 0;
   delete st.pc->flags;
   st.pc->flags = flags;
   return 1;
@@ -127,7 +122,7 @@ int ReadFlags(PCLoad& st, Values&) {
 
 int ReadVehicle(PCLoad& st, Values&) {
   CLineCursor values(ReadLineText(st.file));
-  CGVehicle* vehicle = ParseVehicleLine(values);
+  CGVehicle* vehicle = ParseVehicleLine(values, st.Spot());
   if (!vehicle) return 0;
   delete st.pc->vehicle;
   st.pc->vehicle = vehicle;
@@ -140,7 +135,7 @@ int ReadCargo(PCLoad& st, Values&) {
     return 1;
   }
   CLineCursor values(ReadLineText(st.file));
-  CIContainer* cargo = LoadContainerEntries(st.reader, values);
+  CIContainer* cargo = LoadContainerEntries(st.reader, values, "LoadPC");
   if (!cargo) return 0;
   delete st.pc->vehicle->cargo;
   st.pc->vehicle->cargo = cargo;
@@ -234,12 +229,12 @@ int ReadInventory(PCLoad& st, Values&) {
   }
   st.lastItem = nullptr;
   CLineCursor values(ReadLineText(st.file));
-  return LoadInventoryEntry(values, inventory, &st.lastItem);
+  return LoadInventoryEntry(values, inventory, &st.lastItem, st.Spot());
 }
 
 int ReadMoreInventory(PCLoad& st, Values&) {
   CLineCursor values(ReadLineText(st.file));
-  return LoadInventoryEntry(values, st.pc->inventory, &st.lastItem);
+  return LoadInventoryEntry(values, st.pc->inventory, &st.lastItem, st.Spot());
 }
 
 const PCRule kInventoryRules[] = {
@@ -314,7 +309,7 @@ int LoadPC(CGPC* pc, const char* path, int inventorySize) {
         result = 1;
         if (st.section == kInventory && IsItemLine(keyword)) {
           CLineCursor values(ReadLineText(st.file));
-          result = LoadInventorySecEntries(keyword.c_str(), values, st.lastItem);
+          result = LoadInventorySecEntries(keyword.c_str(), values, st.lastItem, st.Spot());
         }
       }
     }

@@ -10,18 +10,22 @@
 #include "framework/console.h"
 #include "framework/line_cursor.h"
 
-int LoadInventoryEntry(CLineCursor& values, CGInventory* inventory, CGItem** last) {
+int LoadInventoryEntry(CLineCursor& values, CGInventory* inventory, CGItem** last, const FileSpot& at) {
   if (!inventory || !last) return 0;
   while (!values.AtEnd()) {
     CLineCursor entry(values.Segment(';'));
     if (entry.AtEnd()) continue;
     FileNumber id, defId, quantity;
     if (entry.Number(&id) && entry.Number(&defId)) entry.Number(&quantity);
-    if (defId.U16() == 0) {
+    std::uint16_t slotId = 0, type = 0;
+    std::int32_t count = 0;
+    if (!TakeFileNumber(at, id, &slotId) || !TakeFileNumber(at, defId, &type) || !TakeFileNumber(at, quantity, &count))
+      continue;
+    if (type == 0) {
       PrintMessage("ERROR: Must define type ID");
       return 0;
     }
-    const int slot = id.U16();
+    const int slot = slotId;
     if (slot < 1 || slot > inventory->items.GetCount()) {
       PrintMessage("ERROR (LoadInventoryEntry): Could not load item %d", slot);
       continue;
@@ -31,9 +35,9 @@ int LoadInventoryEntry(CLineCursor& values, CGInventory* inventory, CGItem** las
       PrintMessage("ERROR (LoadInventoryEntry): Could not load item %d", slot);
       return 0;
     }
-    item->id = id.U16();
-    item->defId = defId.U16();
-    item->quantity = quantity.S32();
+    item->id = slotId;
+    item->defId = type;
+    item->quantity = count;
     // A slot named twice keeps the later entry.
     delete inventory->GetItem(slot);
     inventory->items.SetAt(slot, item);

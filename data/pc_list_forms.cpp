@@ -28,25 +28,33 @@ void WriteCode(std::FILE* file, const char* prefix, const char* word, int code) 
     std::fprintf(file, " %s %d", prefix, code);
 }
 
+// A pair's number into a field of its node; at names the pair.
+template <auto Field, class Node>
+void SetPairField(Node* node, const FileNumber& n, const FileSpot& at) {
+  TakeFileNumber(at, n, &(node->*Field));
+}
+
 // One pair of a POINTCM entry: its name, the value's reader and the message when it is missing.
 struct ModPair {
   const char* word;
   bool number;  // else any word (the target word)
   const char* missing;
-  void (*apply)(CPointCounterMod* node, const std::string& word, const FileNumber& n);
+  void (*apply)(CPointCounterMod* node, const std::string& word, const FileNumber& n, const FileSpot& at);
 };
+
+template <auto Field>
+void SetModField(CPointCounterMod* m, const std::string&, const FileNumber& n, const FileSpot& at) {
+  SetPairField<Field>(m, n, at);
+}
 
 const ModPair kModPairs[] = {
     {"MT", false, "ERROR (LoadPCMListOpenFile MT): Missing parameter",
-     [](CPointCounterMod* m, const std::string& w, const FileNumber&) {
+     [](CPointCounterMod* m, const std::string& w, const FileNumber&, const FileSpot&) {
        m->type = static_cast<std::uint8_t>(ParseModTarget(w.c_str()));
      }},
-    {"GR", true, "ERROR (LoadPCMListOpenFile GR): Missing parameter",
-     [](CPointCounterMod* m, const std::string&, const FileNumber& n) { m->group = n.U16(); }},
-    {"PTS", true, "ERROR (LoadPCMListOpenFile PTS): Missing parameter",
-     [](CPointCounterMod* m, const std::string&, const FileNumber& n) { m->points = n.S16(); }},
-    {"UM", true, "ERROR (LoadPCMListOpenFile UM): Missing parameter",
-     [](CPointCounterMod* m, const std::string&, const FileNumber& n) { m->useMax = n.U8(); }},
+    {"GR", true, "ERROR (LoadPCMListOpenFile GR): Missing parameter", SetModField<&CPointCounterMod::group>},
+    {"PTS", true, "ERROR (LoadPCMListOpenFile PTS): Missing parameter", SetModField<&CPointCounterMod::points>},
+    {"UM", true, "ERROR (LoadPCMListOpenFile UM): Missing parameter", SetModField<&CPointCounterMod::useMax>},
 };
 
 // The kinds a RESIST pair belongs to.
@@ -73,34 +81,27 @@ struct ResPair {
   const char* word;
   std::uint8_t kinds;
   const char* missing;
-  void (*apply)(CPCResNode* node, const FileNumber& n);  // nullptr: the REF link
+  void (*apply)(CPCResNode* node, const FileNumber& n, const FileSpot& at);  // nullptr: the REF link
 };
 
 const ResPair kResPairs[] = {
-    {"RI", kForAll, "ERROR (LoadPCResListOpenFile RI): Missing parameter",
-     [](CPCResNode* r, const FileNumber& n) { r->rid = n.U16(); }},
-    {"CH", kForAll, "ERROR (LoadPCResListOpenFile CH): Missing parameter",
-     [](CPCResNode* r, const FileNumber& n) { r->chance = n.U8(); }},
-    {"I", kForItem, "ERROR (LoadPCResListOpenFile I): Missing parameter",
-     [](CPCResNode* r, const FileNumber& n) { r->itemId = n.U16(); }},
-    {"REP", kForItem, "ERROR (LoadPCResListOpenFile REP): Missing parameter",
-     [](CPCResNode* r, const FileNumber& n) { r->trid = n.U16(); }},
-    {"CRG", kForItem, "ERROR (LoadPCResListOpenFile CRG): Missing parameter",
-     [](CPCResNode* r, const FileNumber& n) { r->points = n.S16(); }},
-    {"UC", kForPool, "ERROR (LoadPCResListOpenFile UC): Missing parameter",
-     [](CPCResNode* r, const FileNumber& n) { r->itemId = n.U16(); }},
+    {"RI", kForAll, "ERROR (LoadPCResListOpenFile RI): Missing parameter", SetPairField<&CPCResNode::rid>},
+    {"CH", kForAll, "ERROR (LoadPCResListOpenFile CH): Missing parameter", SetPairField<&CPCResNode::chance>},
+    {"I", kForItem, "ERROR (LoadPCResListOpenFile I): Missing parameter", SetPairField<&CPCResNode::itemId>},
+    {"REP", kForItem, "ERROR (LoadPCResListOpenFile REP): Missing parameter", SetPairField<&CPCResNode::trid>},
+    {"CRG", kForItem, "ERROR (LoadPCResListOpenFile CRG): Missing parameter", SetPairField<&CPCResNode::points>},
+    {"UC", kForPool, "ERROR (LoadPCResListOpenFile UC): Missing parameter", SetPairField<&CPCResNode::itemId>},
     {"TR", kForPointDef | kForPool | kForOther, "ERROR (LoadPCResListOpenFile TR): Missing parameter",
-     [](CPCResNode* r, const FileNumber& n) { r->trid = n.U16(); }},
-    {"UPT", kForPointDef, "ERROR (LoadPCResListOpenFile UPT): Missing parameter",
-     [](CPCResNode* r, const FileNumber& n) { r->points = n.S16(); }},
+     SetPairField<&CPCResNode::trid>},
+    {"UPT", kForPointDef, "ERROR (LoadPCResListOpenFile UPT): Missing parameter", SetPairField<&CPCResNode::points>},
     {"PT", kForPointDef | kForPool | kForOther, "ERROR (LoadPCResListOpenFile PT): Missing parameter",
-     [](CPCResNode* r, const FileNumber& n) { r->points = n.S16(); }},
+     SetPairField<&CPCResNode::points>},
     {"REF", kForAll, "ERROR (LoadPCResListOpenFile REF): Missing or invalid parameter", nullptr},
 };
 
 }  // namespace
 
-int LoadPCMoraleOpenFile(std::FILE* file, CGPC* pc) {
+int LoadPCMoraleOpenFile(std::FILE* file, CGPC* pc, const FileSpot& at) {
   if (!pc) {
     PrintMessage("ERROR (LoadPCMoraleOpenFile): Missing parameter(s)");
     return 0;
@@ -137,10 +138,10 @@ int LoadPCMoraleOpenFile(std::FILE* file, CGPC* pc) {
   }
   CLineCursor values(ReadLineText(file));
   FileNumber value;
-  for (int i = 0; i < n && values.Number(&value); ++i) points[i] = value.S16();
+  for (int i = 0; i < n && values.Number(&value); ++i) TakeFileNumber(at, value, &points[i]);
   delete pc->moraleCategories;
   pc->moraleCategories = categories.release();
-  pc->morale = total.S16();
+  TakeFileNumber(at, total, &pc->morale);
   return 1;
 }
 
@@ -161,7 +162,7 @@ int SavePCMoraleOpenFile(std::FILE* file, const CGPC* pc, const char* tag) {
   return 1;
 }
 
-int LoadPCMListOpenFile(std::FILE* file, CPointCounterModList** out) {
+int LoadPCMListOpenFile(std::FILE* file, CPointCounterModList** out, const FileSpot& at) {
   if (!file || !out) {
     PrintMessage("ERROR (LoadPCMListOpenFile): Missing parameter(s)");
     return 0;
@@ -196,7 +197,9 @@ int LoadPCMListOpenFile(std::FILE* file, CPointCounterModList** out) {
       if (!entry) return 0;
       last = entry;
     }
-    pair->apply(entry, word, n);
+    FileSpot named = at;
+    named.keyword = pair->word;
+    pair->apply(entry, word, n, named);
   }
   delete *out;
   *out = list.release();
@@ -220,7 +223,7 @@ int SavePCMListOpenFile(std::FILE* file, const CPointCounterModList* list, const
   return 1;
 }
 
-int LoadPCResListOpenFile(std::FILE* file, CPCResList** out) {
+int LoadPCResListOpenFile(std::FILE* file, CPCResList** out, const FileSpot& at) {
   if (!file || !out) {
     PrintMessage("ERROR (LoadPCResListOpenFile): Missing parameter(s)");
     return 0;
@@ -258,8 +261,10 @@ int LoadPCResListOpenFile(std::FILE* file, CPCResList** out) {
       PrintMessage("%s", pair->missing);
       return 0;
     }
+    FileSpot named = at;
+    named.keyword = pair->word;
     if (pair->apply)
-      pair->apply(entry, n);
+      pair->apply(entry, n, named);
     else
       links.emplace_back(entry, n);
   }

@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdio>
 
+#include "framework/file_errors.h"
+
 class CGPC;
 class CPCResList;
 class CPointCounterModList;
@@ -12,11 +14,12 @@ class CPointCounterModList;
 // Largest morale category count a file may give (16-bit, like every count of these files).
 constexpr int kMaxMoraleCategories = 65535;
 
-// The PC's total and categories (the categories replaced). 1/0.
-int LoadPCMoraleOpenFile(std::FILE* file, CGPC* pc);
+// The PC's total and categories (the categories replaced). 1/0. A number that does not fit its
+// field is refused with the line of at, and the field keeps its value.
+int LoadPCMoraleOpenFile(std::FILE* file, CGPC* pc, const FileSpot& at = {});
 int SavePCMoraleOpenFile(std::FILE* file, const CGPC* pc, const char* tag);
 // A new list in *list (what it held is deleted), or 0 with the reason printed.
-int LoadPCMListOpenFile(std::FILE* file, CPointCounterModList** list);
+int LoadPCMListOpenFile(std::FILE* file, CPointCounterModList** list, const FileSpot& at = {});
 int SavePCMListOpenFile(std::FILE* file, const CPointCounterModList* list, const char* tag);
-int LoadPCResListOpenFile(std::FILE* file, CPCResList** list);
+int LoadPCResListOpenFile(std::FILE* file, CPCResList** list, const FileSpot& at = {});
 int SavePCResListOpenFile(std::FILE* file, const CPCResList* list, const char* tag);

@@ -12,6 +12,7 @@ void CScriptLine::FreeArgs() {
   std::free(args);
   args = nullptr;
   argCount = 0;
+  wideNumbers = -1;
 }
 
 int CScriptLine::InitArgs(int n) {
@@ -35,6 +36,7 @@ int CScriptLine::SetArg(int i, char* text) {
   if (i < 0 || i >= argCount) return 0;
   if (args[i] != text) delete[] args[i];
   args[i] = text;
+  wideNumbers = -1;
   return 1;
 }
 
@@ -49,6 +51,7 @@ char* CScriptLine::DetachArg(int i) {
   if (i < 0 || i >= argCount) return nullptr;
   char* text = args[i];
   args[i] = nullptr;
+  wideNumbers = -1;
   return text;
 }
 

@@ -26,6 +26,9 @@ class CScriptLine {
   std::int16_t argCount = 0;
   char** args = nullptr;
   std::uint16_t commandId = 0;
+  // Kept by the script commands, who read the line many times: whether an argument holds a
+  // number that may not fit a byte; -1 not looked at since the arguments last changed.
+  mutable std::int8_t wideNumbers = -1;
 
  private:
   void FreeArgs();

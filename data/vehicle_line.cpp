@@ -6,20 +6,20 @@
 #include "data/vehicle.h"
 #include "framework/line_cursor.h"
 
-bool ReadVehicleValues(CLineCursor& values, CGVehicle* vehicle) {
+bool ReadVehicleValues(CLineCursor& values, CGVehicle* vehicle, const FileSpot& at) {
   FileNumber id, defId, n;
   if (!vehicle || !values.Number(&id) || !values.Number(&defId)) return false;
-  vehicle->id = id.U16();
-  vehicle->defId = defId.U16();
-  if (values.Number(&n)) vehicle->x = n.S16();
-  if (values.Number(&n)) vehicle->y = n.S16();
-  if (values.Number(&n)) vehicle->hp = n.S16();
+  TakeFileNumber(at, id, &vehicle->id);
+  TakeFileNumber(at, defId, &vehicle->defId);
+  if (values.Number(&n)) TakeFileNumber(at, n, &vehicle->x);
+  if (values.Number(&n)) TakeFileNumber(at, n, &vehicle->y);
+  if (values.Number(&n)) TakeFileNumber(at, n, &vehicle->hp);
   return true;
 }
 
-CGVehicle* ParseVehicleLine(CLineCursor& values) {
+CGVehicle* ParseVehicleLine(CLineCursor& values, const FileSpot& at) {
   std::unique_ptr<CGVehicle> vehicle(new (std::nothrow) CGVehicle);
-  if (!vehicle || !ReadVehicleValues(values, vehicle.get())) return nullptr;
+  if (!vehicle || !ReadVehicleValues(values, vehicle.get(), at)) return nullptr;
   return vehicle.release();
 }
 

@@ -75,6 +75,54 @@ long FileLength(std::FILE* f) {
   return end;
 }
 
+// The header: the file type word (the rest of its line unread), then height, width and
+// cell size. false with the last-error text set.
+bool ReadHeader(std::FILE* f, long length, int* height, int* width, int* cellSize) {
+  bool matches = false;
+  if (length < 0 || !TokenIs(f, kFileTypeWord, &matches)) {
+    SetLastErrorText("CBArray::Load: Failed to load file type header");
+    return false;
+  }
+  if (!matches) {
+    SetLastErrorText("CBArray::Load: Incorrect header");
+    return false;
+  }
+  int c;
+  do c = plat::ReadChar(f);
+  while (c != EOF && c != '\n');
+  if (!ReadSize(f, height) || !ReadSize(f, width) || !ReadSize(f, cellSize)) {
+    SetLastErrorText("CBArray::Load: Failed to load data header");
+    return false;
+  }
+  return true;
+}
+
+// On to the first cell byte, past the data tag and its line end, with the bytes of the cells
+// still in the file. false with the last-error text set.
+bool SeekCells(std::FILE* f, long length, std::size_t bytes) {
+  bool tagged = false;
+  while (!tagged)
+    if (!TokenIs(f, kDataTag, &tagged)) {
+      SetLastErrorText("CBArray::Load: Failed to find data tag");
+      return false;
+    }
+  // The line end after the tag: LF, or CR LF as a Windows editor leaves it; a CR followed by
+  // exactly the cell bytes is a CR line end whose first cell byte happens to be a LF.
+  if (plat::ReadChar(f) == '\r') {
+    const long afterCr = std::ftell(f);
+    const int next = plat::ReadChar(f);
+    const bool crLf = next == '\n' && afterCr >= 0 && afterCr <= length &&
+                      static_cast<unsigned long>(length - afterCr) != bytes;
+    if (!crLf && next != EOF) std::ungetc(next, f);
+  }
+  long at = std::ftell(f);
+  if (at < 0 || at > length || static_cast<unsigned long>(length - at) < bytes) {
+    SetLastErrorText("CBArray::Load: Failed to load byte data");
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int CBArray::Save(const char* path) const {
@@ -121,24 +169,8 @@ int CBArray::Load(const char* path) {
     return 0;
   }
   long length = FileLength(f.get());
-  bool matches = false;
-  if (length < 0 || !TokenIs(f.get(), kFileTypeWord, &matches)) {
-    SetLastErrorText("CBArray::Load: Failed to load file type header");
-    return 0;
-  }
-  if (!matches) {
-    SetLastErrorText("CBArray::Load: Incorrect header");
-    return 0;
-  }
-  int c;
-  do c = plat::ReadChar(f.get());
-  while (c != EOF && c != '\n');
-
   int height = 0, width = 0, cellSize = 0;
-  if (!ReadSize(f.get(), &height) || !ReadSize(f.get(), &width) || !ReadSize(f.get(), &cellSize)) {
-    SetLastErrorText("CBArray::Load: Failed to load data header");
-    return 0;
-  }
+  if (!ReadHeader(f.get(), length, &height, &width, &cellSize)) return 0;
   std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
   bool overflow = bytes > SIZE_MAX / static_cast<std::size_t>(cellSize);
   bytes *= static_cast<std::size_t>(cellSize);
@@ -147,27 +179,7 @@ int CBArray::Load(const char* path) {
     SetLastErrorText("CBArray::Load: Failed to resize memory");
     return 0;
   }
-
-  bool tagged = false;
-  while (!tagged)
-    if (!TokenIs(f.get(), kDataTag, &tagged)) {
-      SetLastErrorText("CBArray::Load: Failed to find data tag");
-      return 0;
-    }
-  // The line end after the tag: LF, or CR LF as a Windows editor leaves it; a CR followed by
-  // exactly the cell bytes is a CR line end whose first cell byte happens to be a LF.
-  if (plat::ReadChar(f.get()) == '\r') {
-    const long afterCr = std::ftell(f.get());
-    const int next = plat::ReadChar(f.get());
-    const bool crLf = next == '\n' && afterCr >= 0 && afterCr <= length &&
-                      static_cast<unsigned long>(length - afterCr) != bytes;
-    if (!crLf && next != EOF) std::ungetc(next, f.get());
-  }
-  long at = std::ftell(f.get());
-  if (at < 0 || at > length || static_cast<unsigned long>(length - at) < bytes) {
-    SetLastErrorText("CBArray::Load: Failed to load byte data");
-    return 0;
-  }
+  if (!SeekCells(f.get(), length, bytes)) return 0;
 
   // The buffer is kept when it already has the file's byte count.
   bool reuse = data_ && ByteSize() == bytes;

@@ -70,10 +70,12 @@ int IsBlankFile(std::FILE* file) {
 void ReportNumberOutside(const char* routine, const char* path, int line, const char* keyword, const FileNumber& n,
                          std::int64_t lo, std::int64_t hi) {
   char number[32];
-  if (n.huge)
-    std::snprintf(number, sizeof number, "%s", n.negative ? "(below -2^63)" : "(past 2^63)");
-  else
-    std::snprintf(number, sizeof number, "%lld", static_cast<long long>(n.value));
+  FormatFileNumber(n, number, sizeof number);
+  if (!path) {
+    PrintMessage("ERROR (%s): %s %s refused: outside %lld to %lld", routine, keyword ? keyword : "", number,
+                 static_cast<long long>(lo), static_cast<long long>(hi));
+    return;
+  }
   PrintMessage("ERROR (%s): %s, line %d: %s %s refused: outside %lld to %lld", routine, ShownPath(path).c_str(), line,
                keyword ? keyword : "", number, static_cast<long long>(lo), static_cast<long long>(hi));
 }

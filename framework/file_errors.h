@@ -3,9 +3,10 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <string>
 
-struct FileNumber;
+#include "framework/number_reader.h"
 
 // The path with "/" separators and each name as found on disk.
 std::string ShownPath(const char* path);
@@ -40,6 +41,28 @@ void ReportUnknownKeyword(const char* routine, const char* path, int line, const
 int IsBlankFile(std::FILE* file);
 
 // "ERROR (routine): <path>, line <n>: <keyword> <number> refused: outside <lo> to <hi>": a
-// number too large for its field, which keeps the value it had.
+// number too large for its field, which keeps the value it had. Without a path only the
+// routine and the keyword are named.
 void ReportNumberOutside(const char* routine, const char* path, int line, const char* keyword, const FileNumber& n,
                          std::int64_t lo, std::int64_t hi);
+
+// Where a loader reads: what the line of a number it refuses names.
+struct FileSpot {
+  const char* routine = "";
+  const char* path = nullptr;
+  int line = 0;
+  const char* keyword = nullptr;
+};
+
+// The number into *field when it fits the field's type; else the refusal line and false, and
+// the field keeps its value.
+template <typename T>
+bool TakeFileNumber(const FileSpot& at, const FileNumber& n, T* field) {
+  if (FitsField<T>(n)) {
+    *field = static_cast<T>(n.bits);
+    return true;
+  }
+  ReportNumberOutside(at.routine, at.path, at.line, at.keyword, n, std::numeric_limits<T>::min(),
+                      std::numeric_limits<T>::max());
+  return false;
+}

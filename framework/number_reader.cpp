@@ -3,6 +3,7 @@
 #include "platform/text_stream.h"
 
 #include <climits>
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -19,6 +20,13 @@ int FileNumber::Clamped() const {
   return static_cast<int>(v);
 }
 
+void FormatFileNumber(const FileNumber& n, char* out, std::size_t size) {
+  if (n.huge)
+    std::snprintf(out, size, "%s", n.negative ? "(below -2^63)" : "(past 2^63)");
+  else
+    std::snprintf(out, size, "%lld", static_cast<long long>(n.value));
+}
+
 FileNumber ParseFileNumber(const char* text, std::size_t* used) {
   FileNumber n;
   std::size_t p = 0;
@@ -28,13 +36,21 @@ FileNumber ParseFileNumber(const char* text, std::size_t* used) {
     if (used) *used = 0;
     return FileNumber{};
   }
-  // The magnitude stops once it would pass 2^64 - 1 (the number is wide), the bits wrap.
+  // The magnitude stops once it would pass 2^64 - 1 (the number is wide), the bits wrap. No
+  // sum of 19 digits passes it, so those need no test: scripts read millions of numbers.
   constexpr std::uint64_t kLimit = std::uint64_t{1} << 63;
+  constexpr std::uint64_t kTenthOfMax = UINT64_MAX / 10;
+  constexpr std::uint64_t kLastDigitOfMax = UINT64_MAX % 10;
+  constexpr std::size_t kSafeDigits = 19;
   std::uint64_t magnitude = 0;
+  const std::size_t first = p;
+  for (; p - first < kSafeDigits && text[p] >= '0' && text[p] <= '9'; ++p)
+    magnitude = magnitude * 10 + static_cast<std::uint64_t>(text[p] - '0');
+  n.bits = magnitude;
   for (; text[p] >= '0' && text[p] <= '9'; ++p) {
     const auto digit = static_cast<std::uint64_t>(text[p] - '0');
     n.bits = n.bits * 10 + digit;
-    if (!n.wide && magnitude <= (UINT64_MAX - digit) / 10)
+    if (!n.wide && (magnitude < kTenthOfMax || (magnitude == kTenthOfMax && digit <= kLastDigitOfMax)))
       magnitude = magnitude * 10 + digit;
     else
       n.wide = true;

@@ -32,6 +32,9 @@ struct FileNumber {
   std::uint64_t UnsignedSaturated() const { return wide ? UINT64_MAX : bits; }
 };
 
+// The exact value as an error line names it: its digits, or where it lies past the 64-bit range.
+void FormatFileNumber(const FileNumber& n, char* out, std::size_t size);
+
 // A number at the start of text: no blanks are skipped. *used gets the characters read, 0
 // (and a zero number) when no digit stands there; a lone sign is no number.
 FileNumber ParseFileNumber(const char* text, std::size_t* used);

@@ -45,6 +45,80 @@ std::string FirstToken(const std::string& line, const char** rest) {
   return line.substr(start, end - start);
 }
 
+// What the reading of a sound set carries from line to line.
+struct SoundSetRead {
+  const char* dir = nullptr;
+  CSoundSet* set = nullptr;
+  bool quiet = false;  // ended for want of a sound device, which is no fault of the file
+};
+
+// Each line reader gives false when the load ends at its line.
+
+// "SS:" makes the set; a second "SS:" would drop the sounds loaded so far: it is ignored.
+bool ReadSetSize(SoundSetRead& read, const char* rest) {
+  std::size_t used = 0;
+  const FileNumber size = LeadingNumber(rest, &used);
+  const auto capacity = static_cast<int>(size.Saturated());  // as "%d" reads
+  if (used == 0) return false;
+  if (read.set) return true;
+  if (capacity < 1 || capacity > kMaxSoundSetSize) {
+    // Sound IDs are 16-bit: a larger set is a broken file, refused before allocating.
+    PrintMessage("ERROR (LoadCreateSoundSet): Invalid set size %d", capacity);
+    return false;
+  }
+  read.set = new CSoundSet;
+  return read.set->Init(capacity, 0) != 0;
+}
+
+// "S:" loads one sound or a range of them.
+bool ReadSounds(SoundSetRead& read, const char* rest) {
+  CLineCursor values(rest);
+  FileNumber low, high;
+  const int n = !values.Number(&low) ? 0 : !values.Number(&high) ? 1 : 2;
+  // As "%hu" reads.
+  const auto first = static_cast<std::uint16_t>(low.UnsignedSaturated());
+  auto last = static_cast<std::uint16_t>(high.UnsignedSaturated());
+  CSoundSet* set = read.set;
+  if (!set) return false;
+  if (n < 1) return true;
+  if (n < 2) last = first;
+  for (int id = first; id <= last; ++id) {
+    if (SetIsFull(set)) {
+      PrintMessage("ERROR (LoadCreateSoundSet): More sounds than the set size %d", set->capacity);
+      return false;
+    }
+    if (!LoadSoundByID(set, static_cast<std::uint16_t>(id), read.dir)) {
+      // One bad wave costs its own sound only. Without any sound device no sound can
+      // open: the machine's state, not the data's; the set is not made, quietly.
+      read.quiet = plat::WaveOutGetNumDevs() == 0;
+      if (read.quiet) return false;
+      PrintMessage("ERROR (LoadCreateSoundSet): %s", GetLastErrorText());
+    }
+  }
+  return true;
+}
+
+// "ALIAS:" gives a loaded sound a second ID.
+bool ReadAlias(SoundSetRead& read, const char* rest) {
+  CLineCursor values(rest);
+  FileNumber aliasId, targetId;
+  const int n = !values.Number(&aliasId) ? 0 : !values.Number(&targetId) ? 1 : 2;
+  const auto alias = static_cast<int>(aliasId.Saturated()), target = static_cast<int>(targetId.Saturated());
+  CSoundSet* set = read.set;
+  if (!set) {
+    PrintMessage("ERROR (LoadCreateSoundSet, Alias): The soundset has not been created");
+  } else if (n < 2) {
+    PrintMessage("ERROR (LoadCreateSoundSet, Alias): Argument underrun");
+  } else if (CWaveSound* sound = set->Get(static_cast<std::int16_t>(target)); !sound) {
+    PrintMessage("ERROR (LoadCreateSoundSet, Alias): Could not get target %d for alias %d", target, alias);
+  } else if (!AddToSet(set, static_cast<std::uint16_t>(alias), sound)) {
+    PrintMessage("ERROR (LoadCreateSoundSet, Alias): Could not add object for alias %d", alias);
+  } else {
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 CSoundSet* LoadDatasetSoundSet(int dataset) {
@@ -59,80 +133,31 @@ CSoundSet* LoadCreateSoundSet(const char* dir, const char* fileName) {
     ReportUnopenedFile("LoadCreateSoundSet", path.c_str());
     return nullptr;
   }
-  CSoundSet* set = nullptr;
-  bool failed = false, quiet = false;
+  SoundSetRead read;
+  read.dir = dir;
+  bool failed = false;
   std::string line;
   int lineNo = 0;
   while (!failed && ReadTextLine(f.get(), &line)) {
     ++lineNo;
     const char* rest = nullptr;
     std::string token = FirstToken(line, &rest);
-    if (token == "SS:") {
-      std::size_t used = 0;
-      const FileNumber size = LeadingNumber(rest, &used);
-      const auto capacity = static_cast<int>(size.Saturated());  // as "%d" reads
-      if (used == 0) {
-        failed = true;
-      } else if (!set && (capacity < 1 || capacity > kMaxSoundSetSize)) {
-        // Sound IDs are 16-bit: a larger set is a broken file, refused before allocating.
-        PrintMessage("ERROR (LoadCreateSoundSet): Invalid set size %d", capacity);
-        failed = true;
-      } else if (!set) {  // a second "SS:" would drop the sounds loaded so far; it is ignored
-        set = new CSoundSet;
-        if (!set->Init(capacity, 0)) failed = true;
-      }
-    } else if (token == "S:") {
-      CLineCursor values(rest);
-      FileNumber low, high;
-      const int n = !values.Number(&low) ? 0 : !values.Number(&high) ? 1 : 2;
-      // As "%hu" reads.
-      const auto first = static_cast<std::uint16_t>(low.UnsignedSaturated());
-      auto last = static_cast<std::uint16_t>(high.UnsignedSaturated());
-      if (!set) {
-        failed = true;
-      } else if (n >= 1) {
-        if (n < 2) last = first;
-        for (int id = first; id <= last && !failed; ++id) {
-          if (SetIsFull(set)) {
-            PrintMessage("ERROR (LoadCreateSoundSet): More sounds than the set size %d", set->capacity);
-            failed = true;
-          } else if (!LoadSoundByID(set, static_cast<std::uint16_t>(id), dir)) {
-            // One bad wave costs its own sound only. Without any sound device no sound can
-            // open: the machine's state, not the data's; the set is not made, quietly.
-            quiet = plat::WaveOutGetNumDevs() == 0;
-            failed = quiet;
-            if (!quiet) PrintMessage("ERROR (LoadCreateSoundSet): %s", GetLastErrorText());
-          }
-        }
-      }
-    } else if (token == "ALIAS:") {
-      CLineCursor values(rest);
-      FileNumber aliasId, targetId;
-      const int n = !values.Number(&aliasId) ? 0 : !values.Number(&targetId) ? 1 : 2;
-      const auto alias = static_cast<int>(aliasId.Saturated()), target = static_cast<int>(targetId.Saturated());
-      failed = true;
-      if (!set) {
-        PrintMessage("ERROR (LoadCreateSoundSet, Alias): The soundset has not been created");
-      } else if (n < 2) {
-        PrintMessage("ERROR (LoadCreateSoundSet, Alias): Argument underrun");
-      } else if (CWaveSound* sound = set->Get(static_cast<std::int16_t>(target)); !sound) {
-        PrintMessage("ERROR (LoadCreateSoundSet, Alias): Could not get target %d for alias %d", target, alias);
-      } else if (!AddToSet(set, static_cast<std::uint16_t>(alias), sound)) {
-        PrintMessage("ERROR (LoadCreateSoundSet, Alias): Could not add object for alias %d", alias);
-      } else {
-        failed = false;
-      }
-    } else if (!token.empty() && token[0] != '#') {
+    if (token == "SS:")
+      failed = !ReadSetSize(read, rest);
+    else if (token == "S:")
+      failed = !ReadSounds(read, rest);
+    else if (token == "ALIAS:")
+      failed = !ReadAlias(read, rest);
+    else if (!token.empty() && token[0] != '#')
       ReportUnknownKeyword("LoadCreateSoundSet", path.c_str(), lineNo, token.c_str());
-    }
   }
   f.reset();
   if (failed) {
-    if (!quiet) ReportFileNotLoaded("LoadCreateSoundSet", path.c_str(), lineNo);
-    DeleteSoundSet(set);
+    if (!read.quiet) ReportFileNotLoaded("LoadCreateSoundSet", path.c_str(), lineNo);
+    DeleteSoundSet(read.set);
     return nullptr;
   }
-  return set;
+  return read.set;
 }
 
 int LoadSoundByID(CSoundSet* set, std::uint16_t id, const char* dir) {

@@ -1,6 +1,6 @@
 // CGame, the game object of a running game: the scenario's rules and tables, the current map
-// and the displays it drives. Routines of modules this build does not have yet answer through
-// the marker.
+// and the displays it drives. Each group of routines names the files that define them: in
+// game/ unless a folder is given, and a folder holds for the names after it in that comment.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -25,6 +25,7 @@ class CGEffect;
 class CGItem;
 class CGItemDef;
 class CGLocation;
+class CGLocationDef;
 class CGMapBuffer;
 class CGPC;
 class CGPower;
@@ -47,6 +48,10 @@ struct CGContainerSpec;
 struct CGContainerUse;
 struct CEffectModifier;
 struct CCreatureTurnState;
+struct CSimpleSpellCast;
+struct CSpaceFlight;
+struct CStatsScreen;
+struct CBorderCrossing;
 struct CLocationMove;
 struct CGameUIControl;
 struct CTileFXParams;
@@ -72,14 +77,18 @@ class CGame {
   int SetVMAltGeometry(CBArraySet* altFrameSet, int x, int y, int columns, int rows);
   int SetImageDisplay(CImageDisplay* display);
 
-  // The scenario: scenario1.dat, version.dat, the definitions and tables of "DATA%d".
+  // The scenario: scenario1.dat, version.dat, the definitions and tables of "DATA%d"
+  // (game_scenario.cpp, game_config.cpp).
   int LoadScenarioData();  // always 1: a table that fails stays empty
   int UnloadScenarioData();
   int ReadConfigFile();  // 0 when scenario1.dat cannot be opened
   int ReadVersionFile();
   int LoadGameDefaultsLastFile(const char* filter);  // filter: the one keyword to read, or nullptr
 
-  // Maps (game_maps.cpp, game_map_setup.cpp).
+  // Maps (game_maps.cpp, game_map_setup.cpp) and what a map's start reads and checks: the
+  // buffers (game_map_buffers.cpp), the item security (game_item_security.cpp), the encounter
+  // table (game_encounters.cpp), the triggers (game_triggers.cpp), the stored zoom groups
+  // (game_zoom_group.cpp) and the undo list (script/undo_list.cpp).
   int LoadMap(std::uint16_t mapId);
   int LoadMapFile(std::uint16_t mapId);
   int SetMap(CMap* map);
@@ -119,7 +128,8 @@ class CGame {
   int RemoveMapObject(int kind, int index, int del);
   int QMapCollisionMoveEffect(int x, int y);
   // A listed object put on the map: its tile on the overlay and its entry, which gets the
-  // trigger flag. Place prints the Apply routine's two messages; Push is AddQMapObject.
+  // trigger flag. Place prints the Apply routine's two messages (game_object_lists.cpp);
+  // Push is AddQMapObject.
   int PlaceListedObject(int kind, int index, int x, int y, std::uint8_t trigger, const char* routine);
   int PushListedObject(int kind, int index, int x, int y, std::uint8_t trigger);
   // The order of the stacks kept across saves in the current save's "qmstack%d.dat"
@@ -127,8 +137,9 @@ class CGame {
   int SaveQMapStackOrder();
   int LoadQMapStackOrder();
 
-  // The four object lists (game_object_lists.cpp and one file per kind): loaded from the group
-  // buffer, the current save or the data set, applied (bound and placed), and objects made.
+  // The four object lists (game_object_lists.cpp and one file per kind: game_creatures.cpp,
+  // game_vehicles.cpp, game_locations.cpp, game_items.cpp): loaded from the group buffer, the
+  // current save or the data set, applied (bound and placed), and objects made.
   int LoadObjectList(CVPList** list, char letter);
   int LoadCreatureList();
   int ApplyCreatureList();
@@ -190,9 +201,9 @@ class CGame {
   // What leaving the map saves (the game, the group buffer) while the map stays in play: no
   // memory buffering.
   int SaveForLeaving();
-  // Whether the map can be built (map 0 and the current map can): a map change checks
-  // before it leaves, so that a target that cannot load leaves the party where it was.
-  int MapLoads(std::uint16_t mapId) const;
+  // Whether the map can be built (map 0 and the current map can), and its size: a map change
+  // checks before it leaves, so that a target that cannot load leaves the party where it was.
+  int MapLoads(std::uint16_t mapId, int* width = nullptr, int* height = nullptr) const;
   int MemoryBufferMap();
   int WriteGroupBuffer();
   int SaveMapToGroupBuffer(std::uint16_t group);
@@ -240,7 +251,7 @@ class CGame {
   const CMapBorder* GetEdgeBorder(int direction);  // 0 N, 1 E, 2 S, 3 W
   int AskTargetPos(int* x, int* y);
 
-  // Rules the world asks (rules/).
+  // Rules the world asks (rules/game_attitude.cpp).
   int IsNonHostile(const CGCreature* creature) const;
 
   // Powers, effects, saves and resistances (rules/game_powers.cpp, game_powers_npc.cpp,
@@ -279,7 +290,10 @@ class CGame {
   // the effect delay. 1.
   int WaitForEffect(std::uint16_t soundId);
 
-  // Steps of play that later modules own (game.cpp: markers).
+  // Steps the turns, the commands and the zoom fights share: the save (game_saves.cpp), the
+  // retreat from a zoom map (game_zoom_retreat.cpp), the party's
+  // (commands/game_party_member_files.cpp, game_party_lookup.cpp, game_party_split.cpp) and
+  // the fight's (rules/game_hit_fx.cpp, game_ai_settings.cpp, game_group_retreat.cpp).
   int SaveGame();
   int WriteSaveFiles();  // every file of SaveGame, into the save being built
   int SaveCreaturePCData();
@@ -290,8 +304,8 @@ class CGame {
   int SetAttackMode();
   int SetGroupRetreatThreshold();
 
-  // Triggers in play (game_triggers.cpp): what fires at a creature's cell after each turn
-  // and when a map starts. 1 done, 0 after an error line.
+  // Triggers in play (game_triggers.cpp; CheckTriggersAt in game_turns.cpp): what fires at a
+  // creature's cell after each turn and when a map starts. 1 done, 0 after an error line.
   int CheckBMapTriggers(CGCreature* creature);    // the terrain effect of the base tile
   int CheckObjectTriggers(CGCreature* creature);  // the top object's trigger
   int CheckRegionTriggers(CGCreature* creature);  // the cell's trigger, then the zones'
@@ -337,8 +351,9 @@ class CGame {
   int CheckMemberDeaths();  // 1 when no member in play is alive
   int FlashActiveMember();
 
-  // Steps of later modules that the turns and the commands call (game_turns_pending.cpp:
-  // markers).
+  // What the turns ask of the creatures and the encounters: a creature's turn
+  // (rules/game_creature_turn.cpp), the outcome of an attack (game_attack_result.cpp) and the
+  // random encounter roll (game/game_encounters.cpp).
   int CreatureTurn(CGCreature* creature);  // 2 go on, 1 interrupt the pass, 0 error
   int CreatureEscaped(CGCreature* creature);
   int ApplyAttackResult(CGCreature* defender, CGCreature* attacker);
@@ -391,8 +406,8 @@ class CGame {
   int SetSaveName(const char* name);
   const char* GetSaveName();  // nullptr while none is set
 
-  // Display control and the command prompt (game_display.cpp, game_view_map.cpp,
-  // game_pictures.cpp, game_screen_lock.cpp).
+  // Display control and the command prompt (game_start.cpp, game_display.cpp,
+  // game_view_map.cpp, game_pictures.cpp, game_object_state.cpp, game_screen_lock.cpp).
   int EndCommand();
   int RedrawAll();
   int TextPause();
@@ -422,8 +437,9 @@ class CGame {
   int ClearScreenLocking();
   int SetScreenLockingByMap();
   // The quick help and the option actions (commands/game_help.cpp, game_switches.cpp,
-  // game_orders.cpp, game_repairs.cpp). path nullptr: the current text display; a path is
-  // written through a temporary, so a failed write keeps the earlier file. 1/0.
+  // game_orders.cpp, game_repairs.cpp; CheatsEnabled in tools/cheat_mode.cpp). path nullptr:
+  // the current text display; a path is written through a temporary, so a failed write keeps
+  // the earlier file. 1/0.
   int Help(const char* path);
   int SaveHelpToFile();
   int ToggleSound();
@@ -447,7 +463,8 @@ class CGame {
   int GetPCRollBonus(int target);  // AC 2, AB 3, FORT 4, REF 5, WILL 6; spends on every call
 
   // Character creation and the values that follow from the attributes
-  // (commands/char_creation*.cpp, commands/derived_attributes.cpp).
+  // (commands/char_creation.cpp, char_creation_prompts.cpp, char_creation_fs.cpp,
+  // derived_attributes.cpp).
   int CreateCharacter(CGPC** pc);  // 1 made and saved (*pc owned by the caller), 2 cancelled, 0 failed
   int CreateCharInputP(CGPC* pc);   // 1 complete, 2 cancelled, 0 failed
   int CreateCharInputFS(CGPC* pc);  // the same
@@ -486,11 +503,12 @@ class CGame {
   const char* GetItemDefName(int id);
   int DoReady(CGItemDef* item, int kind);  // kind: 6 weapon, 8 shield, 9 ammunition
   int DoWear(CGItemDef* armour);
-  // Steps of later modules that the inventory calls (game_turns_pending.cpp: markers).
+  // An item put on the ground at the party's cell (game_ground_items.cpp).
   int CreateGroundItem(int id, int units);
 
   // The movement and information commands (commands/game_move_commands.cpp,
-  // game_look_commands.cpp, game_stats_commands.cpp, game_object_state_command.cpp).
+  // game_view_map_commands.cpp, game_look_commands.cpp, game_stats_commands.cpp,
+  // game_object_state_command.cpp).
   int Move(int dx, int dy, const char* name);
   int CheatMove(int dx, int dy, const char* name);
   int Turn(int delta, const char* name);
@@ -510,6 +528,13 @@ class CGame {
   int DetailedStats();
   int ShowInventory();
   int ShowObjectState(std::uint8_t mode, std::int32_t value);
+
+ private:
+  // The layouts of the statistics summary (game_stats_commands.cpp).
+  void ShowClassicStats(CStatsScreen& stats);
+  void ShowCompactStats(CStatsScreen& stats);
+
+ public:
 
   // The status panel on the side bar (commands/status_panel.cpp) and a creature's condition
   // words (commands/condition_line.cpp). Codes and rows: commands/status_panel.h. Each
@@ -563,10 +588,12 @@ class CGame {
                            int* nothingFound, const CGContainerSpec* container);
 
   // Commands the keys reach (the fighting and spell commands: commands/game_attack_commands.cpp,
-  // game_simple_spells.cpp, game_complex_spells.cpp, game_magic_commands.cpp; the world
-  // commands: commands/game_board_command.cpp, game_vehicle_commands.cpp,
-  // game_location_commands.cpp, game_talk_commands.cpp, game_move_npc_command.cpp and
-  // game_yell_rest_commands.cpp).
+  // game_simple_spells.cpp, game_complex_spells.cpp, game_magic_commands.cpp; the item
+  // commands: game_get_drop_commands.cpp, game_equip_commands.cpp, game_use_command.cpp,
+  // game_light_time_commands.cpp, game_unlock_commands.cpp; the world commands:
+  // game_board_command.cpp, game_vehicle_commands.cpp, game_location_commands.cpp,
+  // game_talk_commands.cpp, game_move_npc_command.cpp, game_yell_rest_commands.cpp,
+  // game_view_map_commands.cpp, game_party_command.cpp).
   int Attack();
   int AttackAhead();
   int Board();
@@ -597,8 +624,10 @@ class CGame {
   int Yell();
   int PartyCommand();
   int PartyAllowed() const { return settings.party > 0 ? 1 : 0; }
-  // The cheat switches and menu (tools/cheat_mode.cpp, cheat_menu.cpp and the action
-  // families of tools/cheat_actions.h): nothing without CHEAT.
+  // The cheat switches and menu (tools/cheat_mode.cpp, cheat_menu.cpp, and the action
+  // families of cheat_actions.h: cheat_creature_actions.cpp, cheat_run_script.cpp,
+  // cheat_benchmarks.cpp): nothing without CHEAT. Leaving the view map ends the view
+  // command (commands/game_view_map_commands.cpp).
   int ToggleCheatMode();
   int CheatMenu();
   int ScriptConsoleKey();
@@ -609,9 +638,21 @@ class CGame {
   int CheatBenchmarks();
   int LeaveViewMap();
 
-  // The party (commands/game_party_*.cpp): the active member, the party made, split and
-  // gathered, trading between members, the danger test, the members drawn on a split map,
-  // and the PC data of members waiting on a map as creatures.
+ private:
+  // The effect of each kind of simple spell (commands/game_simple_spells.cpp).
+  void CastLightSpell(CSimpleSpellCast& cast);
+  void CastTeleportSpell(CSimpleSpellCast& cast);
+  void CastRandomTeleportSpell(CSimpleSpellCast& cast);
+  void CastExitSpell(CSimpleSpellCast& cast);
+  void CastRemoveMapObjSpell(CSimpleSpellCast& cast);
+  void CastDamageSpell(CSimpleSpellCast& cast);
+  void CastScriptSpell(CSimpleSpellCast& cast);
+
+ public:
+  // The party (commands/game_party_active.cpp, game_party_split.cpp, game_party_trade.cpp,
+  // game_party_danger.cpp, game_party_member_files.cpp): the active member, the party made,
+  // split and gathered, trading between members, the danger test, the members drawn on a
+  // split map, and the PC data of members waiting on a map as creatures.
   // Every change of active member goes through ActivateMember: the flag lists, the current PC,
   // the party tile, the status panel. 1, 0 without a member.
   int ActivateMember(CGPC* member);
@@ -655,7 +696,10 @@ class CGame {
   int ReadyVehicleAmmo();
 
  private:
+  // A move by a location (game_use_location.cpp, as ReturnToMapLeft below).
   int MoveByLocation(CGLocation* location, int linkType);  // the steps after the map is left
+  int MoveWithinMap(const CGLocation& location, const CGLocationDef* def);
+  int SplitPartyLocationExit();
   // Its steps: the target, what the arrival keeps of the location, the map left for the
   // target, the position the new map gives, the party settled there, the arrival.
   void AimLocationMove(const CGLocation& location, CLocationMove* move);
@@ -671,10 +715,18 @@ class CGame {
   int SwitchToMember(CGPC* next, int slot);
   int EndSplitRound();
   bool SplitMemberWaits();
+  // A vehicle taken aboard a location's move and left again (game_board_vehicle.cpp), and
+  // the side bar blanked for the space view (game_space.cpp).
   int ReturnToMapLeft(std::uint16_t mapId, int x, int y, std::uint8_t facing, const CExitMap* stack);
   int TakeVehicleAboard(CGVehicle* vehicle);
   void LeaveVehicleAboard();
   void BlankSideBar();
+  // The steps of a flight in space (game_space.cpp): a key in orbit, with the hyperwarp and
+  // the landing it may ask for, and the end of the game with the craft.
+  int OrbitKey(CSpaceFlight& flight, int key);
+  int HyperwarpFromOrbit(CSpaceFlight& flight);
+  int LandFromOrbit(CSpaceFlight& flight);
+  int LoseSpacecraft(CSpaceFlight& flight);
   std::uint8_t locationDepth_ = 0;  // uses of locations in progress (arrivals can fire others)
 
  public:
@@ -697,6 +749,9 @@ class CGame {
   CGameTargetState targeting;
 
  private:
+  // Helpers of the turns (game_turns.cpp), the display (game_display.cpp), the look
+  // commands (commands/game_look_commands.cpp), the object lists (game/game_creatures.cpp,
+  // game_vehicles.cpp) and the maps (game_map_leave.cpp, game_maps.cpp).
   CMDisplay* ActiveMap() const;  // the overhead display when it is the active one
   CGCreature* ActiveCreature() const;  // the active character's own creature, or nullptr
   int ActiveAsleep() const;
@@ -721,15 +776,19 @@ class CGame {
   int MoveCapability() const;
   int ScreenLockStep(int dx, int dy, int targetX, int targetY, int blocked);
   int BorderChangeMap(int* x, int* y, const CMapBorder* border, int side, int partyMove);
+  void AimBorderCrossing(const CMapBorder& border, int x, int y, CBorderCrossing* crossing);
+  int SplitPartyBorderExit(int side);
+  int ArriveAcrossBorder(const CBorderCrossing& crossing, std::uint8_t facing, int* x, int* y);
   int TerrainCost(int capability, int x, int y, int objectTerrain);
   // The active display's overlay layer handed out to a buffered map and back.
   CBArray* DetachActiveOverlay();
   int AttachActiveOverlay(CBArray* layer);
 
-  // Combat and creature AI (rules/game_attack*.cpp, game_provocation.cpp, game_experience.cpp,
-  // game_creature_turn.cpp, game_npc_move.cpp, game_move_rules.cpp, game_enemy_search.cpp,
-  // game_group_retreat.cpp ...); the party look-ups (commands/game_party_lookup.cpp); and the
-  // markers of the effects (game/game_rules_pending.cpp).
+  // Combat and creature AI (rules/game_attack.cpp, game_pc_attack.cpp, game_attack_result.cpp,
+  // game_provocation.cpp, game_experience.cpp, game_hit_fx.cpp, game_creature_turn.cpp,
+  // game_npc_move.cpp, game_move_rules.cpp, game_enemy_search.cpp, game_vehicle_attack.cpp,
+  // game_group_retreat.cpp, game_creature_info.cpp); the party look-ups
+  // (commands/game_party_lookup.cpp); and the first-person flash (game/game_fx.cpp).
  public:
   int DoAttack(CGCreature* attacker, CGCreature* defender);  // 1, 0 for a missing creature
   int AttackDirection();  // 1 cancelled or refused, else PCAttackPos's result
@@ -765,10 +824,12 @@ class CGame {
   // A member, or a member waiting on this map or a map kept in memory, carries the PC ID:
   // two would be written to one "pcid%d.dat". except (may be nullptr) is not counted.
   bool IsPCIDTaken(std::uint16_t pcId, const CGPC* except) const;
-  // Modules being built beside this one (game_rules_pending.cpp: markers).
+  // The view's flash on a first-person map (game/game_fx.cpp).
   int ShowFPViewFX(int style, std::uint16_t soundId);
 
  private:
+  // The combat helpers (rules/game_attack.cpp, game_attack_result.cpp, game_enemy_search.cpp,
+  // game_creature_turn.cpp, game_move_rules.cpp).
   // The PC record whose own creature this is (the active character's first), or nullptr.
   CGPC* PartyMemberOfCreature(const CGCreature* creature) const;
   // The creature's position in the creature list (0: not listed), and whether it still holds
@@ -803,16 +864,14 @@ class CGame {
   CCreatureGroupIndex groupIndex_;  // groups and defenders of the creature list
   CRangeRetreatMemo rangeRetreat_;  // when the range retreat was last decided
 
-  // The item commands (commands/game_get_drop_commands.cpp, game_equip_commands.cpp,
-  // game_use_command.cpp, game_use_vehicle_form.cpp, game_light_time_commands.cpp,
-  // game_unlock_commands.cpp, game_view_map_commands.cpp).
+  // The unlock commands' step on a cell (commands/game_unlock_commands.cpp).
  public:
   int UnlockAt(int x, int y);
 
   // Random encounters (game_encounters.cpp) and zoom maps (game_zoom_entry.cpp,
-  // game_zoom_built.cpp, game_zoom_exit.cpp, game_zoom_retreat.cpp, game_zoom_group.cpp);
-  // LoadMapEncTable, CheckRandomEnc, RetreatZoomMap, ReloadZMEncInfoList and
-  // SetScreenLockingByMap are declared with their callers above.
+  // game_zoom_built.cpp, game_zoom_exit.cpp, game_zoom_group.cpp), and the undo list's
+  // reversal (script/undo_list.cpp); LoadMapEncTable, CheckRandomEnc, RetreatZoomMap,
+  // ReloadZMEncInfoList and SetScreenLockingByMap are declared with their callers above.
  public:
   int GenerateRandomEnc(CGEncEntry* entry);                // 1 placed, 0 error
   int FindRandomLocation(int* x, int* y, int capability);  // 0 means EMPTY; 1 found, 0 none
@@ -837,12 +896,12 @@ class CGame {
   ZMEncInfo* GetZMEncInfo();            // the group's make-up now, or nullptr
   int StoreZMEncInfo(ZMEncInfo* info);  // under the encounter creature; takes the info
   ZMEncInfo* TakeStoredZMEncInfo(int* total);
-  // The undo list's, a marker until its module is built (game_zoom_pending.cpp).
   int CGProcessTCRevList();
 
   CGameZoomState zoom;
 
  private:
+  // An encounter's trigger or creature placed (game_encounters.cpp).
   int PlaceEncounterTrigger(const CGEncEntry* entry);
   int PlaceEncounterCreature(const CGEncEntry* entry);
   int EncTerrainAnswer(std::uint16_t defId, std::uint16_t terrain);  // a kEnc* answer
@@ -862,6 +921,6 @@ class CGame {
   // The escape roll of a retreat: 1 escaped, 0 not (game_zoom_retreat.cpp).
   int EscapeRoll();
   // Creatures made but not yet bound (a placed group) bound and put on their cells; those of
-  // the map itself are there already.
+  // the map itself are there already (game_zoom_group.cpp).
   int ApplyNewCreatures();
 };

@@ -14,6 +14,9 @@ namespace {
 
 constexpr int kBlockedSound = 3;
 
+// The split party's answer when the member crossing is the last one in play.
+constexpr int kCrossingGoesOn = -1;
+
 int WrapIndex(int value, int size) {
   if (size <= 0) return 0;
   const int r = value % size;
@@ -143,56 +146,36 @@ int CGame::BorderMove(int* x, int* y, const CMapBorder* border, int side, int pa
   return BorderChangeMap(x, y, border, side, partyMove);
 }
 
+// What a change of map across a border keeps for the arrival: the border and the map it
+// belongs to are freed or buffered by the change.
+struct CBorderCrossing {
+  std::uint8_t action = 0;
+  std::uint8_t borderFacing = 0;
+  std::uint8_t flags = 0;
+  std::uint8_t shift = 0;
+  std::uint16_t target = 0;
+  int nx = 0, ny = 0;  // the position on the target map
+  int side = 0;
+  int partyMove = 0;
+  CStringObject message;
+};
+
 int CGame::BorderChangeMap(int* x, int* y, const CMapBorder* border, int side, int partyMove) {
-  // The border and the map it belongs to are freed or buffered by the change: keep what the
-  // arrival needs.
-  const std::uint8_t action = border->action;
-  const std::uint8_t borderFacing = border->targetFacing;
-  const std::uint8_t flags = border->flags;
-  const std::uint8_t shift = border->cellShift ? border->cellShift : (world.map ? world.map->allBordersShift : 0);
-  std::uint16_t target = border->targetMap;
-  int nx = *x, ny = *y;
-  if (action == kBorderActionExit) {
-    std::uint16_t exitX = 0, exitY = 0;
-    GetExitMap(&target, &exitX, &exitY);
-    nx = exitX + border->targetX;
-    ny = exitY + border->targetY;
-    if (border->targetX == 0 && border->targetY == 0)
-      world.borderDirection = static_cast<std::uint8_t>((world.borderDirection + 2) % 4);
-  } else if (action == kBorderActionLink) {
-    nx = border->targetX;
-    ny = border->targetY;
-  } else {
-    nx = WrapIndex(nx, world.Width()) + border->targetX;
-    ny = WrapIndex(ny, world.Height()) + border->targetY;
-  }
+  CBorderCrossing crossing;
+  crossing.action = border->action;
+  crossing.borderFacing = border->targetFacing;
+  crossing.flags = border->flags;
+  crossing.shift = border->cellShift ? border->cellShift : (world.map ? world.map->allBordersShift : 0);
+  crossing.side = side;
+  crossing.partyMove = partyMove;
+  AimBorderCrossing(*border, *x, *y, &crossing);
 
   if (turn.splitTurn && partyMove) {
-    if (!world.mapData || world.mapData->hostile != kMapModeZoom) {
-      PrintNewLine();
-      PrintMessage("You may not exit here when the party is split");
-      PlaySound(kBlockedSound, kSoundPlayWait);
-      return ShowCommandPrompt();
-    }
-    if (world.exitBorder && world.exitBorder != side + 1) {
-      PrintMessage("You must use the same exit as the rest of your party");
-      PlaySound(kBlockedSound, kSoundPlayWait);
-      return ShowCommandPrompt();
-    }
-    if (CountActivePM(turn.party.get()) > 1) {
-      // The member leaves alone; the rest follow through the same side.
-      PrintNewLine();
-      PrintPrompt("Are you sure you wish to exit? ");
-      if (!AskYesNo()) return ShowCommandPrompt();
-      if (turn.currentPC && turn.currentPC->creature) turn.currentPC->creature->state = 1;
-      PlaySound(sound.stepSound, kSoundPlayWait);
-      world.exitBorder = static_cast<std::uint8_t>(side + 1);
-      EndPlayerTurn();
-      return 1;
-    }
+    const int answer = SplitPartyBorderExit(side);
+    if (answer != kCrossingGoesOn) return answer;
   }
 
-  if (target == 0) {
+  if (crossing.target == 0) {
     PrintNewLine();
     PrintMessage("ERROR (BorderMove): Link map undefined");
     return 0;
@@ -205,14 +188,67 @@ int CGame::BorderChangeMap(int* x, int* y, const CMapBorder* border, int side, i
   if (world.mapData && world.mapData->exitScript) RunScriptByID(world.mapData->exitScript, kScriptTypeExit);
   if (turn.splitTurn) RestoreOffmapPM(turn.party.get());
   if (turn.party) ClearPMDelayed(turn.party.get());
-  CStringObject message;
-  message.Alloc(border->message);
+  crossing.message.Alloc(border->message);
   border = nullptr;
   const std::uint8_t facing = world.facing;
   if (!LeaveMapArmingSecurity()) return 0;
-  if (action == kBorderActionExit) PopExitMap();
-  if (!LoadMap(target)) return 0;
+  if (crossing.action == kBorderActionExit) PopExitMap();
+  if (!LoadMap(crossing.target)) return 0;
+  return ArriveAcrossBorder(crossing, facing, x, y);
+}
 
+// The target map and the position there: the exit map's with the border's offset, the
+// border's link position, or the position wrapped with the offset.
+void CGame::AimBorderCrossing(const CMapBorder& border, int x, int y, CBorderCrossing* crossing) {
+  crossing->target = border.targetMap;
+  crossing->nx = x;
+  crossing->ny = y;
+  if (crossing->action == kBorderActionExit) {
+    std::uint16_t exitX = 0, exitY = 0;
+    GetExitMap(&crossing->target, &exitX, &exitY);
+    crossing->nx = exitX + border.targetX;
+    crossing->ny = exitY + border.targetY;
+    if (border.targetX == 0 && border.targetY == 0)
+      world.borderDirection = static_cast<std::uint8_t>((world.borderDirection + 2) % 4);
+  } else if (crossing->action == kBorderActionLink) {
+    crossing->nx = border.targetX;
+    crossing->ny = border.targetY;
+  } else {
+    crossing->nx = WrapIndex(x, world.Width()) + border.targetX;
+    crossing->ny = WrapIndex(y, world.Height()) + border.targetY;
+  }
+}
+
+// A split party leaves a map by one side, a member at a time: kCrossingGoesOn for the last
+// one in play, else the command's result.
+int CGame::SplitPartyBorderExit(int side) {
+  if (!world.mapData || world.mapData->hostile != kMapModeZoom) {
+    PrintNewLine();
+    PrintMessage("You may not exit here when the party is split");
+    PlaySound(kBlockedSound, kSoundPlayWait);
+    return ShowCommandPrompt();
+  }
+  if (world.exitBorder && world.exitBorder != side + 1) {
+    PrintMessage("You must use the same exit as the rest of your party");
+    PlaySound(kBlockedSound, kSoundPlayWait);
+    return ShowCommandPrompt();
+  }
+  if (CountActivePM(turn.party.get()) <= 1) return kCrossingGoesOn;
+  // The member leaves alone; the rest follow through the same side.
+  PrintNewLine();
+  PrintPrompt("Are you sure you wish to exit? ");
+  if (!AskYesNo()) return ShowCommandPrompt();
+  if (turn.currentPC && turn.currentPC->creature) turn.currentPC->creature->state = 1;
+  PlaySound(sound.stepSound, kSoundPlayWait);
+  world.exitBorder = static_cast<std::uint8_t>(side + 1);
+  EndPlayerTurn();
+  return 1;
+}
+
+// The party on the new map, with the facing it had on the map left.
+int CGame::ArriveAcrossBorder(const CBorderCrossing& crossing, std::uint8_t facing, int* x, int* y) {
+  int nx = crossing.nx, ny = crossing.ny;
+  const int side = crossing.side;
   // A coordinate still off the new map goes to the edge, or round it where that edge wraps.
   if (nx < 0)
     nx = Crosses(world.map.get(), kEdgeW) ? world.Width() - 1 : 0;
@@ -222,24 +258,25 @@ int CGame::BorderChangeMap(int* x, int* y, const CMapBorder* border, int side, i
     ny = Crosses(world.map.get(), kEdgeN) ? world.Height() - 1 : 0;
   else if (ny >= world.Height())
     ny = Crosses(world.map.get(), kEdgeS) ? 0 : world.Height() - 1;
-  if (partyMove && shift && IsPosBlocked(MoveCapability(), nx, ny) && !BorderCollisionShift(&nx, &ny, shift, side))
+  if (crossing.partyMove && crossing.shift && IsPosBlocked(MoveCapability(), nx, ny) &&
+      !BorderCollisionShift(&nx, &ny, crossing.shift, side))
     return 0;
   world.partyX = *x = nx;
   world.partyY = *y = ny;
   world.facing = facing;
-  if (displays.displayType == kDisplayFirstPerson && borderFacing != 255) world.facing = borderFacing;
+  if (displays.displayType == kDisplayFirstPerson && crossing.borderFacing != 255) world.facing = crossing.borderFacing;
   world.stepDirection = static_cast<std::uint8_t>(side + 1);
   if (!DisplayMove(nx, ny)) {
     PrintMessage("ERROR: Display move failed");
     return 0;
   }
-  if (message.Get()) PrintMessage("%s", message.Get());
+  if (crossing.message.Get()) PrintMessage("%s", crossing.message.Get());
   PlaySound(sound.stepSound, kSoundPlayWait);
   displays.redrawNeeded = 1;
   if (world.mapData && world.mapData->startScript) RunScriptByID(world.mapData->startScript, kScriptTypeStart);
-  if (flags & kBorderCreaturesFirstTurn)
+  if (crossing.flags & kBorderCreaturesFirstTurn)
     world.mapFlags = static_cast<std::uint8_t>(world.mapFlags | kMapFlagCreaturesMove);
-  world.arrivalCode = (flags & kBorderDoTriggers) ? kArrivalTriggers : kArrivalMapChange;
+  world.arrivalCode = (crossing.flags & kBorderDoTriggers) ? kArrivalTriggers : kArrivalMapChange;
   EndPlayerTurn();
   return 1;
 }

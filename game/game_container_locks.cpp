@@ -39,6 +39,85 @@ int PCHitPoints(const CGame& game) {
 
 const char* PowerName(const CGPower* power) { return power->name ? power->name : ""; }
 
+// A step's answer when the container's way goes on to the next step.
+constexpr int kGoOn = -1;
+
+// A SCRIPT lock: the script's ending keeps the container closed, opens it, or goes on as
+// without a lock.
+int RunLockScript(CGame& game, CGItem* container) {
+  game.context.sflag = container->param;
+  const std::uint16_t script = container->refId2;
+  const int id = container->id;
+  const bool onMap = ListItemAt<CGItem>(game.world.items.get(), id) == container;
+  const int ran = game.RunScriptByID(script, kScriptTypeUse);
+  game.context.sflag = 0;
+  if (!ran) {
+    PrintMessage("ERROR (PreprocessGetContainer): Item script failed (%d)", script);
+    return 0;
+  }
+  // The script may have removed the container from the map: it stays closed, unread.
+  if (onMap && ListItemAt<CGItem>(game.world.items.get(), id) != container) return kClosed;
+  const int state = game.context.lastState;
+  if (state == kScriptError || state == kScriptAbort) return kClosed;
+  if (state == kScriptInc) return kOpen;
+  return kGoOn;
+}
+
+// The character's search for the trap: kOpen when it finds and disarms it, kGoOn when the
+// trap fires.
+int SearchForTrap(CGame& game, const CGPC* pc, const CGEffect* trap, int trapId, int skill) {
+  const CGPower* power = trap->GetPower();
+  if (!power) {
+    PrintMessage("ERROR (PreprocessGetContainer): Power for trap %d undefined", trapId);
+    return 0;
+  }
+  const int roll = RandomInt(1, 100);
+  if (roll == 100) {
+    DebugMessage("Find/disarm trap critical success (roll=%d)", roll);
+    PrintMessage("%s found and disarmed! (critical success)", PowerName(power));
+    game.PlaySound(kSoundEvaded, kSoundPlayOnce);
+    PressAnyKey();
+    return kOpen;
+  }
+  if (roll == 1) {
+    DebugMessage("Find/disarm trap critical failure (roll=%d)", roll);
+    return kGoOn;
+  }
+  DebugMessage("Find/disarm trap unmodified roll=%d", roll);
+  const int modified = roll + game.GetPCRollBonus(0) + pc->attributes[kIntelligence] / 10 + skill * (pc->level + 1) +
+                       pc->attributes[kAgility] / 5;
+  DebugMessage("Find/disarm trap roll=%d (%d)", modified, power->save);
+  if (game.settings.messageLevel >= 3) PrintMessage("Find/disarm trap roll: %d  Modified: %d", roll, modified);
+  if (modified < power->save) return kGoOn;
+  PrintMessage("%s found and disarmed!", PowerName(power));
+  game.PlaySound(kSoundEvaded, kSoundPlayOnce);
+  PressAnyKey();
+  return kOpen;
+}
+
+// The trap goes off: the container stays closed when it hurt the character to death, when
+// a multiple trap's save failed or when another started a fight.
+int FireTrap(CGame& game, CGEffect* trap, int trapId) {
+  const int hpBefore = PCHitPoints(game);
+  const int groupBefore = game.turn.zmGroupSize;
+  const int result = game.DoEffectObj(trap, nullptr);
+  if (!result) {
+    PrintMessage("ERROR (PreprocessGetContainer): Effect %d failed", trapId);
+    return 0;
+  }
+  const int hpAfter = PCHitPoints(game);
+  if (hpAfter != hpBefore) game.DrawStatusPanel();
+  if (hpAfter <= 0) return kClosed;
+  if (trap->flags & kEffectTrapMulti) {
+    if (result == kPowerFailedSave) return kClosed;
+  } else if (groupBefore == 0 && game.turn.zmGroupSize != 0) {
+    // A fight the trap started comes first.
+    return kClosed;
+  }
+  PressAnyKey();
+  return kOpen;
+}
+
 }  // namespace
 
 int CGame::PreprocessGetContainer(CGItem* container) {
@@ -48,22 +127,8 @@ int CGame::PreprocessGetContainer(CGItem* container) {
   }
   CGPC* pc = turn.currentPC;
   if (container->refType == kLockScript) {
-    context.sflag = container->param;
-    const std::uint16_t script = container->refId2;
-    const int id = container->id;
-    const bool onMap = ListItemAt<CGItem>(world.items.get(), id) == container;
-    const int ran = RunScriptByID(script, kScriptTypeUse);
-    context.sflag = 0;
-    if (!ran) {
-      PrintMessage("ERROR (PreprocessGetContainer): Item script failed (%d)", script);
-      return 0;
-    }
-    // The script may have removed the container from the map: it stays closed, unread.
-    if (onMap && ListItemAt<CGItem>(world.items.get(), id) != container) return kClosed;
-    const int state = context.lastState;
-    if (state == kScriptError || state == kScriptAbort) return kClosed;
-    if (state == kScriptInc) return kOpen;
-    // Any other ending goes on as for a container without a lock.
+    const int answer = RunLockScript(*this, container);
+    if (answer != kGoOn) return answer;
   }
   bool keyMissing = false;
   if (container->refType == kLockKey && container->refId2 != 0) {
@@ -92,51 +157,8 @@ int CGame::PreprocessGetContainer(CGItem* container) {
   bool looks = pc && skill != 0;
   if (pc && !looks && settings.trapUnskilled) looks = RandomInt(1, 100) <= settings.trapUnskilled;
   if (looks) {
-    const CGPower* power = trap->GetPower();
-    if (!power) {
-      PrintMessage("ERROR (PreprocessGetContainer): Power for trap %d undefined", trapId);
-      return 0;
-    }
-    const int roll = RandomInt(1, 100);
-    if (roll == 100) {
-      DebugMessage("Find/disarm trap critical success (roll=%d)", roll);
-      PrintMessage("%s found and disarmed! (critical success)", PowerName(power));
-      PlaySound(kSoundEvaded, kSoundPlayOnce);
-      PressAnyKey();
-      return kOpen;
-    }
-    if (roll == 1) {
-      DebugMessage("Find/disarm trap critical failure (roll=%d)", roll);
-    } else {
-      DebugMessage("Find/disarm trap unmodified roll=%d", roll);
-      const int modified = roll + GetPCRollBonus(0) + pc->attributes[kIntelligence] / 10 + skill * (pc->level + 1) +
-                           pc->attributes[kAgility] / 5;
-      DebugMessage("Find/disarm trap roll=%d (%d)", modified, power->save);
-      if (settings.messageLevel >= 3) PrintMessage("Find/disarm trap roll: %d  Modified: %d", roll, modified);
-      if (modified >= power->save) {
-        PrintMessage("%s found and disarmed!", PowerName(power));
-        PlaySound(kSoundEvaded, kSoundPlayOnce);
-        PressAnyKey();
-        return kOpen;
-      }
-    }
+    const int found = SearchForTrap(*this, pc, trap, trapId, skill);
+    if (found != kGoOn) return found;
   }
-  const int hpBefore = PCHitPoints(*this);
-  const int groupBefore = turn.zmGroupSize;
-  const int result = DoEffectObj(trap, nullptr);
-  if (!result) {
-    PrintMessage("ERROR (PreprocessGetContainer): Effect %d failed", trapId);
-    return 0;
-  }
-  const int hpAfter = PCHitPoints(*this);
-  if (hpAfter != hpBefore) DrawStatusPanel();
-  if (hpAfter <= 0) return kClosed;
-  if (trap->flags & kEffectTrapMulti) {
-    if (result == kPowerFailedSave) return kClosed;
-  } else if (groupBefore == 0 && turn.zmGroupSize != 0) {
-    // A fight the trap started comes first.
-    return kClosed;
-  }
-  PressAnyKey();
-  return kOpen;
+  return FireTrap(*this, trap, trapId);
 }

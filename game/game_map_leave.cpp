@@ -8,6 +8,7 @@
 #include "data/pc.h"
 #include "framework/console.h"
 #include "game/game.h"
+#include "game/map_buffer.h"
 #include "rules/enc_table.h"
 
 namespace {
@@ -56,17 +57,25 @@ int CGame::SaveForLeaving() {
   return 1;
 }
 
-int CGame::MapLoads(std::uint16_t mapId) const {
-  int slot = 0;
-  if (!mapId || (world.map && world.map->mapId == mapId) ||
-      (world.memoryBuffers && world.memoryBuffers->FindPos(static_cast<std::int16_t>(mapId), &slot)))
+int CGame::MapLoads(std::uint16_t mapId, int* width, int* height) const {
+  const auto sized = [width, height](const CMap* map) {
+    if (width) *width = map ? map->Width() : 0;
+    if (height) *height = map ? map->Height() : 0;
     return 1;
+  };
+  int slot = 0;
+  if (!mapId || (world.map && world.map->mapId == mapId)) return sized(world.map.get());
+  if (world.memoryBuffers && world.memoryBuffers->FindPos(static_cast<std::int16_t>(mapId), &slot)) {
+    const CGMapBuffer* kept = world.memoryBuffers->GetAt(slot);
+    return sized(kept ? kept->map.get() : nullptr);
+  }
   CMap* map = nullptr;
   if (!LoadCreateMapMS(&map, dataSet, mapId)) {
     PrintMessage("ERROR (MoveToMapPos): Could not load map %d", mapId);
     return 0;
   }
   const bool usable = map->cells != nullptr;
+  sized(map);
   delete map;
   if (!usable) PrintMessage("ERROR (MoveToMapPos): Could not load map %d", mapId);
   return usable ? 1 : 0;

@@ -1,5 +1,6 @@
 // The game object's party files: "party.dat" with the slots and the active member, and one
 // character file per member ("pc.dat" for slot 1, "pc%d.dat" for the others).
+#include <climits>
 #include <cstdio>
 #include <memory>
 #include <new>
@@ -25,6 +26,59 @@ namespace {
 
 // A member's file: slot 1 in "pc.dat", slot k in "pc<k>.dat".
 std::string MemberFileName(int slot) { return slot == 1 ? GetPCFileName() : "pc" + std::to_string(slot) + ".dat"; }
+
+// The reason is printed first, then the file and line given up on.
+void GiveUp(CTextReader& reader) { ReportFileNotLoaded("LoadParty", reader.GetPath(), reader.GetLine()); }
+
+// A PC: line without its slot: at the end of the file the file was cut inside it.
+void GiveUpOnSlot(CTextReader& reader, int line) {
+  if (!std::feof(reader.GetFile())) return GiveUp(reader);
+  ReportBadLine("LoadParty", reader.GetPath(), line, "Incomplete record");
+}
+
+// A PC: line's member, loaded from its file and stored at its slot; nullptr after the
+// lines that say why.
+CGPC* LoadMember(CGame& game, CTextReader& reader, CPartyList* list) {
+  const int line = reader.GetLine();
+  CLineCursor values(ReadLineText(reader.GetFile()));
+  if (values.AtEnd()) {
+    PrintMessage("ERROR (LoadParty PC): Could not read line");
+    GiveUpOnSlot(reader, line);
+    return nullptr;
+  }
+  FileNumber n;
+  if (!values.Number(&n)) {
+    PrintMessage("ERROR (LoadParty PC): Argument underrun");
+    GiveUpOnSlot(reader, line);
+    return nullptr;
+  }
+  // Read as "%d": a slot past it is refused, where its saturated value named a member file.
+  if (!FitsField<int>(n)) {
+    ReportNumberOutside("LoadParty", reader.GetPath(), line, "PC:", n, INT_MIN, INT_MAX);
+    GiveUp(reader);
+    return nullptr;
+  }
+  const int slot = static_cast<int>(n.value);
+  char memberPath[64];
+  MakeSaveSlotFilePath(memberPath, sizeof memberPath, game.dataSet, MemberFileName(slot).c_str());
+  if (!(slot == 1 ? game.CreatePC() : game.CreatePCFromFile(memberPath))) {
+    PrintMessage("ERROR (LoadParty PC): Failed to load character %d", slot);
+    GiveUp(reader);
+    return nullptr;
+  }
+  // The loaded character is the game's current one until the list takes it.
+  std::unique_ptr<CGPC> loaded = std::move(game.turn.soloPC);
+  game.turn.currentPC = nullptr;
+  if (slot < 1 || slot > list->GetCount() || list->At(slot)) {
+    PrintMessage("ERROR (LoadParty PC): Failed to add to party character %d", slot);
+    GiveUp(reader);
+    return nullptr;
+  }
+  CGPC* member = loaded.release();
+  list->SetAt(slot, member);
+  if (member->creature->hp < 1) member->creature->state = 1;
+  return member;
+}
 
 }  // namespace
 
@@ -84,17 +138,6 @@ CPartyList* CGame::LoadParty(int* damaged) {
     return nullptr;
   }
   reader.SkipLine();
-  // The reason is printed first, then the file and line given up on.
-  auto fail = [&reader]() -> CPartyList* {
-    ReportFileNotLoaded("LoadParty", reader.GetPath(), reader.GetLine());
-    return nullptr;
-  };
-  // A PC: line without its slot: at the end of the file the file was cut inside it.
-  auto cut = [&reader, &fail](int line) -> CPartyList* {
-    if (!std::feof(reader.GetFile())) return fail();
-    ReportBadLine("LoadParty", reader.GetPath(), line, "Incomplete record");
-    return nullptr;
-  };
   CGPC* first = nullptr;
   CGPC* last = nullptr;
   CGPC* active = nullptr;
@@ -103,34 +146,8 @@ CPartyList* CGame::LoadParty(int* damaged) {
     if (keyword == "ACTIVE") {
       if (last) active = last;
     } else if (keyword == "PC:") {
-      const int line = reader.GetLine();
-      CLineCursor values(ReadLineText(reader.GetFile()));
-      if (values.AtEnd()) {
-        PrintMessage("ERROR (LoadParty PC): Could not read line");
-        return cut(line);
-      }
-      FileNumber n;
-      if (!values.Number(&n)) {
-        PrintMessage("ERROR (LoadParty PC): Argument underrun");
-        return cut(line);
-      }
-      const int slot = n.Clamped();
-      char memberPath[64];
-      MakeSaveSlotFilePath(memberPath, sizeof memberPath, dataSet, MemberFileName(slot).c_str());
-      if (!(slot == 1 ? CreatePC() : CreatePCFromFile(memberPath))) {
-        PrintMessage("ERROR (LoadParty PC): Failed to load character %d", slot);
-        return fail();
-      }
-      // The loaded character is the game's current one until the list takes it.
-      std::unique_ptr<CGPC> loaded = std::move(turn.soloPC);
-      turn.currentPC = nullptr;
-      if (slot < 1 || slot > list->GetCount() || list->At(slot)) {
-        PrintMessage("ERROR (LoadParty PC): Failed to add to party character %d", slot);
-        return fail();
-      }
-      CGPC* member = loaded.release();
-      list->SetAt(slot, member);
-      if (member->creature->hp < 1) member->creature->state = 1;
+      CGPC* member = LoadMember(*this, reader, list.get());
+      if (!member) return nullptr;
       if (!first) first = member;
       last = member;
     } else if (!keyword.empty()) {

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <type_traits>
 
 #include "data/map_file_paths.h"
 #include "data/save_file_writer.h"
@@ -32,53 +31,79 @@ bool Numbers(CLineCursor& values, FileNumber* out, int n) {
   return true;
 }
 
-// One number into a field of one of the game's state groups, cut to the field's width.
+// A line of save.dat being read into the game; a number that does not fit its field is
+// refused with the line, and the field keeps its value.
+struct SaveDatLoad {
+  CGame& g;
+  FileSpot at;
+};
+
+template <typename T>
+void Take(const SaveDatLoad& load, const FileNumber& n, T* field) {
+  TakeFileNumber(load.at, n, field);
+}
+
+// One number into a field of one of the game's state groups.
 template <auto Group, auto Field>
-int SetValue(CGame& g, CLineCursor& values) {
+int SetValue(SaveDatLoad& load, CLineCursor& values) {
   FileNumber n;
-  auto& field = (g.*Group).*Field;
   if (!Numbers(values, &n, 1)) return kShortRecord;
-  field = static_cast<std::remove_reference_t<decltype(field)>>(n.bits);
+  Take(load, n, &((load.g.*Group).*Field));
   return 1;
 }
 template <auto Field>
 constexpr auto SetTurnValue = SetValue<&CGame::turn, Field>;
 
+// The stack's coordinates are read as "%hd" into 16-bit fields: either reading of the bits is
+// the same place.
+void TakeExitCoordinate(const SaveDatLoad& load, const FileNumber& n, std::uint16_t* field) {
+  if (n.InRange(INT16_MIN, UINT16_MAX)) {
+    *field = n.U16();
+    return;
+  }
+  ReportNumberOutside(load.at.routine, load.at.path, load.at.line, load.at.keyword, n, INT16_MIN, UINT16_MAX);
+}
+
 template <int Level>
-int SetExitMap(CGame& g, CLineCursor& values) {
+int SetExitMap(SaveDatLoad& load, CLineCursor& values) {
   FileNumber n[3];
   if (!Numbers(values, n, 3)) return kShortRecord;
-  g.world.exitMaps[Level] = {n[0].U16(), static_cast<std::uint16_t>(n[1].S16()), static_cast<std::uint16_t>(n[2].S16())};
+  CExitMap exit;
+  Take(load, n[0], &exit.map);
+  TakeExitCoordinate(load, n[1], &exit.x);
+  TakeExitCoordinate(load, n[2], &exit.y);
+  load.g.world.exitMaps[Level] = exit;
   return 1;
 }
 
-int SetLight(CGame& g, CLineCursor& values) {
+int SetLight(SaveDatLoad& load, CLineCursor& values) {
   FileNumber n[2];
   if (!Numbers(values, n, 2)) return kShortRecord;
-  g.turn.lightPoints = n[0].S16();
-  g.turn.lightStrength = n[1].U8();
+  Take(load, n[0], &load.g.turn.lightPoints);
+  Take(load, n[1], &load.g.turn.lightStrength);
   return 1;
 }
 
-int SetFood(CGame& g, CLineCursor& values) {
+int SetFood(SaveDatLoad& load, CLineCursor& values) {
   FileNumber n[2];
   if (!Numbers(values, n, 2)) return kShortRecord;
-  g.turn.foodRate = n[0].S16();
-  g.turn.foodCounter = n[1].S16();
+  Take(load, n[0], &load.g.turn.foodRate);
+  Take(load, n[1], &load.g.turn.foodCounter);
   return 1;
 }
 
-int SetTerrainPoints(CGame& g, CLineCursor& values) {
+int SetTerrainPoints(SaveDatLoad& load, CLineCursor& values) {
   FileNumber n[4];
   if (!Numbers(values, n, 4)) return kShortRecord;
-  g.turn.terrainEffectCounter = n[0].S16();
-  g.turn.terrainStepCount = n[1].U8();
-  g.turn.pendingTerrainSteps = n[2].U8();
-  g.turn.terrainEffectRate = n[3].U8();
+  CGameTurnState& turn = load.g.turn;
+  Take(load, n[0], &turn.terrainEffectCounter);
+  Take(load, n[1], &turn.terrainStepCount);
+  Take(load, n[2], &turn.pendingTerrainSteps);
+  Take(load, n[3], &turn.terrainEffectRate);
   return 1;
 }
 
-constexpr KeywordRule<CGame> kSaveDatRules[] = {
+constexpr KeywordRule<SaveDatLoad> kSaveDatRules[] = {
     {"EXITMAP:", SetExitMap<0>},
     {"EXITMAP2:", SetExitMap<1>},
     {"EXITMAP3:", SetExitMap<2>},
@@ -162,7 +187,8 @@ int CGame::LoadGameDat(int* damaged) {
     const char* rest = reader.ReadLine();
     CLineCursor values(rest ? rest : "");
     reader.SkipLine();
-    const int result = DispatchKeyword(kSaveDatRules, keyword.c_str(), *this, values);
+    SaveDatLoad load{*this, {"LoadGameDat", reader.GetPath(), line, keyword.c_str()}};
+    const int result = DispatchKeyword(kSaveDatRules, keyword.c_str(), load, values);
     if (result == kShortRecord) shortLine = line;
     // DATAID: is written for people reading the file; the load takes the data set it runs.
     if (result == kKeywordUnknown && !keyword.empty() && keyword != "DATAID:")

@@ -30,92 +30,104 @@ constexpr int kNone = 3;
 constexpr int kDiscardOld = 1;
 constexpr int kParkOld = 2;
 
-}  // namespace
+// A step's answer when the change goes on.
+constexpr int kGoOn = -1;
 
-int CGame::BoardSecondaryCraft(int mode) {
-  CGPC* pc = turn.currentPC;
-  if (!pc) return 0;
-  CGVehicle* old = pc->vehicle;
-  CIContainer* cargo = old ? old->cargo : nullptr;
-  const int capacity = old && old->def ? old->def->cargoCapacity : 0;
+// A change of craft: the vehicle left with its hold, and the craft chosen with the item that
+// carries it, in the inventory or at a position of the hold.
+struct CraftChange {
+  int mode = 0;
+  CGVehicle* old = nullptr;
+  CIContainer* cargo = nullptr;
+  int capacity = 0;
+  int carried = 0;  // the crafts in the inventory, numbered first
+  std::int32_t n = 0;
+  CGItem* item = nullptr;
+  int position = -1;
+  CGVehicle* craft = nullptr;
+  bool FromInventory() const { return n <= carried; }
+};
 
-  if (displays.mainText) displays.mainText->SetAutoPause(0);
+// The crafts carried, listed, and the number of one asked for: kGoOn with it, or kNone or
+// kAskAgain.
+int AskCraftNumber(CGame& game, CraftChange* change) {
+  if (game.displays.mainText) game.displays.mainText->SetAutoPause(0);
   PrintMessage("0 (or <RETURN>): Select none");
   PrintMessage("Vehicles in standard inventory:");
-  const int carried = ListInvItemsByType(kItemVehicle, kListQuantityName);
-  if (!carried) PrintMessage("None");
+  change->carried = game.ListInvItemsByType(kItemVehicle, kListQuantityName);
+  if (!change->carried) PrintMessage("None");
   int held = 0;
-  if (cargo) {
+  if (change->cargo) {
     PrintMessage("Vehicles in cargo:");
-    held = cargo->ListType(kItemVehicle, carried);
+    held = change->cargo->ListType(kItemVehicle, change->carried);
     if (!held) PrintMessage("None");
   }
-  const int total = carried + held;
+  const int total = change->carried + held;
   if (total == 0) return kNone;
-  TextPause();
+  game.TextPause();
   PrintPrompt("Which? ");
-  std::int32_t n = 0;
-  if (!InputInt(&n) || n == 0) return kNone;
-  if (n < 1 || n > total) {
+  if (!InputInt(&change->n) || change->n == 0) return kNone;
+  if (change->n < 1 || change->n > total) {
     PrintMessage("INVALID SELECTION");
     return kAskAgain;
   }
+  return kGoOn;
+}
 
-  CGItem* item = nullptr;
-  int position = -1;
-  if (n <= carried) {
-    item = SelectInvItemByType(kItemVehicle, n);
-    if (!item) {
+// The chosen item out of the inventory or the hold, and the craft it carries; false after
+// the ERROR line.
+bool FindChosenCraft(CGame& game, CraftChange* change) {
+  if (change->FromInventory()) {
+    change->item = game.SelectInvItemByType(kItemVehicle, change->n);
+    if (!change->item) {
       PrintMessage("ERROR (BoardSecondaryCraft): Inventory selection mismatch");
-      return 0;
+      return false;
     }
   } else {
-    item = cargo->GetNth(kItemVehicle, n - carried, &position);
-    if (!item) {
+    change->item = change->cargo->GetNth(kItemVehicle, change->n - change->carried, &change->position);
+    if (!change->item) {
       PrintMessage("ERROR (BoardSecondaryCraft): Cargo selection mismatch");
-      return 0;
+      return false;
     }
   }
-  CGVehicle* craft = item->CarriedVehicle();
-  if (!craft || !craft->def) {
+  change->craft = change->item->CarriedVehicle();
+  if (!change->craft || !change->craft->def) {
     PrintMessage("ERROR (BoardSecondaryCraft): Item not applied to inventory");
-    return 0;
+    return false;
   }
-  if (mode != kParkOld && IsPosBlocked(craft->def->terrain, world.partyX, world.partyY)) {
-    PrintMessage("NOT HERE!");
-    return kAskAgain;
-  }
-  // A vehicle parked on the map needs a free slot in the list: found before anything moves.
-  if (mode == kParkOld && old && (!world.vehicles || world.vehicles->CountUsed() >= world.vehicles->GetCount())) {
-    PrintMessage("ERROR (BoardSecondaryCraft): Could not place vehicle on map");
-    return 0;
-  }
+  return true;
+}
 
-  if (old && !ExitVehicle()) {
+// Out of the old vehicle and aboard the craft, the old one parked or discarded and the
+// craft's item used up: kBoarded, or 0 after the ERROR line.
+int ChangeToCraft(CGame& game, const CraftChange& change) {
+  CGVehicle* old = change.old;
+  const int mode = change.mode;
+  if (old && !game.ExitVehicle()) {
     PrintMessage("ERROR (BoardSecondaryCraft): Exit failed");
     return 0;
   }
-  if (!BoardVehicle(craft)) {
-    if (old) BoardVehicle(old);  // back aboard the old one
+  if (!game.BoardVehicle(change.craft)) {
+    if (old) game.BoardVehicle(old);  // back aboard the old one
     PrintMessage("ERROR (BoardSecondaryCraft): Board failed");
     return 0;
   }
-  displays.redrawNeeded = 1;
-  if (old && mode == kParkOld && !PlaceVehicle(old, world.partyX, world.partyY)) {
+  game.displays.redrawNeeded = 1;
+  if (old && mode == kParkOld && !game.PlaceVehicle(old, game.world.partyX, game.world.partyY)) {
     // Back as it was: the craft in its item, the character aboard the old vehicle.
-    ExitVehicle();
-    BoardVehicle(old);
+    game.ExitVehicle();
+    game.BoardVehicle(old);
     PrintMessage("ERROR (BoardSecondaryCraft): Could not place vehicle on map");
     return 0;
   }
   // The craft belongs to the character now, not to its item.
-  (void)item->TakeContents();
+  (void)change.item->TakeContents();
   if (old && mode == kDiscardOld) delete old;
-  if (n <= carried) {
-    RemoveInvItemOne(item);
+  if (change.FromInventory()) {
+    game.RemoveInvItemOne(change.item);
   } else {
     // The hold went with the old vehicle when that was discarded: its items went too.
-    CGItem* removed = mode == kDiscardOld ? nullptr : cargo->Remove(position, capacity);
+    CGItem* removed = mode == kDiscardOld ? nullptr : change.cargo->Remove(change.position, change.capacity);
     if (mode != kDiscardOld && !removed) {
       PrintMessage("ERROR (BoardSecondaryCraft): Cargo item remove failed");
       return 0;
@@ -123,6 +135,32 @@ int CGame::BoardSecondaryCraft(int mode) {
     delete removed;
   }
   return kBoarded;
+}
+
+}  // namespace
+
+int CGame::BoardSecondaryCraft(int mode) {
+  CGPC* pc = turn.currentPC;
+  if (!pc) return 0;
+  CraftChange change;
+  change.mode = mode;
+  change.old = pc->vehicle;
+  change.cargo = change.old ? change.old->cargo : nullptr;
+  change.capacity = change.old && change.old->def ? change.old->def->cargoCapacity : 0;
+  const int asked = AskCraftNumber(*this, &change);
+  if (asked != kGoOn) return asked;
+  if (!FindChosenCraft(*this, &change)) return 0;
+  if (mode != kParkOld && IsPosBlocked(change.craft->def->terrain, world.partyX, world.partyY)) {
+    PrintMessage("NOT HERE!");
+    return kAskAgain;
+  }
+  // A vehicle parked on the map needs a free slot in the list: found before anything moves.
+  if (mode == kParkOld && change.old &&
+      (!world.vehicles || world.vehicles->CountUsed() >= world.vehicles->GetCount())) {
+    PrintMessage("ERROR (BoardSecondaryCraft): Could not place vehicle on map");
+    return 0;
+  }
+  return ChangeToCraft(*this, change);
 }
 
 int CGame::ReadyVehicleAmmo() {

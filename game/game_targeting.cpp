@@ -33,6 +33,64 @@ constexpr std::uint16_t kBlockedSound = 3;
 constexpr std::uint16_t kRangedMissSound = 10;
 constexpr std::uint16_t kRangedHitSound = 11;
 
+struct Target {
+  int distance;
+  bool blocked;  // out of sight
+  bool valid;    // Return takes it
+};
+
+// What the cursor is judged by: the party's cell in the view, the view's size and the range.
+struct CursorView {
+  CGame& game;
+  CMDisplay* d;
+  int partyCol = 0, partyRow = 0;
+  int width = 0, height = 0;
+  int range = 0;
+
+  bool InView(int col, int row) const { return col >= 0 && row >= 0 && col < width && row < height; }
+  // A cell beyond the map's edge counts only where the edge wraps: what it shows is then a
+  // cell of the map, the one the attack reaches.
+  bool OnMap(int col, int row) const {
+    int x = 0, y = 0;
+    if (d->ScreenToMap(&x, &y, col, row)) return true;
+    std::uint16_t tile = 0;
+    return game.GetTileLinked(&x, &y, &tile) == 0;
+  }
+  Target Judge(int col, int row) const {
+    Target t{TileDistance(std::abs(col - partyCol), std::abs(row - partyRow)), false, false};
+    int sight = 1;
+    game.CheckScreenLOS(&sight, partyCol, partyRow, col, row);
+    t.blocked = sight == 2;
+    t.valid = t.distance <= range && !t.blocked && OnMap(col, row);
+    return t;
+  }
+};
+
+// Space centres the cursor and an arrow steps it: false for another key or a step out of
+// the view, which leaves it where it was.
+bool MoveCursor(CGame& game, const CursorView& view, int key, int* col, int* row) {
+  if (key == plat::kVkSpace) {
+    PrintMessage("CENTER");
+    *col = view.partyCol;
+    *row = view.partyRow;
+    return true;
+  }
+  const CursorStep* step = nullptr;
+  for (const CursorStep& s : kCursorSteps)
+    if (s.key == key) step = &s;
+  if (!step) return false;
+  PrintMessage("%s", step->name);
+  if (!view.InView(*col + step->dx, *row + step->dy)) {
+    PrintMessage("BLOCKED!");
+    game.PlaySound(kBlockedSound, kSoundPlayWait);
+    game.ShowCommandPrompt();
+    return false;
+  }
+  *col += step->dx;
+  *row += step->dy;
+  return true;
+}
+
 }  // namespace
 
 int CGame::SelectRangedTarget(int* dx, int* dy, int* cancelled, int range) {
@@ -49,42 +107,21 @@ int CGame::SelectRangedTarget(int* dx, int* dy, int* cancelled, int range) {
   CTileOverlay cursor;  // released on every way out, so no mark stays on the view
   if (!cursor.Attach(d)) return 0;
 
-  int partyCol = 0, partyRow = 0, viewW = 0, viewH = 0;
+  CursorView view{*this, d};
+  view.range = range;
   if (displays.screenLock) {
-    partyCol = displays.lockCol;
-    partyRow = displays.lockRow;
+    view.partyCol = displays.lockCol;
+    view.partyRow = displays.lockRow;
   } else {
-    d->GetViewCenter(&partyCol, &partyRow);
+    d->GetViewCenter(&view.partyCol, &view.partyRow);
   }
-  d->GetViewSize(&viewW, &viewH);
-  const auto inView = [&](int col, int row) { return col >= 0 && row >= 0 && col < viewW && row < viewH; };
-  // A cell beyond the map's edge counts only where the edge wraps: what it shows is then a
-  // cell of the map, the one the attack reaches.
-  const auto onMap = [&](int col, int row) {
-    int x = 0, y = 0;
-    if (d->ScreenToMap(&x, &y, col, row)) return true;
-    std::uint16_t tile = 0;
-    return GetTileLinked(&x, &y, &tile) == 0;
-  };
-  struct Target {
-    int distance;
-    bool blocked;  // out of sight
-    bool valid;    // Return takes it
-  };
-  const auto judge = [&](int col, int row) {
-    Target t{TileDistance(std::abs(col - partyCol), std::abs(row - partyRow)), false, false};
-    int sight = 1;
-    CheckScreenLOS(&sight, partyCol, partyRow, col, row);
-    t.blocked = sight == 2;
-    t.valid = t.distance <= range && !t.blocked && onMap(col, row);
-    return t;
-  };
+  d->GetViewSize(&view.width, &view.height);
 
-  int col = partyCol + *dx, row = partyRow + *dy;
-  Target target = inView(col, row) ? judge(col, row) : Target{0, false, false};
+  int col = view.partyCol + *dx, row = view.partyRow + *dy;
+  Target target = view.InView(col, row) ? view.Judge(col, row) : Target{0, false, false};
   if (!target.valid) {  // the party's own cell instead
-    col = partyCol;
-    row = partyRow;
+    col = view.partyCol;
+    row = view.partyRow;
     target = {0, false, true};
   }
   if (!cursor.Draw(col, row, kOverlayBorder, nullptr)) return 0;
@@ -96,32 +133,14 @@ int CGame::SelectRangedTarget(int* dx, int* dy, int* cancelled, int range) {
     if (key == 0 || AIsQuitting()) break;  // quitting cancels
     if (key == plat::kVkReturn) {
       if (!target.valid) continue;
-      *dx = col - partyCol;
-      *dy = row - partyRow;
+      *dx = col - view.partyCol;
+      *dy = row - view.partyRow;
       *cancelled = 0;
       break;
     }
     if (key == plat::kVkEscape) break;
-    if (key == plat::kVkSpace) {
-      PrintMessage("CENTER");
-      col = partyCol;
-      row = partyRow;
-    } else {
-      const CursorStep* step = nullptr;
-      for (const CursorStep& s : kCursorSteps)
-        if (s.key == key) step = &s;
-      if (!step) continue;
-      PrintMessage("%s", step->name);
-      if (!inView(col + step->dx, row + step->dy)) {
-        PrintMessage("BLOCKED!");
-        PlaySound(kBlockedSound, kSoundPlayWait);
-        ShowCommandPrompt();
-        continue;
-      }
-      col += step->dx;
-      row += step->dy;
-    }
-    target = judge(col, row);
+    if (!MoveCursor(*this, view, key, &col, &row)) continue;
+    target = view.Judge(col, row);
     if (target.blocked)
       PrintMessage("DIST: %d (BLOCKED)", target.distance);
     else

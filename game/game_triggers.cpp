@@ -37,6 +37,51 @@ bool ZoneContains(const CGTriggerZone& zone, int x, int y) {
   return x >= zone.x1 && x <= zone.x2 && y >= zone.y1 && y <= zone.y2;
 }
 
+// The trigger's script run in the trigger's context: false when the redraw before it failed.
+// *state is the engine's last state, ERROR after a run that failed (its last state is that
+// of the run before).
+bool RunTriggerScript(CGame& game, CGTrigger* trigger, CScript* script, int* state) {
+  if (!trigger->redraw) {
+    if (game.displays.mainText) game.displays.mainText->SetAutoPause(0);
+  } else if (game.displays.redrawNeeded && !game.RedrawAll()) {
+    return false;
+  }
+  CScriptCallContext& context = game.context;
+  context.autoRedraw = trigger->redraw;
+  context.sflag = trigger->sflag;
+  context.scriptType = kScriptTypeTrigger;
+  trigger->flags = static_cast<std::uint8_t>(trigger->flags | kTriggerRunning);
+  context.mapReloaded = 0;
+  *state = game.RunScript(script) ? static_cast<int>(context.lastState) : static_cast<int>(kScriptError);
+  context.sflag = 0;
+  context.scriptType = kScriptTypeNone;
+  game.TextPause();
+  return true;
+}
+
+// A REMOVE trigger that fired leaves its cell: on the current map at the creature, or, after
+// a map change (buffer set), on the buffered map at the exit position.
+void RemoveFiredTrigger(CGame& game, const CGCreature* creature, std::uint16_t id, CGMapBuffer* buffer) {
+  CQMap* qmap = game.world.qmap.get();
+  int x = creature ? creature->x : game.world.partyX, y = creature ? creature->y : game.world.partyY;
+  CGEncTable* encounters = game.world.encounters.get();
+  if (buffer) {
+    std::uint16_t exitX = 0, exitY = 0;
+    game.GetExitMap(nullptr, &exitX, &exitY);
+    qmap = buffer->qmap.get();
+    x = exitX;
+    y = exitY;
+    encounters = buffer->encounters.get();
+  }
+  // Only the cell that carries this trigger: one reached through a zone leaves the cell's
+  // own trigger alone.
+  if (qmap && qmap->GetTrigger(x, y) == id) {
+    qmap->SetTriggerRect(0, x, y, -1, -1);
+    // A trigger an encounter placed no longer counts as one.
+    if (encounters) encounters->DecCount();
+  }
+}
+
 }  // namespace
 
 int CGame::LoadMapTriggers() {
@@ -162,23 +207,11 @@ int CGame::CheckPosTriggers(CGCreature* creature, std::uint16_t id) {
   CScript* script = trigger->script;
   trigger->script = nullptr;
   const std::uint16_t mapId = world.map ? world.map->mapId : 0;
-  if (!trigger->redraw) {
-    if (displays.mainText) displays.mainText->SetAutoPause(0);
-  } else if (displays.redrawNeeded && !RedrawAll()) {
+  int state = 0;
+  if (!RunTriggerScript(*this, trigger, script, &state)) {
     trigger->script = script;
     return 0;
   }
-
-  context.autoRedraw = trigger->redraw;
-  context.sflag = trigger->sflag;
-  context.scriptType = kScriptTypeTrigger;
-  trigger->flags = static_cast<std::uint8_t>(trigger->flags | kTriggerRunning);
-  context.mapReloaded = 0;
-  // A run that failed ended in ERROR; the last state is that of the run before.
-  const int state = RunScript(script) ? static_cast<int>(context.lastState) : static_cast<int>(kScriptError);
-  context.sflag = 0;
-  context.scriptType = kScriptTypeNone;
-  TextPause();
 
   // From here the record is touched only while a list still holds it: the current map's, or
   // after a map change the memory-buffered exit map's when that is the trigger's map.
@@ -203,28 +236,10 @@ int CGame::CheckPosTriggers(CGCreature* creature, std::uint16_t id) {
     trigger->flags = static_cast<std::uint8_t>(trigger->flags | kTriggerDone);
 
   if (trigger->flags & kTriggerRemove) {
-    if (state == kScriptInc) {
+    if (state == kScriptInc)
       DebugText("DBG (CheckPosTriggers): Script remove not done due to state INCOMPLETE");
-    } else {
-      CQMap* qmap = world.qmap.get();
-      int x = creature ? creature->x : world.partyX, y = creature ? creature->y : world.partyY;
-      CGEncTable* encounters = world.encounters.get();
-      if (buffer) {
-        std::uint16_t exitX = 0, exitY = 0;
-        GetExitMap(nullptr, &exitX, &exitY);
-        qmap = buffer->qmap.get();
-        x = exitX;
-        y = exitY;
-        encounters = buffer->encounters.get();
-      }
-      // Only the cell that carries this trigger: one reached through a zone leaves the
-      // cell's own trigger alone.
-      if (qmap && qmap->GetTrigger(x, y) == id) {
-        qmap->SetTriggerRect(0, x, y, -1, -1);
-        // A trigger an encounter placed no longer counts as one.
-        if (encounters) encounters->DecCount();
-      }
-    }
+    else
+      RemoveFiredTrigger(*this, creature, id, buffer);
   }
 
   if (world.triggerRecheck) {

@@ -28,6 +28,9 @@ constexpr int kMaxLocationDepth = 8;
 // The exit border of a split party whose members leave through a location.
 constexpr std::uint8_t kExitThroughLocation = 5;
 
+// A split party's answer when the use goes on to the move.
+constexpr int kLocationGoesOn = -1;
+
 void PrintTextLine(const char* text) {
   if (!text) return;
   PrintLines(text);
@@ -114,51 +117,62 @@ int CGame::UseLocation(CGLocation* location) {
     return 0;
   }
 
-  if (linkType == kLinkNormal && (location->targetMap == 0 || location->targetMap == mapId)) {
-    const int x = location->targetX, y = location->targetY;
-    if (x < 0 || x >= world.Width()) {
-      PrintMessage("ERROR (Use Location): X position %d out of bounds", x);
-      return 0;
-    }
-    if (y < 0 || y >= world.Height()) {
-      PrintMessage("ERROR (Use Location): Y position %d out of bounds", y);
-      return 0;
-    }
-    world.partyX = x;
-    world.partyY = y;
-    if (location->targetFacing != 255) world.facing = location->targetFacing;
-    if (!DisplayMoveLocked(x, y)) {
-      PrintMessage("ERROR (Use Location): Display move failed (%d, %d)", x, y);
-      return 0;
-    }
-    PlaceActiveCreature();
-    if (!RedrawAll()) {
-      PrintMessage("ERROR (Use Location): Redraw failed");
-      return 0;
-    }
-    if (def) ShowLocationArrival(def->afterMessage, def->fx[1], def->sounds[1], def->locFlags);
-    return 1;
-  }
-
+  if (linkType == kLinkNormal && (location->targetMap == 0 || location->targetMap == mapId))
+    return MoveWithinMap(*location, def);
   if (turn.splitTurn) {
-    if (!world.mapData || world.mapData->hostile != kMapModeZoom) {
-      PrintMessage("You may not exit here when the party is split");
-      return 2;
-    }
-    if (world.exitBorder && world.exitBorder != kExitThroughLocation) {
-      PrintMessage("You must use the same exit as the rest of your party");
-      return 2;
-    }
-    if (CountActivePM(turn.party.get()) > 1) {
-      // This member leaves alone; the others follow through the same exit.
-      if (CGCreature* self = ActiveCreature()) self->state = 1;
-      world.exitBorder = kExitThroughLocation;
-      return 1;
-    }
-    RestoreOffmapPM(turn.party.get());
+    const int answer = SplitPartyLocationExit();
+    if (answer != kLocationGoesOn) return answer;
   }
   if (turn.party) ClearPMDelayed(turn.party.get());
   return MoveByLocation(location, linkType);
+}
+
+// A location that leads to a place on its own map.
+int CGame::MoveWithinMap(const CGLocation& location, const CGLocationDef* def) {
+  const int x = location.targetX, y = location.targetY;
+  if (x < 0 || x >= world.Width()) {
+    PrintMessage("ERROR (Use Location): X position %d out of bounds", x);
+    return 0;
+  }
+  if (y < 0 || y >= world.Height()) {
+    PrintMessage("ERROR (Use Location): Y position %d out of bounds", y);
+    return 0;
+  }
+  world.partyX = x;
+  world.partyY = y;
+  if (location.targetFacing != 255) world.facing = location.targetFacing;
+  if (!DisplayMoveLocked(x, y)) {
+    PrintMessage("ERROR (Use Location): Display move failed (%d, %d)", x, y);
+    return 0;
+  }
+  PlaceActiveCreature();
+  if (!RedrawAll()) {
+    PrintMessage("ERROR (Use Location): Redraw failed");
+    return 0;
+  }
+  if (def) ShowLocationArrival(def->afterMessage, def->fx[1], def->sounds[1], def->locFlags);
+  return 1;
+}
+
+// A split party leaves through a location a member at a time: kLocationGoesOn once the
+// last one in play goes, with the others brought back, else the use's result.
+int CGame::SplitPartyLocationExit() {
+  if (!world.mapData || world.mapData->hostile != kMapModeZoom) {
+    PrintMessage("You may not exit here when the party is split");
+    return 2;
+  }
+  if (world.exitBorder && world.exitBorder != kExitThroughLocation) {
+    PrintMessage("You must use the same exit as the rest of your party");
+    return 2;
+  }
+  if (CountActivePM(turn.party.get()) > 1) {
+    // This member leaves alone; the others follow through the same exit.
+    if (CGCreature* self = ActiveCreature()) self->state = 1;
+    world.exitBorder = kExitThroughLocation;
+    return 1;
+  }
+  RestoreOffmapPM(turn.party.get());
+  return kLocationGoesOn;
 }
 
 // A move by a location from its target to the arrival, step by step.

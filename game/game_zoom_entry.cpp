@@ -34,6 +34,65 @@ int EntryFailed(const char* routine) {
   return 0;
 }
 
+// The tiles and terrains a predefined zoom map is chosen by.
+struct FightGround {
+  std::uint16_t partyTile = 0;
+  int partyTerrain = 0;
+  std::uint16_t enemyTile = 0;
+  int enemyTerrain = 0;
+  std::uint16_t targetTile = 0;
+  int outOfElement = 0;
+};
+
+// The party's tile and terrain and, with an enemy definition, the enemy's and whether it
+// stands out of its element; a script's spec may name the enemy terrain. false without the
+// enemy's definition.
+bool ReadFightGround(CGame& game, int x, int y, std::uint16_t enemyDef, const CZMScriptSpec* spec, FightGround* g) {
+  g->partyTile = game.GetTileId(game.world.partyX, game.world.partyY);
+  g->partyTerrain = game.GetTileTerrain(g->partyTile);
+  if (enemyDef) {
+    const CGCreatureDef* def = ListItemAt<CGCreatureDef>(game.scenario.creatureDefs.get(), enemyDef);
+    if (!def) return false;
+    g->enemyTile = game.GetTileId(x, y);
+    g->enemyTerrain = game.GetTileTerrain(g->enemyTile);
+    g->outOfElement = game.IsTerrainBlocked(g->enemyTerrain, def->terrain);
+  }
+  if (spec && spec->enemyTerrain) g->enemyTerrain = spec->enemyTerrain;
+  return true;
+}
+
+// The tiles the fight is chosen by: where the party can stand, and what it fights over. An
+// attack by the party is over the enemy's tile unless the party cannot stand there.
+void ChooseFightTiles(CGame& game, int pcClass, int mode, FightGround* g) {
+  const bool enemyBlocks = game.IsTerrainBlocked(g->enemyTerrain, pcClass);
+  const bool partyBlocks = game.IsTerrainBlocked(g->partyTerrain, pcClass);
+  g->targetTile = mode == kZMEntryPartyAttack ? g->enemyTile : g->partyTile;
+  const auto standBeside = [&] {
+    std::uint16_t tile = 0;
+    int terrain = 0;
+    if (!game.FindAdjacentPassable(game.world.partyX, game.world.partyY, pcClass, &tile, &terrain)) return;
+    g->partyTile = g->targetTile = tile;
+    g->partyTerrain = terrain;
+  };
+  const auto standOnEnemy = [&] {
+    g->partyTile = g->targetTile = g->enemyTile;
+    g->partyTerrain = g->enemyTerrain;
+  };
+  if (mode == kZMEntryPartyAttack) {
+    if (enemyBlocks) {
+      g->targetTile = g->partyTile;
+      if (partyBlocks) standBeside();
+    } else if (partyBlocks) {
+      standOnEnemy();
+    }
+  } else if (mode == kZMEntryCreatureAttack && g->enemyTerrain && partyBlocks) {
+    if (enemyBlocks)
+      standBeside();
+    else
+      standOnEnemy();
+  }
+}
+
 }  // namespace
 
 int CGame::StartZoomMap(int x, int y, CGCreature* creature, int mode) {
@@ -56,56 +115,15 @@ int CGame::DoStaticZoomMap(int x, int y, std::uint16_t enemyDef, std::uint8_t zo
   if (world.mapData->exitScript) RunScriptByID(world.mapData->exitScript, kScriptTypeExit);
   if (!ForceBoard() || !world.map) return EntryFailed(kRoutine);
 
-  std::uint16_t partyTile = GetTileId(world.partyX, world.partyY);
-  int partyTerrain = GetTileTerrain(partyTile);
   const std::uint8_t vehicleClass = pc->vehicle && pc->vehicle->def ? pc->vehicle->def->vehicleClass : 0;
-  std::uint16_t enemyTile = 0;
-  int enemyTerrain = 0;
-  int outOfElement = 0;
-  if (enemyDef) {
-    const CGCreatureDef* def = ListItemAt<CGCreatureDef>(scenario.creatureDefs.get(), enemyDef);
-    if (!def) return EntryFailed(kRoutine);
-    enemyTile = GetTileId(x, y);
-    enemyTerrain = GetTileTerrain(enemyTile);
-    outOfElement = IsTerrainBlocked(enemyTerrain, def->terrain);
-  }
-  if (spec && spec->enemyTerrain) enemyTerrain = spec->enemyTerrain;
-
-  // The tiles the fight is chosen by: where the party can stand, and what it fights over. An
-  // attack by the party is over the enemy's tile unless the party cannot stand there.
-  const int pcClass = pc->creature->def->terrain;
-  const bool enemyBlocks = IsTerrainBlocked(enemyTerrain, pcClass);
-  const bool partyBlocks = IsTerrainBlocked(partyTerrain, pcClass);
-  std::uint16_t targetTile = mode == kZMEntryPartyAttack ? enemyTile : partyTile;
-  const auto standBeside = [&] {
-    std::uint16_t tile = 0;
-    int terrain = 0;
-    if (!FindAdjacentPassable(world.partyX, world.partyY, pcClass, &tile, &terrain)) return;
-    partyTile = targetTile = tile;
-    partyTerrain = terrain;
-  };
-  const auto standOnEnemy = [&] {
-    partyTile = targetTile = enemyTile;
-    partyTerrain = enemyTerrain;
-  };
-  if (mode == kZMEntryPartyAttack) {
-    if (enemyBlocks) {
-      targetTile = partyTile;
-      if (partyBlocks) standBeside();
-    } else if (partyBlocks) {
-      standOnEnemy();
-    }
-  } else if (mode == kZMEntryCreatureAttack && enemyTerrain && partyBlocks) {
-    if (enemyBlocks)
-      standBeside();
-    else
-      standOnEnemy();
-  }
+  FightGround g;
+  if (!ReadFightGround(*this, x, y, enemyDef, spec, &g)) return EntryFailed(kRoutine);
+  ChooseFightTiles(*this, pc->creature->def->terrain, mode, &g);
 
   const std::unique_ptr<CZMDefList, ZMDefsFree> table(LoadZoomMapDefs(dataSet, tableNumber));
-  const CZMDef* choice = FindZMDef(table.get(), static_cast<std::uint16_t>(partyTerrain),
-                                   static_cast<std::uint16_t>(enemyTerrain), partyTile, enemyTile, targetTile,
-                                   enemyDef, vehicleClass, zoomClass, outOfElement);
+  const CZMDef* choice = FindZMDef(table.get(), static_cast<std::uint16_t>(g.partyTerrain),
+                                   static_cast<std::uint16_t>(g.enemyTerrain), g.partyTile, g.enemyTile, g.targetTile,
+                                   enemyDef, vehicleClass, zoomClass, g.outOfElement);
   if (!choice || choice->map == 0) {
     // The author's fault lies in the table: name it.
     const std::string path = ZoomMapDefsPath(dataSet, tableNumber);
@@ -132,9 +150,9 @@ int CGame::DoStaticZoomMap(int x, int y, std::uint16_t enemyDef, std::uint8_t zo
   plan.enemySide = 0;
   plan.splitDirection = 0;
   plan.spec = spec;
-  plan.info.partyTerrain = static_cast<std::uint16_t>(partyTerrain);
-  plan.info.enemyTerrain = static_cast<std::uint16_t>(enemyTerrain);
-  plan.info.targetTile = targetTile;
+  plan.info.partyTerrain = static_cast<std::uint16_t>(g.partyTerrain);
+  plan.info.enemyTerrain = static_cast<std::uint16_t>(g.enemyTerrain);
+  plan.info.targetTile = g.targetTile;
   return OpenZoomMap(zoomMap.release(), plan) ? 1 : EntryFailed(kRoutine);
 }
 

@@ -21,6 +21,7 @@ constexpr CommandRoutine kIllegal = nullptr;
 // A row whose command is the same in both views.
 constexpr KeyCommandRow Both(KeyCommand code, CommandRoutine routine) { return {code, routine, routine}; }
 
+// Long for its rows, a row a key command: data, not a routine to split.
 constexpr KeyCommandRow kCommands[] = {
     {kCmdNone, kIllegal, kIllegal},
     {kCmdLeft, [](CGameUI&, CGame& g) { return g.Move(-1, 0, "WEST"); },

@@ -190,6 +190,7 @@ void ExpandRowAny(std::uint32_t* out, const std::uint32_t* in, int k, int phase,
 
 }  // namespace
 
+// Kept whole: one pass over the rows, whose clip, column map and row copies share every local.
 int StretchBits(DcHandle dc, int dstX, int dstY, int dstWidth, int dstHeight, int srcX, int srcY,
                 int srcWidth, int srcHeight, const void* pixels, int bmpWidth, int bmpHeight) {
   Window* window = DcWindow(dc);

@@ -289,87 +289,123 @@ std::string Trim(const std::string& text) {
 
 std::string LineError(int line, const std::string& what) { return "LINE " + std::to_string(line) + ": " + what; }
 
+// One line of a script file: as written, trimmed, and the trimmed line's first word and
+// the rest.
+struct ScriptLine {
+  const std::string& raw;
+  std::string text;
+  std::string word;
+  std::string rest;
+  int number;
+};
+
+// The readers of the step words: the line's steps, or false with *error set.
+using StepReader = bool (*)(const ScriptLine& line, std::vector<Step>* steps, std::string* error);
+
+bool ReadKeyStep(const ScriptLine& line, std::vector<Step>* steps, std::string* error) {
+  std::istringstream in(line.rest);
+  std::string name, modifier;
+  in >> name;
+  if (name.empty()) {
+    *error = LineError(line.number, "key needs a key name");
+    return false;
+  }
+  int key = KeyCodeFromName(name.c_str());
+  if (key == 0) {
+    *error = LineError(line.number, "unknown key '" + name + "'");
+    return false;
+  }
+  int modifiers = kModNone;
+  while (in >> modifier) {
+    if (modifier == "shift") {
+      modifiers |= kModShift;
+    } else if (modifier == "ctrl") {
+      modifiers |= kModCtrl;
+    } else {
+      *error = LineError(line.number, "unknown modifier '" + modifier + "'");
+      return false;
+    }
+  }
+  steps->push_back(KeyStep(key, modifiers));
+  return true;
+}
+
+bool ReadTextSteps(const ScriptLine& line, std::vector<Step>* steps, std::string* error) {
+  // The rest of the line as written, inner and trailing blanks included.
+  std::string text = line.raw.substr(line.raw.find("text") + 4);
+  if (!text.empty() && (text[0] == ' ' || text[0] == '\t')) text.erase(0, 1);
+  char bad = 0;
+  if (!TextSteps(text, steps, &bad)) {
+    char shown[8];
+    std::snprintf(shown, sizeof shown, "\\x%02X", static_cast<unsigned char>(bad));
+    *error = LineError(line.number, std::string("no key types '") + shown + "'");
+    return false;
+  }
+  return true;
+}
+
+bool ReadWaitStep(const ScriptLine& line, std::vector<Step>* steps, std::string* error) {
+  std::string ms = Trim(line.rest);
+  char* end = nullptr;
+  errno = 0;
+  unsigned long value = ms.empty() || ms[0] == '-' ? 0 : std::strtoul(ms.c_str(), &end, 10);
+  if (end == nullptr || *end != '\0' || errno == ERANGE || value > 0xFFFFFFFFul) {
+    *error = LineError(line.number, "wait needs a number of milliseconds, not '" + ms + "'");
+    return false;
+  }
+  Step step;
+  step.kind = StepKind::kAdvance;
+  step.ms = static_cast<unsigned>(value);
+  steps->push_back(std::move(step));
+  return true;
+}
+
+// "close" takes nothing after it: a line with more is no step.
+bool ReadCloseStep(const ScriptLine& line, std::vector<Step>* steps, std::string* error) {
+  if (!Trim(line.rest).empty()) {
+    *error = LineError(line.number, "unknown step '" + line.text + "'");
+    return false;
+  }
+  Step step;
+  step.kind = StepKind::kClose;
+  steps->push_back(std::move(step));
+  return true;
+}
+
+// "shot" and "dump" with the file they write.
+bool ReadFileStep(const ScriptLine& line, std::vector<Step>* steps, std::string* error) {
+  std::string path = Trim(line.rest);
+  if (path.empty()) {
+    *error = LineError(line.number, line.word + " needs a file name");
+    return false;
+  }
+  Step step;
+  step.kind = line.word == "shot" ? StepKind::kShot : StepKind::kDump;
+  step.path = path;
+  steps->push_back(std::move(step));
+  return true;
+}
+
+struct StepWord {
+  const char* word;
+  StepReader read;
+};
+
+constexpr StepWord kStepWords[] = {
+    {"key", ReadKeyStep},     {"text", ReadTextSteps}, {"wait", ReadWaitStep},
+    {"close", ReadCloseStep}, {"shot", ReadFileStep},  {"dump", ReadFileStep},
+};
+
 // One line of a script file into steps; false with *error set.
 bool ParseLine(const std::string& raw, int lineNo, std::vector<Step>* steps, std::string* error) {
-  std::string line = Trim(raw);
-  if (line.empty() || line[0] == '#') return true;
-  std::size_t space = line.find_first_of(" \t");
-  std::string word = line.substr(0, space);
-  std::string rest = space == std::string::npos ? std::string() : line.substr(space + 1);
-  if (word == "key") {
-    std::istringstream in(rest);
-    std::string name, modifier;
-    in >> name;
-    if (name.empty()) {
-      *error = LineError(lineNo, "key needs a key name");
-      return false;
-    }
-    int key = KeyCodeFromName(name.c_str());
-    if (key == 0) {
-      *error = LineError(lineNo, "unknown key '" + name + "'");
-      return false;
-    }
-    int modifiers = kModNone;
-    while (in >> modifier) {
-      if (modifier == "shift") {
-        modifiers |= kModShift;
-      } else if (modifier == "ctrl") {
-        modifiers |= kModCtrl;
-      } else {
-        *error = LineError(lineNo, "unknown modifier '" + modifier + "'");
-        return false;
-      }
-    }
-    steps->push_back(KeyStep(key, modifiers));
-    return true;
-  }
-  if (word == "text") {
-    // The rest of the line as written, inner and trailing blanks included.
-    std::string text = raw.substr(raw.find("text") + 4);
-    if (!text.empty() && (text[0] == ' ' || text[0] == '\t')) text.erase(0, 1);
-    char bad = 0;
-    if (!TextSteps(text, steps, &bad)) {
-      char shown[8];
-      std::snprintf(shown, sizeof shown, "\\x%02X", static_cast<unsigned char>(bad));
-      *error = LineError(lineNo, std::string("no key types '") + shown + "'");
-      return false;
-    }
-    return true;
-  }
-  if (word == "wait") {
-    std::string ms = Trim(rest);
-    char* end = nullptr;
-    errno = 0;
-    unsigned long value = ms.empty() || ms[0] == '-' ? 0 : std::strtoul(ms.c_str(), &end, 10);
-    if (end == nullptr || *end != '\0' || errno == ERANGE || value > 0xFFFFFFFFul) {
-      *error = LineError(lineNo, "wait needs a number of milliseconds, not '" + ms + "'");
-      return false;
-    }
-    Step step;
-    step.kind = StepKind::kAdvance;
-    step.ms = static_cast<unsigned>(value);
-    steps->push_back(std::move(step));
-    return true;
-  }
-  if (word == "close" && Trim(rest).empty()) {
-    Step step;
-    step.kind = StepKind::kClose;
-    steps->push_back(std::move(step));
-    return true;
-  }
-  if (word == "shot" || word == "dump") {
-    std::string path = Trim(rest);
-    if (path.empty()) {
-      *error = LineError(lineNo, word + " needs a file name");
-      return false;
-    }
-    Step step;
-    step.kind = word == "shot" ? StepKind::kShot : StepKind::kDump;
-    step.path = path;
-    steps->push_back(std::move(step));
-    return true;
-  }
-  *error = LineError(lineNo, "unknown step '" + (word == "close" ? line : word) + "'");
+  ScriptLine line{raw, Trim(raw), "", "", lineNo};
+  if (line.text.empty() || line.text[0] == '#') return true;
+  std::size_t space = line.text.find_first_of(" \t");
+  line.word = line.text.substr(0, space);
+  line.rest = space == std::string::npos ? std::string() : line.text.substr(space + 1);
+  for (const StepWord& row : kStepWords)
+    if (line.word == row.word) return row.read(line, steps, error);
+  *error = LineError(lineNo, "unknown step '" + line.word + "'");
   return false;
 }
 

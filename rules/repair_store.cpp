@@ -32,6 +32,53 @@ void PrintCostPrompt(const std::string& text, int fits, const char* builtIn, int
 
 int Magnitude(int value) { return value < 0 ? -value : value; }
 
+// The vehicles the store serves, listed and numbered from 1: the map's, then those held as
+// items.
+std::vector<CGVehicle*> ListCandidates(const CGRepairStore& store, CVPListOf<CGVehicle>* vehicles,
+                                       const CGInventory* inventory, int x, int y) {
+  std::vector<CGVehicle*> candidates;
+  for (int pos = 1; vehicles && pos <= vehicles->capacity; ++pos) {
+    CGVehicle* vehicle = vehicles->At(pos);
+    if (!vehicle || vehicle->state == 1 || !store.Serves(vehicle)) continue;
+    candidates.push_back(vehicle);
+    const int dx = vehicle->x - x;
+    const int dy = vehicle->y - y;
+    PrintMessage("%d: %s %d/%d (%d%c %d%c)", static_cast<int>(candidates.size()), vehicle->GetName(), vehicle->hp,
+                 vehicle->def->hp, Magnitude(dx), dx > 0 ? 'E' : 'W', Magnitude(dy), dy > 0 ? 'S' : 'N');
+  }
+  for (int pos = 1; inventory && pos <= inventory->items.GetCount(); ++pos) {
+    const CGItem* item = inventory->GetItem(pos);
+    if (!item || item->quantity <= 0 || !item->def || item->def->kind != kItemVehicle) continue;
+    CGVehicle* vehicle = item->CarriedVehicle();
+    if (!store.Serves(vehicle)) continue;
+    candidates.push_back(vehicle);
+    PrintMessage("%d: %s %d/%d (inventory)", static_cast<int>(candidates.size()), vehicle->GetName(), vehicle->hp,
+                 vehicle->def->hp);
+  }
+  return candidates;
+}
+
+// The candidate to repair: the only one, or the one the PC names; nullptr after the text of
+// none, no answer or a number off the list.
+CGVehicle* PickCandidate(const CGRepairStore& store, const std::vector<CGVehicle*>& candidates) {
+  if (candidates.empty()) {
+    PrintMessage("%s", TextOr(store.noneText, "None"));
+    return nullptr;
+  }
+  if (candidates.size() == 1) return candidates.front();
+  PrintPrompt("%s", TextOr(store.promptText, "Which? "));
+  std::int32_t n = 0;
+  if (!InputInt(&n)) {
+    PrintMessage("%s", TextOr(store.noText, "None"));
+    return nullptr;
+  }
+  if (n < 1 || n > static_cast<int>(candidates.size())) {
+    PrintMessage("%s", TextOr(store.invalidText, "Invalid selection"));
+    return nullptr;
+  }
+  return candidates[n - 1];
+}
+
 }  // namespace
 
 int CGRepairStore::GetPrice(std::int64_t amount, float factor) const {
@@ -63,43 +110,8 @@ int CGRepairStore::RepairDialogue(std::int32_t* money, float factor, CVPListOf<C
     return 0;
   }
   PrintMessage("%s", TextOr(headerText, "Vehicles:"));
-  std::vector<CGVehicle*> candidates;
-  for (int pos = 1; vehicles && pos <= vehicles->capacity; ++pos) {
-    CGVehicle* vehicle = vehicles->At(pos);
-    if (!vehicle || vehicle->state == 1 || !Serves(vehicle)) continue;
-    candidates.push_back(vehicle);
-    const int dx = vehicle->x - x;
-    const int dy = vehicle->y - y;
-    PrintMessage("%d: %s %d/%d (%d%c %d%c)", static_cast<int>(candidates.size()), vehicle->GetName(), vehicle->hp,
-                 vehicle->def->hp, Magnitude(dx), dx > 0 ? 'E' : 'W', Magnitude(dy), dy > 0 ? 'S' : 'N');
-  }
-  for (int pos = 1; inventory && pos <= inventory->items.GetCount(); ++pos) {
-    const CGItem* item = inventory->GetItem(pos);
-    if (!item || item->quantity <= 0 || !item->def || item->def->kind != kItemVehicle) continue;
-    CGVehicle* vehicle = item->CarriedVehicle();
-    if (!Serves(vehicle)) continue;
-    candidates.push_back(vehicle);
-    PrintMessage("%d: %s %d/%d (inventory)", static_cast<int>(candidates.size()), vehicle->GetName(), vehicle->hp,
-                 vehicle->def->hp);
-  }
-  if (candidates.empty()) {
-    PrintMessage("%s", TextOr(noneText, "None"));
-    return 1;
-  }
-  CGVehicle* vehicle = candidates.front();
-  if (candidates.size() > 1) {
-    PrintPrompt("%s", TextOr(promptText, "Which? "));
-    std::int32_t n = 0;
-    if (!InputInt(&n)) {
-      PrintMessage("%s", TextOr(noText, "None"));
-      return 1;
-    }
-    if (n < 1 || n > static_cast<int>(candidates.size())) {
-      PrintMessage("%s", TextOr(invalidText, "Invalid selection"));
-      return 1;
-    }
-    vehicle = candidates[n - 1];
-  }
+  CGVehicle* vehicle = PickCandidate(*this, ListCandidates(*this, vehicles, inventory, x, y));
+  if (!vehicle) return 1;
   const std::uint16_t maximum = vehicle->def->hp;
   if (minPercent && vehicle->hp < ApplyPercentMin1(maximum, minPercent)) {
     PrintMessage("%s", TextOr(noneText, "None"));

@@ -33,6 +33,34 @@ int Clamp32(std::int64_t value) {
   return static_cast<int>(value);
 }
 
+// Pays price out of *money and the creditor's credit, the credit first: false, with the
+// money offered for the credit, when both together fall short.
+bool PayFor(std::int64_t price, std::int32_t* money, CGCreature* creditor, std::int64_t credit) {
+  if (credit > 0) PrintMessage("You have already paid %d of %d", static_cast<int>(credit), static_cast<int>(price));
+  const std::int64_t have = *money + credit;
+  if (have < price) {
+    PrintMessage("You don't have that much! (costs %d, you have %d)", static_cast<int>(price), Clamp32(have));
+    if (creditor && *money > 0) {
+      PrintPrompt("Would you like to pay for some of that now? ");
+      if (AskYesNo()) {
+        // The credit holds less than money can: what does not fit stays with the PC.
+        const std::int64_t room = std::numeric_limits<decltype(creditor->credit)>::max() - credit;
+        const std::int64_t moved = *money < room ? *money : room;
+        creditor->credit = static_cast<decltype(creditor->credit)>(credit + moved);
+        *money -= static_cast<std::int32_t>(moved);
+      }
+    }
+    return false;
+  }
+  if (credit > price) {
+    creditor->credit = static_cast<decltype(creditor->credit)>(credit - price);
+  } else {
+    *money -= static_cast<std::int32_t>(price - credit);
+    if (creditor) creditor->credit = 0;
+  }
+  return true;
+}
+
 }  // namespace
 
 int RoundPrice(double value) {
@@ -175,32 +203,7 @@ bool CGStore::Buy(CGStoreItem* result, std::int32_t* money, float factor, CGCrea
   const CGStoreItem& entry = items[lot - 1];
   const std::int64_t lotPrice = GetPrice(entry.price, factor, 0);
   std::int64_t n = 1;
-  if (askQuantity) {
-    PrintPrompt("How many? ");
-    std::int32_t asked = 0;
-    InputInt(&asked);
-    n = asked;
-    // A count below 1 would make the goods free; one past 32 bits would wrap the price.
-    if (n < 1 || lotPrice * n > kMax32 || std::abs(static_cast<std::int64_t>(entry.quantity) * n) > kMax32) {
-      PrintExitMessage();
-      return false;
-    }
-  }
-  if (room && entry.quantity > 0) {
-    // Checked before the price is asked or taken: goods that would not arrive are not sold.
-    const CStoreRoom fits = room(entry);
-    const std::int64_t lots = std::min<std::int64_t>(n, fits.units / entry.quantity);
-    const char* name = entry.name ? entry.name : "";
-    const char* why = fits.reason.empty() ? "no room" : fits.reason.c_str();
-    if (lots < 1) {
-      PrintMessage("You cannot carry %d %s (%s)", static_cast<int>(entry.quantity * n), name, why);
-      return false;
-    }
-    if (lots < n) {
-      PrintMessage("You can carry only %d %s (%s)", static_cast<int>(entry.quantity * lots), name, why);
-      n = lots;
-    }
-  }
+  if (!CountLots(entry, lotPrice, room, &n)) return false;
   std::int64_t price = lotPrice * n;
   if (verify && !verifyPrompt.empty()) {
     const DataFormatValue values[] = {{0, entry.name}, {price, nullptr}, {entry.quantity, nullptr}};
@@ -211,35 +214,43 @@ bool CGStore::Buy(CGStoreItem* result, std::int32_t* money, float factor, CGCrea
       return false;
     }
   }
-  if (price > 0) {
-    if (credit > 0) PrintMessage("You have already paid %d of %d", static_cast<int>(credit), static_cast<int>(price));
-    const std::int64_t have = *money + credit;
-    if (have < price) {
-      PrintMessage("You don't have that much! (costs %d, you have %d)", static_cast<int>(price), Clamp32(have));
-      if (creditor && *money > 0) {
-        PrintPrompt("Would you like to pay for some of that now? ");
-        if (AskYesNo()) {
-          // The credit holds less than money can: what does not fit stays with the PC.
-          const std::int64_t room = std::numeric_limits<decltype(creditor->credit)>::max() - credit;
-          const std::int64_t moved = *money < room ? *money : room;
-          creditor->credit = static_cast<decltype(creditor->credit)>(credit + moved);
-          *money -= static_cast<std::int32_t>(moved);
-        }
-      }
-      return false;
-    }
-    if (credit > price) {
-      creditor->credit = static_cast<decltype(creditor->credit)>(credit - price);
-    } else {
-      *money -= static_cast<std::int32_t>(price - credit);
-      if (creditor) creditor->credit = 0;
-    }
-  }
+  if (price > 0 && !PayFor(price, money, creditor, credit)) return false;
   if (entry.message) PrintMessage("%s", entry.message);
   PrintIfSet(yesMessage);
   result->kind = entry.kind;
   result->id = entry.id;
   result->quantity = static_cast<std::int32_t>(entry.quantity * n);
+  return true;
+}
+
+bool CGStore::CountLots(const CGStoreItem& entry, std::int64_t lotPrice, const StoreRoomCheck& room,
+                        std::int64_t* n) const {
+  if (askQuantity) {
+    PrintPrompt("How many? ");
+    std::int32_t asked = 0;
+    InputInt(&asked);
+    *n = asked;
+    // A count below 1 would make the goods free; one past 32 bits would wrap the price.
+    if (*n < 1 || lotPrice * *n > kMax32 || std::abs(static_cast<std::int64_t>(entry.quantity) * *n) > kMax32) {
+      PrintExitMessage();
+      return false;
+    }
+  }
+  if (room && entry.quantity > 0) {
+    // Checked before the price is asked or taken: goods that would not arrive are not sold.
+    const CStoreRoom fits = room(entry);
+    const std::int64_t lots = std::min<std::int64_t>(*n, fits.units / entry.quantity);
+    const char* name = entry.name ? entry.name : "";
+    const char* why = fits.reason.empty() ? "no room" : fits.reason.c_str();
+    if (lots < 1) {
+      PrintMessage("You cannot carry %d %s (%s)", static_cast<int>(entry.quantity * *n), name, why);
+      return false;
+    }
+    if (lots < *n) {
+      PrintMessage("You can carry only %d %s (%s)", static_cast<int>(entry.quantity * lots), name, why);
+      *n = lots;
+    }
+  }
   return true;
 }
 

@@ -81,5 +81,8 @@ class CGStore {
   // The lot to trade, 1-based (the list, or the first lot without selection); 0 when
   // cancelled, after the exit message.
   int ChooseLot(float factor, int sellList, std::int64_t credit) const;
+  // The lots bought in *n (1 unless the store asks): the count asked for, cut to what the
+  // room check lets the buyer carry. false when nothing is bought, after saying why.
+  bool CountLots(const CGStoreItem& entry, std::int64_t lotPrice, const StoreRoomCheck& room, std::int64_t* n) const;
   void PrintExitMessage() const;
 };

@@ -69,26 +69,14 @@ struct PointMod {
   std::int32_t cap = 0;
 };
 
-int ModGroup(PointMod& m, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  m.group = args.U16(option.At());
-  return kOptionGoOn;
-}
 int ModPoints(PointMod& m, const ScriptArgView& args, const ScriptOptionWalk& option) {
   m.points = args.S16(option.At());
-  return kOptionGoOn;
-}
-int ModUseMax(PointMod& m, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  m.useMax = args.U8(option.At());
   return kOptionGoOn;
 }
 int ModType(PointMod& m, const ScriptArgView& args, const ScriptOptionWalk& option) {
   std::int32_t type = 0;
   kModTargets.ValueOf(args.Text(option.At()), &type);
   m.type = static_cast<std::uint8_t>(type);
-  return kOptionGoOn;
-}
-int ModTag(PointMod& m, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  m.tag = args.TagText(option.At());
   return kOptionGoOn;
 }
 int ModClassAmount(PointMod& m, const ScriptArgView&, const ScriptOptionWalk&) {
@@ -100,9 +88,13 @@ int ModCap(PointMod& m, const ScriptArgView& args, const ScriptOptionWalk& optio
   return kOptionGoOn;
 }
 
+// A cap: PC or a number.
+constexpr ScriptValues kCap = Values(kArgS16);
+
 constexpr ScriptOptionRule<PointMod> kPointModOptions[] = {
-    {"-GR", 1, ModGroup},    {"-PTS", 1, ModPoints},      {"-UM", 1, ModUseMax}, {"-TYPE", 1, ModType},
-    {"-TAGNE", 1, ModTag},   {"-CAMOD", 0, ModClassAmount}, {"-CAMAX", 1, ModCap},
+    OptionValue<&PointMod::group>("-GR"), {"-PTS", Values(kArgS16), ModPoints}, OptionValue<&PointMod::useMax>("-UM"),
+    {"-TYPE", Values(kArgU8), ModType},  // a target word or its number
+    OptionText<&PointMod::tag>("-TAGNE"), {"-CAMOD", 0, ModClassAmount},        {"-CAMAX", kCap, ModCap},
 };
 
 int NoEffectJump(const ScriptArgView& args, const char* tag) { return tag ? args.JumpText(tag) : 1; }
@@ -137,13 +129,10 @@ int RemoveBySign(ModRemoval& r, const ScriptArgView& args, const ScriptOptionWal
   r.bySign = true;
   return kOptionGoOn;
 }
-int RemovalTag(ModRemoval& r, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  r.tag = args.TagText(option.At());
-  return kOptionGoOn;
-}
 
-constexpr ScriptOptionRule<ModRemoval> kRemovalOptions[] = {
-    {"-PTS", 1, RemoveUpTo}, {"-NOMAX", 1, RemoveBySign}, {"-TAGNE", 1, RemovalTag}};
+constexpr ScriptOptionRule<ModRemoval> kRemovalOptions[] = {{"-PTS", Values(kArgS16), RemoveUpTo},
+                                                            {"-NOMAX", Values(kArgS16), RemoveBySign},
+                                                            OptionText<&ModRemoval::tag>("-TAGNE")};
 
 int RemovePointCM(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   ModRemoval removal;
@@ -202,10 +191,6 @@ bool Taught(Teaching& t) {
   return true;
 }
 
-int SpellID(Teaching& t, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  t.id = args.U16(option.At());
-  return kOptionGoOn;
-}
 // After a failed check the spells are left alone, but the tag and the result flag are still
 // read: the code of the failure is what SFLAG is given.
 int SpellVerify(Teaching& t, const ScriptArgView&, const ScriptOptionWalk& option) {
@@ -225,10 +210,6 @@ int SpellTag(Teaching& t, const ScriptArgView& args, const ScriptOptionWalk& opt
   t.tag = t.inverted ? text + 1 : text;
   return kOptionGoOn;
 }
-int SpellResultFlag(Teaching& t, const ScriptArgView&, const ScriptOptionWalk&) {
-  t.resultFlag = true;
-  return kOptionGoOn;
-}
 int OnlyVerify(Teaching& t, const ScriptArgView&, const ScriptOptionWalk&) {
   t.give = false;
   t.verify = true;
@@ -241,16 +222,22 @@ int OnlyGive(Teaching& t, const ScriptArgView&, const ScriptOptionWalk&) {
 }
 
 constexpr ScriptOptionRule<Teaching> kTeachOptions[] = {
-    {"-ID", 1, SpellID}, {"-VERIFY", 0, SpellVerify}, {"-GIVE", 0, SpellGive},
-    {"-TAG", 1, SpellTag}, {"-RESULTFLAG", 0, SpellResultFlag},
+    OptionValue<&Teaching::id>("-ID"),
+    {"-VERIFY", 0, SpellVerify},
+    {"-GIVE", 0, SpellGive},
+    {"-TAG", 1, SpellTag},
+    OptionFlag<&Teaching::resultFlag>("-RESULTFLAG"),
 };
-constexpr ScriptOptionRule<Teaching> kTeachManyOptions[] = {
-    {"-VERIFY", 0, OnlyVerify}, {"-GIVE", 0, OnlyGive}, {"-TAG", 1, SpellTag}, {"-RESULTFLAG", 0, SpellResultFlag}};
+constexpr ScriptOptionRule<Teaching> kTeachManyOptions[] = {{"-VERIFY", 0, OnlyVerify},
+                                                            {"-GIVE", 0, OnlyGive},
+                                                            {"-TAG", 1, SpellTag},
+                                                            OptionFlag<&Teaching::resultFlag>("-RESULTFLAG")};
 
 // An argument of GiveCSpellsEx that is no option: a spell, verified and taught as switched.
 int TeachOne(Teaching& t, const ScriptArgView& args, int at, int*) {
   if (args.Text(at)[0] == '-') return args.Fail("Invalid option: %s", args.Text(at));
   t.id = args.U16(at);
+  if (args.Failed()) return kOptionFailed;
   if (!t.id) return args.Fail("ID undefined");
   if (!t.success || (t.verify && !Verified(t))) return kOptionGoOn;
   if (t.give && !Taught(t)) return args.Fail("Could not append new spell to list");
@@ -325,10 +312,6 @@ int ResCap(Resisting& r, const ScriptArgView& args, const ScriptOptionWalk& opti
   r.cap = CapOf(r.pc, args, option.At());
   return kOptionGoOn;
 }
-int ResTRID(Resisting& r, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  r.trid = args.U16(option.At());
-  return kOptionGoOn;
-}
 
 // "ERROR (GivePCRes -...)" lines are the command's own, without SCRIPT.
 int ResError(const ScriptArgView& args, const char* line, int value = 0) {
@@ -389,8 +372,9 @@ int ResRemoveDefs(Resisting& r, const ScriptArgView&, const ScriptOptionWalk&) {
 }
 
 constexpr ScriptOptionRule<Resisting> kResOptions[] = {
-    {"-POOL", 1, ResPool},  {"-DEF", 3, ResDef},        {"-CAMOD", 0, ResClassAmount},
-    {"-CAMAX", 1, ResCap},  {"-TRID", 1, ResTRID},      {"-TAGNE", 1, ResTag},
+    {"-POOL", Values(kArgS16), ResPool},    {"-DEF", Values(kArgU16, kArgS16, kArgS16), ResDef},
+    {"-CAMOD", 0, ResClassAmount},          {"-CAMAX", kCap, ResCap},
+    OptionValue<&Resisting::trid>("-TRID"), {"-TAGNE", 1, ResTag},
 };
 constexpr ScriptOptionRule<Resisting> kResRemovalOptions[] = {{"-REMOVEDEFS", 0, ResRemoveDefs}, {"-TAGNE", 1, ResTag}};
 
@@ -446,15 +430,15 @@ int Give(CGame& game, CScriptEngine&, const ScriptArgView& args) {
 }
 
 constexpr ScriptCommandEntry kEntries[] = {
-    {136, kScriptNeedsPC, Args(kArgS32, kArgS32, kArgS32), GivePCMB},
-    {137, kScriptNeedsPC, Args().More(), GivePointCM},
-    {138, kScriptNeedsPC, Args().More(), RemovePointCM},
-    {139, kScriptNeedsPC, Args(kArgWord).More(), GiveCSpells},
-    {140, kScriptNeedsPC, Args(kArgWord).More(), GiveCSpellsEx},
-    {141, kScriptNeedsPC, Args(kArgU16, kArgWord, kArgWord, kArgTag).More(), CheckSPCost},  // then -MULT n ...
-    {142, kScriptNeedsPC, Args(kArgWord).More(), GivePCRes},
-    {143, kScriptNeedsPC, Args(kArgWord).More(), PCRes},
-    {144, kScriptNeedsPC, Args(OneOf(&kGiveTypes), kArgS32).More(), Give},
+    {kCmdGivePCMB, kScriptNeedsPC, Args(kArgS32, kArgS32, kArgS32), GivePCMB},
+    {kCmdGivePointCM, kScriptNeedsPC, Args().More(), GivePointCM},
+    {kCmdRemovePointCM, kScriptNeedsPC, Args().More(), RemovePointCM},
+    {kCmdGiveCSpells, kScriptNeedsPC, Args(kArgWord).More(), GiveCSpells},
+    {kCmdGiveCSpellsEx, kScriptNeedsPC, Args(kArgWord).More(), GiveCSpellsEx},
+    {kCmdCheckSPCost, kScriptNeedsPC, Args(kArgU16, kArgWord, kArgWord, kArgTag).More(), CheckSPCost},  // then -MULT n ...
+    {kCmdGivePCRes, kScriptNeedsPC, Args(kArgWord).More(), GivePCRes},
+    {kCmdPCRes, kScriptNeedsPC, Args(kArgWord).More(), PCRes},
+    {kCmdGive, kScriptNeedsPC, Args(OneOf(&kGiveTypes), kArgS32).More(), Give},
 };
 
 }  // namespace

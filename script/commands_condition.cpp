@@ -136,10 +136,6 @@ int Trap(CGame& game, CScriptEngine& engine, const ScriptArgView& args) {
   return 1;
 }
 
-int NoMessages(Hurt& h, const ScriptArgView&, const ScriptOptionWalk&) {
-  h.quiet = true;
-  return kOptionGoOn;
-}
 int NoEffect(Hurt& h, const ScriptArgView&, const ScriptOptionWalk&) {
   h.effect = HitEffect::kNone;
   return kOptionGoOn;
@@ -153,14 +149,13 @@ int KeptVehicle(Hurt& h, const ScriptArgView&, const ScriptOptionWalk&) {
   h.effect = HitEffect::kScreen;
   return kOptionGoOn;
 }
-int DeathContinues(Hurt& h, const ScriptArgView&, const ScriptOptionWalk&) {
-  h.deathContinues = true;
-  return kOptionGoOn;
-}
 
 constexpr ScriptOptionRule<Hurt> kDamageOptions[] = {
-    {"-NOMESSAGE", 0, NoMessages}, {"-NOFX", 0, NoEffect},           {"-SOUND", 0, SoundOnly},
-    {"-ZMVEHICLE", 0, KeptVehicle}, {"-DEATHCONT", 0, DeathContinues},
+    OptionFlag<&Hurt::quiet>("-NOMESSAGE"),
+    {"-NOFX", 0, NoEffect},
+    {"-SOUND", 0, SoundOnly},
+    {"-ZMVEHICLE", 0, KeptVehicle},
+    OptionFlag<&Hurt::deathContinues>("-DEATHCONT"),
 };
 
 // An amount below 1 (also a word that is no number) does nothing and shows nothing.
@@ -320,16 +315,16 @@ constexpr unsigned kHealAmounts = kAmountMax | kPointAmounts;
 
 constexpr ScriptCommandEntry kEntries[] = {
     // The save first: a bad amount fails after it (DEATH and dice only).
-    {66, kScriptNeedsMapPC, Args(AmountOf(kAmountDeath | kAmountDice), kArgText, kArgS16).Optional(2), Trap},
-    {67, kScriptNeedsMapPC, Args(AmountOf(kDeathAmounts)).More(), Damage},
-    {69, kScriptNeedsPC, Args(OneOf(&kAbilityTable), kArgS32, kArgTag, OneOf(&kRollShowing)).Optional(1), AbilCheck},
-    {86, kScriptNeedsPC, Args(OneOf(&kConditions), kArgTagText), CheckCondition},
-    {87, kScriptNeedsPC, Args(AmountOf(kHealAmounts)).More(), condition_commands::Heal},
-    {88, kScriptNeedsPC, Args(kArgWord, AmountOf(kHealAmounts)).More(), condition_commands::HealVehicle},
-    {108, kScriptNeedsPC, Args(kArgTag), CheckIncap},
-    {109, kScriptNeedsPC, Args().More(), Cure},
-    {110, kScriptNeedsPC, Args(AmountOf(kHealAmounts)).More(), condition_commands::GiveSP},
-    {146, kScriptNeedsMapPC, Args(kArgWord, kArgWord, kArgTag).More(), condition_commands::CheckVehicle},
+    {kCmdTrap, kScriptNeedsMapPC, Args(AmountOf(kAmountDeath | kAmountDice), kArgText, kArgS16).Optional(2), Trap},
+    {kCmdDamage, kScriptNeedsMapPC, Args(AmountOf(kDeathAmounts)).More(), Damage},
+    {kCmdAbilCheck, kScriptNeedsPC, Args(OneOf(&kAbilityTable), kArgS32, kArgTag, OneOf(&kRollShowing)).Optional(1), AbilCheck},
+    {kCmdCheckCondition, kScriptNeedsPC, Args(OneOf(&kConditions), kArgTagText), CheckCondition},
+    {kCmdHeal, kScriptNeedsPC, Args(AmountOf(kHealAmounts)).More(), condition_commands::Heal},
+    {kCmdHealVehicle, kScriptNeedsPC, Args(kArgWord, AmountOf(kHealAmounts)).More(), condition_commands::HealVehicle},
+    {kCmdCheckIncap, kScriptNeedsPC, Args(kArgTag), CheckIncap},
+    {kCmdCure, kScriptNeedsPC, Args().More(), Cure},
+    {kCmdGiveSP, kScriptNeedsPC, Args(AmountOf(kHealAmounts)).More(), condition_commands::GiveSP},
+    {kCmdCheckVehicle, kScriptNeedsMapPC, Args(kArgWord, kArgWord, kArgTag).More(), condition_commands::CheckVehicle},
 };
 
 }  // namespace

@@ -53,22 +53,14 @@ int HealTarget(Healing& h, const ScriptArgView& args, const ScriptOptionWalk&) {
   h.percent = !h.target->def || h.target->def->aiMode != kPCAIMode;
   return kOptionGoOn;
 }
-int HealExtra(Healing& h, const ScriptArgView&, const ScriptOptionWalk&) {
-  h.extra = true;
-  return kOptionGoOn;
-}
-int HealQuiet(Healing& h, const ScriptArgView&, const ScriptOptionWalk&) {
-  h.quiet = true;
-  return kOptionGoOn;
-}
-int HealShowPoints(Healing& h, const ScriptArgView&, const ScriptOptionWalk&) {
-  h.percent = false;
-  return kOptionGoOn;
-}
 
 constexpr ScriptOptionRule<Healing> kHealOptions[] = {
-    {"-EXTRA", 0, HealExtra},  {"EXTRA", 0, HealExtra},   {"-SKIPNE", 0, HealQuiet},
-    {"SKIPNE", 0, HealQuiet},  {"-TARGET", 0, HealTarget}, {"-SHOWHPM", 0, HealShowPoints},
+    OptionFlag<&Healing::extra>("-EXTRA"),
+    OptionFlag<&Healing::extra>("EXTRA"),
+    OptionFlag<&Healing::quiet>("-SKIPNE"),
+    OptionFlag<&Healing::quiet>("SKIPNE"),
+    {"-TARGET", 0, HealTarget},
+    OptionFlag<&Healing::percent, false>("-SHOWHPM"),
 };
 
 // --- HealVehicle ------------------------------------------------------------------------------
@@ -79,23 +71,16 @@ struct HullRepair {
   bool extra = false;
 };
 
-int RepairTag(HullRepair& r, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  r.tag = args.TagText(option.At());
-  return kOptionGoOn;
-}
 int RepairCeiling(HullRepair& r, const ScriptArgView& args, const ScriptOptionWalk& option) {
   // Held inside the 32-bit range before the cast: a percentage of millions is no ceiling.
   const float part = static_cast<float>(args.S32(option.At())) * static_cast<float>(r.ceiling) * 0.01f;
   r.ceiling = part >= 2147483520.0f ? INT32_MAX : std::max(1, static_cast<std::int32_t>(std::max(part, 0.0f)));
   return kOptionGoOn;
 }
-int RepairExtra(HullRepair& r, const ScriptArgView&, const ScriptOptionWalk&) {
-  r.extra = true;
-  return kOptionGoOn;
-}
 
-constexpr ScriptOptionRule<HullRepair> kRepairOptions[] = {
-    {"-ITAG", 1, RepairTag}, {"-MAXP", 1, RepairCeiling}, {"-EXTRA", 0, RepairExtra}};
+constexpr ScriptOptionRule<HullRepair> kRepairOptions[] = {OptionText<&HullRepair::tag>("-ITAG"),
+                                                           {"-MAXP", Values(kArgS32), RepairCeiling},
+                                                           OptionFlag<&HullRepair::extra>("-EXTRA")};
 
 // --- GiveSP -----------------------------------------------------------------------------------
 
@@ -104,16 +89,8 @@ struct SpellPoints {
   bool showNone = false;
 };
 
-int SpellExtra(SpellPoints& s, const ScriptArgView&, const ScriptOptionWalk&) {
-  s.extra = true;
-  return kOptionGoOn;
-}
-int SpellShowNone(SpellPoints& s, const ScriptArgView&, const ScriptOptionWalk&) {
-  s.showNone = true;
-  return kOptionGoOn;
-}
-
-constexpr ScriptOptionRule<SpellPoints> kSpellOptions[] = {{"-EXTRA", 0, SpellExtra}, {"-SHOWNE", 0, SpellShowNone}};
+constexpr ScriptOptionRule<SpellPoints> kSpellOptions[] = {OptionFlag<&SpellPoints::extra>("-EXTRA"),
+                                                           OptionFlag<&SpellPoints::showNone>("-SHOWNE")};
 
 // --- CheckVehicle -----------------------------------------------------------------------------
 
@@ -122,8 +99,8 @@ struct VehicleTest {
   CGVehicle* vehicle;
 };
 
-bool HullAtLeast(const CGVehicle& v, const char* text) {
-  const std::int16_t wanted = ScriptShort(text);
+bool HullAtLeast(const ScriptArgView& args, const CGVehicle& v, const char* text) {
+  const auto wanted = static_cast<std::int16_t>(args.NumberIn(text, ScriptArgKind::kS16));
   std::int32_t needed = wanted;
   const char* at = text;
   while (*at == ' ' || *at == '-' || *at == '+' || (*at >= '0' && *at <= '9')) ++at;
@@ -136,8 +113,8 @@ bool HullAtLeast(const CGVehicle& v, const char* text) {
 
 enum VehicleWord : std::int32_t { kNoVehicle, kOfType, kHasHull, kHull, kOfDef, kWithKept, kBoarding };
 constexpr ScriptWordEntry kVehicleWords[] = {
-    {"NONE", kNoVehicle},          {"VTYPE", kOfType, 1, 0, "-VTYPE"}, {"HASHP", kHasHull},
-    {"HP", kHull, 1, 0, "-HP"},    {"DEFID", kOfDef, 1, 0, "-DEFID"}, {"-INCZM", kWithKept},
+    {"NONE", kNoVehicle},          {"VTYPE", kOfType, Values(kArgS32), 0, "-VTYPE"}, {"HASHP", kHasHull},
+    {"HP", kHull, Values(kArgS16), 0, "-HP"},    {"DEFID", kOfDef, Values(kArgU16), 0, "-DEFID"}, {"-INCZM", kWithKept},
     {"-FORCEBOARD", kBoarding},
 };
 constexpr ScriptWordTable kVehicleTests = WordTable(kVehicleWords, "Invalid option: %s").Negatable();
@@ -158,7 +135,7 @@ bool Holds(const ScriptArgView& args, const ScriptOptionWalk& walk, const CGVehi
     case kHasHull:
       return v && v->def && v->def->hp != 0;
     case kHull:
-      return v && HullAtLeast(*v, args.Text(walk.At()));
+      return v && HullAtLeast(args, *v, args.Text(walk.At()));
     case kOfDef:
       return v && v->defId == args.U16(walk.At());
     default:

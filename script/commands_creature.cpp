@@ -2,8 +2,10 @@
 // damage, save rolls and instance IDs.
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "data/creature.h"
@@ -92,8 +94,8 @@ int CheckCreature(CGame& game, CScriptEngine&, const ScriptArgView& args) {
 
 constexpr ScriptWordEntry kExTestWords[] = {
     {"GONE", kTestGone},         {"PEACEFUL", kTestPeaceful}, {"RETREAT", kTestRetreat},
-    {"ENEMY", kTestEnemy},       {"FEARLESS", kTestFearless}, {"DEFID", kTestDefId, 1},
-    {"TYPE", kTestType, 1},      {"MET", kTestMet},           {"PC", kTestPC},
+    {"ENEMY", kTestEnemy},       {"FEARLESS", kTestFearless}, {"DEFID", kTestDefId, Values(kArgU16)},
+    {"TYPE", kTestType, Values(kArgU8)},      {"MET", kTestMet},           {"PC", kTestPC},
 };
 constexpr ScriptWordTable kExTests = WordTable(kExTestWords, "Invalid condition: %s").Negatable();
 
@@ -191,27 +193,23 @@ int ChangeTarget(CreatureChange& s, const ScriptArgView&, const ScriptOptionWalk
   return kOptionGoOn;
 }
 
-int ChangeGroup(CreatureChange& s, const ScriptArgView& args, const ScriptOptionWalk& o) {
-  s.c->groupId = args.U8(o.At());
-  return kOptionGoOn;
-}
-int ChangeTargetGroup(CreatureChange& s, const ScriptArgView& args, const ScriptOptionWalk& o) {
-  s.c->targetGroup = args.U8(o.At());
-  return kOptionGoOn;
-}
-
 // "+n" adds, "MIN" n raises to n, a plain n sets.
 int ChangeDelay(CreatureChange& s, const ScriptArgView& args, const ScriptOptionWalk& o) {
   const char* text = args.Text(o.At());
   std::uint8_t& delay = s.c->delay;
   if (text[0] == '+') {
     // Summed wide: a step near the int limit must not wrap the counter to 0.
-    const long long sum = delay + static_cast<long long>(ScriptInt(text + 1));
+    const long long sum = delay + static_cast<long long>(args.NumberIn(text + 1, ScriptArgKind::kS32));
+    if (args.Failed()) return kOptionFailed;
     delay = static_cast<std::uint8_t>(std::clamp(sum, 0LL, 255LL));
   } else if (std::strncmp(text, "MIN", 3) == 0) {
-    delay = std::max<std::uint8_t>(delay, SaturateU8(ScriptInt(text + 3)));
+    const std::int32_t least = args.NumberIn(text + 3, ScriptArgKind::kS32);
+    if (args.Failed()) return kOptionFailed;
+    delay = std::max<std::uint8_t>(delay, SaturateU8(least));
   } else {
-    delay = ScriptByte(text);
+    const std::uint8_t value = static_cast<std::uint8_t>(args.NumberIn(text, ScriptArgKind::kU8));
+    if (args.Failed()) return kOptionFailed;
+    delay = value;
   }
   return kOptionGoOn;
 }
@@ -219,13 +217,19 @@ int ChangeDelay(CreatureChange& s, const ScriptArgView& args, const ScriptOption
 // "+n" adds, a plain n sets; at the 16-bit limits either way. No death follows 0 HP here.
 int ChangeHP(CreatureChange& s, const ScriptArgView& args, const ScriptOptionWalk& o) {
   const char* text = args.Text(o.At());
-  s.c->hp = text[0] == '+' ? SaturateS16(static_cast<long long>(s.c->hp) + ScriptInt(text + 1)) : SaturateS16(ScriptInt(text));
+  const std::int32_t n = args.NumberIn(text[0] == '+' ? text + 1 : text, ScriptArgKind::kS32);
+  if (args.Failed()) return kOptionFailed;
+  s.c->hp = text[0] == '+' ? SaturateS16(static_cast<long long>(s.c->hp) + n) : SaturateS16(n);
   return kOptionGoOn;
 }
 
 constexpr ScriptOptionRule<CreatureChange> kChangeRules[] = {
-    {"-BEHAVIOR", 1, ChangeBehaviour}, {"-TARGET", 1, ChangeTarget}, {"-GROUP", 1, ChangeGroup},
-    {"-TGROUP", 1, ChangeTargetGroup}, {"-DELAY", 1, ChangeDelay},   {"-HP", 1, ChangeHP},
+    {"-BEHAVIOR", 1, ChangeBehaviour},
+    {"-TARGET", 1, ChangeTarget},
+    OptionValueIn<&CreatureChange::c, &CGCreature::groupId>("-GROUP"),
+    OptionValueIn<&CreatureChange::c, &CGCreature::targetGroup>("-TGROUP"),
+    {"-DELAY", 1, ChangeDelay},
+    {"-HP", Values(kArgS32), ChangeHP},
 };
 
 int SetCreature(CGame& game, CScriptEngine&, const ScriptArgView& args) {
@@ -271,6 +275,7 @@ int ReadArea(const CGame& game, const ScriptArgView& args, int at, Area* area) {
       second = true;
     }
   }
+  if (args.Failed()) return 0;
   if (a.x1 < 0 || a.x1 >= width) return args.Fail("Start X %d out of range (width %d)", a.x1, width);
   if (a.y1 < 0 || a.y1 >= height) return args.Fail("Start Y %d out of range (height %d)", a.y1, height);
   if (a.x2 < 0 || a.x2 >= width) return args.Fail("End X %d out of range (width %d)", a.x2, width);
@@ -329,15 +334,17 @@ int Anger(CGame& game, CScriptEngine&, const ScriptArgView& args) {
     return 1;
   }
   if (args.IsOption(0, "ID")) {
-    // A byte, as scenarios have always had it: ID 300 is creature 44.
     const std::uint8_t id = args.U8(1);
+    if (args.Failed()) return 0;
     if (id == 0) return args.Fail("Invalid ID");
     CGCreature* c = CreatureOf(game, id, false);
     if (c) game.ProvokeCreature(c);
     return 1;
   }
   if (args.IsOption(0, "DEFENDERS")) {
-    game.ProvokeGroup(args.U8(1), 0);
+    const std::uint8_t group = args.U8(1);
+    if (args.Failed()) return 0;
+    game.ProvokeGroup(group, 0);
     return 1;
   }
   return args.Fail("Invalid type \"%s\"", args.Text(0));
@@ -356,16 +363,18 @@ int CheckCombat(CGame& game, CScriptEngine&, const ScriptArgView& args) {
 constexpr std::uint16_t kDamageSound = 7;
 
 enum DamageOption : std::int32_t { kNoMessage = 1, kNoFX = 2, kSound = 4, kNoAttackResult = 8 };
-constexpr ScriptWordEntry kDamageWords[] = {
-    {"-NOMESSAGE", kNoMessage}, {"-NOFX", kNoFX}, {"-SOUND", kSound}, {"-NOANR", kNoAttackResult}};
-constexpr ScriptWordTable kDamageOptions = WordTable(kDamageWords, "Invalid option: %s");
+struct DamageHit {
+  int options = 0;
+};
+constexpr ScriptOptionRule<DamageHit> kDamageOptions[] = {
+    OptionBits<&DamageHit::options, kNoMessage>("-NOMESSAGE"), OptionBits<&DamageHit::options, kNoFX>("-NOFX"),
+    OptionBits<&DamageHit::options, kSound>("-SOUND"), OptionBits<&DamageHit::options, kNoAttackResult>("-NOANR")};
 
 int CreatureDamage(CGame& game, CScriptEngine& engine, const ScriptArgView& args) {
   CGCreature* c = args.Slot<CGCreature>(0);
-  int options = 0;
-  ScriptOptionWalk walk = args.Options(2);
-  while (walk.Next()) options |= walk.Value();
-  if (walk.Failed()) return 0;
+  DamageHit hit;
+  if (WalkScriptOptions<kDamageOptions>(hit, args, 2) == kOptionFailed) return 0;
+  const int options = hit.options;
   const ScriptAmount& amount = args.Amount(1);
   std::int32_t damage = 0;
   if (amount.kind == ScriptAmountKind::kDeath) {
@@ -441,19 +450,30 @@ CQMapEntry* OwnEntry(CGame& game, const CGCreature* c) {
   return nullptr;
 }
 
-int SwapCreatureID(CGame& game, CScriptEngine& engine, const ScriptArgView& args) {
+// Every fault gets its line; the last one takes the error exit.
+struct SwapFaults {
+  const ScriptArgView& args;
+  std::vector<std::string> lines{};
+  void Add(const char* format, int value) {
+    char line[128];
+    std::snprintf(line, sizeof line, format, value);
+    lines.emplace_back(line);
+  }
+  int Report() const {
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) args.Warn("%s", lines[i].c_str());
+    return lines.empty() ? 1 : args.Fail("%s", lines.back().c_str());
+  }
+};
+
+int SwapCreatureID(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   CCreatureList* list = game.world.creatures.get();
   const int id1 = args.U16(0), id2 = args.U16(1);
   const auto inList = [list](int id) { return list && id >= 1 && id <= list->capacity; };
-  bool failed = false;
-  const auto report = [&](const char* format, int value) {
-    PrintMessage(format, args.Command(), value);
-    failed = true;
-  };
+  SwapFaults faults{args};
   // Both places are tested first: a half-made exchange would drop a creature from the list.
-  if (!inList(id2)) report("SCRIPT ERROR (%s): Could not set creature 1 to %d", id2);
-  if (!inList(id1)) report("SCRIPT ERROR (%s): Could not set creature 2 to %d", id1);
-  if (!failed) {
+  if (!inList(id2)) faults.Add("Could not set creature 1 to %d", id2);
+  if (!inList(id1)) faults.Add("Could not set creature 2 to %d", id1);
+  if (faults.lines.empty()) {
     CGCreature* c1 = list->At(id1);
     CGCreature* c2 = list->At(id2);
     // Both entries are found before either is renumbered: on one cell they would be mistaken.
@@ -466,43 +486,40 @@ int SwapCreatureID(CGame& game, CScriptEngine& engine, const ScriptArgView& args
       if (e1)
         e1->index = static_cast<std::uint16_t>(id2);
       else
-        report("SCRIPT ERROR (%s): Could not change position of creature %d", 1);
+        faults.Add("Could not change position of creature %d", 1);
     }
     if (c2) {
       c2->id = static_cast<std::uint16_t>(id1);
       if (e2)
         e2->index = static_cast<std::uint16_t>(id1);
       else
-        report("SCRIPT ERROR (%s): Could not change position of creature %d", 2);
+        faults.Add("Could not change position of creature %d", 2);
     }
     // A chasing group is kept under its creature's ID: it follows the creature.
     SwapZMEncInfoKeys(game.turn.zmEncInfo.get(), static_cast<std::uint16_t>(id1), static_cast<std::uint16_t>(id2));
     ++game.turn.creatureCensus;
   }
-  if (!failed) return 1;
-  engine.resultState = kScriptError;
-  engine.ReportLine();
-  return 0;
+  return faults.Report();
 }
 
 constexpr ScriptCommandEntry kEntries[] = {
-    {48, kScriptNeedsMap, Args(kArgWord, kArgU16, kArgTag), CheckCreature},
-    {49, kScriptNeedsMap, Args(kArgU16, kArgWord, kArgTagText).More(), CheckCreatureEx},  // id conditions ... tag
-    {50, kScriptNeedsMap, Args(kArgRange, kArgWord, kArgTagText).More(), CheckCreatures},  // range conditions ... tag
-    {52, kScriptNeedsMap, Args(SlotOf(ScriptObjectKind::kCreature, "Could not get creature %d"), kArgWord).More(),
+    {kCmdCheckCreature, kScriptNeedsMap, Args(kArgWord, kArgU16, kArgTag), CheckCreature},
+    {kCmdCheckCreatureEx, kScriptNeedsMap, Args(kArgU16, kArgWord, kArgTagText).More(), CheckCreatureEx},  // id conditions ... tag
+    {kCmdCheckCreatures, kScriptNeedsMap, Args(kArgRange, kArgWord, kArgTagText).More(), CheckCreatures},  // range conditions ... tag
+    {kCmdSetCreature, kScriptNeedsMap, Args(SlotOf(ScriptObjectKind::kCreature, "Could not get creature %d"), kArgWord).More(),
      SetCreature},
-    {53, kScriptNeedsMap, Args(kArgWord).More(), SetMapCreatures},  // action [dx dy] [area]
-    {55, kScriptNeedsMap, Args(kArgWord, kArgText).Optional(2), Anger},
-    {56, kScriptNeedsMap, Args(kArgU8, kArgTag), CheckCombat},
-    {68, kScriptNeedsMap,
+    {kCmdSetMapCreatures, kScriptNeedsMap, Args(kArgWord).More(), SetMapCreatures},  // action [dx dy] [area]
+    {kCmdAnger, kScriptNeedsMap, Args(kArgWord, kArgText).Optional(2), Anger},
+    {kCmdCheckCombat, kScriptNeedsMap, Args(kArgU8, kArgTag), CheckCombat},
+    {kCmdCreatureDamage, kScriptNeedsMap,
      Args(SlotOf(ScriptObjectKind::kCreature, "Could not get creature %d"),
           AmountOf(kAmountDeath | kAmountPercent | kAmountNumber | kAmountDice))
-         .Options(&kDamageOptions),
+         .Options(ScriptOptionWords<kDamageOptions>),
      CreatureDamage},
-    {70, kScriptNeedsMap,
+    {kCmdCreatureAbilCheck, kScriptNeedsMap,
      Args(SlotOf(ScriptObjectKind::kCreature, "Could not get creature %d"), OneOf(&kAbilities), kArgS32, kArgTag),
      CreatureAbilCheck},
-    {178, kScriptNeedsMap, Args(kArgU16, kArgU16), SwapCreatureID},
+    {kCmdSwapCreatureID, kScriptNeedsMap, Args(kArgU16, kArgU16), SwapCreatureID},
 };
 
 }  // namespace

@@ -1,7 +1,6 @@
 // Creature and NPC definition commands: script-made, replaced and deleted definitions, and the
 // map's creatures bound again to them. What is created or replaced goes into the undo list.
 #include <cstdint>
-#include <cstdio>
 #include <iterator>
 #include <memory>
 #include <new>
@@ -101,34 +100,11 @@ struct CreatureDefEdit {
   bool applied = false;
 };
 
-template <class Field>
-void SetNumber(Field* field, const ScriptArgView& args, int at) {
-  *field = static_cast<Field>(args.S32(at));
+// The first TYPE: of the two a definition has.
+int CDefType(CreatureDefEdit& e, const ScriptArgView& args, const ScriptOptionWalk& o) {
+  e.def->type[0] = args.U8(o.At());
+  return kOptionGoOn;
 }
-
-#define CDEF_NUMBER(Name, field)                                                    \
-  int Name(CreatureDefEdit& e, const ScriptArgView& args, const ScriptOptionWalk& o) { \
-    SetNumber(&e.def->field, args, o.At());                                         \
-    return kOptionGoOn;                                                             \
-  }
-CDEF_NUMBER(CDefTile, tile)
-CDEF_NUMBER(CDefVTile, vtile)
-CDEF_NUMBER(CDefHP, hp)
-CDEF_NUMBER(CDefAC, ac)
-CDEF_NUMBER(CDefAB, ab)
-CDEF_NUMBER(CDefXP, xp)
-CDEF_NUMBER(CDefTreasure, treasure)
-CDEF_NUMBER(CDefResistance, resistance)
-CDEF_NUMBER(CDefAREffect, arEffect)
-CDEF_NUMBER(CDefRange, range)
-CDEF_NUMBER(CDefRangeFX, rangeColor)
-CDEF_NUMBER(CDefADelay, attackDelay)
-CDEF_NUMBER(CDefType, type[0])
-CDEF_NUMBER(CDefPLevel, powerLevel)
-CDEF_NUMBER(CDefEPower, powerEffect)
-CDEF_NUMBER(CDefKillScript, killScript)
-CDEF_NUMBER(CDefEGroup, egroup)
-#undef CDEF_NUMBER
 
 int CDefName(CreatureDefEdit& e, const ScriptArgView& args, const ScriptOptionWalk& o) {
   if (!e.def->SetName(args.Text(o.At()))) return o.Fail("Could not set name \"%s\"", args.Text(o.At()));
@@ -142,23 +118,37 @@ int CDefAI(CreatureDefEdit& e, const ScriptArgView& args, const ScriptOptionWalk
   e.def->aiMode = static_cast<std::uint8_t>(ParseAIMode(args.Text(o.At())));
   return kOptionGoOn;
 }
+// Count, then "d" and the sides, then "+" and the addend, each read as "%d" reads a number
+// and each a 16-bit field; what is not there is 0. 0 after the option's line. A text without
+// a count is refused only when it is set, so the definition is there by then.
+int ReadDamageDice(const ScriptArgView& args, const ScriptOptionWalk& o, std::uint16_t* dice, bool set = true) {
+  const char* text = args.Text(o.At());
+  for (int i = 0; i < 3; ++i) {
+    dice[i] = 0;
+    if (i > 0 && *text != (i == 1 ? 'd' : '+')) break;
+    if (i > 0) ++text;
+    std::size_t used = 0;
+    const FileNumber number = LeadingNumber(text, &used);
+    if (!used) {
+      if (i == 0 && set) return o.Fail("Could not set damage \"%s\"", args.Text(o.At()));
+      break;
+    }
+    if (!FitsField<std::uint16_t>(number)) return o.RefuseNumber(number, ScriptArgKind::kU16);
+    dice[i] = number.U16();
+    text += used;
+  }
+  return 1;
+}
+// The first pass refuses dice that do not fit before the definition is made.
+int CDefDamageCheck(CreatureDefEdit&, const ScriptArgView& args, const ScriptOptionWalk& o) {
+  std::uint16_t dice[3];
+  return ReadDamageDice(args, o, dice, false) ? kOptionGoOn : kOptionFailed;
+}
 int CDefDamage(CreatureDefEdit& e, const ScriptArgView& args, const ScriptOptionWalk& o) {
-  int dice[3] = {0, 0, 0};
-  if (std::sscanf(args.Text(o.At()), "%dd%d+%d", &dice[0], &dice[1], &dice[2]) < 1)
-    return o.Fail("Could not set damage \"%s\"", args.Text(o.At()));
-  for (int i = 0; i < 3; ++i) e.def->dice[i] = static_cast<std::uint16_t>(dice[i]);
-  return kOptionGoOn;
+  return ReadDamageDice(args, o, e.def->dice) ? kOptionGoOn : kOptionFailed;
 }
 int CDefSaves(CreatureDefEdit& e, const ScriptArgView& args, const ScriptOptionWalk& o) {
   for (int i = 0; i < 3; ++i) e.def->saves[i] = args.S16(o.At() + i);
-  return kOptionGoOn;
-}
-int CDefFearless(CreatureDefEdit& e, const ScriptArgView&, const ScriptOptionWalk&) {
-  e.def->combatFlags |= kCombatFearless;
-  return kOptionGoOn;
-}
-int CDefTempDef(CreatureDefEdit& e, const ScriptArgView&, const ScriptOptionWalk&) {
-  e.def->defFlags |= kDefTemporary;
   return kOptionGoOn;
 }
 // The map's creatures of this ID placed again with the new definition.
@@ -173,33 +163,43 @@ int CDefApply(CreatureDefEdit& e, const ScriptArgView&, const ScriptOptionWalk&)
   return kOptionGoOn;
 }
 
+// A value of the definition, set by the second pass.
+template <auto Field>
+consteval TwoPassOption<CreatureDefEdit> CDefValue(const char* word) {
+  return SecondPass(OptionValueIn<&CreatureDefEdit::def, Field>(word));
+}
+template <auto Field, auto Bits>
+consteval TwoPassOption<CreatureDefEdit> CDefBits(const char* word) {
+  return SecondPass(OptionBitsIn<&CreatureDefEdit::def, Field, Bits>(word));
+}
+
 // The first pass takes the flags, the second the values.
 constexpr TwoPassOption<CreatureDefEdit> kCreatureDefOptions[] = {
-    {"-COPY", 1, TakeCopyOption<CreatureDefEdit>, SkipOption<CreatureDefEdit>},
+    {"-COPY", kCopyValues, TakeCopyOption<CreatureDefEdit>, SkipOption<CreatureDefEdit>},
     {"-NAME", 1, SkipOption<CreatureDefEdit>, CDefName},
-    {"-TILE", 1, SkipOption<CreatureDefEdit>, CDefTile},
-    {"-VTILE", 1, SkipOption<CreatureDefEdit>, CDefVTile},
+    CDefValue<&CGCreatureDef::tile>("-TILE"),
+    CDefValue<&CGCreatureDef::vtile>("-VTILE"),
     {"-TCAP", 1, SkipOption<CreatureDefEdit>, CDefTerrain},
     {"-AI", 1, SkipOption<CreatureDefEdit>, CDefAI},
-    {"-HP", 1, SkipOption<CreatureDefEdit>, CDefHP},
-    {"-AC", 1, SkipOption<CreatureDefEdit>, CDefAC},
-    {"-AB", 1, SkipOption<CreatureDefEdit>, CDefAB},
-    {"-DAMAGE", 1, SkipOption<CreatureDefEdit>, CDefDamage},
-    {"-XP", 1, SkipOption<CreatureDefEdit>, CDefXP},
-    {"-TREASURE", 1, SkipOption<CreatureDefEdit>, CDefTreasure},
-    {"-SAVES", 3, SkipOption<CreatureDefEdit>, CDefSaves},
-    {"-RESISTANCE", 1, SkipOption<CreatureDefEdit>, CDefResistance},
-    {"-AREFFECT", 1, SkipOption<CreatureDefEdit>, CDefAREffect},
-    {"-RANGE", 1, SkipOption<CreatureDefEdit>, CDefRange},
-    {"-RANGEFX", 1, SkipOption<CreatureDefEdit>, CDefRangeFX},
-    {"-ADELAY", 1, SkipOption<CreatureDefEdit>, CDefADelay},
-    {"-FEARLESS", 0, SkipOption<CreatureDefEdit>, CDefFearless},
-    {"-TYPE", 1, SkipOption<CreatureDefEdit>, CDefType},
-    {"-PLEVEL", 1, SkipOption<CreatureDefEdit>, CDefPLevel},
-    {"-EPOWER", 1, SkipOption<CreatureDefEdit>, CDefEPower},
-    {"-KILLSCRIPT", 1, SkipOption<CreatureDefEdit>, CDefKillScript},
-    {"-EGROUP", 1, SkipOption<CreatureDefEdit>, CDefEGroup},
-    {"-TEMPDEF", 0, SkipOption<CreatureDefEdit>, CDefTempDef},
+    CDefValue<&CGCreatureDef::hp>("-HP"),
+    CDefValue<&CGCreatureDef::ac>("-AC"),
+    CDefValue<&CGCreatureDef::ab>("-AB"),
+    {"-DAMAGE", 1, CDefDamageCheck, CDefDamage},
+    CDefValue<&CGCreatureDef::xp>("-XP"),
+    CDefValue<&CGCreatureDef::treasure>("-TREASURE"),
+    {"-SAVES", Values(kArgS16, kArgS16, kArgS16), SkipOption<CreatureDefEdit>, CDefSaves},
+    CDefValue<&CGCreatureDef::resistance>("-RESISTANCE"),
+    CDefValue<&CGCreatureDef::arEffect>("-AREFFECT"),
+    CDefValue<&CGCreatureDef::range>("-RANGE"),
+    CDefValue<&CGCreatureDef::rangeColor>("-RANGEFX"),
+    CDefValue<&CGCreatureDef::attackDelay>("-ADELAY"),
+    CDefBits<&CGCreatureDef::combatFlags, kCombatFearless>("-FEARLESS"),
+    {"-TYPE", Values(kArgU8), SkipOption<CreatureDefEdit>, CDefType},
+    CDefValue<&CGCreatureDef::powerLevel>("-PLEVEL"),
+    CDefValue<&CGCreatureDef::powerEffect>("-EPOWER"),
+    CDefValue<&CGCreatureDef::killScript>("-KILLSCRIPT"),
+    CDefValue<&CGCreatureDef::egroup>("-EGROUP"),
+    CDefBits<&CGCreatureDef::defFlags, kDefTemporary>("-TEMPDEF"),
     {"-REPLACE", 0, TakeReplaceOption<CreatureDefEdit>, SkipOption<CreatureDefEdit>},
     {"-NOREV", 0, TakeNoRevOption<CreatureDefEdit>, SkipOption<CreatureDefEdit>},
     {"-NOREPUPDATE", 0, TakeNoRepUpdateOption<CreatureDefEdit>, SkipOption<CreatureDefEdit>},
@@ -251,7 +251,7 @@ int ApplyCreatureTempDefs(CGame& game, CScriptEngine&, const ScriptArgView& args
     if (!creature || !(creature->stateFlags & kCreatureTempDef) || (creature->stateFlags & kCreatureOwnsDef)) continue;
     if (!ListItemAt<CGCreatureDef>(game.scenario.creatureDefs.get(), creature->defId)) {
       // Only the line: the command goes on with the next creature.
-      PrintMessage("SCRIPT ERROR (%s): Could not get definition %d", args.Command(), creature->defId);
+      args.Warn("Could not get definition %d", creature->defId);
       continue;
     }
     PlaceAgain(game, pos, creature);
@@ -280,25 +280,8 @@ int NDefSConv(NPCDefEdit& e, const ScriptArgView& args, const ScriptOptionWalk& 
   if (!ReplaceOwnedText(&e.def->conversation, args.Text(o.At()))) return o.Fail("Could not set simple conv");
   return kOptionGoOn;
 }
-int NDefCConv(NPCDefEdit& e, const ScriptArgView& args, const ScriptOptionWalk& o) {
-  e.def->conversationValue = args.U16(o.At());
-  return kOptionGoOn;
-}
-int NDefStore(NPCDefEdit& e, const ScriptArgView& args, const ScriptOptionWalk& o) {
-  e.def->store = args.U16(o.At());
-  return kOptionGoOn;
-}
 int NDefAI(NPCDefEdit& e, const ScriptArgView& args, const ScriptOptionWalk& o) {
   e.def->aiMode = static_cast<std::uint8_t>(ParseAIMode(args.Text(o.At())));
-  return kOptionGoOn;
-}
-int NDefAnchor(NPCDefEdit& e, const ScriptArgView& args, const ScriptOptionWalk& o) {
-  e.def->anchor = args.U8(o.At());
-  return kOptionGoOn;
-}
-template <std::uint8_t Bit>
-int NDefFlag(NPCDefEdit& e, const ScriptArgView&, const ScriptOptionWalk&) {
-  e.def->npcFlags |= Bit;
   return kOptionGoOn;
 }
 // The map's creatures of this NPC definition placed again, each with its own creature definition.
@@ -314,19 +297,28 @@ int NDefApply(NPCDefEdit& e, const ScriptArgView&, const ScriptOptionWalk& o) {
   return kOptionGoOn;
 }
 
+template <auto Field>
+consteval TwoPassOption<NPCDefEdit> NDefValue(const char* word) {
+  return SecondPass(OptionValueIn<&NPCDefEdit::def, Field>(word));
+}
+template <std::uint8_t Bit>
+consteval TwoPassOption<NPCDefEdit> NDefFlag(const char* word) {
+  return SecondPass(OptionBitsIn<&NPCDefEdit::def, &CGNPCDef::npcFlags, Bit>(word));
+}
+
 constexpr TwoPassOption<NPCDefEdit> kNPCDefOptions[] = {
-    {"-COPY", 1, TakeCopyOption<NPCDefEdit>, SkipOption<NPCDefEdit>},
+    {"-COPY", kCopyValues, TakeCopyOption<NPCDefEdit>, SkipOption<NPCDefEdit>},
     {"-NAME", 1, SkipOption<NPCDefEdit>, NDefName},
     {"-LOOK", 1, SkipOption<NPCDefEdit>, NDefLook},
     {"-SCONV", 1, SkipOption<NPCDefEdit>, NDefSConv},
-    {"-CCONV", 1, SkipOption<NPCDefEdit>, NDefCConv},
-    {"-STORE", 1, SkipOption<NPCDefEdit>, NDefStore},
+    NDefValue<&CGNPCDef::conversationValue>("-CCONV"),
+    NDefValue<&CGNPCDef::store>("-STORE"),
     {"-AI", 1, SkipOption<NPCDefEdit>, NDefAI},
-    {"-ANCHOR", 1, SkipOption<NPCDefEdit>, NDefAnchor},
-    {"-NOCHECKREP", 0, SkipOption<NPCDefEdit>, NDefFlag<kNPCNoCheckRep>},
-    {"-COMBATTALK", 0, SkipOption<NPCDefEdit>, NDefFlag<kNPCCombatTalk>},
-    {"-NOCOMBAT", 0, SkipOption<NPCDefEdit>, NDefFlag<kNPCNoCombat>},
-    {"-HIDENAME", 0, SkipOption<NPCDefEdit>, NDefFlag<kNPCHideName>},
+    NDefValue<&CGNPCDef::anchor>("-ANCHOR"),
+    NDefFlag<kNPCNoCheckRep>("-NOCHECKREP"),
+    NDefFlag<kNPCCombatTalk>("-COMBATTALK"),
+    NDefFlag<kNPCNoCombat>("-NOCOMBAT"),
+    NDefFlag<kNPCHideName>("-HIDENAME"),
     {"-REPLACE", 0, TakeReplaceOption<NPCDefEdit>, SkipOption<NPCDefEdit>},
     {"-NOREV", 0, TakeNoRevOption<NPCDefEdit>, SkipOption<NPCDefEdit>},
     {"-APPLY", 0, SkipOption<NPCDefEdit>, NDefApply},
@@ -358,11 +350,11 @@ int DeleteNPCDef(CGame& game, CScriptEngine&, const ScriptArgView& args) {
 }
 
 constexpr ScriptCommandEntry kEntries[] = {
-    {168, kScriptNeedsGame, Args(kArgU16).More(), CreateCreatureDef},
-    {169, kScriptNeedsGame, Args(kArgU16), DeleteCreatureDef},
-    {170, kScriptNeedsGame, Args(), ApplyCreatureTempDefs},
-    {171, kScriptNeedsGame, Args(kArgU16).More(), CreateNPCDef},
-    {172, kScriptNeedsGame, Args(kArgU16), DeleteNPCDef},
+    {kCmdCreateCreatureDef, kScriptNeedsGame, Args(kArgU16).More(), CreateCreatureDef},
+    {kCmdDeleteCreatureDef, kScriptNeedsGame, Args(kArgU16), DeleteCreatureDef},
+    {kCmdApplyCreatureTempDefs, kScriptNeedsGame, Args(), ApplyCreatureTempDefs},
+    {kCmdCreateNPCDef, kScriptNeedsGame, Args(kArgU16).More(), CreateNPCDef},
+    {kCmdDeleteNPCDef, kScriptNeedsGame, Args(kArgU16), DeleteNPCDef},
 };
 
 }  // namespace

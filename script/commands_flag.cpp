@@ -34,12 +34,13 @@ int SetFlagValue(const CGame& game, int n, std::uint8_t value) {
 // "+k" and "-k" change a value by k, anything else is the value itself.
 enum class Change : std::uint8_t { kTo, kUp, kDown };
 Change ChangeOf(const char* text) { return text[0] == '+' ? Change::kUp : text[0] == '-' ? Change::kDown : Change::kTo; }
-std::int32_t ChangeAmount(const char* text) { return ScriptInt(ChangeOf(text) == Change::kTo ? text : text + 1); }
+// The number of a change: k, or the value.
+const char* ChangeNumber(const char* text) { return ChangeOf(text) == Change::kTo ? text : text + 1; }
 
 // The value a change gives, in 32 bits wrapping as a register does.
-std::uint32_t Changed(std::uint32_t value, const char* text) {
-  const auto amount = static_cast<std::uint32_t>(ChangeAmount(text));
-  switch (ChangeOf(text)) {
+std::uint32_t Changed(std::uint32_t value, Change change, std::int32_t number) {
+  const auto amount = static_cast<std::uint32_t>(number);
+  switch (change) {
     case Change::kUp:
       return value + amount;
     case Change::kDown:
@@ -67,12 +68,13 @@ int SetFlag(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   std::int64_t value = 1;
   if (args.Has(1)) {
     const char* text = args.Text(1);
-    value = static_cast<std::uint8_t>(ScriptInt(text));
-    if (ChangeOf(text) != Change::kTo) {
+    const Change change = ChangeOf(text);
+    value = args.NumberIn(ChangeNumber(text), change == Change::kTo ? ScriptArgKind::kU8 : ScriptArgKind::kS32);
+    if (args.Failed()) return 0;
+    if (change != Change::kTo) {
       std::uint8_t old = 0;
       if (!GetFlag(game, n, &old)) return args.Fail("Could not get value of flag %d", n);
-      const std::int64_t amount = ChangeAmount(text);
-      value = ChangeOf(text) == Change::kUp ? old + amount : old - amount;
+      value = change == Change::kUp ? old + value : old - value;
       value = value < 0 ? 0 : value > 255 ? 255 : value;
     }
   }
@@ -212,8 +214,10 @@ int FlagBitRange(FlagCalc& f, const ScriptArgView& args, const ScriptOptionWalk&
   return kOptionGoOn;
 }
 
+// The value and k are taken cut to their low bits, as the 8-bit working value wraps.
 int FlagSet(FlagCalc& f, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  auto v = static_cast<std::uint8_t>(Changed(f.v, args.Text(option.At())));
+  const char* text = args.Text(option.At());
+  auto v = static_cast<std::uint8_t>(Changed(f.v, ChangeOf(text), ScriptInt(ChangeNumber(text))));
   // Only the field's bits change; a value too wide for it does not spill into the rest. The
   // whole value written is the working value from then on.
   if (f.fieldShift >= 0) v = static_cast<std::uint8_t>((f.whole & ~f.fieldMask) | ((v << f.fieldShift) & f.fieldMask));
@@ -235,9 +239,14 @@ int FlagDisplay(FlagCalc& f, const ScriptArgView&, const ScriptOptionWalk&) {
 }
 
 constexpr ScriptOptionRule<FlagCalc> kFlagOperations[] = {
-    {"-CHECK", 2, FlagCheck},   {"-CHECKBIT", 2, FlagCheckBit}, {"-NOT", 0, FlagNot},
-    {"-TAG", 1, FlagTag},       {"-BRANGE", 2, FlagBitRange},   {"-SET", 1, FlagSet},
-    {"-SETBIT", 2, FlagSetBit}, {"-DISPLAY", 0, FlagDisplay},
+    {"-CHECK", 2, FlagCheck},
+    {"-CHECKBIT", Values(kArgS32, kArgS32), FlagCheckBit},
+    {"-NOT", 0, FlagNot},
+    {"-TAG", 1, FlagTag},
+    {"-BRANGE", Values(kArgS32, kArgS32), FlagBitRange},
+    {"-SET", 1, FlagSet},
+    {"-SETBIT", Values(kArgS32, kArgS32), FlagSetBit},
+    {"-DISPLAY", 0, FlagDisplay},
 };
 
 int Flag(CGame& game, CScriptEngine&, const ScriptArgView& args) {
@@ -381,7 +390,9 @@ int ValGetDefObject(Registers& r, const ScriptArgView& args, const ScriptOptionW
 }
 
 int ValSetNumber(Registers& r, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  r.n = static_cast<std::int32_t>(Changed(static_cast<std::uint32_t>(r.n), args.Text(option.At())));
+  const char* text = args.Text(option.At());
+  const std::int32_t number = args.NumberIn(ChangeNumber(text), ScriptArgKind::kS32);
+  r.n = static_cast<std::int32_t>(Changed(static_cast<std::uint32_t>(r.n), ChangeOf(text), number));
   return kOptionGoOn;
 }
 int ValGetNumberVal(Registers& r, const ScriptArgView&, const ScriptOptionWalk&) {
@@ -448,17 +459,20 @@ int ValDisplayNumber(Registers& r, const ScriptArgView&, const ScriptOptionWalk&
   return kOptionGoOn;
 }
 
+// A Def line and the place of an argument in it.
+constexpr ScriptValues kDefPlace = Values(kArgU16, kArgS32);
+
 constexpr ScriptOptionRule<Registers> kRegisterOperations[] = {
     {"-GETTARGETVAL", 0, ValGetTarget},       {"-SETTARGETVAL", 0, ValSetTarget},
     {"-GETCREATUREVAL", 0, ValGetCreature},   {"-SETCREATUREVAL", 0, ValSetCreature},
     {"-GETACHAR", 0, ValGetActiveChar},       {"-SETACHAR", 0, ValSetActiveChar},
-    {"-GETARRAYVAL", 1, ValGetArrayElement},  {"-CREATURETOPOS", 0, ValCreatureToPos},
-    {"-SETDEFO", 2, ValSetDefObject},         {"-GETDEFO", 2, ValGetDefObject},
-    {"-SETN", 1, ValSetNumber},               {"-GETNUMBERVAL", 0, ValGetNumberVal},
+    {"-GETARRAYVAL", Values(kArgU16), ValGetArrayElement},  {"-CREATURETOPOS", 0, ValCreatureToPos},
+    {"-SETDEFO", kDefPlace, ValSetDefObject},         {"-GETDEFO", kDefPlace, ValGetDefObject},
+    {"-SETN", Values(kArgS32), ValSetNumber},               {"-GETNUMBERVAL", 0, ValGetNumberVal},
     {"-SETNUMBERVAL", 0, ValSetNumberVal},    {"-GETAMOUNTVAL", 0, ValGetAmountVal},
-    {"-SETAMOUNTVAL", 0, ValSetAmountVal},    {"-SETDEFN", 2, ValSetDefNumber},
-    {"-GETDEFN", 2, ValGetDefNumber},         {"-GETFLAG", 1, ValGetFlag},
-    {"-SETFLAG", 1, ValSetFlag},              {"-GETKEYWORD", 1, ValGetKeyword},
+    {"-SETAMOUNTVAL", 0, ValSetAmountVal},    {"-SETDEFN", kDefPlace, ValSetDefNumber},
+    {"-GETDEFN", kDefPlace, ValGetDefNumber},         {"-GETFLAG", Values(kArgU16), ValGetFlag},
+    {"-SETFLAG", Values(kArgU16), ValSetFlag},              {"-GETKEYWORD", 1, ValGetKeyword},
     {"-SETKEYWORD", 1, ValSetKeyword},        {"-CHECKN", 3, ValCheckNumber},
     {"-DISPLAYN", 0, ValDisplayNumber},
 };
@@ -495,18 +509,18 @@ int AdjustStoredValue(CGame& game, CScriptEngine&, const ScriptArgView& args) {
 constexpr ScriptArg kBit = InRange(kArgU8, 1, 8, "Bit %d out of range");
 
 constexpr ScriptCommandEntry kEntries[] = {
-    {71, kScriptNeedsPC, Args(kArgU16, kArgWord).Optional(1), SetFlag},  // n [value | +k | -k]
-    {72, kScriptNeedsGame, Args(kArgU8), SetSFlag},
-    {73, kScriptNeedsPC, Args(kArgU16, kArgU8, kArgTagText), CheckFlag},
+    {kCmdSetFlag, kScriptNeedsPC, Args(kArgU16, kArgWord).Optional(1), SetFlag},  // n [value | +k | -k]
+    {kCmdSetSFlag, kScriptNeedsGame, Args(kArgU8), SetSFlag},
+    {kCmdCheckFlag, kScriptNeedsPC, Args(kArgU16, kArgU8, kArgTagText), CheckFlag},
     // source [condition] range tag
-    {74, kScriptNeedsPC, Args(kArgWord, kArgText, kArgText).More(), CCheckFlag},
-    {75, kScriptNeedsPC, Args(kArgWord, kArgU8, kArgTagText).More(), CheckFlagSwitch},  // source, value tag ...
-    {76, kScriptNeedsPC, Args(kArgU16, kBit, kArgWord).Optional(1), SetBFlag},
-    {77, kScriptNeedsPC, Args(kArgU16, kBit, kArgU8, kArgTagText), CheckBFlag},
-    {78, kScriptNeedsPC, Args(kArgWord).More(), Flag},  // source, operations
-    {98, kScriptNeedsGame, Args(kArgWord).More(), ScriptVal},  // operations
-    {119, kScriptNeedsPC, Args(kArgU16, kArgWord, kArgS32, kArgTag), CheckStoredValue},
-    {120, kScriptNeedsPC, Args(kArgU16, kArgS32), AdjustStoredValue},
+    {kCmdCCheckFlag, kScriptNeedsPC, Args(kArgWord, kArgText, kArgText).More(), CCheckFlag},
+    {kCmdCheckFlagSwitch, kScriptNeedsPC, Args(kArgWord, kArgU8, kArgTagText).More(), CheckFlagSwitch},  // source, value tag ...
+    {kCmdSetBFlag, kScriptNeedsPC, Args(kArgU16, kBit, kArgWord).Optional(1), SetBFlag},
+    {kCmdCheckBFlag, kScriptNeedsPC, Args(kArgU16, kBit, kArgU8, kArgTagText), CheckBFlag},
+    {kCmdFlag, kScriptNeedsPC, Args(kArgWord).More(), Flag},  // source, operations
+    {kCmdScriptVal, kScriptNeedsGame, Args(kArgWord).More(), ScriptVal},  // operations
+    {kCmdCheckStoredValue, kScriptNeedsPC, Args(kArgU16, kArgWord, kArgS32, kArgTag), CheckStoredValue},
+    {kCmdAdjustStoredValue, kScriptNeedsPC, Args(kArgU16, kArgS32), AdjustStoredValue},
 };
 
 }  // namespace

@@ -72,7 +72,7 @@ struct FrameCreation {
 };
 
 constexpr ScriptOptionRule<FrameCreation> kFrameCreationOptions[] = {
-    {"-COPY", 1, TakeCopyOption<FrameCreation>},
+    {"-COPY", kCopyValues, TakeCopyOption<FrameCreation>},
     {"-LOAD", 1, TakeLoadOption<FrameCreation>},
     {"-REPLACE", 0, TakeReplaceOption<FrameCreation>},
     {"-NOREV", 0, TakeNoRevOption<FrameCreation>},
@@ -168,22 +168,18 @@ int TileTerrainOption(TileCreation& c, const ScriptArgView& args, const ScriptOp
   c.tile->terrain = static_cast<std::int16_t>(ParseTerrainWord(args.Text(o.At())));
   return kOptionGoOn;
 }
-int TileGroupOption(TileCreation& c, const ScriptArgView& args, const ScriptOptionWalk& o) {
-  c.tile->group = args.U16(o.At());
-  return kOptionGoOn;
-}
 
 constexpr auto kTileSkip = SkipOption<TileCreation>;
 constexpr TwoPassOption<TileCreation> kTileOptions[] = {
-    {"-COPY", 1, TakeCopyOption<TileCreation>, kTileSkip},
-    {"-FCOUNT", 1, TileCountOption, kTileSkip},
+    {"-COPY", kCopyValues, TakeCopyOption<TileCreation>, kTileSkip},
+    {"-FCOUNT", Values(kArgS32), TileCountOption, kTileSkip},
     {"-REPLACE", 0, TakeReplaceOption<TileCreation>, kTileSkip},
     {"-NOREV", 0, TakeNoRevOption<TileCreation>, kTileSkip},
-    {"-FRAME", 2, kTileSkip, TileFrameOption},
+    {"-FRAME", Values(kArgS32, kArgU16), kTileSkip, TileFrameOption},
     {"-NAME", 1, kTileSkip, TileNameOption},
     {"-VIEW", 1, kTileSkip, TileViewOption},
     {"-TERRAIN", 1, kTileSkip, TileTerrainOption},
-    {"-GID", 1, kTileSkip, TileGroupOption},
+    SecondPass(OptionValueIn<&TileCreation::tile, &CTile::group>("-GID")),
 };
 constexpr auto kTileFirst = PassRules<true>(kTileOptions);
 constexpr auto kTileSecond = PassRules<false>(kTileOptions);
@@ -369,12 +365,21 @@ int EditOther(FrameEdit& e, const ScriptArgView& args, int at, int* next) {
   return SetPixel(e, args, at);
 }
 
+// A source frame is an ID or PC.
+constexpr ScriptValues kFrameRGB = Values(kArgU8, kArgU8, kArgU8);
+constexpr ScriptValues kSourceFrame = Values(kArgU16);
+
 constexpr ScriptOptionRule<FrameEdit> kFrameEdits[] = {
-    {"-MIRROR", 1, EndsPixels<EditMirror>},      {"-COPYSEC", 7, EndsPixels<EditCopySection>},
-    {"-TCOLOR", 3, EndsPixels<EditTColour>},     {"-TCOPY", 1, EndsPixels<EditTCopy>},
-    {"-COLOR", 3, EndsPixels<EditColour>},       {"-COPYCOLOR", 3, EndsPixels<EditCopyColour>},
-    {"-PIXELS", 2, EditPixels},                  {"-REPCOLOR", 3, EndsPixels<EditRepColour>},
-    {"-COPY", 1, EndsPixels<EditCopy>},          {"-LOAD", 1, EndsPixels<EditLoad>},
+    {"-MIRROR", Values(kArgS32), EndsPixels<EditMirror>},
+    {"-COPYSEC", Values(kArgU16, kArgS16, kArgS16, kArgS16, kArgS16, kArgS16, kArgS16), EndsPixels<EditCopySection>},
+    {"-TCOLOR", kFrameRGB, EndsPixels<EditTColour>},
+    {"-TCOPY", kSourceFrame, EndsPixels<EditTCopy>},
+    {"-COLOR", kFrameRGB, EndsPixels<EditColour>},
+    {"-COPYCOLOR", Values(kArgU16, kArgS32, kArgS32), EndsPixels<EditCopyColour>},
+    {"-PIXELS", Values(kArgS32, kArgS32), EditPixels},
+    {"-REPCOLOR", kFrameRGB, EndsPixels<EditRepColour>},
+    {"-COPY", kSourceFrame, EndsPixels<EditCopy>},
+    {"-LOAD", 1, EndsPixels<EditLoad>},
 };
 
 int EditFrame(CGame& game, CScriptEngine&, const ScriptArgView& args) {
@@ -494,13 +499,13 @@ int DeleteSound(CGame& game, CScriptEngine&, const ScriptArgView& args) {
 }
 
 constexpr ScriptCommandEntry kEntries[] = {
-    {161, kScriptNeedsGame, Args(kArgU16).More(), CreateFrame},
-    {162, kScriptNeedsGame, Args(kArgU16).More(), CreateTile},
-    {163, kScriptNeedsGame, Args(kArgU16).More(), EditFrame},
-    {164, kScriptNeedsGame, Args(kArgU16), DeleteFrame},
-    {165, kScriptNeedsGame, Args(kArgU16), DeleteTile},
-    {166, kScriptNeedsGame, Args(kArgU16).More(), CreateSound},
-    {167, kScriptNeedsGame, Args(kArgU16), DeleteSound},
+    {kCmdCreateFrame, kScriptNeedsGame, Args(kArgU16).More(), CreateFrame},
+    {kCmdCreateTile, kScriptNeedsGame, Args(kArgU16).More(), CreateTile},
+    {kCmdEditFrame, kScriptNeedsGame, Args(kArgU16).More(), EditFrame},
+    {kCmdDeleteFrame, kScriptNeedsGame, Args(kArgU16), DeleteFrame},
+    {kCmdDeleteTile, kScriptNeedsGame, Args(kArgU16), DeleteTile},
+    {kCmdCreateSound, kScriptNeedsGame, Args(kArgU16).More(), CreateSound},
+    {kCmdDeleteSound, kScriptNeedsGame, Args(kArgU16), DeleteSound},
 };
 
 }  // namespace

@@ -47,12 +47,10 @@ int SetCharges(ItemSetting& s, const ScriptArgView& args, const ScriptOptionWalk
   s.item->charges = max ? (s.item->def ? s.item->def->charges : 0) : args.S16(option.At());
   return kOptionGoOn;
 }
-int SetQuantity(ItemSetting& s, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  s.item->quantity = args.S32(option.At());
-  return kOptionGoOn;
-}
 
-constexpr ScriptOptionRule<ItemSetting> kItemSettings[] = {{"-CHARGES", 1, SetCharges}, {"-QUANTITY", 1, SetQuantity}};
+// -CHARGES takes MAX or a number.
+constexpr ScriptOptionRule<ItemSetting> kItemSettings[] = {
+    {"-CHARGES", Values(kArgS16), SetCharges}, OptionValueIn<&ItemSetting::item, &CGItem::quantity>("-QUANTITY")};
 
 constexpr std::int32_t kTargetItem = 1;
 constexpr std::int32_t kInventoryItem = 2;
@@ -95,17 +93,11 @@ int GiftTimesAmount(Gift& g, const ScriptArgView&, const ScriptOptionWalk&) {
   g.quantity = WideProduct(g.quantity, g.game.context.amount);
   return kOptionGoOn;
 }
-int GiftTotal(Gift& g, const ScriptArgView&, const ScriptOptionWalk&) {
-  g.total = true;
-  return kOptionGoOn;
-}
-int GiftShown(Gift& g, const ScriptArgView&, const ScriptOptionWalk&) {
-  g.show = true;
-  return kOptionGoOn;
-}
 
-constexpr ScriptOptionRule<Gift> kGiftOptions[] = {
-    {"MODPRICE", 0, GiftAtPrice}, {"-QMULT", 0, GiftTimesAmount}, {"-TOTAL", 0, GiftTotal}, {"-SHOW", 0, GiftShown}};
+constexpr ScriptOptionRule<Gift> kGiftOptions[] = {{"MODPRICE", 0, GiftAtPrice},
+                                                   {"-QMULT", 0, GiftTimesAmount},
+                                                   OptionFlag<&Gift::total>("-TOTAL"),
+                                                   OptionFlag<&Gift::show>("-SHOW")};
 
 // An ID "-REFID" or another option word, as GiveItem reads its first argument.
 int GiftID(CGame& game, const ScriptArgView& args) {
@@ -115,7 +107,7 @@ int GiftID(CGame& game, const ScriptArgView& args) {
     return object && object->def ? object->def->refId : 0;
   }
   if (text[0] == '-') {
-    PrintMessage("SCRIPT ERROR (GiveItem): Invalid ID %s", text);
+    args.Warn("Invalid ID %s", text);
     return 0;
   }
   return args.U16(0);
@@ -124,13 +116,14 @@ int GiftID(CGame& game, const ScriptArgView& args) {
 // The surplus the character cannot take goes to the ground at the party's tile.
 int GiveItem(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   const int id = GiftID(game, args);
+  if (args.Failed()) return 0;
   Gift gift{game};
   if (args.Has(1)) {
     const char* text = args.Text(1);
     if (args.IsOption(1, "-QSA"))
       gift.quantity = game.context.amount;
     else if (text[0] == '-')
-      PrintMessage("SCRIPT ERROR (GiveItem): Invalid quantity %s", text);  // goes on with 1
+      args.Warn("Invalid quantity %s", text);  // goes on with 1
     else
       gift.quantity = args.S32(1);
   }
@@ -204,14 +197,6 @@ int TakingCount(Taking& t, const ScriptArgView& args, const ScriptOptionWalk& op
   t.quantity = args.S32(option.At());
   return kOptionGoOn;
 }
-int TakingTag(Taking& t, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  t.tag = args.Tag(option.At());
-  return kOptionGoOn;
-}
-int TakingShown(Taking& t, const ScriptArgView&, const ScriptOptionWalk&) {
-  t.show = true;
-  return kOptionGoOn;
-}
 int TakingAtPrice(Taking& t, const ScriptArgView&, const ScriptOptionWalk&) {
   t.quantity = TimesPriceFactor(t.quantity, t.game.GetPriceFactor(0));
   return kOptionGoOn;
@@ -235,9 +220,14 @@ int TakingTimesAmount(Taking& t, const ScriptArgView&, const ScriptOptionWalk&) 
 }
 
 constexpr ScriptOptionRule<Taking> kTakingOptions[] = {
-    {"-Q", 1, TakingCount},         {"-TAG", 1, TakingTag},          {"-SHOW", 0, TakingShown},
-    {"-MODPRICE", 0, TakingAtPrice}, {"-QMAX", 0, TakingAll},         {"-QSA", 0, TakingAmount},
-    {"-QSETSA", 0, TakingToAmount}, {"-QMULTSA", 0, TakingTimesAmount},
+    {"-Q", Values(kArgS32), TakingCount},
+    OptionValue<&Taking::tag>("-TAG"),
+    OptionFlag<&Taking::show>("-SHOW"),
+    {"-MODPRICE", 0, TakingAtPrice},
+    {"-QMAX", 0, TakingAll},
+    {"-QSA", 0, TakingAmount},
+    {"-QSETSA", 0, TakingToAmount},
+    {"-QMULTSA", 0, TakingTimesAmount},
 };
 
 // TARGET is the script object, when it is an item.
@@ -389,18 +379,18 @@ int UseContainer(CGame& game, CScriptEngine&, const ScriptArgView& args) {
 }
 
 constexpr ScriptCommandEntry kEntries[] = {
-    {54, kScriptNeedsPC, Args(OneOf(&kItemSources)).More(), SetItem},  // TARGET | INV id, then pairs
-    {111, kScriptNeedsMapPC, Args(kArgWord).More(), GiveItem},         // id [quantity] [options]
-    {112, kScriptNeedsPC, Args(kArgU16, kArgS32, kArgTag, OneOf(&kTakeOptions)).Optional(3), TakeItem},
-    {113, kScriptNeedsPC, Args(kArgWord).More(), TakeItemEx},  // id | TARGET, then options
-    {116, kScriptNeedsPC, Args(kArgU16, kArgS32, kArgTag), CheckItem},
-    {117, kScriptNeedsPC, Args(kArgWord, kArgWord, kArgWord).More(), CCheckItem},
-    {118, kScriptNeedsPC, Args(kArgU16, kArgU16, kArgTag), AccumOfferItem},
-    {121, kScriptNeedsMapPC, Args(kArgU16), Treasure},
-    {127, kScriptNeedsPC, Args(kArgWord), Ready},
-    {128, kScriptNeedsPC, Args(kArgU16), Wear},
-    {132, kScriptNeedsMapPC, Args(kArgU16).More(), UseContainer},
-    {182, kScriptNeedsPC, Args(kArgWord).More(), item_commands::InventorySelect},
+    {kCmdSetItem, kScriptNeedsPC, Args(OneOf(&kItemSources), kArgU16).Optional(1).More(), SetItem},  // TARGET | INV id, then pairs
+    {kCmdGiveItem, kScriptNeedsMapPC, Args(kArgWord, kArgS32).Optional(1).More(), GiveItem},         // id [quantity] [options]
+    {kCmdTakeItem, kScriptNeedsPC, Args(kArgU16, kArgS32, kArgTag, OneOf(&kTakeOptions)).Optional(3), TakeItem},
+    {kCmdTakeItemEx, kScriptNeedsPC, Args(kArgWord).More(), TakeItemEx},  // id | TARGET, then options
+    {kCmdCheckItem, kScriptNeedsPC, Args(kArgU16, kArgS32, kArgTag), CheckItem},
+    {kCmdCCheckItem, kScriptNeedsPC, Args(kArgWord, kArgWord, kArgWord).More(), CCheckItem},
+    {kCmdAccumOfferItem, kScriptNeedsPC, Args(kArgU16, kArgU16, kArgTag), AccumOfferItem},
+    {kCmdTreasure, kScriptNeedsMapPC, Args(kArgU16), Treasure},
+    {kCmdReady, kScriptNeedsPC, Args(kArgWord), Ready},
+    {kCmdWear, kScriptNeedsPC, Args(kArgU16), Wear},
+    {kCmdUseContainer, kScriptNeedsMapPC, Args(kArgU16).More(), UseContainer},
+    {kCmdInventorySelect, kScriptNeedsPC, Args(kArgWord).More(), item_commands::InventorySelect},
 };
 
 }  // namespace

@@ -51,18 +51,18 @@ const char* Field(const Menu&, const ScriptArgView& args, int entry, std::int8_t
 // The units an entry stands for: its QUANTITY, never below 1.
 std::int32_t Lot(const Menu& m, const ScriptArgView& args, int entry) {
   const char* text = Field(m, args, entry, m.quantityField);
-  const std::int32_t lot = text ? ScriptInt(text) : 1;
+  const std::int32_t lot = text ? args.NumberIn(text, ScriptArgKind::kS32) : 1;
   return lot < 1 ? 1 : lot;
 }
 
 std::uint16_t EntryID(const Menu& m, const ScriptArgView& args, int entry) {
-  return ScriptWord(Field(m, args, entry, m.idField));
+  return static_cast<std::uint16_t>(args.NumberIn(Field(m, args, entry, m.idField), ScriptArgKind::kU16));
 }
 
 // The price shown: a buy price, or what a sale brings; at least 1, and 1 where the price
 // factor leaves no price.
 std::int64_t ShownPrice(const Menu& m, const ScriptArgView& args, int entry) {
-  const std::int32_t value = ScriptInt(Field(m, args, entry, m.priceField));
+  const std::int32_t value = args.NumberIn(Field(m, args, entry, m.priceField), ScriptArgKind::kS32);
   const double factor = m.game.GetPriceFactor(0);
   std::int64_t price = 0;
   if (m.buyPrice)
@@ -189,7 +189,9 @@ int Sell(Menu& m, const ScriptArgView& args, const ScriptOptionWalk& option) {
     return FailedQuietly(args);
   }
   std::int64_t unit = 0;
-  const bool priced = DividedByPriceFactor(ScriptInt(Field(m, args, m.chosen, m.priceField)), m.game.GetPriceFactor(0), &unit);
+  const std::int32_t price = args.NumberIn(Field(m, args, m.chosen, m.priceField), ScriptArgKind::kS32);
+  if (args.Failed()) return kOptionFailed;
+  const bool priced = DividedByPriceFactor(price, m.game.GetPriceFactor(0), &unit);
   const std::int64_t payment = WideProduct(count, unit < 1 ? 1 : unit);
   if (!priced || !IsCount(payment) || !m.game.GiveItemByGID(kItemCurrency, CountOf(payment)))
     return option.Fail("Could not give payment");
@@ -217,19 +219,20 @@ int SetArgCommand(Menu& m, const ScriptArgView& args, const ScriptOptionWalk& op
 int GotoChosenTag(Menu& m, const ScriptArgView& args, const ScriptOptionWalk& option) {
   if (m.chosen < 0) return option.Fail("Result arg not set");
   if (m.tagField < 0) return option.Fail("Invalid tag %d", 0);
-  return option.Jump(ScriptWord(Field(m, args, m.chosen, m.tagField))) ? kOptionGoOn : kOptionFailed;
+  const std::uint16_t tag = static_cast<std::uint16_t>(args.NumberIn(Field(m, args, m.chosen, m.tagField), ScriptArgKind::kTag));
+  return option.Jump(tag) ? kOptionGoOn : kOptionFailed;
 }
 
 struct MenuOption {
   const char* word;
-  std::uint8_t follows;
+  ScriptValues follows;
   std::uint8_t list;  // more values up to the next "-" argument
   const char* as;
   MenuStep apply;
 };
 
 constexpr MenuOption kMenuOptions[] = {
-    {"-FIELDS", 0, 1, nullptr, Fields},       {"-ITAG", 1, 0, nullptr, NoChoiceTag},
+    {"-FIELDS", 0, 1, nullptr, Fields},       {"-ITAG", Values(kArgTag), 0, nullptr, NoChoiceTag},
     {"-BUYPRICE", 0, 0, nullptr, BuyPrices},  {"-MENU", 2, 1, nullptr, ShowMenu},
     {"-SELL", 0, 0, nullptr, Sell},           {"-SETARGCOMMAND", 0, 0, nullptr, SetArgCommand},
     {"-GOTOTAG", 0, 0, nullptr, GotoChosenTag},

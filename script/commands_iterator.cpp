@@ -116,7 +116,7 @@ int TargetPos(TargetTests& t, const ScriptArgView& args, const ScriptOptionWalk&
 
 constexpr ScriptOptionRule<TargetTests> kTargetTests[] = {
     {"-CREATURE", 0, TargetCreature}, {"-CILOS", 0, TargetInSight}, {"-PC", 0, TargetParty},
-    {"-VIEW", 1, TargetView},         {"-POS", 2, TargetPos},
+    {"-VIEW", 1, TargetView},         {"-POS", Values(kArgS16, kArgS16), TargetPos},
 };
 
 int CheckTarget(CGame& game, CScriptEngine&, const ScriptArgView& args) {
@@ -138,14 +138,6 @@ int RingSound(ScriptFXCall& c, const ScriptArgView& args, const ScriptOptionWalk
   c.definition.soundId = c.sound;
   return kOptionGoOn;
 }
-int RingClass(ScriptFXCall& c, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  c.definition.fxClass = args.U8(option.At());
-  return kOptionGoOn;
-}
-int RingType(ScriptFXCall& c, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  c.definition.type = args.U8(option.At());
-  return kOptionGoOn;
-}
 int RingColour(ScriptFXCall& c, const ScriptArgView& args, const ScriptOptionWalk& option) {
   const int at = option.At();
   c.definition.R = args.U8(at);
@@ -153,25 +145,24 @@ int RingColour(ScriptFXCall& c, const ScriptArgView& args, const ScriptOptionWal
   c.definition.B = args.U8(at + 2);
   return kOptionGoOn;
 }
-int RingPostMode(ScriptFXCall& c, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  c.definition.postMode = args.U8(option.At());
-  return kOptionGoOn;
-}
 
-constexpr ScriptOptionRule<ScriptFXCall> kRingOptions[] = {{"-TILE", 1, RingTile}, {"-SOUND", 1, RingSound}};
+constexpr ScriptValues kId = Values(kArgU16);
+constexpr ScriptOptionRule<ScriptFXCall> kRingOptions[] = {{"-TILE", kId, RingTile}, {"-SOUND", kId, RingSound}};
 constexpr ScriptOptionRule<ScriptFXCall> kRingOptionsEx[] = {
-    {"-FXTYPE", 1, RingClass}, {"-TYPE", 1, RingType},  {"-COLOR", 3, RingColour},
-    {"-TILE", 1, RingTile},    {"-SOUND", 1, RingSound}, {"-FTYPE", 1, RingPostMode},
+    OptionValueIn<&ScriptFXCall::definition, &CFXDefinition::fxClass>("-FXTYPE"),
+    OptionValueIn<&ScriptFXCall::definition, &CFXDefinition::type>("-TYPE"),
+    {"-COLOR", Values(kArgU8, kArgU8, kArgU8), RingColour},
+    {"-TILE", kId, RingTile},
+    {"-SOUND", kId, RingSound},
+    OptionValueIn<&ScriptFXCall::definition, &CFXDefinition::postMode>("-FTYPE"),
 };
-
-constexpr std::uint16_t kFXCircleIteratorEx = 105;
 
 }  // namespace
 
 // The party's own cell is left out of the ring; a target's is drawn too.
 int ReadFXCircleCall(CGame& game, const ScriptArgView& args, ScriptFXCall* call) {
   *call = {};
-  const bool ex = args.Row().id == kFXCircleIteratorEx;
+  const bool ex = args.Row().id == kCmdFXCircleIteratorEx;
   call->routine = ex ? ScriptFXRoutine::kFXCircleIteratorEx : ScriptFXRoutine::kFXCircleIterator;
   CentreOf(game, args.OneOf(0), &call->x, &call->y);
   call->includeCentre = args.OneOf(0) == kCentreTarget;
@@ -197,11 +188,7 @@ constexpr ScriptWordTable kDirections = WordTable(kDirectionWords, "Invalid dire
 struct LineStart {
   bool beside = false;  // -NOSTART: the walk begins one cell on
 };
-int LineBeside(LineStart& s, const ScriptArgView&, const ScriptOptionWalk&) {
-  s.beside = true;
-  return kOptionGoOn;
-}
-constexpr ScriptOptionRule<LineStart> kLineOptions[] = {{"-NOSTART", 0, LineBeside}};
+constexpr ScriptOptionRule<LineStart> kLineOptions[] = {OptionFlag<&LineStart::beside>("-NOSTART")};
 
 // start, direction, length or MAP
 int StartSLineIterator(CGame& game, CScriptEngine&, const ScriptArgView& args) {
@@ -256,15 +243,16 @@ int SetTargetSLineIterator(CGame& game, CScriptEngine&, const ScriptArgView& arg
 constexpr ScriptArg kCentre = OneOf(&kCentres);
 
 constexpr ScriptCommandEntry kEntries[] = {
-    {100, kScriptNeedsMap, Args(kCentre, InRange(kArgU8, 1, 5, "Invalid range %d")), StartCircleIterator},
-    {101, kScriptNeedsMap, Args(kArgTag), SetTargetCircleIterator},
-    {102, kScriptNeedsGame, Args(), EndCircleIterator},
-    {103, kScriptNeedsMap, Args(kArgTag).More(), CheckTarget},  // tag, tests
+    {kCmdStartCircleIterator, kScriptNeedsMap, Args(kCentre, InRange(kArgU8, 1, 5, "Invalid range %d")), StartCircleIterator},
+    {kCmdSetTargetCircleIterator, kScriptNeedsMap, Args(kArgTag), SetTargetCircleIterator},
+    {kCmdEndCircleIterator, kScriptNeedsGame, Args(), EndCircleIterator},
+    {kCmdCheckTarget, kScriptNeedsMap, Args(kArgTag).More(), CheckTarget},  // tag, tests
     // centre, range, options: three arguments at least
-    {104, kScriptNeedsMap, Args(kCentre, InRange(kArgU8, 1, 8, "Invalid range %d"), kArgWord).More(), FXCircleIterator},
-    {105, kScriptNeedsMap, Args(kCentre, InRange(kArgU8, 1, 8, "Invalid range %d"), kArgWord).More(), FXCircleIterator},
-    {106, kScriptNeedsMap, Args(kCentre, OneOf(&kDirections), kArgWord).More(), StartSLineIterator},
-    {107, kScriptNeedsMap, Args(kArgTag), SetTargetSLineIterator},
+    {kCmdFXCircleIterator, kScriptNeedsMap, Args(kCentre, InRange(kArgU8, 1, 8, "Invalid range %d"), kArgWord).More(), FXCircleIterator},
+    {kCmdFXCircleIteratorEx, kScriptNeedsMap, Args(kCentre, InRange(kArgU8, 1, 8, "Invalid range %d"), kArgWord).More(), FXCircleIterator},
+    // the length is a number or MAP
+    {kCmdStartSLineIterator, kScriptNeedsMap, Args(kCentre, OneOf(&kDirections), kArgS16).More(), StartSLineIterator},
+    {kCmdSetTargetSLineIterator, kScriptNeedsMap, Args(kArgTag), SetTargetSLineIterator},
 };
 
 }  // namespace

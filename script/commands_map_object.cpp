@@ -140,10 +140,6 @@ int TestResult(ItemProbe& p, const ScriptArgView& args, bool passed) {
   return p.noStopOnFalse ? kOptionGoOn : Evaluate(p, args);
 }
 
-int ProbeTag(ItemProbe& p, const ScriptArgView& args, const ScriptOptionWalk& o) {
-  p.tag = args.Tag(o.At());
-  return kOptionGoOn;
-}
 int ProbeXOffset(ItemProbe& p, const ScriptArgView& args, const ScriptOptionWalk& o) {
   p.x += args.S16(o.At());
   return kOptionGoOn;
@@ -195,14 +191,6 @@ int ProbeRunScript(ItemProbe& p, const ScriptArgView&, const ScriptOptionWalk&) 
   if (item && game.context.lastState == kScriptNorm) item->itemFlags |= kItemUsed;
   return kOptionGoOn;
 }
-int ProbeStopTrue(ItemProbe& p, const ScriptArgView&, const ScriptOptionWalk&) {
-  p.stopOnTrue = true;
-  return kOptionGoOn;
-}
-int ProbeNoStopFalse(ItemProbe& p, const ScriptArgView&, const ScriptOptionWalk&) {
-  p.noStopOnFalse = true;
-  return kOptionGoOn;
-}
 int ProbeStopTrueOnly(ItemProbe& p, const ScriptArgView&, const ScriptOptionWalk&) {
   p.stopOnTrue = p.noStopOnFalse = true;
   return kOptionGoOn;
@@ -212,19 +200,19 @@ int ProbeCheckMatch(ItemProbe& p, const ScriptArgView& args, const ScriptOptionW
 }
 
 constexpr ScriptOptionRule<ItemProbe> kProbeRules[] = {
-    {"-TAG", 1, ProbeTag},
-    {"-XOS", 1, ProbeXOffset},
-    {"-YOS", 1, ProbeYOffset},
+    OptionValue<&ItemProbe::tag>("-TAG"),
+    {"-XOS", Values(kArgS16), ProbeXOffset},
+    {"-YOS", Values(kArgS16), ProbeYOffset},
     {"-GET", 0, ProbeGet},
     {"-GETGI", 0, ProbeGetWithScript},
     {"-VERIFY", 0, ProbeVerify},
-    {"-CHECKDEF", 1, ProbeCheckDef},
-    {"-CHECKUSED", 1, ProbeCheckUsed},
+    {"-CHECKDEF", Values(kArgU16), ProbeCheckDef},
+    {"-CHECKUSED", Values(kArgS32), ProbeCheckUsed},
     {"-GSCRIPT", 0, ProbeRunScript},
-    {"-STOPTRUE", 0, ProbeStopTrue},
+    OptionFlag<&ItemProbe::stopOnTrue>("-STOPTRUE"),
     {"-STOPTRUEONLY", 0, ProbeStopTrueOnly},
-    {"-NOSTOPFALSE", 0, ProbeNoStopFalse},
-    {"-CHECKMATCH", 1, ProbeCheckMatch},
+    OptionFlag<&ItemProbe::noStopOnFalse>("-NOSTOPFALSE"),
+    {"-CHECKMATCH", Values(kArgS32), ProbeCheckMatch},
 };
 
 int PosItem(CGame& game, CScriptEngine& engine, const ScriptArgView& args) {
@@ -259,18 +247,26 @@ int PlaceMapObj(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   return 1;
 }
 
+struct Place {
+  int x;
+  int y;
+};
+// Each coordinate of -POS that is 0 or more replaces the item's own.
+int PlaceItemAt(Place& p, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  if (args.S16(option.At()) >= 0) p.x = args.S16(option.At());
+  if (args.S16(option.At() + 1) >= 0) p.y = args.S16(option.At() + 1);
+  return kOptionGoOn;
+}
+constexpr ScriptOptionRule<Place> kPlaceItemOptions[] = {{"-POS", Values(kArgS16, kArgS16), PlaceItemAt}};
+
 int PlaceMapItem(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   const ScriptRange range = args.Range(0);
   for (int id = range.low; id <= range.high; ++id) {
     CGItem* item = game.world.items ? game.world.items->At(id) : nullptr;
     if (!item) return args.Fail("Could not get item object %d", id);
-    int x = item->x, y = item->y;
-    ScriptOptionWalk walk = args.Options(1);
-    while (walk.Next()) {
-      if (args.S16(walk.At()) >= 0) x = args.S16(walk.At());
-      if (args.S16(walk.At() + 1) >= 0) y = args.S16(walk.At() + 1);
-    }
-    if (walk.Failed()) return 0;
+    Place place{item->x, item->y};
+    if (WalkScriptOptions<kPlaceItemOptions>(place, args, 1) == kOptionFailed) return 0;
+    const int x = place.x, y = place.y;
     // Tested before the item moves: a cell off the map would leave it listed with no cell.
     if (!OnCurrentMap(game, x, y)) return args.Fail("Could not push item %d to map", id);
     // An item on the map already keeps its one entry.
@@ -311,15 +307,18 @@ int RemoveCurrentObject(CGame& game, const ScriptArgView& args, int kind, bool d
   return 1;
 }
 
-constexpr ScriptWordEntry kRemoveWords[] = {{"-DELETE", 1}, {"-FAILOK", 2}};
-constexpr ScriptWordTable kRemoveOptions = WordTable(kRemoveWords, "Invalid option: %s");
+struct Removal {
+  bool del = false;
+  bool failOk = false;
+};
+constexpr ScriptOptionRule<Removal> kRemoveOptions[] = {OptionFlag<&Removal::del>("-DELETE"),
+                                                        OptionFlag<&Removal::failOk>("-FAILOK")};
 
 int RemoveMapObj(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   const int kind = args.OneOf(0);
-  bool del = false, failOk = false;
-  ScriptOptionWalk walk = args.Options(2);
-  while (walk.Next()) (walk.Value() == 1 ? del : failOk) = true;
-  if (walk.Failed()) return 0;
+  Removal removal;
+  if (WalkScriptOptions<kRemoveOptions>(removal, args, 2) == kOptionFailed) return 0;
+  const bool del = removal.del, failOk = removal.failOk;
   game.displays.redrawNeeded = 1;
   if (args.IsOption(1, "CPOS")) {
     const CQMapEntry* top = game.GetQMapObjectAt(game.world.partyX, game.world.partyY, 0, 0);
@@ -351,6 +350,7 @@ int ItemTable(CGItem* item, const ScriptArgView& args, int at, int* next) {
   if (!args.Has(at + 2)) return args.FailIn(kLabel, "Argument underrun");
   if (item->contents) return args.FailIn(kLabel, "Object reference already in use");
   const std::int16_t size = args.S16(at);
+  if (args.Failed()) return 0;
   if (size < 1) return args.FailIn(kLabel, "Invalid size %d", size);
   auto* table = new (std::nothrow) CGTreasureTableEx;
   if (!table) return args.FailIn(kLabel, "Could not create table object");
@@ -372,6 +372,7 @@ int ItemTable(CGItem* item, const ScriptArgView& args, int at, int* next) {
       entry.kind = kTreasureExItemAlways;
       entry.id = args.U16(at + 1);
       entry.base = args.S32(at + 2);
+      if (args.Failed()) return 0;
       // In a SELECT table the amount is the entry's weight as well.
       if (table->type == kTreasureExSelect) entry.chance = SaturateS16(entry.base);
       if (!table->Add(index++, entry)) return args.FailIn("Item TRTAB A", "Could not add entry object for ID %d", entry.id);
@@ -385,9 +386,12 @@ int ItemTable(CGItem* item, const ScriptArgView& args, int at, int* next) {
 }
 
 enum ItemOption : std::int32_t { kItemQ, kItemRef, kItemBParam, kItemTrap, kItemConScript, kItemTrTab };
-constexpr ScriptWordEntry kItemWords[] = {{"-Q", kItemQ, 1},       {"-REF", kItemRef, 1},
-                                          {"-BPARAM", kItemBParam, 1}, {"-TRAP", kItemTrap, 1},
-                                          {"-CONSCRIPT", kItemConScript, 1}, {"-TRTAB", kItemTrTab}};
+constexpr ScriptWordEntry kItemWords[] = {{"-Q", kItemQ, Values(kArgS32)},
+                                          {"-REF", kItemRef, Values(kArgU16)},
+                                          {"-BPARAM", kItemBParam, Values(kArgU8)},
+                                          {"-TRAP", kItemTrap, Values(kArgU16)},
+                                          {"-CONSCRIPT", kItemConScript, Values(kArgU16)},
+                                          {"-TRTAB", kItemTrTab}};
 constexpr ScriptWordTable kItemOptions = WordTable(kItemWords, "Invalid option: %s");
 
 // The options of a made item; the quantity is stored last.
@@ -423,10 +427,27 @@ int ItemOptions(CGItem* item, const ScriptArgView& args) {
   return walk.Failed() ? 0 : 1;
 }
 
-enum CreatureOption : std::int32_t { kCreatureDelay, kCreatureEnemy, kCreatureId };
-constexpr ScriptWordEntry kCreatureWords[] = {
-    {"-D", kCreatureDelay}, {"-DELAY", kCreatureDelay}, {"-ENEMY", kCreatureEnemy}, {"-ID", kCreatureId, 1}};
-constexpr ScriptWordTable kCreatureOptions = WordTable(kCreatureWords, "Invalid option: %s");
+struct CreatureMaking {
+  CGCreature* creature;
+  int pos = 0;  // the list position asked for; 0 the next free
+};
+int MakeDelayed(CreatureMaking& m, const ScriptArgView&, const ScriptOptionWalk&) {
+  ++m.creature->delay;
+  return kOptionGoOn;
+}
+int MakeEnemy(CreatureMaking& m, const ScriptArgView&, const ScriptOptionWalk&) {
+  m.creature->aiMode = kAIAttack;
+  m.creature->attackTargets |= kAttackTargetPCs;
+  return kOptionGoOn;
+}
+int MakeAtPosition(CreatureMaking& m, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  m.pos = args.U16(option.At());
+  return kOptionGoOn;
+}
+constexpr ScriptOptionRule<CreatureMaking> kCreatureOptions[] = {{"-D", 0, MakeDelayed},
+                                                                 {"-DELAY", 0, MakeDelayed},
+                                                                 {"-ENEMY", 0, MakeEnemy},
+                                                                 {"-ID", Values(kArgU16), MakeAtPosition}};
 
 // A full creature list grows by this many slots.
 constexpr int kCreatureListGrowth = 10;
@@ -443,25 +464,18 @@ int MakeCreature(CGame& game, const ScriptArgView& args, int x, int y) {
     npc = args.U16(4);
     from = 5;
   }
+  if (args.Failed() || !args.Options(from, ScriptOptionWords<kCreatureOptions>).Label(kLabel).NumbersFit()) return 0;
   CCreatureList* list = game.world.creatures.get();
   CGCreature* creature = list ? game.CreateCreature(args.U16(1), npc) : nullptr;
   if (!creature) return args.FailIn(kLabel, "Failed to create object");
   creature->x = creature->homeX = static_cast<std::int16_t>(x);
   creature->y = creature->homeY = static_cast<std::int16_t>(y);
-  int pos = 0;
-  ScriptOptionWalk walk = args.Options(from, &kCreatureOptions).Label(kLabel);
-  while (walk.Next()) {
-    if (walk.Value() == kCreatureDelay) ++creature->delay;
-    if (walk.Value() == kCreatureEnemy) {
-      creature->aiMode = kAIAttack;
-      creature->attackTargets |= kAttackTargetPCs;
-    }
-    if (walk.Value() == kCreatureId) pos = args.U16(walk.At());
-  }
-  if (walk.Failed()) {
+  CreatureMaking making{creature};
+  if (WalkScriptOptions<kCreatureOptions>(making, args, from, nullptr, kLabel) == kOptionFailed) {
     delete creature;
     return 0;
   }
+  int pos = making.pos;
   if (pos) {
     if (pos > list->capacity || list->At(pos) || !list->SetAt(pos, creature)) {
       delete creature;
@@ -487,6 +501,7 @@ int MakeItem(CGame& game, const ScriptArgView& args, int x, int y) {
     if (IsDebugOutputOn()) PrintMessage("DBG (MakeMapObj Item): Could not complete operation, %d %d not empty", x, y);
     return Inc(args);
   }
+  if (!args.Options(4, &kItemOptions).Label("Item").NumbersFit()) return 0;
   CGItem* item = game.CreateApplyItem(args.U16(1), x, y);
   if (!item) return args.FailIn("Item", "Failed to apply item to map");
   return ItemOptions(item, args);
@@ -503,13 +518,16 @@ int MakeVehicleOrLocation(CGame& game, const ScriptArgView& args, int kind, int 
     if (!game.CreateApplyVehicle(args.U16(1), x, y)) return args.FailIn(label, "Failed to apply vehicle to map");
     return 1;
   }
+  const std::uint16_t targetMap = args.U16(4);
+  const std::int16_t targetX = args.S16(5), targetY = args.S16(6);
+  if (args.Failed()) return 0;
   CGLocation* location = game.CreateApplyLocation(args.U16(1), x, y);
   if (!location) return args.FailIn(label, "Failed to apply location to map");
-  if (args.Has(4)) location->targetMap = args.U16(4);
-  if (args.Has(5)) location->targetX = args.S16(5);
-  if (args.Has(6)) location->targetY = args.S16(6);
+  if (args.Has(4)) location->targetMap = targetMap;
+  if (args.Has(5)) location->targetX = targetX;
+  if (args.Has(6)) location->targetY = targetY;
   // Kept as scripts have it: the line is printed, and the location stands.
-  if (args.Has(4) && location->targetMap == 0 && args.Count() < 7) PrintMessage("SCRIPT ERROR (MakeMapObj Location): Argument underrun");
+  if (args.Has(4) && location->targetMap == 0 && args.Count() < 7) args.WarnIn("Location", "Argument underrun");
   return 1;
 }
 
@@ -645,14 +663,17 @@ int TakeVehicle(CGame& game, const ScriptArgView& args, CGVehicle* vehicle) {
   return 1;
 }
 
+int GetAt(Place& p, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  p.x = args.S16(option.At());
+  p.y = args.S16(option.At() + 1);
+  return kOptionGoOn;
+}
+constexpr ScriptOptionRule<Place> kGetOptions[] = {{"-POS", Values(kArgS16, kArgS16), GetAt}};
+
 int Get(CGame& game, CScriptEngine&, const ScriptArgView& args) {
-  int x = game.world.partyX, y = game.world.partyY;
-  ScriptOptionWalk walk = args.Options(0);
-  while (walk.Next()) {
-    x = args.S16(walk.At());
-    y = args.S16(walk.At() + 1);
-  }
-  if (walk.Failed()) return 0;
+  Place place{game.world.partyX, game.world.partyY};
+  if (WalkScriptOptions<kGetOptions>(place, args, 0) == kOptionFailed) return 0;
+  const int x = place.x, y = place.y;
   const CQMapEntry* top = game.GetQMapObjectAt(x, y, 0, 0);
   if (!top) {
     if (IsDebugOutputOn()) PrintMessage("DBG (Get): Nothing to get");
@@ -672,20 +693,18 @@ int Get(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   return taken;
 }
 
-constexpr ScriptWordEntry kGetWords[] = {{"-POS", 0, 2}};
-constexpr ScriptWordTable kGetOptions = WordTable(kGetWords, "Invalid option: %s");
-constexpr ScriptWordEntry kPlaceItemWords[] = {{"-POS", 0, 2}};
-constexpr ScriptWordTable kPlaceItemOptions = WordTable(kPlaceItemWords, "Invalid option: %s");
-
 constexpr ScriptCommandEntry kEntries[] = {
-    {38, kScriptNeedsMap, Args(kArgWord).More(), PosItem},  // TARGET | PC | x y, options
-    {43, kScriptNeedsMap, Args(OneOf(&kKinds), kArgRange), PlaceMapObj},
-    {44, kScriptNeedsMap, Args(kArgRange).Options(&kPlaceItemOptions), PlaceMapItem},
-    {45, kScriptNeedsMap, Args(OneOf(&kKinds), kArgRange).Options(&kRemoveOptions), RemoveMapObj},
-    {46, kScriptNeedsMap, Args(OneOf(&kMakeKinds), kArgU16, kArgWord, kArgWord).More(), MakeMapObj},
-    {47, kScriptNeedsMap, Args(OneOf(&kKinds), kArgU16, kArgS16, kArgS16), MoveMapObj},
-    {51, kScriptNeedsMap, Args(kArgU16, kArgWord, kArgText).More(), CheckMapItemEx},  // id condition ... tag
-    {130, kScriptNeedsMapPC, Args().Options(&kGetOptions), Get},
+    {kCmdPosItem, kScriptNeedsMap, Args(kArgWord).More(), PosItem},  // TARGET | PC | x y, options
+    {kCmdPlaceMapObj, kScriptNeedsMap, Args(OneOf(&kKinds), kArgRange), PlaceMapObj},
+    {kCmdPlaceMapItem, kScriptNeedsMap, Args(kArgRange).Options(ScriptOptionWords<kPlaceItemOptions>), PlaceMapItem},
+    {kCmdRemoveMapObj, kScriptNeedsMap, Args(OneOf(&kKinds), kArgRange).Options(ScriptOptionWords<kRemoveOptions>),
+     RemoveMapObj},
+    // kind, definition, x and y (a number or T for the target's), then what the kind takes
+    {kCmdMakeMapObj, kScriptNeedsMap, Args(OneOf(&kMakeKinds), kArgU16, kArgS16, kArgS16).More(), MakeMapObj},
+    {kCmdMoveMapObj, kScriptNeedsMap, Args(OneOf(&kKinds), kArgU16, kArgS16, kArgS16), MoveMapObj},
+    {kCmdCheckMapItemEx, kScriptNeedsMap, Args(kArgU16, kArgWord, kArgText).More(),
+     CheckMapItemEx},  // id condition ... tag
+    {kCmdGet, kScriptNeedsMapPC, Args().Options(ScriptOptionWords<kGetOptions>), Get},
 };
 
 }  // namespace

@@ -135,9 +135,11 @@ int MessageSpellName(MessageParts& m, const ScriptArgView& args, const ScriptOpt
 // n, or n*m: the product is a byte, as the cost is.
 int MessageSpellCost(MessageParts& m, const ScriptArgView& args, const ScriptOptionWalk& option) {
   const char* text = args.Text(option.At());
-  const CGCSpell* spell = ComplexSpell(m.game, ScriptInt(text));
+  const CGCSpell* spell = ComplexSpell(m.game, args.NumberIn(text, ScriptArgKind::kS32));
   std::uint32_t cost = spell ? spell->spCost : 0;
-  if (const char* times = std::strchr(text, '*')) cost *= static_cast<std::uint32_t>(ScriptInt(times + 1));
+  if (const char* times = std::strchr(text, '*'))
+    cost *= static_cast<std::uint32_t>(args.NumberIn(times + 1, ScriptArgKind::kS32));
+  if (args.Failed()) return kOptionFailed;
   PrintNumber(static_cast<std::uint8_t>(cost));
   return kOptionGoOn;
 }
@@ -193,14 +195,14 @@ constexpr ScriptOptionRule<MessageParts> kMessageParts[] = {
     {"-NL", 0, MessageNewLine},
     {"-PCNAME", 0, MessagePCName},
     {"-CURRENCY", 0, MessageCurrency},
-    {"-PRICE", 1, MessageBuyPrice},
-    {"-SELLPRICE", 1, MessageSellPrice},
+    {"-PRICE", Values(kArgS32), MessageBuyPrice},
+    {"-SELLPRICE", Values(kArgS32), MessageSellPrice},
     {"-CREDIT", 0, MessageCredit},
     {"-CREATURE", 0, MessageCreature},
     {"-DIR", 0, MessageDirection},
-    {"-DEF", 1, MessageDef},
-    {"-DEFARGS", 1, MessageDefArgs, "-DEF"},
-    {"-SPELLNAME", 1, MessageSpellName},
+    {"-DEF", Values(kArgU16), MessageDef},
+    {"-DEFARGS", Values(kArgU16), MessageDefArgs, "-DEF"},
+    {"-SPELLNAME", Values(kArgS32), MessageSpellName},
     {"-SPCOST", 1, MessageSpellCost},
     {"-ICOUNT", 1, MessageItemCount},
     {"-SHM", 1, MessageEffectText},
@@ -230,22 +232,6 @@ int PriceNewLine(PriceParts&, const ScriptArgView&, const ScriptOptionWalk&) {
   PrintNewLine();
   return kOptionGoOn;
 }
-int PriceSell(PriceParts& p, const ScriptArgView&, const ScriptOptionWalk&) {
-  p.sell = true;
-  return kOptionGoOn;
-}
-int PriceExact(PriceParts& p, const ScriptArgView&, const ScriptOptionWalk&) {
-  p.exact = true;
-  return kOptionGoOn;
-}
-int PriceTimesAmount(PriceParts& p, const ScriptArgView&, const ScriptOptionWalk&) {
-  p.timesAmount = true;
-  return kOptionGoOn;
-}
-int PricePercentage(PriceParts& p, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  p.percentage = args.U8(option.At());
-  return kOptionGoOn;
-}
 
 int PricePrint(PriceParts& p, const ScriptArgView& args, const ScriptOptionWalk& option) {
   const std::int32_t cost = args.S32(option.At());
@@ -267,8 +253,12 @@ int PriceText(PriceParts&, const ScriptArgView& args, int at, int*) {
 }
 
 constexpr ScriptOptionRule<PriceParts> kPriceParts[] = {
-    {"-NL", 0, PriceNewLine},   {"-SELL", 0, PriceSell},       {"-EXACT", 0, PriceExact},
-    {"-QMULT", 0, PriceTimesAmount}, {"-PMP", 1, PricePercentage}, {"-PRICE", 1, PricePrint},
+    {"-NL", 0, PriceNewLine},
+    OptionFlag<&PriceParts::sell>("-SELL"),
+    OptionFlag<&PriceParts::exact>("-EXACT"),
+    OptionFlag<&PriceParts::timesAmount>("-QMULT"),
+    OptionValue<&PriceParts::percentage>("-PMP"),
+    {"-PRICE", Values(kArgS32), PricePrint},
 };
 
 int PMessage(CGame& game, CScriptEngine&, const ScriptArgView& args) {
@@ -310,9 +300,9 @@ constexpr ScriptWordEntry kSoundNameWords[] = {
 constexpr ScriptWordTable kSoundNames = WordTable(kSoundNameWords, nullptr);
 
 // A number, else one of the sound names; any other word is no sound.
-std::uint16_t SoundOf(const char* text) {
-  if (const std::uint16_t id = ScriptWord(text)) return id;
-  const ScriptWordEntry* name = kSoundNames.Find(text);
+std::uint16_t SoundOf(const ScriptArgView& args, int i) {
+  if (const std::uint16_t id = args.U16(i)) return id;
+  const ScriptWordEntry* name = kSoundNames.Find(args.Text(i));
   return name ? static_cast<std::uint16_t>(name->value) : 0;
 }
 
@@ -339,7 +329,9 @@ int Sound(CGame& game, CScriptEngine&, const ScriptArgView& args) {
     for (const ScriptWordEntry& reminder : kSoundReminderWords)
       if (reminder.value == mode) DebugText("%s", reminder.word);
   // What the sound set makes of it does not concern the script.
-  game.PlaySound(SoundOf(args.Text(0)), mode);
+  const std::uint16_t sound = SoundOf(args, 0);
+  if (args.Failed()) return 0;
+  game.PlaySound(sound, mode);
   return 1;
 }
 
@@ -348,7 +340,7 @@ int Sound(CGame& game, CScriptEngine&, const ScriptArgView& args) {
 int ReadFXCall(CGame& game, const ScriptArgView& args, ScriptFXCall* call) {
   *call = {};
   call->type = args.U8(0);
-  call->sound = args.Has(1) ? SoundOf(args.Text(1)) : 0;
+  call->sound = args.Has(1) ? SoundOf(args, 1) : 0;
   call->routine = ScriptFXRoutine::kShowPartyFX;
   if (args.IsOption(2, "-TARGET")) {
     call->routine = ScriptFXRoutine::kShowFX;
@@ -359,7 +351,7 @@ int ReadFXCall(CGame& game, const ScriptArgView& args, ScriptFXCall* call) {
     call->x = args.S16(2);
     call->y = args.S16(3);
   }
-  return 1;
+  return !args.Failed();
 }
 
 namespace {
@@ -393,19 +385,15 @@ int TileFXColour(TileFXRead& r, const ScriptArgView& args, const ScriptOptionWal
   r.call.withParams = true;
   return kOptionGoOn;
 }
-// Each coordinate a byte, as the effect has always taken it.
+// Each coordinate cut to a byte, as the effect has always taken it: 300 is 44.
 int TileFXPos(TileFXRead& r, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  r.call.x = args.U8(option.At());
-  r.call.y = args.U8(option.At() + 1);
+  r.call.x = args.U8Cut(option.At());
+  r.call.y = args.U8Cut(option.At() + 1);
   return kOptionGoOn;
 }
 int TileFXTarget(TileFXRead& r, const ScriptArgView&, const ScriptOptionWalk&) {
   r.call.x = r.game.context.targetX;
   r.call.y = r.game.context.targetY;
-  return kOptionGoOn;
-}
-int TileFXWholeView(TileFXRead& r, const ScriptArgView&, const ScriptOptionWalk&) {
-  r.wholeView = true;
   return kOptionGoOn;
 }
 int TileFXNoEmpty(TileFXRead& r, const ScriptArgView&, const ScriptOptionWalk&) {
@@ -415,8 +403,12 @@ int TileFXNoEmpty(TileFXRead& r, const ScriptArgView&, const ScriptOptionWalk&) 
 }
 
 constexpr ScriptOptionRule<TileFXRead> kTileFXOptions[] = {
-    {"-SOUND", 1, TileFXSound},   {"-DELAY", 1, TileFXDelay}, {"-COLOR", 3, TileFXColour},
-    {"-POS", 2, TileFXPos},       {"-TARGET", 0, TileFXTarget}, {"-FS", 0, TileFXWholeView},
+    {"-SOUND", Values(kArgU16), TileFXSound},
+    {"-DELAY", Values(kArgS16), TileFXDelay},
+    {"-COLOR", Values(kArgU8, kArgU8, kArgU8), TileFXColour},
+    {"-POS", Values(Cut(kArgU8), Cut(kArgU8)), TileFXPos},
+    {"-TARGET", 0, TileFXTarget},
+    OptionFlag<&TileFXRead::wholeView>("-FS"),
     {"-NOEMPTY", 0, TileFXNoEmpty},
 };
 
@@ -490,18 +482,17 @@ int PlaceAtTarget(TilePlacing& p, const ScriptArgView&, const ScriptOptionWalk&)
   PlaceAtMap(p, p.game.context.targetX, p.game.context.targetY);
   return kOptionGoOn;
 }
-int PlaceNoRefresh(TilePlacing& p, const ScriptArgView&, const ScriptOptionWalk&) {
-  p.refresh = false;
-  return kOptionGoOn;
-}
 int PlaceTileOf(TilePlacing& p, const ScriptArgView& args, int at, int*) {
   p.tile = args.U16(at);
   return kOptionGoOn;
 }
 
 constexpr ScriptOptionRule<TilePlacing> kTilePlacings[] = {
-    {"-PC", 0, PlaceAtParty},         {"-MPOS", 2, PlaceAtMapPos}, {"-SPOS", 2, PlaceAtScreenPos},
-    {"-TARGET", 0, PlaceAtTarget},    {"-NOREDRAW", 0, PlaceNoRefresh},
+    {"-PC", 0, PlaceAtParty},
+    {"-MPOS", Values(kArgS16, kArgS16), PlaceAtMapPos},
+    {"-SPOS", Values(kArgS16, kArgS16), PlaceAtScreenPos},
+    {"-TARGET", 0, PlaceAtTarget},
+    OptionFlag<&TilePlacing::refresh, false>("-NOREDRAW"),
 };
 
 int DrawTiles(CGame& game, CScriptEngine&, const ScriptArgView& args) {
@@ -533,10 +524,6 @@ int ViewTag(ViewSteps& v, const ScriptArgView& args, const ScriptOptionWalk& opt
   v.tag = tag[0] == '!' ? tag + 1 : tag;
   return kOptionGoOn;
 }
-int ViewPower(ViewSteps& v, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  v.power = args.U8(option.At());
-  return kOptionGoOn;
-}
 // The tag must come before -VERIFY: one given after it is never jumped to, as scenarios
 // written for the engine expect.
 int ViewVerify(ViewSteps& v, const ScriptArgView& args, const ScriptOptionWalk&) {
@@ -544,7 +531,9 @@ int ViewVerify(ViewSteps& v, const ScriptArgView& args, const ScriptOptionWalk&)
   const int limit = v.game.world.mapData ? v.game.world.mapData->noViewMap : 0;
   if (available && (limit == 0 || limit <= v.power)) return kOptionGoOn;
   if (available) PrintMessage("NOT HERE!");
-  if (v.tag && !args.Engine().GotoTag(ScriptWord(v.tag))) return args.Fail("Invalid tag %s", v.tag);
+  if (!v.tag) return kOptionGoOn;
+  const FileNumber tag = ReadScriptNumber(v.tag);
+  if (!FitsField<std::uint16_t>(tag) || !args.Engine().GotoTag(tag.U16())) return args.Fail("Invalid tag %s", v.tag);
   return kOptionGoOn;
 }
 // Opened by a script, the view map ends the player's turn when it is left: the command that
@@ -562,8 +551,9 @@ int ViewRedraw(ViewSteps& v, const ScriptArgView& args, const ScriptOptionWalk&)
 }
 
 constexpr ScriptOptionRule<ViewSteps> kViewSteps[] = {
-    {"-ITAG", 1, ViewTag}, {"-POWER", 1, ViewPower}, {"-VERIFY", 0, ViewVerify},
-    {"-VIEW", 0, ViewShow}, {"-DONE", 0, ViewHide},  {"-REDRAW", 0, ViewRedraw},
+    {"-ITAG", 1, ViewTag},      OptionValue<&ViewSteps::power>("-POWER"),
+    {"-VERIFY", 0, ViewVerify}, {"-VIEW", 0, ViewShow},
+    {"-DONE", 0, ViewHide},     {"-REDRAW", 0, ViewRedraw},
 };
 
 int View(CGame& game, CScriptEngine&, const ScriptArgView& args) {
@@ -616,21 +606,21 @@ int NeedRedraw(CGame& game, CScriptEngine&, const ScriptArgView& args) {
 }
 
 constexpr ScriptCommandEntry kEntries[] = {
-    {23, kScriptNeedsGame, Args(kArgText).More(), CMessage},
-    {24, kScriptNeedsGame, Args(kArgWord, OneOf(&kSoundModes)).Optional(1), Sound},
+    {kCmdCMessage, kScriptNeedsGame, Args(kArgText).More(), CMessage},
+    {kCmdSound, kScriptNeedsGame, Args(kArgWord, OneOf(&kSoundModes)).Optional(1), Sound},
     // FX type [sound] [x y | -TARGET]
-    {25, kScriptNeedsMap, Args(kArgU8, kArgWord, kArgWord, kArgS16).Optional(3), FX},
+    {kCmdFX, kScriptNeedsMap, Args(kArgU8, kArgWord, kArgWord, kArgS16).Optional(3), FX},
     // TileFX tile cycles [options]
-    {26, kScriptNeedsMap, Args(kArgU16, kArgS16).More(), TileFX},
-    {27, kScriptNeedsMap, Args().More(), DrawTiles},
-    {85, kScriptNeedsGame, Args(kArgText), Image},
-    {91, kScriptNeedsMap, Args(kArgWord), RangeFX},
-    {115, kScriptNeedsGame, Args(kArgText).More(), PMessage},
-    {125, kScriptNeedsGame, Args(), Look},
-    {126, kScriptNeedsMap, Args().More(), View},
-    {156, kScriptNeedsGame, Args(kArgU8, OneOf(&kSetRedrawOptions)).Optional(1), SetRedraw},
-    {157, kScriptNeedsGame, Args(kArgU8).Optional(1), NeedRedraw},
-    {158, kScriptNeedsMap, Args(kArgWord).More(), SetView},  // x y, or PC
+    {kCmdTileFX, kScriptNeedsMap, Args(kArgU16, kArgS16).More(), TileFX},
+    {kCmdDrawTiles, kScriptNeedsMap, Args().More(), DrawTiles},
+    {kCmdImage, kScriptNeedsGame, Args(kArgText), Image},
+    {kCmdRangeFX, kScriptNeedsMap, Args(kArgWord), RangeFX},
+    {kCmdPMessage, kScriptNeedsGame, Args(kArgText).More(), PMessage},
+    {kCmdLook, kScriptNeedsGame, Args(), Look},
+    {kCmdView, kScriptNeedsMap, Args().More(), View},
+    {kCmdSetRedraw, kScriptNeedsGame, Args(kArgU8, OneOf(&kSetRedrawOptions)).Optional(1), SetRedraw},
+    {kCmdNeedRedraw, kScriptNeedsGame, Args(kArgU8).Optional(1), NeedRedraw},
+    {kCmdSetView, kScriptNeedsMap, Args(kArgWord).More(), SetView},  // x y, or PC
 };
 
 }  // namespace

@@ -46,24 +46,9 @@ struct IteratorOptions {
   const char* endTag = nullptr;
 };
 
-int IterInit(IteratorOptions& o, const ScriptArgView&, const ScriptOptionWalk&) {
-  o.init = true;
-  return kOptionGoOn;
-}
-int IterEndTag(IteratorOptions& o, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  o.endTag = args.Text(option.At());
-  return kOptionGoOn;
-}
-int IterCheckSplit(IteratorOptions& o, const ScriptArgView&, const ScriptOptionWalk&) {
-  o.checkSplit = true;
-  return kOptionGoOn;
-}
-int IterPName(IteratorOptions& o, const ScriptArgView&, const ScriptOptionWalk&) {
-  o.pname = true;
-  return kOptionGoOn;
-}
 constexpr ScriptOptionRule<IteratorOptions> kIteratorOptions[] = {
-    {"-INIT", 0, IterInit}, {"-ETAG", 1, IterEndTag}, {"-CHECKSPLIT", 0, IterCheckSplit}, {"-PNAME", 0, IterPName}};
+    OptionFlag<&IteratorOptions::init>("-INIT"), OptionText<&IteratorOptions::endTag>("-ETAG"),
+    OptionFlag<&IteratorOptions::checkSplit>("-CHECKSPLIT"), OptionFlag<&IteratorOptions::pname>("-PNAME")};
 
 // The member who was active when the walk began is active again, the walk goes and the
 // script goes on at the end tag (or, without one, with the next line).
@@ -123,8 +108,8 @@ int PartyIterator(CGame& game, CScriptEngine&, const ScriptArgView& args) {
 int Party(CGame& game, CScriptEngine&, const ScriptArgView& args) { return RunPartyOptions(game, args); }
 
 constexpr ScriptCommandEntry kEntries[] = {
-    {184, kScriptNeedsPC, Args(kArgWord).More(), PartyIterator},
-    {185, kScriptNeedsGame, Args().More(), Party},
+    {kCmdPartyIterator, kScriptNeedsPC, Args(kArgWord).More(), PartyIterator},
+    {kCmdParty, kScriptNeedsGame, Args().More(), Party},
 };
 
 }  // namespace

@@ -53,13 +53,20 @@ constexpr ScriptWordTable kFacings = WordTable(kFacingWords, nullptr).ByInitial(
 
 // --- Teleport -------------------------------------------------------------------------------
 
+// The options only note what they want: the world changes once the target is known to lie on
+// its map, so a refused line leaves everything as it was.
 struct TeleportMove {
   CGame& game;
   std::uint16_t map;
   int x;
   int y;
+  std::uint8_t facing;
+  bool enter = false;
   bool popExit = false;
   bool noExit = false;  // -EXIT with an empty exit-map stack
+  bool keepGroup = false;
+  std::uint8_t stepDirection = 0;    // 0: unchanged
+  std::uint8_t borderDirection = 0;  // 0: unchanged
 };
 
 int TeleportTarget(TeleportMove& t, const ScriptArgView&, const ScriptOptionWalk&) {
@@ -79,16 +86,16 @@ int TeleportOffset(TeleportMove& t, const ScriptArgView& args, const ScriptOptio
   return kOptionGoOn;
 }
 int TeleportEnter(TeleportMove& t, const ScriptArgView&, const ScriptOptionWalk&) {
-  CGameMapState& world = t.game.world;
-  t.game.PushExitMap(CurrentMapId(t.game), static_cast<std::uint16_t>(world.partyX),
-                     static_cast<std::uint16_t>(world.partyY));
-  world.stepDirection = kStepEnter;
+  t.enter = true;
+  t.stepDirection = kStepEnter;
   return kOptionGoOn;
 }
-// An empty stack has nowhere to go: nothing moves and nothing is popped.
+// An empty stack has nowhere to go: nothing moves and nothing is popped. After -ENTER its top
+// is the place the party stands.
 int TeleportExit(TeleportMove& t, const ScriptArgView&, const ScriptOptionWalk&) {
-  std::uint16_t map = 0, x = 0, y = 0;
-  t.game.GetExitMap(&map, &x, &y);
+  std::uint16_t map = CurrentMapId(t.game);
+  std::uint16_t x = static_cast<std::uint16_t>(t.game.world.partyX), y = static_cast<std::uint16_t>(t.game.world.partyY);
+  if (!t.enter) t.game.GetExitMap(&map, &x, &y);
   if (!map) {
     t.noExit = true;
     return kOptionEnd;
@@ -102,8 +109,8 @@ int TeleportExit(TeleportMove& t, const ScriptArgView&, const ScriptOptionWalk&)
 int TeleportUpDown(TeleportMove& t, bool up) {
   const CGMapData* data = t.game.world.mapData.get();
   t.map = !data ? 0 : up ? data->upMap : data->downMap;
-  t.game.world.stepDirection = up ? kStepUp : kStepDown;
-  t.game.world.borderDirection = up ? 4 : 5;
+  t.stepDirection = up ? kStepUp : kStepDown;
+  t.borderDirection = up ? 4 : 5;
   return kOptionGoOn;
 }
 int TeleportUp(TeleportMove& t, const ScriptArgView&, const ScriptOptionWalk&) { return TeleportUpDown(t, true); }
@@ -112,13 +119,13 @@ int TeleportFacing(TeleportMove& t, const ScriptArgView& args, const ScriptOptio
   std::int32_t facing = 0;
   if (!kFacings.ValueOf(args.Text(option.At()), &facing) || facing == kScriptNoWord)
     return option.Fail("Invalid direction");
-  t.game.world.facing = static_cast<std::uint8_t>(facing);
+  t.facing = static_cast<std::uint8_t>(facing);
   return kOptionGoOn;
 }
 int TeleportRotate(TeleportMove& t, const ScriptArgView& args, const ScriptOptionWalk& option) {
   const std::uint8_t turns = args.U8(option.At());
   if (turns > 3) return option.Fail("Value out of range (%d)", turns);
-  t.game.world.facing = static_cast<std::uint8_t>((t.game.world.facing + turns) % 4);
+  t.facing = static_cast<std::uint8_t>((t.facing + turns) % 4);
   return kOptionGoOn;
 }
 // No place found: result 0, the search has said nothing and needs no line of its own.
@@ -127,28 +134,51 @@ int TeleportRandom(TeleportMove& t, const ScriptArgView&, const ScriptOptionWalk
   const int capability = pc && pc->creature && pc->creature->def ? pc->creature->def->terrain : 0;
   return t.game.FindRandomLocation(&t.x, &t.y, capability) ? kOptionGoOn : kOptionFailed;
 }
-int TeleportKeepGroup(TeleportMove& t, const ScriptArgView&, const ScriptOptionWalk&) {
-  t.game.world.skipGroupCheck = 1;
-  return kOptionGoOn;
-}
 
 constexpr ScriptOptionRule<TeleportMove> kTeleportOptions[] = {
-    {"-TARGET", 0, TeleportTarget}, {"-PC", 0, TeleportParty},     {"-OFFSET", 2, TeleportOffset},
-    {"-ENTER", 0, TeleportEnter},   {"-EXIT", 0, TeleportExit},    {"-UPMAP", 0, TeleportUp},
-    {"-DOWNMAP", 0, TeleportDown},  {"-DIR", 1, TeleportFacing},   {"-ROTATE", 1, TeleportRotate},
-    {"-RANDOM", 0, TeleportRandom}, {"-CBUFFERING", 0, TeleportKeepGroup},
+    {"-TARGET", 0, TeleportTarget},
+    {"-PC", 0, TeleportParty},
+    {"-OFFSET", Values(kArgS32, kArgS32), TeleportOffset},
+    {"-ENTER", 0, TeleportEnter},
+    {"-EXIT", 0, TeleportExit},
+    {"-UPMAP", 0, TeleportUp},
+    {"-DOWNMAP", 0, TeleportDown},
+    {"-DIR", 1, TeleportFacing},
+    {"-ROTATE", Values(kArgU8), TeleportRotate},
+    {"-RANDOM", 0, TeleportRandom},
+    OptionFlag<&TeleportMove::keepGroup>("-CBUFFERING"),
 };
 
-// map [x y] options: -1 keeps a coordinate.
+// What the options noted, in place before the move.
+void ApplyTeleportOptions(const TeleportMove& t) {
+  CGameMapState& world = t.game.world;
+  if (t.enter)
+    t.game.PushExitMap(CurrentMapId(t.game), static_cast<std::uint16_t>(world.partyX),
+                       static_cast<std::uint16_t>(world.partyY));
+  if (t.stepDirection) world.stepDirection = t.stepDirection;
+  if (t.borderDirection) world.borderDirection = t.borderDirection;
+  if (t.keepGroup) world.skipGroupCheck = 1;
+  world.facing = t.facing;
+}
+
+// map [x y] options: -1 keeps a coordinate. A position past the target map's edge is refused:
+// the move would put the party on the map's start instead.
 int Teleport(CGame& game, CScriptEngine&, const ScriptArgView& args) {
-  TeleportMove t{game, args.U16(0), args.Has(1) ? args.S32(1) : -1, args.Has(2) ? args.S32(2) : -1};
+  TeleportMove t{game, args.U16(0), args.Has(1) ? args.S32(1) : -1, args.Has(2) ? args.S32(2) : -1, game.world.facing};
   const int walked = WalkScriptOptions<kTeleportOptions>(t, args, 3);
   if (walked == kOptionFailed) return 0;
+  CGameMapState& world = game.world;
+  const bool moves = !t.noExit && (t.map != 0 || ((t.x >= 0 || t.y >= 0) && (t.x != world.partyX || t.y != world.partyY)));
+  if (moves) {
+    int width = 0, height = 0;
+    if (!game.MapLoads(t.map, &width, &height)) return 0;
+    if (t.x >= width || t.y >= height)
+      return args.Fail("Position %d %d out of range (width %d, height %d)", t.x, t.y, width, height);
+  }
+  ApplyTeleportOptions(t);
   PlaceOwnCreature(game);
   if (t.noExit) return Inc(args);
-  CGameMapState& world = game.world;
   const std::uint16_t before = CurrentMapId(game);
-  const bool moves = t.map != 0 || ((t.x >= 0 || t.y >= 0) && (t.x != world.partyX || t.y != world.partyY));
   if (moves && !game.MoveToMapPos(t.map, t.x, t.y, 0)) return 0;
   if (CurrentMapId(game) != before) game.context.mapReloaded = 1;
   if (t.popExit) game.PopExitMap();
@@ -196,10 +226,6 @@ int PositionPos(PositionTest& t, const ScriptArgView& args, const ScriptOptionWa
   Decide(&t.pos, inX && inY);
   return kOptionGoOn;
 }
-int PositionNot(PositionTest& t, const ScriptArgView&, const ScriptOptionWalk&) {
-  t.inverted = true;
-  return kOptionGoOn;
-}
 int PositionTag(PositionTest& t, const ScriptArgView& args, const ScriptOptionWalk& option) {
   const bool holds = (t.map != Decided::kFalse && t.pos != Decided::kFalse) != t.inverted;
   if (holds) return option.Jump(args.Tag(option.At())) ? kOptionEnd : kOptionFailed;
@@ -208,7 +234,11 @@ int PositionTag(PositionTest& t, const ScriptArgView& args, const ScriptOptionWa
 }
 
 constexpr ScriptOptionRule<PositionTest> kPositionTests[] = {
-    {"-MAP", 1, PositionMap}, {"-POS", 2, PositionPos}, {"-NOT", 0, PositionNot}, {"-TAG", 1, PositionTag}};
+    {"-MAP", Values(kArgU16), PositionMap},
+    {"-POS", 2, PositionPos},
+    OptionFlag<&PositionTest::inverted>("-NOT"),
+    {"-TAG", Values(kArgTag), PositionTag},
+};
 
 int CCheckPos(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   PositionTest test{game};
@@ -274,10 +304,6 @@ bool ItemDropBlocked(const PositionProbe& p) {
 
 int ProbeTag(PositionProbe& p, const ScriptArgView&, const ScriptOptionWalk& option) {
   p.tagAt = option.At();
-  return kOptionGoOn;
-}
-int ProbeNot(PositionProbe& p, const ScriptArgView&, const ScriptOptionWalk&) {
-  p.inverted = true;
   return kOptionGoOn;
 }
 int ProbeXOffset(PositionProbe& p, const ScriptArgView& args, const ScriptOptionWalk& option) {
@@ -376,18 +402,18 @@ int ProbeTargetCreature(PositionProbe& p, const ScriptArgView&, const ScriptOpti
 }
 
 constexpr ScriptOptionRule<PositionProbe> kPositionProbes[] = {
-    {"-TAG", 1, ProbeTag},
-    {"-NOT", 0, ProbeNot},
-    {"-XOS", 1, ProbeXOffset},
-    {"-YOS", 1, ProbeYOffset},
-    {"-CHECKTILE", 1, ProbeTile},
+    {"-TAG", Values(kArgTag), ProbeTag},
+    OptionFlag<&PositionProbe::inverted>("-NOT"),
+    {"-XOS", Values(kArgS32), ProbeXOffset},
+    {"-YOS", Values(kArgS32), ProbeYOffset},
+    {"-CHECKTILE", Values(kArgU16), ProbeTile},
     {"-CHECKTERRAIN", 1, ProbeTerrain},
-    {"-CHECKMAPOBJ", 2, ProbeObject},
-    {"-CHECKITEMCOL", 1, ProbeItemBlocked},
-    {"-CHECKEMPTY", 1, ProbeEmpty},
+    {"-CHECKMAPOBJ", Values(kArgWord, kArgU16), ProbeObject},
+    {"-CHECKITEMCOL", Values(kArgS32), ProbeItemBlocked},
+    {"-CHECKEMPTY", Values(kArgS32), ProbeEmpty},
     {"-NB", 0, GuardInMap},
     {"-EMPTY", 0, GuardEmpty},
-    {"-ALTERTILE", 1, ProbeAlterTile},
+    {"-ALTERTILE", Values(kArgU16), ProbeAlterTile},
     {"-MOVEPC", 0, ProbeMoveParty},
     {"-SETTARGET", 0, ProbeSetTarget},
     {"-SETTARGETCREATURE", 0, ProbeTargetCreature},
@@ -411,15 +437,8 @@ struct StepOptions {
   bool simple = false;
   bool noTriggers = false;
 };
-int StepSimple(StepOptions& s, const ScriptArgView&, const ScriptOptionWalk&) {
-  s.simple = true;
-  return kOptionGoOn;
-}
-int StepNoTriggers(StepOptions& s, const ScriptArgView&, const ScriptOptionWalk&) {
-  s.noTriggers = true;
-  return kOptionGoOn;
-}
-constexpr ScriptOptionRule<StepOptions> kStepOptions[] = {{"-SIMPLE", 0, StepSimple}, {"-NOTRIG", 0, StepNoTriggers}};
+constexpr ScriptOptionRule<StepOptions> kStepOptions[] = {OptionFlag<&StepOptions::simple>("-SIMPLE"),
+                                                          OptionFlag<&StepOptions::noTriggers>("-NOTRIG")};
 
 constexpr ScriptWordEntry kStepWords[] = {{"N", 0}, {"E", 1}, {"S", 2}, {"W", 3}};
 constexpr ScriptWordTable kSteps = WordTable(kStepWords, nullptr).ByInitial();
@@ -484,12 +503,12 @@ int Move(CGame& game, CScriptEngine&, const ScriptArgView& args) {
 
 constexpr ScriptCommandEntry kEntries[] = {
     // map [x [y]] options: options from the fourth argument
-    {28, kScriptNeedsMap, Args(kArgU16, kArgS32, kArgS32).Optional(2).More(), Teleport},
-    {30, kScriptNeedsMap, Args(kArgU16, kArgS32, kArgS32, kArgTag), CheckPos},
-    {31, kScriptNeedsMap, Args(kArgWord).More(), CCheckPos},
-    {32, kScriptNeedsMap, Args(kArgWord, kArgTag).More(), CheckMoveAction},  // words ..., tag
-    {37, kScriptNeedsMap, Args(kArgWord).More(), Pos},
-    {122, kScriptNeedsMapPC, Args(kArgWord).More(), Move},
+    {kCmdTeleport, kScriptNeedsMap, Args(kArgU16, kArgS32, kArgS32).Optional(2).More(), Teleport},
+    {kCmdCheckPos, kScriptNeedsMap, Args(kArgU16, kArgS32, kArgS32, kArgTag), CheckPos},
+    {kCmdCCheckPos, kScriptNeedsMap, Args(kArgWord).More(), CCheckPos},
+    {kCmdCheckMoveAction, kScriptNeedsMap, Args(kArgWord, kArgTag).More(), CheckMoveAction},  // words ..., tag
+    {kCmdPos, kScriptNeedsMap, Args(kArgWord).More(), Pos},
+    {kCmdMove, kScriptNeedsMapPC, Args(kArgWord).More(), Move},
 };
 
 }  // namespace

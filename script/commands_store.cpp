@@ -55,18 +55,6 @@ int PayBasic(Payment& p, const ScriptArgView&, const ScriptOptionWalk&) {
   p.credit = p.low = p.partial = nullptr;
   return kOptionGoOn;
 }
-int PayExact(Payment& p, const ScriptArgView&, const ScriptOptionWalk&) {
-  p.exact = true;
-  return kOptionGoOn;
-}
-int PayTimesAmount(Payment& p, const ScriptArgView&, const ScriptOptionWalk&) {
-  p.timesAmount = true;
-  return kOptionGoOn;
-}
-int PayPercentage(Payment& p, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  p.percentage = args.U8(option.At());
-  return kOptionGoOn;
-}
 int PayCreditText(Payment& p, const ScriptArgView& args, const ScriptOptionWalk& option) {
   p.credit = MessageText(args, option.At());
   return kOptionGoOn;
@@ -79,15 +67,16 @@ int PayPartialText(Payment& p, const ScriptArgView& args, const ScriptOptionWalk
   p.partial = MessageText(args, option.At());
   return kOptionGoOn;
 }
-int PayCheckOnly(Payment& p, const ScriptArgView&, const ScriptOptionWalk&) {
-  p.checkOnly = true;
-  return kOptionGoOn;
-}
 
 constexpr ScriptOptionRule<Payment> kPayOptions[] = {
-    {"-BASIC", 0, PayBasic},           {"-EXACT", 0, PayExact},        {"-QMULT", 0, PayTimesAmount},
-    {"-PMP", 1, PayPercentage},        {"-MCREDIT", 1, PayCreditText}, {"-MLOW", 1, PayLowText},
-    {"-MPARTIAL", 1, PayPartialText},  {"-CHECKONLY", 0, PayCheckOnly},
+    {"-BASIC", 0, PayBasic},
+    OptionFlag<&Payment::exact>("-EXACT"),
+    OptionFlag<&Payment::timesAmount>("-QMULT"),
+    OptionValue<&Payment::percentage>("-PMP"),
+    {"-MCREDIT", 1, PayCreditText},
+    {"-MLOW", 1, PayLowText},
+    {"-MPARTIAL", 1, PayPartialText},
+    OptionFlag<&Payment::checkOnly>("-CHECKONLY"),
 };
 
 // The merchant's credit is a signed 16-bit field: below 1 is none.
@@ -220,21 +209,13 @@ struct Sale {
   std::uint8_t percentage = 0;
 };
 
-int SaleExact(Sale& s, const ScriptArgView&, const ScriptOptionWalk&) {
-  s.exact = true;
-  return kOptionGoOn;
-}
-int SalePercentage(Sale& s, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  s.percentage = args.U8(option.At());
-  return kOptionGoOn;
-}
 int SalePrompt(Sale& s, const ScriptArgView& args, const ScriptOptionWalk& option) {
   s.prompt = MessageText(args, option.At());
   return kOptionGoOn;
 }
 
 constexpr ScriptOptionRule<Sale> kSaleOptions[] = {
-    {"-EXACT", 0, SaleExact}, {"-PMP", 1, SalePercentage}, {"-MPROMPT", 1, SalePrompt}};
+    OptionFlag<&Sale::exact>("-EXACT"), OptionValue<&Sale::percentage>("-PMP"), {"-MPROMPT", 1, SalePrompt}};
 
 // How many the player sells: 0 when declined.
 std::int32_t AskSaleCount(std::int32_t held) {
@@ -281,12 +262,12 @@ int SellSelectedCargo(CGame& game, CScriptEngine&, const ScriptArgView& args) {
 }
 
 constexpr ScriptCommandEntry kEntries[] = {
-    {114, kScriptNeedsPC, Args(kArgS32, kArgTagText).Optional(1).More(), Pay},  // price [tag] [options]
-    {129, kScriptNeedsPC, Args(kArgU16, OneOf(&kStoreModes)).Optional(1), Buy},
-    {131, kScriptNeedsPC, Args(kArgTag, kArgText).Optional(1), SelectAmount},
-    {133, kScriptNeedsMapPC, Args(kArgU16, kArgS32, kArgTag).More(), GiveCargo},
-    {134, kScriptNeedsMapPC, Args(kArgU16, kArgTag).More(), SelectCargo},  // pairs of item and tag
-    {135, kScriptNeedsMapPC, Args(kArgS32, kArgTag).More(), SellSelectedCargo},
+    {kCmdPay, kScriptNeedsPC, Args(kArgS32, kArgTagText).Optional(1).More(), Pay},  // price [tag] [options]
+    {kCmdBuy, kScriptNeedsPC, Args(kArgU16, OneOf(&kStoreModes)).Optional(1), Buy},
+    {kCmdSelectAmount, kScriptNeedsPC, Args(kArgTag, kArgText).Optional(1), SelectAmount},
+    {kCmdGiveCargo, kScriptNeedsMapPC, Args(kArgU16, kArgS32, kArgTag).More(), GiveCargo},
+    {kCmdSelectCargo, kScriptNeedsMapPC, Args(kArgU16, kArgTag).MoreOf(kArgU16), SelectCargo},  // pairs of item and tag
+    {kCmdSellSelectedCargo, kScriptNeedsMapPC, Args(kArgS32, kArgTag).More(), SellSelectedCargo},
 };
 
 }  // namespace

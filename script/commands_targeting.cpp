@@ -96,27 +96,18 @@ struct TargetExOptions {
   TargetAsk ask;
 };
 
-int ExTag(TargetExOptions& o, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  o.ask.cancelTag = args.Tag(option.At());
-  return kOptionGoOn;
-}
-int ExRange(TargetExOptions& o, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  o.ask.range = args.S16(option.At());
-  return kOptionGoOn;
-}
 // On a map that fights on zoom maps the question is not asked at all.
 int ExNoZoom(TargetExOptions& o, const ScriptArgView& args, const ScriptOptionWalk& option) {
   if (!o.game.turn.zoomAttackMode) return kOptionGoOn;
   PrintMessage("-NOT HERE!");
   return option.Jump(args.Tag(option.At())) ? kOptionEnd : kOptionFailed;
 }
-int ExFPMode(TargetExOptions& o, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  o.ask.fpMode = args.U8(option.At());
-  return kOptionGoOn;
-}
 
 constexpr ScriptOptionRule<TargetExOptions> kTargetExOptions[] = {
-    {"-TAG", 1, ExTag}, {"-RANGE", 1, ExRange}, {"-NOZOOM", 1, ExNoZoom}, {"-FPMODE", 1, ExFPMode}};
+    OptionValueIn<&TargetExOptions::ask, &TargetAsk::cancelTag>("-TAG"),
+    OptionValueIn<&TargetExOptions::ask, &TargetAsk::range>("-RANGE"),
+    {"-NOZOOM", Values(kArgTag), ExNoZoom},
+    OptionValueIn<&TargetExOptions::ask, &TargetAsk::fpMode>("-FPMODE")};
 
 int SelectTargetEx(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   TargetExOptions options{game, {}};
@@ -156,11 +147,7 @@ int AfterTheHit(CGame& game, const ScriptArgView& args, CGCreature* creature, bo
 struct DamageOptions {
   std::uint16_t effect = 0;
 };
-int DamageEffect(DamageOptions& o, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  o.effect = args.U16(option.At());
-  return kOptionGoOn;
-}
-constexpr ScriptOptionRule<DamageOptions> kDamageOptions[] = {{"-EFFECT", 1, DamageEffect}};
+constexpr ScriptOptionRule<DamageOptions> kDamageOptions[] = {OptionValue<&DamageOptions::effect>("-EFFECT")};
 
 void PrintHit(CGame& game, const CGCreature* creature, std::int32_t damage) {
   const char* name = creature->GetName() ? creature->GetName() : "";
@@ -202,14 +189,6 @@ struct EffectOptions {
   const char* doneTag = nullptr;  // -DTAG: where a won zoom fight goes on
 };
 
-int EffectQuiet(EffectOptions& o, const ScriptArgView&, const ScriptOptionWalk&) {
-  o.quiet = true;
-  return kOptionGoOn;
-}
-int EffectThreshold(EffectOptions& o, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  o.threshold = args.U8(option.At());
-  return kOptionGoOn;
-}
 // The caster's class scales both modifiers by level; levels beyond the threshold add only by
 // rising steps. Kept in 8-bit arithmetic as scenarios were balanced with it: large products wrap.
 int EffectCasterMod(EffectOptions& o, const ScriptArgView&, const ScriptOptionWalk&) {
@@ -247,14 +226,11 @@ int EffectDurMod(EffectOptions& o, const ScriptArgView& args, const ScriptOption
   o.modifier.durationMod = args.U8(option.At());
   return kOptionGoOn;
 }
-int EffectDoneTag(EffectOptions& o, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  o.doneTag = args.Text(option.At());
-  return kOptionGoOn;
-}
 
 constexpr ScriptOptionRule<EffectOptions> kEffectOptions[] = {
-    {"-QUIET", 0, EffectQuiet},   {"-CMTL", 1, EffectThreshold}, {"-CASTERMOD", 0, EffectCasterMod},
-    {"-SAVEMOD", 1, EffectSaveMod}, {"-DURMOD", 1, EffectDurMod},  {"-DTAG", 1, EffectDoneTag},
+    OptionFlag<&EffectOptions::quiet>("-QUIET"), OptionValue<&EffectOptions::threshold>("-CMTL"),
+    {"-CASTERMOD", 0, EffectCasterMod},          {"-SAVEMOD", Values(kArgU8), EffectSaveMod},
+    {"-DURMOD", Values(kArgU8), EffectDurMod},   OptionText<&EffectOptions::doneTag>("-DTAG"),
 };
 
 int DoEffectSelectedTarget(CGame& game, CScriptEngine&, const ScriptArgView& args) {
@@ -279,7 +255,8 @@ int SelectCreateAlly(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   const char* movement = args.Text(0);
   int capability = 0;
   if (movement[0] == 'C') {
-    const std::uint16_t id = ScriptWord(movement + 1);
+    const std::uint16_t id = static_cast<std::uint16_t>(args.NumberIn(movement + 1, ScriptArgKind::kU16));
+    if (args.Failed()) return 0;
     const CGCreatureDef* def = ListItemAt<CGCreatureDef>(game.scenario.creatureDefs.get(), id);
     if (!def) return args.Fail("Could not get creature %d", id);
     capability = def->terrain;
@@ -305,20 +282,9 @@ struct AllyOptions {
   bool current = false;
   bool hostile = false;
 };
-int AllyNPC(AllyOptions& o, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  o.npcDef = args.U16(option.At());
-  return kOptionGoOn;
-}
-int AllyCurrent(AllyOptions& o, const ScriptArgView&, const ScriptOptionWalk&) {
-  o.current = true;
-  return kOptionGoOn;
-}
-int AllyHostile(AllyOptions& o, const ScriptArgView&, const ScriptOptionWalk&) {
-  o.hostile = true;
-  return kOptionGoOn;
-}
-constexpr ScriptOptionRule<AllyOptions> kAllyOptions[] = {
-    {"-NPC", 1, AllyNPC}, {"-SETTARGET", 0, AllyCurrent}, {"-SETHOSTILE", 0, AllyHostile}};
+constexpr ScriptOptionRule<AllyOptions> kAllyOptions[] = {OptionValue<&AllyOptions::npcDef>("-NPC"),
+                                                          OptionFlag<&AllyOptions::current>("-SETTARGET"),
+                                                          OptionFlag<&AllyOptions::hostile>("-SETHOSTILE")};
 
 int CreateAlly(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   AllyOptions options;
@@ -345,14 +311,14 @@ int Effect(CGame& game, CScriptEngine&, const ScriptArgView& args) {
 
 constexpr ScriptCommandEntry kEntries[] = {
     // cancel tag [range [NOZOOM [zoom tag]]]
-    {89, kScriptNeedsMapPC, Args(kArgTag, kArgS16, kArgWord, kArgTag).Optional(3), SelectTarget},
-    {90, kScriptNeedsMapPC, Args().More(), SelectTargetEx},
-    {92, kScriptNeedsMap, Args(kArgTag), SetAttackTargetCreature},
-    {93, kScriptNeedsMapPC, Args(AmountOf(kAmountDice, "Invalid amount argument \"%s\"")).More(), DamageSelectedTarget},
-    {94, kScriptNeedsMapPC, Args(kArgU16).More(), DoEffectSelectedTarget},
-    {95, kScriptNeedsMapPC, Args(kArgWord, kArgTag), SelectCreateAlly},
-    {96, kScriptNeedsMap, Args(kArgU16).More(), CreateAlly},
-    {97, kScriptNeedsGame, Args(kArgU16), Effect},
+    {kCmdSelectTarget, kScriptNeedsMapPC, Args(kArgTag, kArgS16, kArgWord, kArgTag).Optional(3), SelectTarget},
+    {kCmdSelectTargetEx, kScriptNeedsMapPC, Args().More(), SelectTargetEx},
+    {kCmdSetAttackTargetCreature, kScriptNeedsMap, Args(kArgTag), SetAttackTargetCreature},
+    {kCmdDamageSelectedTarget, kScriptNeedsMapPC, Args(AmountOf(kAmountDice, "Invalid amount argument \"%s\"")).More(), DamageSelectedTarget},
+    {kCmdDoEffectSelectedTarget, kScriptNeedsMapPC, Args(kArgU16).More(), DoEffectSelectedTarget},
+    {kCmdSelectCreateAlly, kScriptNeedsMapPC, Args(kArgWord, kArgTag), SelectCreateAlly},
+    {kCmdCreateAlly, kScriptNeedsMap, Args(kArgU16).More(), CreateAlly},
+    {kCmdEffect, kScriptNeedsGame, Args(kArgU16), Effect},
 };
 
 }  // namespace

@@ -105,10 +105,6 @@ int ShiftArea(AreaChange& c, const ScriptArgView& args, const ScriptOptionWalk& 
   c.shifted = true;
   return kOptionGoOn;
 }
-int OnOverlay(AreaChange& c, const ScriptArgView&, const ScriptOptionWalk&) {
-  c.overlay = true;
-  return kOptionGoOn;
-}
 // The second corner's values of an -OFFSET; any other word is no option.
 int SecondCorner(AreaChange& c, const ScriptArgView& args, int at, int* next) {
   if (!c.secondCorner) return args.Fail("Invalid option: %s", args.Text(at));
@@ -116,11 +112,13 @@ int SecondCorner(AreaChange& c, const ScriptArgView& args, int at, int* next) {
   c.secondCorner = 0;
   return kOptionGoOn;
 }
-constexpr ScriptOptionRule<AreaChange> kAreaOptions[] = {{"-OFFSET", 2, ShiftArea}, {"-OL", 0, OnOverlay}};
+constexpr ScriptOptionRule<AreaChange> kAreaOptions[] = {{"-OFFSET", Values(kArgS32, kArgS32), ShiftArea},
+                                                         OptionFlag<&AreaChange::overlay>("-OL")};
 
 // A coordinate that reads as 0 but begins with "-" is a word, not 0.
 int Coordinate(const ScriptArgView& args, int i, const char* axis, int* value) {
   *value = args.S32(i);
+  if (args.Failed()) return 0;
   if (*value == 0 && args.Text(i)[0] == '-') return args.Fail("Arg must be %s coordinate, invalid: %s", axis, args.Text(i));
   return 1;
 }
@@ -193,10 +191,6 @@ struct TileProbe {
   bool stopped = false;  // -NB or -EMPTY: the command had no effect
 };
 
-int TileNot(TileProbe& p, const ScriptArgView&, const ScriptOptionWalk&) {
-  p.inverted = true;
-  return kOptionGoOn;
-}
 int TileXOffset(TileProbe& p, const ScriptArgView& args, const ScriptOptionWalk& option) {
   p.x = ShiftedCoordinate(p.x, args.S32(option.At()));
   p.offset = true;
@@ -218,8 +212,13 @@ int TileInMap(TileProbe& p, const ScriptArgView&, const ScriptOptionWalk&) {
 int TileEmpty(TileProbe& p, const ScriptArgView&, const ScriptOptionWalk&) {
   return TileStop(p, p.game.world.qmap && p.game.world.qmap->IsEmpty(p.x, p.y));
 }
+constexpr ScriptValues kOffset = Values(kArgS32);
 constexpr ScriptOptionRule<TileProbe> kTileProbes[] = {
-    {"-NOT", 0, TileNot}, {"-XOS", 1, TileXOffset}, {"-YOS", 1, TileYOffset}, {"-NB", 0, TileInMap}, {"-EMPTY", 0, TileEmpty},
+    OptionFlag<&TileProbe::inverted>("-NOT"),
+    {"-XOS", kOffset, TileXOffset},
+    {"-YOS", kOffset, TileYOffset},
+    {"-NB", 0, TileInMap},
+    {"-EMPTY", 0, TileEmpty},
 };
 
 // tile TARGET|PC|x y tag options: offsets read through the border links, the cell itself
@@ -246,7 +245,9 @@ constexpr ScriptOptionRule<PartyTile> kPartyTileOptions[] = {{"-SETDEF", 0, Keep
 int AlterPCTile(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   PartyTile options;
   if (WalkScriptOptions<kPartyTileOptions>(options, args, 1) == kOptionFailed) return 0;
-  game.turn.partyTile = args.IsOption(0, "BASE") ? game.turn.currentPC->baseTile : args.U16(0);
+  const std::uint16_t tile = args.IsOption(0, "BASE") ? game.turn.currentPC->baseTile : args.U16(0);
+  if (args.Failed()) return 0;
+  game.turn.partyTile = tile;
   game.displays.redrawNeeded = 1;
   return 1;
 }
@@ -266,7 +267,7 @@ int CheckPCTerrainCollision(CGame& game, CScriptEngine&, const ScriptArgView& ar
   return game.IsTerrainBlocked(terrain, MovementClass(game)) ? args.JumpText(args.TagText(1)) : 1;
 }
 
-constexpr ScriptOptionRule<TileProbe> kTerrainOptions[] = {{"-XOS", 1, TileXOffset}, {"-YOS", 1, TileYOffset}};
+constexpr ScriptOptionRule<TileProbe> kTerrainOptions[] = {{"-XOS", kOffset, TileXOffset}, {"-YOS", kOffset, TileYOffset}};
 
 // terrain tag [-XOS n] [-YOS n]: with an option the tile is read through the border links.
 int CheckPCTerrain(CGame& game, CScriptEngine&, const ScriptArgView& args) {
@@ -277,14 +278,14 @@ int CheckPCTerrain(CGame& game, CScriptEngine&, const ScriptArgView& args) {
 }
 
 constexpr ScriptCommandEntry kEntries[] = {
-    {33, kScriptNeedsMap, Args(kArgU16, kArgS32, kArgS32, kArgS32, kArgS32).Optional(2), AlterTiles},
-    {34, kScriptNeedsMap, Args(kArgU16, kArgWord).More(), CAlterTiles},
-    {35, kScriptNeedsMap, Args(kArgU16, kArgU16, kArgS32, kArgS32, kArgS32, kArgS32).Optional(4), ReplaceTile},
-    {36, kScriptNeedsMap, Args(kArgU16, kArgWord, kArgWord).More(), CheckTile},
-    {39, kScriptNeedsMapPC, Args(kArgWord).More(), AlterPCTile},
-    {40, kScriptNeedsMap, Args(OneOf(&kCollisionTypes), kArgS32, kArgS32, kArgTag), CheckCollision},
-    {41, kScriptNeedsMapPC, Args(kArgU16, kArgTagText), CheckPCTerrainCollision},
-    {42, kScriptNeedsMapPC, Args(kArgWord, kArgTag).More(), CheckPCTerrain},
+    {kCmdAlterTiles, kScriptNeedsMap, Args(kArgU16, kArgS32, kArgS32, kArgS32, kArgS32).Optional(2), AlterTiles},
+    {kCmdCAlterTiles, kScriptNeedsMap, Args(kArgU16, kArgWord).More(), CAlterTiles},
+    {kCmdReplaceTile, kScriptNeedsMap, Args(kArgU16, kArgU16, kArgS32, kArgS32, kArgS32, kArgS32).Optional(4), ReplaceTile},
+    {kCmdCheckTile, kScriptNeedsMap, Args(kArgU16, kArgWord, kArgWord).More(), CheckTile},
+    {kCmdAlterPCTile, kScriptNeedsMapPC, Args(kArgWord).More(), AlterPCTile},
+    {kCmdCheckCollision, kScriptNeedsMap, Args(OneOf(&kCollisionTypes), kArgS32, kArgS32, kArgTag), CheckCollision},
+    {kCmdCheckPCTerrainCollision, kScriptNeedsMapPC, Args(kArgU16, kArgTagText), CheckPCTerrainCollision},
+    {kCmdCheckPCTerrain, kScriptNeedsMapPC, Args(kArgWord, kArgTag).More(), CheckPCTerrain},
 };
 
 }  // namespace

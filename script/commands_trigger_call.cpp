@@ -266,7 +266,9 @@ int TemplateGroup(TemplateRun& t, const ScriptArgView& args, int at, int* next) 
 }
 
 constexpr ScriptOptionRule<TemplateRun> kTemplateOptions[] = {
-    {"-SETCOMMAND", 1, TemplateSet}, {"-COMMAND", 1, TemplateCommand},  {"-ARGS", 1, TemplateGroupSize},
+    {"-SETCOMMAND", Values(kArgTag), TemplateSet},
+    {"-COMMAND", Values(kArgTag), TemplateCommand},
+    {"-ARGS", Values(kArgS32), TemplateGroupSize},
     {"-PROMPT", 1, TemplatePrompt},  {"-GETARGCOMMAND", 0, TemplateSlotSource},
 };
 
@@ -286,17 +288,17 @@ int PICMD(CGame& game, CScriptEngine&, const ScriptArgView& args) {
 }
 
 constexpr ScriptCommandEntry kEntries[] = {
-    {149, kScriptNeedsMap, Args(kArgU16, kArgTag), CheckTriggerDone},
-    {150, kScriptNeedsMap, Args(kArgWord).More(), RemoveTrigger},  // x y, or PC
-    {151, kScriptNeedsMap, Args(kArgU16, kArgWord, kArgU8), SetTrigger},  // the word read by the handler
-    {152, kScriptNeedsMapPC, Args(), CheckTriggers},
-    {153, kScriptNeedsMap, Args(kArgU16, kArgS16, kArgS16, kArgS16, kArgS16).Optional(2), PlaceTriggers},
-    {154, kScriptNeedsMapPC, Args(kArgU16), Trigger},
-    {179, kScriptNeedsGame, Args(kArgText).More(), Script},  // number or file name, options
+    {kCmdCheckTriggerDone, kScriptNeedsMap, Args(kArgU16, kArgTag), CheckTriggerDone},
+    {kCmdRemoveTrigger, kScriptNeedsMap, Args(kArgWord).More(), RemoveTrigger},  // x y, or PC
+    {kCmdSetTrigger, kScriptNeedsMap, Args(kArgU16, kArgWord, kArgU8), SetTrigger},  // the word read by the handler
+    {kCmdCheckTriggers, kScriptNeedsMapPC, Args(), CheckTriggers},
+    {kCmdPlaceTriggers, kScriptNeedsMap, Args(kArgU16, kArgS16, kArgS16, kArgS16, kArgS16).Optional(2), PlaceTriggers},
+    {kCmdTrigger, kScriptNeedsMapPC, Args(kArgU16), Trigger},
+    {kCmdScript, kScriptNeedsGame, Args(kArgText).More(), Script},  // number or file name, options
     // Its lines say "Command", as they always have; its underrun names the command itself.
-    {180, kScriptNeedsGame, Args(kArgTag).More().NamedAs("Command").UnderrunAs("RunCommands"), RunCommands},
-    {181, kScriptNeedsGame, Args(kArgWord).More(), RunTemplateCommands},
-    {183, kScriptNeedsGame, Args(kArgText), PICMD},
+    {kCmdRunCommands, kScriptNeedsGame, Args(kArgTag).MoreOf(kArgTag).NamedAs("Command").UnderrunAs("RunCommands"), RunCommands},
+    {kCmdRunTemplateCommands, kScriptNeedsGame, Args(kArgWord).More(), RunTemplateCommands},
+    {kCmdPicmd, kScriptNeedsGame, Args(kArgText), PICMD},
 };
 
 }  // namespace

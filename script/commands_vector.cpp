@@ -78,7 +78,7 @@ int VFCountOption(VFrameCreation& c, const ScriptArgView& args, const ScriptOpti
 }
 
 constexpr ScriptOptionRule<VFrameCreation> kVFrameCreationOptions[] = {
-    {"-COPY", 1, TakeCopyOption<VFrameCreation>},       {"-ECOUNT", 1, VFCountOption},
+    {"-COPY", kCopyValues, TakeCopyOption<VFrameCreation>}, {"-ECOUNT", Values(kArgS32), VFCountOption},
     {"-LOAD", 1, TakeLoadOption<VFrameCreation>},       {"-REPLACE", 0, TakeReplaceOption<VFrameCreation>},
     {"-NOREV", 0, TakeNoRevOption<VFrameCreation>},
 };
@@ -305,24 +305,27 @@ int VERevEntity(VFrameEdit& e, const ScriptArgView& args, const ScriptOptionWalk
   return AppendEntity(e, o, kVFRev, rev);
 }
 
+constexpr ScriptValues kRGB = Values(kArgU8, kArgU8, kArgU8);
+constexpr ScriptValues kCorners = Values(kArgS16, kArgS16, kArgS16, kArgS16);
+
 constexpr ScriptOptionRule<VFrameEdit> kVFrameEdits[] = {
-    {"-COLOR", 3, VEColour},
-    {"-TCOLOR", 3, VETColour},
-    {"-MINCOLOR", 3, VEMinColour},
-    {"-TRANSP", 1, VETransparency},
-    {"-REPCOLOR", 3, VERepColour},
-    {"-GETIMAGE", 1, VEGetImage},
+    {"-COLOR", kRGB, VEColour},
+    {"-TCOLOR", kRGB, VETColour},
+    {"-MINCOLOR", kRGB, VEMinColour},
+    {"-TRANSP", Values(kArgS32), VETransparency},
+    {"-REPCOLOR", kRGB, VERepColour},
+    {"-GETIMAGE", Values(kArgS32), VEGetImage},
     {"-ILOAD", 1, VEILoad},
-    {"-REPICOLOR", 3, VERepIColour},
+    {"-REPICOLOR", kRGB, VERepIColour},
     {"-ADJICOLORS", 4, VEAdjIColours},
     {"-SETIGREY", 0, VESetIGrey},
-    {"-FRAME", 1, VEFrameEntity},
-    {"-ELINE", 4, VELineEntity<kVFLine>},
-    {"-ECOLOR", 3, VEColourEntity},
-    {"-EREV", 4, VERevEntity},
-    {"-EBOX", 4, VELineEntity<kVFBox>},
-    {"-EVFILL", 4, VELineEntity<kVFVFill>},
-    {"-EHFILL", 4, VELineEntity<kVFHFill>},
+    {"-FRAME", Values(kArgU16), VEFrameEntity},
+    {"-ELINE", kCorners, VELineEntity<kVFLine>},
+    {"-ECOLOR", kRGB, VEColourEntity},
+    {"-EREV", Values(kArgS32, kArgS32, kArgS32, kArgS32), VERevEntity},
+    {"-EBOX", kCorners, VELineEntity<kVFBox>},
+    {"-EVFILL", kCorners, VELineEntity<kVFVFill>},
+    {"-EHFILL", kCorners, VELineEntity<kVFHFill>},
 };
 
 int EditVFrame(CGame& game, CScriptEngine&, const ScriptArgView& args) {
@@ -458,27 +461,29 @@ int VTCondDir(VTileCreation& c, const ScriptArgView& args, const ScriptOptionWal
 
 // The values of a list behind -FRAMES or -CONDIR; any other word is no option.
 int VTOther(VTileCreation& c, const ScriptArgView& args, int at, int*) {
-  if (c.list < 0) return kOptionGoOn;  // the first pass steps over them
+  // The first pass steps over them, refusing a frame ID that is none before the tile is made.
+  if (c.list == -1) static_cast<void>(args.U16(at));
+  if (c.list < 0) return kOptionGoOn;
   if (c.list == 1) return SetListFrame(c, args, args.U16(at));
   if (c.list == 2) return AddDirection(c, args, args.Text(at));
   return args.Fail("Invalid option: %s", args.Text(at));
 }
 
 constexpr TwoPassOption<VTileCreation> kVTileOptions[] = {
-    {"-COPY", 1, TakeCopyOption<VTileCreation>, VTSkip},
-    {"-FPCOUNT", 1, VTRowsOption, VTSkip},
-    {"-FCOUNT", 1, VTColumnsOption, VTSkip},
+    {"-COPY", kCopyValues, TakeCopyOption<VTileCreation>, VTSkip},
+    {"-FPCOUNT", Values(kArgS32), VTRowsOption, VTSkip},
+    {"-FCOUNT", Values(kArgS32), VTColumnsOption, VTSkip},
     {"-REPLACE", 0, TakeReplaceOption<VTileCreation>, VTSkip},
     {"-NOREV", 0, TakeNoRevOption<VTileCreation>, VTSkip},
-    {"-FRAME", 3, VTSkip, VTFrame},
-    {"-FRAMES", 2, VTSkipList<1>, VTFrames},
+    {"-FRAME", Values(kArgS32, kArgS32, kArgU16), VTSkip, VTFrame},
+    {"-FRAMES", Values(kArgS32, kArgU16), VTSkipList<1>, VTFrames},
     {"-NAME", 1, VTSkip, VTName},
     {"-VIEW", 1, VTSkip, VTView},
     {"-TERRAIN", 1, VTSkip, VTTerrain},
-    {"-GID", 1, VTSkip, VTGroup},
-    {"-CONARRAY", 1, VTSkip, VTConArray},
+    {"-GID", Values(kArgU16), VTSkip, VTGroup},
+    {"-CONARRAY", Values(kArgS32), VTSkip, VTConArray},
     {"-CONDF", 1, VTSkip, VTCondDefault},
-    {"-CONDIR", 3, VTSkipList<2>, VTCondDir},
+    {"-CONDIR", Values(kArgS32, kArgU8, kArgWord), VTSkipList<2>, VTCondDir},
 };
 constexpr auto kVTileFirst = PassRules<true>(kVTileOptions);
 constexpr auto kVTileSecond = PassRules<false>(kVTileOptions);
@@ -515,11 +520,11 @@ int CreateVTile(CGame& game, CScriptEngine&, const ScriptArgView& args) {
 }
 
 constexpr ScriptCommandEntry kEntries[] = {
-    {173, kScriptNeedsGame, Args(kArgU16).More(), CreateVFrame},
-    {174, kScriptNeedsGame, Args(kArgU16).More(), EditVFrame},
-    {175, kScriptNeedsGame, Args(kArgU16), DeleteVFrame},
-    {176, kScriptNeedsGame, Args(kArgU16).More(), CreateVTile},
-    {177, kScriptNeedsGame, Args(kArgU16), DeleteVTile},
+    {kCmdCreateVFrame, kScriptNeedsGame, Args(kArgU16).More(), CreateVFrame},
+    {kCmdEditVFrame, kScriptNeedsGame, Args(kArgU16).More(), EditVFrame},
+    {kCmdDeleteVFrame, kScriptNeedsGame, Args(kArgU16), DeleteVFrame},
+    {kCmdCreateVTile, kScriptNeedsGame, Args(kArgU16).More(), CreateVTile},
+    {kCmdDeleteVTile, kScriptNeedsGame, Args(kArgU16), DeleteVTile},
 };
 
 }  // namespace

@@ -75,21 +75,21 @@ constexpr ScriptWordEntry kDarkWords[] = {{"DARK", 0}, {"LIGHT", 1}};
 constexpr ScriptWordTable kDarkTypes = WordTable(kDarkWords, "Invalid type \"%s\"");
 
 constexpr ScriptCommandEntry kEntries[] = {
-    {29, kScriptNeedsMap, Args(), AutoSave},
-    {79, kScriptNeedsMap, Args(kArgS16), SetLightSource},
-    {80, kScriptNeedsMap, Args(OneOf(&kDarkTypes)), SetDarkness},
-    {81, kScriptNeedsMap, Args(kArgTag).More(), CheckDarkness},  // tag, -NOT
-    {82, kScriptNeedsMap, Args(kArgTag).More(), CheckVis},       // tag, tests
-    {83, kScriptNeedsMap, Args(kArgWord), SetWind},  // the word read only with the wind on
-    {84, kScriptNeedsMap, Args(kArgU8), SetWindCount},
-    {123, kScriptNeedsMapPC, Args(InRange(kArgS32, 1, 31, "Argument out of range (%d)")).Optional(1), Pass},
-    {124, kScriptNeedsGame, Args(), Win},
-    {145, kScriptNeedsMapPC, Args(kArgWord, kArgWord, kArgS32, kArgTagText).More(), Check},  // [tile]
-    {147, kScriptNeedsGame, Args(OneOf(&kScriptTypes), kArgTag), CheckScriptType},
-    {148, kScriptNeedsGame, Args(OneOf(&kLoadTypes), kArgTag), CheckMapLoadType},
-    {155, kScriptNeedsMapPC, Args(kArgWord, kArgWord).More(), Set},  // type value [options]
-    {159, kScriptNeedsMapPC, Args().More(), TurnResults},
-    {160, kScriptNeedsMap, Args(kArgWord).More(), Util},
+    {kCmdAutoSave, kScriptNeedsMap, Args(), AutoSave},
+    {kCmdSetLightSource, kScriptNeedsMap, Args(kArgS16), SetLightSource},
+    {kCmdSetDarkness, kScriptNeedsMap, Args(OneOf(&kDarkTypes)), SetDarkness},
+    {kCmdCheckDarkness, kScriptNeedsMap, Args(kArgTag).More(), CheckDarkness},  // tag, -NOT
+    {kCmdCheckVis, kScriptNeedsMap, Args(kArgTag).More(), CheckVis},       // tag, tests
+    {kCmdSetWind, kScriptNeedsMap, Args(kArgWord), SetWind},  // the word read only with the wind on
+    {kCmdSetWindCount, kScriptNeedsMap, Args(Cut(kArgU8)), SetWindCount},  // the count's low byte, as it always was
+    {kCmdPass, kScriptNeedsMapPC, Args(InRange(kArgS32, 1, 31, "Argument out of range (%d)")).Optional(1), Pass},
+    {kCmdWin, kScriptNeedsGame, Args(), Win},
+    {kCmdCheck, kScriptNeedsMapPC, Args(kArgWord, kArgWord, kArgS32, kArgTagText).More(), Check},  // [tile]
+    {kCmdCheckScriptType, kScriptNeedsGame, Args(OneOf(&kScriptTypes), kArgTag), CheckScriptType},
+    {kCmdCheckMapLoadType, kScriptNeedsGame, Args(OneOf(&kLoadTypes), kArgTag), CheckMapLoadType},
+    {kCmdSet, kScriptNeedsMapPC, Args(kArgWord, kArgWord).More(), Set},  // type value [options]
+    {kCmdTurnResults, kScriptNeedsMapPC, Args().More(), TurnResults},
+    {kCmdUtil, kScriptNeedsMap, Args(kArgWord).More(), Util},
 };
 
 }  // namespace

@@ -89,9 +89,10 @@ int SightValue(Sight& s, const ScriptArgView& args, int at, int*) {
   return args.Fail("Invalid option: %s", args.Text(at));
 }
 
+constexpr ScriptValues kSightPos = Values(kArgS32, kArgS32);
 constexpr ScriptOptionRule<Sight> kSightTests[] = {
     {"-NOT", 0, SightNot},           {"-NODARK", 0, SightLit},          {"-DARK", 0, SightDark},
-    {"-POS", 2, SightPos},           {"-DIR", 0, SightDirections},      {"-DIRPOS", 2, SightDirectionPos},
+    {"-POS", kSightPos, SightPos},   {"-DIR", 0, SightDirections},      {"-DIRPOS", kSightPos, SightDirectionPos},
 };
 
 constexpr ScriptOptionRule<Sight> kDarknessTests[] = {{"-NOT", 0, SightNot}};

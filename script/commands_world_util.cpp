@@ -84,8 +84,12 @@ int UtilExitVehicle(CGame& game, const ScriptArgView&, const ScriptOptionWalk& o
 }
 
 constexpr ScriptOptionRule<CGame> kUtilOptions[] = {
-    {"-TRIGGERLIST", 1, UtilTriggerList}, {"-ENCTABLE", 1, UtilEncTable},    {"-SETGROUPRETREAT", 0, UtilGroupRetreat},
-    {"-SETBORDERTILE", 2, UtilBorderTile}, {"-SETAMOUNT", 1, UtilAmount},     {"-EXITVEHICLE", 0, UtilExitVehicle},
+    {"-TRIGGERLIST", Values(kArgU16), UtilTriggerList},
+    {"-ENCTABLE", Values(kArgU16), UtilEncTable},
+    {"-SETGROUPRETREAT", 0, UtilGroupRetreat},
+    {"-SETBORDERTILE", Values(kArgWord, kArgU16), UtilBorderTile},
+    {"-SETAMOUNT", Values(kArgS32), UtilAmount},
+    {"-EXITVEHICLE", 0, UtilExitVehicle},
 };
 
 }  // namespace

@@ -125,8 +125,16 @@ int WritePartyMarker(CGame& g, const ScriptArgView&, std::int32_t v) {
   return g.displays.partyMarkerShown = static_cast<std::uint8_t>(v), 1;
 }
 
-constexpr ScriptWordEntry kMultiplyWords[] = {{"-MULT", 0, 1}};
-constexpr ScriptWordTable kMultiply = WordTable(kMultiplyWords, "Invalid option: %s");
+struct SpellPointSum {
+  std::int64_t amount;
+};
+// Past 32 bits the SP end at their limit all the same; held there, no run of -MULT overflows
+// the 64 bits.
+int MultiplySP(SpellPointSum& s, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  s.amount = std::clamp<std::int64_t>(s.amount * args.U8(option.At()), INT32_MIN, INT32_MAX);
+  return kOptionGoOn;
+}
+constexpr ScriptOptionRule<SpellPointSum> kMultiply[] = {{"-MULT", Values(kArgU8), MultiplySP}};
 
 // [+|-][S]amount [-MULT m]...: in 64 bits, so neither the product nor the sum wraps; the SP
 // stay within 0 and the largest 16-bit value.
@@ -138,18 +146,18 @@ int WriteSP(CGame& g, const ScriptArgView& args, std::int32_t) {
   if (text[0] == 'S') {
     const CGCSpellList* spells = g.scenario.cspells.get();
     if (!spells) return args.FailIn("PCSP", "No spell list");
-    const int id = ScriptInt(text + 1);
+    const int id = args.NumberIn(text + 1, ScriptArgKind::kU16);
+    if (args.Failed()) return 0;
     const CGCSpell* spell = spells->Find(id);
     if (!spell) return args.FailIn("PCSP", "Could not get spell %d", id);
     amount = spell->spCost;
   } else {
-    amount = ScriptInt(text);
+    amount = args.NumberIn(text, ScriptArgKind::kS32);
+    if (args.Failed()) return 0;
   }
-  ScriptOptionWalk walk = args.Options(2, &kMultiply).Label("PCSP");
-  // Past 32 bits the SP end at their limit all the same; held there, no run of -MULT
-  // overflows the 64 bits.
-  while (walk.Next()) amount = std::clamp<std::int64_t>(amount * args.U8(walk.At()), INT32_MIN, INT32_MAX);
-  if (walk.Failed()) return 0;
+  SpellPointSum sum{amount};
+  if (WalkScriptOptions<kMultiply>(sum, args, 2, nullptr, "PCSP") == kOptionFailed) return 0;
+  amount = sum.amount;
   CGPC& pc = *g.turn.currentPC;
   const std::int64_t sp = sign == '+' ? pc.sp + amount : sign == '-' ? pc.sp - amount : amount;
   pc.sp = static_cast<std::int16_t>(std::clamp<std::int64_t>(sp, sign == '+' ? INT16_MIN : 0, INT16_MAX));

@@ -29,10 +29,11 @@
 
 namespace {
 
-// A terrain given as a word or a number.
-std::uint16_t TerrainOf(const char* text) {
-  const int word = ParseTerrainWord(text);
-  return static_cast<std::uint16_t>(word ? word : ScriptWord(text));
+// A terrain given as a word or a number, which must be a terrain's 16 bits.
+std::uint16_t TerrainOf(const ScriptArgView& args, int i) {
+  std::size_t used = 0;
+  LeadingNumber(args.Text(i), &used);
+  return used ? args.U16(i) : static_cast<std::uint16_t>(ParseTerrainWord(args.Text(i)));
 }
 
 // --- CheckZoom, CheckZM ------------------------------------------------------------------------
@@ -67,6 +68,18 @@ int CheckZM(CGame& game, CScriptEngine&, const ScriptArgView& args) {
 
 // --- InitZMEnemies, ExitZM ---------------------------------------------------------------------
 
+struct EnemyCount {
+  CGame& game;
+  std::int16_t kinds = 0;
+};
+// At once: a later option that fails leaves it set.
+int CountCreature(EnemyCount& c, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  c.game.context.number = args.S32(option.At());
+  return kOptionGoOn;
+}
+constexpr ScriptOptionRule<EnemyCount> kInitOptions[] = {{"-CREATURE", Values(kArgS32), CountCreature},
+                                                         OptionValue<&EnemyCount::kinds>("-TYPECOUNT")};
+
 int InitZMEnemies(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   int count = args.S32(0);
   if (args.IsOption(0, "COUNT")) {
@@ -77,17 +90,10 @@ int InitZMEnemies(CGame& game, CScriptEngine&, const ScriptArgView& args) {
       if (c && !(c->attackTargets & kAttackTargetPCEnemies)) ++count;
     }
   }
-  std::int16_t kinds = 0;
-  ScriptOptionWalk walk = args.Options(1);
-  while (walk.Next()) {
-    if (walk.Value() == 1)
-      game.context.number = args.S32(walk.At());
-    else
-      kinds = args.S16(walk.At());
-  }
-  if (walk.Failed()) return 0;
+  EnemyCount counting{game};
+  if (WalkScriptOptions<kInitOptions>(counting, args, 1) == kOptionFailed) return 0;
   game.SetZMGroupState(count, nullptr, nullptr, nullptr);
-  if (kinds) game.zoom.kinds = kinds;
+  if (counting.kinds) game.zoom.kinds = counting.kinds;
   return 1;
 }
 
@@ -131,8 +137,9 @@ int ReadPositions(EnemyGroup& g, const char* label, const CScriptLine& line, int
   if (count < 2 || count % 2) return g.args.FailIn(label, "Low or uneven number of args: %d", count);
   for (int i = 0; i < count; i += 2) {
     CZMOffset at;
-    at.dx = ScriptShort(line.GetArg(from + i));
-    at.dy = ScriptShort(line.GetArg(from + i + 1));
+    at.dx = static_cast<std::int16_t>(g.args.NumberIn(line.GetArg(from + i), ScriptArgKind::kS16));
+    at.dy = static_cast<std::int16_t>(g.args.NumberIn(line.GetArg(from + i + 1), ScriptArgKind::kS16));
+    if (g.args.Failed()) return kOptionFailed;
     g.list.push_back(at);
   }
   g.positions = true;
@@ -165,7 +172,7 @@ int GroupEncounter(EnemyGroup& g, const ScriptArgView& args, const ScriptOptionW
 }
 
 int GroupTerrain(EnemyGroup& g, const ScriptArgView& args, const ScriptOptionWalk& o) {
-  g.terrain = TerrainOf(args.Text(o.At()));
+  g.terrain = TerrainOf(args, o.At());
   return kOptionGoOn;
 }
 
@@ -205,23 +212,22 @@ int GroupNoType(EnemyGroup& g, const ScriptArgView& args, const ScriptOptionWalk
   return kOptionGoOn;
 }
 
-using GroupStep = int (*)(EnemyGroup& g, const ScriptArgView& args, const ScriptOptionWalk& o);
-constexpr GroupStep kGroupSteps[] = {GroupTable, GroupEncounter, GroupTerrain,      GroupKind,
-                                     GroupSide,  GroupPositions, GroupDefPositions, GroupNoType};
-// -POS takes the values up to the next option.
-constexpr ScriptWordEntry kGroupWords[] = {
-    {"-EGTAB", 0, 1},  {"-ETAB", 1, 1},   {"-TERRAIN", 2, 1},
-    {"-CTYPE", 3, 1},  {"-DIRPOS", 4, 1}, {.word = "-POS", .value = 5, .list = 1},
-    {"-POSDEF", 6, 1}, {"-NOCDFTYPE", 7, 1},
+// A table or OMAP, an encounter table or OMAP, a terrain word or number; -POS takes the values
+// up to the next option.
+constexpr ScriptOptionRule<EnemyGroup> kGroupOptions[] = {
+    {"-EGTAB", Values(kArgU8), GroupTable},
+    {"-ETAB", Values(kArgU16), GroupEncounter},
+    {"-TERRAIN", Values(kArgU16), GroupTerrain},
+    {"-CTYPE", Values(kArgU16), GroupKind},
+    {"-DIRPOS", 1, GroupSide},
+    {.word = "-POS", .values = 0, .apply = GroupPositions, .list = 1},
+    {"-POSDEF", Values(kArgTag), GroupDefPositions},
+    {"-NOCDFTYPE", Values(kArgU8), GroupNoType},
 };
-constexpr ScriptWordTable kGroupOptions = WordTable(kGroupWords, "Invalid option: %s");
 
 int CreateZMEnemies(CGame& game, CScriptEngine& engine, const ScriptArgView& args) {
   EnemyGroup g{game, args};
-  ScriptOptionWalk walk = args.Options(0, &kGroupOptions);
-  while (walk.Next())
-    if (kGroupSteps[walk.Value()](g, args, walk) == kOptionFailed) return 0;
-  if (walk.Failed()) return 0;
+  if (WalkScriptOptions<kGroupOptions>(g, args, 0) == kOptionFailed) return 0;
   game.context.number = g.kind;
   if (!g.kind) {
     engine.resultState = kScriptInc;
@@ -272,18 +278,17 @@ int TestId(EncounterTest& t, const ScriptArgView& args, const ScriptOptionWalk& 
   return kOptionGoOn;
 }
 int TestTerrain(EncounterTest& t, const ScriptArgView& args, const ScriptOptionWalk& o) {
-  t.terrain = TerrainOf(args.Text(o.At()));
+  t.terrain = TerrainOf(args, o.At());
   t.filtered = true;
-  return kOptionGoOn;
-}
-int TestNot(EncounterTest& t, const ScriptArgView&, const ScriptOptionWalk&) {
-  t.inverted = true;
   return kOptionGoOn;
 }
 
 constexpr ScriptOptionRule<EncounterTest> kEncounterRules[] = {
-    {"-ETAB", 1, TestTable}, {"-TYPE", 1, TestKind}, {"-ID", 1, TestId}, {"-TERRAIN", 1, TestTerrain},
-    {"-NOT", 0, TestNot},
+    {"-ETAB", Values(kArgU16), TestTable},
+    {"-TYPE", 1, TestKind},
+    {"-ID", Values(kArgU16), TestId},
+    {"-TERRAIN", Values(kArgU16), TestTerrain},
+    OptionFlag<&EncounterTest::inverted>("-NOT"),
 };
 
 int VerifyRE(CGame& game, CScriptEngine&, const ScriptArgView& args) {
@@ -303,19 +308,28 @@ int CheckExitMapBuffer(CGame& game, CScriptEngine&, const ScriptArgView& args) {
 
 // --- EnterZM, SetZMRetreat -------------------------------------------------------------------
 
+struct ZoomEntry {
+  CZMScriptSpec spec;
+  std::uint16_t file = 0;
+};
+int EnterTerrain(ZoomEntry& e, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  e.spec.enemyTerrain = TerrainOf(args, option.At());
+  return kOptionGoOn;
+}
+constexpr ScriptOptionRule<ZoomEntry> kEnterOptions[] = {
+    OptionValue<&ZoomEntry::file>("-DEFFILE"),
+    {"-ETERRAIN", Values(kArgU16), EnterTerrain},  // a terrain word or number
+    OptionBitsIn<&ZoomEntry::spec, &CZMScriptSpec::flags, kZMSpecRedraw>("-REDRAW"),
+};
+
 int EnterZM(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   // A zoom map opened inside a fight would leave the first one unsaved and its fight lost,
   // whatever attack mode that zoom map has.
   if (!game.turn.zoomAttackMode || game.turn.inZoomMap) return args.Fail("ZM not enabled on this map");
-  CZMScriptSpec spec;
-  std::uint16_t file = 0;
-  ScriptOptionWalk walk = args.Options(0);
-  while (walk.Next()) {
-    if (walk.Value() == 1) file = args.U16(walk.At());
-    if (walk.Value() == 2) spec.enemyTerrain = TerrainOf(args.Text(walk.At()));
-    if (walk.Value() == 3) spec.flags |= kZMSpecRedraw;
-  }
-  if (walk.Failed()) return 0;
+  ZoomEntry entry;
+  if (WalkScriptOptions<kEnterOptions>(entry, args, 0) == kOptionFailed) return 0;
+  CZMScriptSpec& spec = entry.spec;
+  const std::uint16_t file = entry.file;
   game.zoom.encounterCreature = 0;
   const int x = game.world.partyX, y = game.world.partyY;
   if (game.displays.displayType == kDisplayFirstPerson) {
@@ -373,33 +387,33 @@ int PlaceChaser(CGame& game, const ScriptArgView& args, std::uint16_t defId) {
   return 1;
 }
 
+struct Chase {
+  CGame& game;
+};
+// A definition or TARGET, the context's number.
+int ChaseCreature(Chase& c, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  const std::uint16_t def =
+      args.IsOption(option.At(), "TARGET") ? static_cast<std::uint16_t>(c.game.context.number) : args.U16(option.At());
+  return PlaceChaser(c.game, args, def) ? kOptionGoOn : kOptionFailed;
+}
+constexpr ScriptOptionRule<Chase> kRetreatOptions[] = {{"-CREATURE", Values(kArgU16), ChaseCreature}};
+
 int SetZMRetreat(CGame& game, CScriptEngine&, const ScriptArgView& args) {
-  ScriptOptionWalk walk = args.Options(0);
-  while (walk.Next()) {
-    const std::uint16_t def =
-        args.IsOption(walk.At(), "TARGET") ? static_cast<std::uint16_t>(game.context.number) : args.U16(walk.At());
-    if (!PlaceChaser(game, args, def)) return 0;
-  }
-  return walk.Failed() ? 0 : 1;
+  Chase chase{game};
+  return WalkScriptOptions<kRetreatOptions>(chase, args, 0) == kOptionFailed ? 0 : 1;
 }
 
-constexpr ScriptWordEntry kInitWords[] = {{"-CREATURE", 1, 1}, {"-TYPECOUNT", 2, 1}};
-constexpr ScriptWordTable kInitOptions = WordTable(kInitWords, "Invalid option: %s");
-constexpr ScriptWordEntry kEnterWords[] = {{"-DEFFILE", 1, 1}, {"-ETERRAIN", 2, 1}, {"-REDRAW", 3}};
-constexpr ScriptWordTable kEnterOptions = WordTable(kEnterWords, "Invalid option: %s");
-constexpr ScriptWordEntry kRetreatWords[] = {{"-CREATURE", 1, 1}};
-constexpr ScriptWordTable kRetreatOptions = WordTable(kRetreatWords, "Invalid option: %s");
-
 constexpr ScriptCommandEntry kEntries[] = {
-    {57, kScriptNeedsGame, Args(kArgWord, kArgTag), CheckZoom},
-    {58, kScriptNeedsGame, Args(kArgWord, kArgU16, kArgTag), CheckZM},
-    {59, kScriptNeedsMap, Args(kArgWord).Options(&kInitOptions), InitZMEnemies},
-    {60, kScriptNeedsMapPC, Args(), ExitZM},
-    {61, kScriptNeedsMap, Args(kArgWord).More(), CreateZMEnemies},  // options only
-    {62, kScriptNeedsMap, Args(kArgTag).More(), VerifyRE},           // tag, options
-    {63, kScriptNeedsMap, Args(kArgWord, kArgU16, kArgTag), CheckExitMapBuffer},
-    {64, kScriptNeedsMapPC, Args().Options(&kEnterOptions), EnterZM},
-    {65, kScriptNeedsMap, Args(kArgWord).Options(&kRetreatOptions), SetZMRetreat},
+    {kCmdCheckZoom, kScriptNeedsGame, Args(kArgWord, kArgTag), CheckZoom},
+    {kCmdCheckZM, kScriptNeedsGame, Args(kArgWord, kArgU16, kArgTag), CheckZM},
+    {kCmdInitZMEnemies, kScriptNeedsMap, Args(kArgS32).Options(ScriptOptionWords<kInitOptions>),
+     InitZMEnemies},  // a count or COUNT
+    {kCmdExitZM, kScriptNeedsMapPC, Args(), ExitZM},
+    {kCmdCreateZMEnemies, kScriptNeedsMap, Args(kArgWord).More(), CreateZMEnemies},  // options only
+    {kCmdVerifyRE, kScriptNeedsMap, Args(kArgTag).More(), VerifyRE},           // tag, options
+    {kCmdCheckExitMapBuffer, kScriptNeedsMap, Args(kArgWord, kArgU16, kArgTag), CheckExitMapBuffer},
+    {kCmdEnterZM, kScriptNeedsMapPC, Args().Options(ScriptOptionWords<kEnterOptions>), EnterZM},
+    {kCmdSetZMRetreat, kScriptNeedsMap, Args(kArgWord).Options(ScriptOptionWords<kRetreatOptions>), SetZMRetreat},
 };
 
 }  // namespace

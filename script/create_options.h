@@ -8,6 +8,9 @@
 
 #include "script/script_option_rules.h"
 
+// -COPY names the ID of what the new one copies.
+inline constexpr ScriptValues kCopyValues = Values(kArgU16);
+
 struct CreateOptions {
   int copy = -1;  // the argument of -COPY, -1 none
   int load = -1;  // the argument of -LOAD
@@ -53,10 +56,18 @@ int SkipOption(State&, const ScriptArgView&, const ScriptOptionWalk&) {
 template <class State>
 struct TwoPassOption {
   const char* word;
-  std::uint8_t values;
+  ScriptValues values;
   int (*first)(State& state, const ScriptArgView& args, const ScriptOptionWalk& option);
   int (*second)(State& state, const ScriptArgView& args, const ScriptOptionWalk& option);
 };
+
+// A rule of the second pass alone: the first steps over its values (refusing a number that
+// does not fit, as every walk does).
+//   SecondPass(OptionValueIn<&CreatureDefEdit::def, &CGCreatureDef::tile>("-TILE"))
+template <class State>
+consteval TwoPassOption<State> SecondPass(const ScriptOptionRule<State>& rule) {
+  return {rule.word, rule.values, SkipOption<State>, rule.apply};
+}
 
 // The rows of one pass of a table, as an object of its own (a walk's rows are a template
 // argument, which may not name a part of an object):

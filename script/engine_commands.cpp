@@ -15,6 +15,7 @@
 #include "script/script_arg_view.h"
 #include "script/script_engine.h"
 #include "script/script_state.h"
+#include "script/script_option_rules.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ constexpr ScriptWordTable kWaitTypes = WordTable(kWaitWords, nullptr);
 int WaitTime(CScriptEngine&, const ScriptArgView& args) {
   const std::int32_t ms = args.S32(0);
   const std::int32_t type = args.Has(1) ? args.OneOf(1) : kWaitSync;
-  if (type == kScriptNoWord) PrintMessage("SCRIPT ERROR (WaitTime): Ignoring invalid type: %s", args.Text(1));
+  if (type == kScriptNoWord) args.Warn("Ignoring invalid type: %s", args.Text(1));
   // A negative time does not wait (it would be a wait of nearly fifty days).
   if (ms < 0) return 1;
   if (type == kWaitAsync)
@@ -64,6 +65,9 @@ int Dbg(CScriptEngine&, const ScriptArgView& args) {
 
 int AddKeyWords(CScriptEngine& engine, const ScriptArgView& args) {
   // Pairs already added stay when a later one fails.
+  // Every tag is read before the first keyword is added.
+  for (int i = 1; i < args.Count(); i += 2) static_cast<void>(args.Tag(i));
+  if (args.Failed()) return 0;
   for (int i = 0; i < args.Count(); i += 2) {
     const char* word = args.Arg(i);
     if (!word) return args.Fail("Empty argument (argument %d)", i + 1);
@@ -115,111 +119,101 @@ bool KeyText(int key, char* text, std::size_t size) {
   return true;
 }
 
-constexpr ScriptWordEntry kKeyInputWords[] = {{"-SHOW", 1}};
-constexpr ScriptWordTable kKeyInputOptions = WordTable(kKeyInputWords, "Invalid option: %s");
+struct KeyInput {
+  bool show = false;
+};
+constexpr ScriptOptionRule<KeyInput> kKeyInputOptions[] = {OptionFlag<&KeyInput::show>("-SHOW")};
 
 int DoKeyInput(CScriptEngine& engine, const ScriptArgView& args) {
-  bool show = false;
-  ScriptOptionWalk walk = args.Options();
-  while (walk.Next()) show = true;
-  if (walk.Failed()) return 0;
+  KeyInput in;
+  if (WalkScriptOptions<kKeyInputOptions>(in, args, 0) == kOptionFailed) return 0;
   char text[8];
   if (!KeyText(InputKey(), text, sizeof text)) return 1;
   const std::uint16_t tag = engine.FindKeyWord(text);
   if (!tag) return 1;
-  if (show) PrintPrompt("%s", text);
+  if (in.show) PrintPrompt("%s", text);
   return args.Jump(tag);
 }
 
-enum StringInputOption : std::int32_t { kPrompt, kInvalidTag, kInvalidMessage, kNoNewLine, kInvalidPause };
-constexpr ScriptWordEntry kStringInputWords[] = {
-    {"-PROMPT", kPrompt}, {"-ITAG", kInvalidTag, 1}, {"-IMESSAGE", kInvalidMessage, 1},
-    {"-NNL", kNoNewLine}, {"-IPAUSE", kInvalidPause},
-};
-constexpr ScriptWordTable kStringInputOptions = WordTable(kStringInputWords, "Invalid option: %s");
-
-int DoStringInput(CScriptEngine& engine, const ScriptArgView& args) {
+struct StringInput {
+  CScriptEngine& engine;
   std::uint16_t invalidTag = 0;
   const char* invalidMessage = nullptr;
   bool newline = true;
   bool pause = false;
-  ScriptOptionWalk walk = args.Options();
-  while (walk.Next()) {
-    switch (walk.Value()) {
-      case kPrompt:  // at once, in option order
-        PrintPrompt("%s", engine.prompt ? engine.prompt : "");
-        break;
-      case kInvalidTag:
-        invalidTag = args.Tag(walk.At());
-        break;
-      case kInvalidMessage:
-        invalidMessage = args.Arg(walk.At());
-        break;
-      case kNoNewLine:
-        newline = false;
-        break;
-      case kInvalidPause:
-        pause = true;
-        break;
-    }
-  }
-  if (walk.Failed()) return 0;
+};
+
+// At once, in option order.
+int InputPrompt(StringInput& in, const ScriptArgView&, const ScriptOptionWalk&) {
+  PrintPrompt("%s", in.engine.prompt ? in.engine.prompt : "");
+  return kOptionGoOn;
+}
+// An empty argument is no message.
+int InputInvalidMessage(StringInput& in, const ScriptArgView& args, const ScriptOptionWalk& option) {
+  in.invalidMessage = args.Arg(option.At());
+  return kOptionGoOn;
+}
+constexpr ScriptOptionRule<StringInput> kStringInputOptions[] = {
+    {"-PROMPT", 0, InputPrompt},
+    OptionValue<&StringInput::invalidTag>("-ITAG"),
+    {"-IMESSAGE", 1, InputInvalidMessage},
+    OptionFlag<&StringInput::newline, false>("-NNL"),
+    OptionFlag<&StringInput::pause>("-IPAUSE"),
+};
+
+int DoStringInput(CScriptEngine& engine, const ScriptArgView& args) {
+  StringInput in{engine};
+  if (WalkScriptOptions<kStringInputOptions>(in, args, 0) == kOptionFailed) return 0;
   engine.ResetSteps();
   const char* input = InputLineMode(0, 0);
   if (!input[0]) return 1;
   if (const std::uint16_t tag = engine.FindKeyWord(input)) return args.Jump(tag);
-  if (invalidMessage) {
-    if (newline)
-      PrintText(invalidMessage);
+  if (in.invalidMessage) {
+    if (in.newline)
+      PrintText(in.invalidMessage);
     else
-      PrintPrompt("%s", invalidMessage);
+      PrintPrompt("%s", in.invalidMessage);
   }
-  if (pause) InputKey();
-  if (invalidTag && !engine.GotoTag(invalidTag))
-    return args.Fail("Invalid tag %d for \"invalid\" (unknown) string", invalidTag);
+  if (in.pause) InputKey();
+  if (in.invalidTag && !engine.GotoTag(in.invalidTag))
+    return args.Fail("Invalid tag %d for \"invalid\" (unknown) string", in.invalidTag);
   return 1;
 }
 
-enum VerifyOption : std::int32_t { kInvert, kStrict };
-constexpr ScriptWordEntry kVerifyWords[] = {{"-NOT", kInvert}, {"-ND", kStrict}};
-constexpr ScriptWordTable kVerifyOptions = WordTable(kVerifyWords, "Invalid option: %s");
-
-int Verify(CScriptEngine& engine, const ScriptArgView& args) {
+struct Verifying {
   bool invert = false;
   bool strict = false;
-  ScriptOptionWalk walk = args.Options();
-  while (walk.Next()) {
-    if (walk.Value() == kInvert)
-      invert = true;
-    else
-      strict = true;
-  }
-  if (walk.Failed()) return 0;
+};
+constexpr ScriptOptionRule<Verifying> kVerifyOptions[] = {OptionFlag<&Verifying::invert>("-NOT"),
+                                                          OptionFlag<&Verifying::strict>("-ND")};
+
+int Verify(CScriptEngine& engine, const ScriptArgView& args) {
+  Verifying v;
+  if (WalkScriptOptions<kVerifyOptions>(v, args, 1) == kOptionFailed) return 0;
   engine.ResetSteps();
-  bool yes = (strict ? WaitYesNo() : AskYesNo()) != 0;
-  if (invert) yes = !yes;
+  bool yes = (v.strict ? WaitYesNo() : AskYesNo()) != 0;
+  if (v.invert) yes = !yes;
   return yes ? args.JumpText(args.Arg(0)) : 1;
 }
 
-enum PauseOption : std::int32_t { kCountLine, kNoWait };
-constexpr ScriptWordEntry kPauseWords[] = {{"-APINC", kCountLine}, {"-DONE", kNoWait}};
-constexpr ScriptWordTable kPauseOptions = WordTable(kPauseWords, "Invalid option: %s");
+struct Pausing {
+  bool wait = true;
+};
+// One more counted line makes the wait below pause even where auto-pause would not.
+int PauseCountLine(Pausing&, const ScriptArgView& args, const ScriptOptionWalk&) {
+  if (CTextDisplay* display = GetTextDisplay())
+    display->CountPauseLine();
+  else
+    args.Warn("No text display for -APINC");
+  return kOptionGoOn;
+}
+constexpr ScriptOptionRule<Pausing> kPauseOptions[] = {{"-APINC", 0, PauseCountLine},
+                                                       OptionFlag<&Pausing::wait, false>("-DONE")};
 
 int Pause(CScriptEngine&, const ScriptArgView& args) {
-  bool wait = true;
-  ScriptOptionWalk walk = args.Options();
-  while (walk.Next()) {
-    if (walk.Value() == kNoWait) {
-      wait = false;
-    } else if (CTextDisplay* display = GetTextDisplay()) {
-      // One more counted line makes the wait below pause even where auto-pause would not.
-      display->CountPauseLine();
-    } else {
-      PrintMessage("SCRIPT ERROR (Pause): No text display for -APINC");
-    }
-  }
-  if (walk.Failed()) return 0;
-  if (wait) PressAnyKey();
+  Pausing p;
+  if (WalkScriptOptions<kPauseOptions>(p, args, 0) == kOptionFailed) return 0;
+  if (p.wait) PressAnyKey();
   return 1;
 }
 
@@ -282,28 +276,28 @@ int Ping(CScriptEngine&, const ScriptArgView&) {
 }  // namespace
 
 constexpr ScriptCommandEntry kEngineCommandRows[kLastEngineCommand] = {
-    {1, kScriptNeedsNothing, Args(), Noop},
-    {2, kScriptNeedsNothing, Args(kArgWord).Optional(1), Break},  // a state word or number
-    {3, kScriptNeedsNothing, Args(kArgTagText), Goto},
-    {4, kScriptNeedsNothing, Args(kArgS16), WaitTurns},
-    {5, kScriptNeedsNothing, Args(kArgS32, OneOf(&kWaitTypes)).Optional(1), WaitTime},
-    {6, kScriptNeedsNothing, Args(kArgText), Message},  // and its alias M
-    {7, kScriptNeedsNothing, Args(kArgText).UnderrunAs("Message"), Dbg},  // its underrun names Message
-    {8, kScriptNeedsNothing, Args(kArgWord, kArgTag).Optional(1).More(), AddKeyWords},  // word, tag, ...
-    {9, kScriptNeedsNothing, Args(kArgWord), DoKeyWord},
-    {10, kScriptNeedsNothing, Args(kArgText).Optional(1), DoConvInput},  // the no-match reply
-    {11, kScriptNeedsNothing, Args().Options(&kKeyInputOptions), DoKeyInput},
-    {12, kScriptNeedsNothing, Args().Options(&kStringInputOptions), DoStringInput},
-    {13, kScriptNeedsNothing, Args(kArgTagText).Options(&kVerifyOptions), Verify},
-    {14, kScriptNeedsNothing, Args().Options(&kPauseOptions), Pause},
-    {15, kScriptNeedsNothing, Args(kArgS32, kArgTag), Random},  // chance in percent, tag
-    {16, kScriptNeedsNothing, Args(kArgS16, kArgTagText, kArgS16, kArgTagText).More(), CRandom},
-    {17, kScriptNeedsNothing, Args(kArgWord, kArgTag), CheckState},  // state, "!" before it negates
-    {18, kScriptNeedsNothing, Args(kArgS16), SetSafety},
-    {19, kScriptNeedsNothing, Args(InRange(kArgS16, 1, INT16_MAX, "Keyword list size %d out of range")), InitKWList},
-    {20, kScriptNeedsNothing, Args().More(), Noop},  // Def: a line that only holds values
-    {21, kScriptNeedsNothing, Args(), Time},
-    {22, kScriptNeedsNothing, Args(), Ping},
+    {kCmdNoop, kScriptNeedsNothing, Args(), Noop},
+    {kCmdBreak, kScriptNeedsNothing, Args(kArgWord).Optional(1), Break},  // a state word or number
+    {kCmdGoto, kScriptNeedsNothing, Args(kArgTagText), Goto},
+    {kCmdWaitTurns, kScriptNeedsNothing, Args(kArgS16), WaitTurns},
+    {kCmdWaitTime, kScriptNeedsNothing, Args(kArgS32, OneOf(&kWaitTypes)).Optional(1), WaitTime},
+    {kCmdMessage, kScriptNeedsNothing, Args(kArgText), Message},  // and its alias M
+    {kCmdDbg, kScriptNeedsNothing, Args(kArgText).UnderrunAs("Message"), Dbg},  // its underrun names Message
+    {kCmdAddKeyWords, kScriptNeedsNothing, Args(kArgWord, kArgTag).Optional(1).More(), AddKeyWords},  // word, tag, ...
+    {kCmdDoKeyWord, kScriptNeedsNothing, Args(kArgWord), DoKeyWord},
+    {kCmdDoConvInput, kScriptNeedsNothing, Args(kArgText).Optional(1), DoConvInput},  // the no-match reply
+    {kCmdDoKeyInput, kScriptNeedsNothing, Args().Options(ScriptOptionWords<kKeyInputOptions>), DoKeyInput},
+    {kCmdDoStringInput, kScriptNeedsNothing, Args().Options(ScriptOptionWords<kStringInputOptions>), DoStringInput},
+    {kCmdVerify, kScriptNeedsNothing, Args(kArgTagText).Options(ScriptOptionWords<kVerifyOptions>), Verify},
+    {kCmdPause, kScriptNeedsNothing, Args().Options(ScriptOptionWords<kPauseOptions>), Pause},
+    {kCmdRandom, kScriptNeedsNothing, Args(kArgS32, kArgTag), Random},  // chance in percent, tag
+    {kCmdCRandom, kScriptNeedsNothing, Args(kArgS16, kArgTagText, kArgS16, kArgTagText).More(), CRandom},
+    {kCmdCheckState, kScriptNeedsNothing, Args(kArgWord, kArgTag), CheckState},  // state, "!" before it negates
+    {kCmdSetSafety, kScriptNeedsNothing, Args(kArgS16), SetSafety},
+    {kCmdInitKWList, kScriptNeedsNothing, Args(InRange(kArgS16, 1, INT16_MAX, "Keyword list size %d out of range")), InitKWList},
+    {kCmdDef, kScriptNeedsNothing, Args().More(), Noop},  // Def: a line that only holds values
+    {kCmdTime, kScriptNeedsNothing, Args(), Time},
+    {kCmdPing, kScriptNeedsNothing, Args(), Ping},
 };
 
 namespace {

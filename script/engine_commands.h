@@ -4,11 +4,11 @@
 #pragma once
 #include <cstdint>
 
+#include "data/command_words.h"
 #include "script/script_command_table.h"
 
-constexpr std::uint16_t kFirstEngineCommand = 1;
-constexpr std::uint16_t kLastEngineCommand = 22;
-constexpr std::uint16_t kScriptCommandDef = 20;
+constexpr std::uint16_t kFirstEngineCommand = kCmdNoop;
+constexpr std::uint16_t kLastEngineCommand = kCmdPing;
 
 // Their rows, in id order: the row of id n is kEngineCommandRows[n - 1].
 extern const ScriptCommandEntry kEngineCommandRows[kLastEngineCommand];

@@ -24,8 +24,7 @@ int MoveScriptObjectEntry(CGame& game, const ScriptArgView& args, int kind, int 
   // The overlay tile travels with the object only when the object was the one it showed.
   if (depth == 0 ? !game.DisplayMoveTile(x1, y1, x2, y2) : !game.RefreshTile(x2, y2))
     return args.Fail("Could not move object from %d %d to %d %d", x1, y1, x2, y2);
-  if (!game.RefreshTile(x1, y1))
-    PrintMessage("SCRIPT ERROR (%s): Could not draw next object at %d %d", args.Command(), x1, y1);
+  if (!game.RefreshTile(x1, y1)) args.Warn("Could not draw next object at %d %d", x1, y1);
   game.displays.redrawNeeded = 1;
   return 1;
 }

@@ -67,7 +67,8 @@ int MoveByDef(PartyLine& p, const ScriptArgView& args, const ScriptOptionWalk& o
   if (count < 2 || count % 2) return option.Fail("Low or uneven number of args: %d", count);
   const int width = p.game.world.Width(), height = p.game.world.Height();
   for (int i = 0; i < count; i += 2) {
-    const int x = ScriptShort(line->args[i]), y = ScriptShort(line->args[i + 1]);
+    const int x = args.NumberIn(line->args[i], ScriptArgKind::kS16), y = args.NumberIn(line->args[i + 1], ScriptArgKind::kS16);
+    if (args.Failed()) return kOptionFailed;
     if (x < 0 || x >= width) return option.Fail("Width out of range (%d, width %d)", x, width);
     if (y < 0 || y >= height) return option.Fail("Height out of range (%d, height %d)", y, height);
   }
@@ -78,8 +79,8 @@ int MoveByDef(PartyLine& p, const ScriptArgView& args, const ScriptOptionWalk& o
     int slot = 0, wrapped = 0;
     if (!GetNextPartyMember(party, position, &member, &slot, &wrapped)) return option.Fail("Get party member failed");
     if (!member || wrapped) break;
-    member->creature->x = ScriptShort(line->args[i]);
-    member->creature->y = ScriptShort(line->args[i + 1]);
+    member->creature->x = static_cast<std::int16_t>(args.NumberIn(line->args[i], ScriptArgKind::kS16));
+    member->creature->y = static_cast<std::int16_t>(args.NumberIn(line->args[i + 1], ScriptArgKind::kS16));
     position = slot + 1;
   }
   return kOptionGoOn;
@@ -288,14 +289,14 @@ int Select(PartyLine& p, const ScriptArgView& args, const ScriptOptionWalk& opti
 }
 
 constexpr ScriptOptionRule<PartyLine> kPartyOptions[] = {
-    {"-MOVEBYDEF", 1, WithParty<MoveByDef>},
-    {"-STARTCHAR", 1, WithParty<StartChar>},
-    {"-ADDPC", 2, AddPC},
-    {"-CTOPC", 2, CToPC},
-    {"-CHECKSAVESPC", 2, CheckSavesPC},
+    {"-MOVEBYDEF", Values(kArgTag), WithParty<MoveByDef>},
+    {"-STARTCHAR", Values(kArgU8), WithParty<StartChar>},
+    {"-ADDPC", Values(kArgWord, kArgU16), AddPC},
+    {"-CTOPC", Values(kArgU16, kArgU8), CToPC},
+    {"-CHECKSAVESPC", Values(kArgU16, kArgTagText), CheckSavesPC},
     {"-CHECK", 1, Check},
     {"-CHECKSPLIT", 1, CheckSplit},
-    {"-CHECKID", 2, CheckID},
+    {"-CHECKID", Values(kArgU16, kArgTagText), CheckID},
     {"-CHECKPC", 1, CheckPC},
     {"-CHECKISACHAR", 1, CheckIsAChar},
     {"-PNAME", 0, WithParty<PName>},

@@ -1,5 +1,6 @@
 // The command groups, each defined in its own file script/commands_<group>.cpp.
 #pragma once
+#include "data/command_words.h"  // the rows name their commands by these
 #include "script/script_command_table.h"
 
 extern const ScriptCommandGroup kMessageCommands;      // messages, pictures, sounds, effects

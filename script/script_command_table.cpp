@@ -41,21 +41,25 @@ const Rows& DeclaredRows() {
 
 namespace {
 
-// The first two letters decide most compares (option words share their "-"): only a word
-// that begins as this one is compared whole.
-bool SameWord(const char* a, const char* b) {
-  if (a[0] != b[0]) return false;
-  if (!a[0]) return true;
-  return a[1] == b[1] && (!a[1] || std::strcmp(a + 2, b + 2) == 0);
+// The keys tell most words apart (option words share their "-" and often more letters):
+// only words of one key and of eight letters or more are compared on.
+bool SameWord(const ScriptWordEntry& entry, std::uint64_t key, const char* word) {
+  if (entry.key != key) return false;
+  return (key >> 56) == 0 || std::strcmp(entry.word + 8, word + 8) == 0;
 }
 
 }  // namespace
 
 const ScriptWordEntry* ScriptWordTable::Find(const char* word) const {
   if (!word || (initial && !word[0])) return nullptr;
-  for (std::uint8_t i = 0; i < count; ++i) {
-    if (initial ? words[i].word[0] == word[0] : SameWord(words[i].word, word)) return &words[i];
+  if (initial) {
+    for (std::uint8_t i = 0; i < count; ++i)
+      if (words[i].word[0] == word[0]) return &words[i];
+    return nullptr;
   }
+  const std::uint64_t key = ScriptWordKey(word);
+  for (std::uint8_t i = 0; i < count; ++i)
+    if (SameWord(words[i], key, word)) return &words[i];
   return nullptr;
 }
 

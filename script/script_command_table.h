@@ -1,5 +1,6 @@
-// The script command rows. A command is one row, {id, needs, args, handler}: what it needs in
-// play, its arguments by kind, and the routine that holds its meaning. The dispatcher
+// The script command rows. A command is one row, {command, needs, args, handler}: the command
+// named by its constant of data/command_words.h, what it needs in play, its arguments by kind,
+// and the routine that holds its meaning. The dispatcher
 // (script/script_dispatch.h) checks a line against its row before the handler runs and prints
 // the underrun and error lines, so the handler reads its arguments through the typed view
 // (script/script_arg_view.h) and never counts them itself.
@@ -7,22 +8,25 @@
 // Rows, one for each way of declaring (handlers in the same file, unnamed namespace):
 //
 //   // InitKWList capacity: a 16-bit number, refused below 1 with the reason's line.
-//   {19, kScriptNeedsNothing, Args(InRange(kArgS16, 1, INT16_MAX, "Keyword list size %d out of range")),
+//   {kCmdInitKWList, kScriptNeedsNothing, Args(InRange(kArgS16, 1, INT16_MAX, "Keyword list size %d out of range")),
 //    InitKWList},
 //   // WaitTime ms [-SYNC|-ASYNC]: the last argument may be missing; a word of a table.
-//   {5, kScriptNeedsNothing, Args(kArgS32, OneOf(&kWaitTypes)).Optional(1), WaitTime},
+//   {kCmdWaitTime, kScriptNeedsNothing, Args(kArgS32, OneOf(&kWaitTypes)).Optional(1), WaitTime},
 //   // Verify tag [-NOT] [-ND]: a tag text, then options of a table, walked by the handler.
-//   {13, kScriptNeedsNothing, Args(kArgTagText).Options(&kVerifyOptions), Verify},
+//   {kCmdVerify, kScriptNeedsNothing, Args(kArgTagText).Options(&kVerifyOptions), Verify},
 //   // CRandom weight tag weight tag ...: two pairs at least, more for the handler to walk.
-//   {16, kScriptNeedsNothing, Args(kArgS16, kArgTagText, kArgS16, kArgTagText).More(), CRandom},
+//   {kCmdCRandom, kScriptNeedsNothing, Args(kArgS16, kArgTagText, kArgS16, kArgTagText).More(), CRandom},
+//   // RunCommands tag tag ...: a tail of tags, each refused as a declared one is.
+//   {kCmdRunCommands, kScriptNeedsGame, Args(kArgTag).MoreOf(kArgTag), RunCommands},
 //   // CreatureDamage id amount [options]: a creature of the map (0: the current one), refused
 //   // with the reason when there is none; an amount of the forms it takes, read for the handler
 //   // (a refused one arrives as kNone).
-//   {68, kScriptNeedsMap, Args(SlotOf(ScriptObjectKind::kCreature, "Could not get creature %d"),
+//   {kCmdCreatureDamage, kScriptNeedsMap, Args(SlotOf(ScriptObjectKind::kCreature, "Could not get creature %d"),
 //                              AmountOf(kAmountDeath | kAmountPercent | kAmountNumber | kAmountDice))
 //        .Options(&kDamageOptions), CreatureDamage},
 //   // DamageSelectedTarget dice [options]: dice only, a text that is none refused with the reason.
-//   {93, kScriptNeedsMap, Args(AmountOf(kAmountDice, "Invalid amount argument \"%s\"")).Options(&kDsOptions), ...},
+//   {kCmdDamageSelectedTarget, kScriptNeedsMap, Args(AmountOf(kAmountDice, "Invalid amount argument \"%s\""))
+//        .Options(&kDsOptions), ...},
 //
 // and a handler (a game command gets the game; an engine command, ids 1 to 22, only the engine):
 //
@@ -56,6 +60,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "game/script_object.h"
@@ -77,7 +82,7 @@ enum ScriptNeeds : std::uint8_t {
 
 enum class ScriptArgKind : std::uint8_t {
   kNone,  // no argument: ends a list
-  // Numbers, read as atoi reads them and cut to the width.
+  // Numbers, read as atoi reads them; one that does not fit the width is refused.
   kU8,
   kU16,
   kS16,
@@ -92,17 +97,100 @@ enum class ScriptArgKind : std::uint8_t {
   kAmount,   // DEATH, MAX, n, n% or dice, of the forms the row names (script/script_amount.h)
 };
 
-// A word of a table and what it stands for; follows: how many values the word takes, for
-// options in a walk; list: more values may follow, up to the next argument that begins with
-// "-"; as: the name its lines give it where that is not the word ("-DEFARGS" fails as "-DEF").
-// A word with more than its word and value is written with designators:
+constexpr bool IsScriptNumberKind(ScriptArgKind kind) {
+  return kind == ScriptArgKind::kU8 || kind == ScriptArgKind::kU16 || kind == ScriptArgKind::kS16 ||
+         kind == ScriptArgKind::kS32 || kind == ScriptArgKind::kTag;
+}
+
+// Whether a text can hold a number that does not fit the kind: one with more digits than every
+// number of the kind has for sure (2 for bytes, 4 for 16 bits, 9 for 32), or a negative one
+// for an unsigned kind. Most numbers in scripts are small, and need no more look than this.
+inline bool ScriptNumberMayNotFit(const char* text, ScriptArgKind kind) {
+  if (!text) return false;
+  while (*text == ' ' || (*text >= '\t' && *text <= '\r')) ++text;
+  const bool negative = *text == '-';
+  if (*text == '-' || *text == '+') ++text;
+  int digits = 0;
+  while (text[digits] >= '0' && text[digits] <= '9') ++digits;
+  if (digits == 0) return false;
+  const bool isUnsigned = kind == ScriptArgKind::kU8 || kind == ScriptArgKind::kU16 || kind == ScriptArgKind::kTag;
+  if (negative && isUnsigned) return true;
+  const int sure = kind == ScriptArgKind::kU8 ? 2 : kind == ScriptArgKind::kS32 ? 9 : 4;
+  return digits > sure;
+}
+
+// The numbers a field of a number kind holds; a kind that is no number: the 32-bit range.
+struct ScriptNumberRange {
+  std::int32_t low;
+  std::int32_t high;
+};
+constexpr ScriptNumberRange ScriptWidthRange(ScriptArgKind kind) {
+  switch (kind) {
+    case ScriptArgKind::kU8:
+      return {0, UINT8_MAX};
+    case ScriptArgKind::kU16:
+    case ScriptArgKind::kTag:
+      return {0, UINT16_MAX};
+    case ScriptArgKind::kS16:
+      return {INT16_MIN, INT16_MAX};
+    default:
+      return {INT32_MIN, INT32_MAX};
+  }
+}
+
+// The number kind of a field of type T: the width its numbers must fit.
+template <class T>
+constexpr ScriptArgKind ScriptKindOf() {
+  if constexpr (std::is_same_v<T, std::uint8_t>) return ScriptArgKind::kU8;
+  else if constexpr (std::is_same_v<T, std::uint16_t>) return ScriptArgKind::kU16;
+  else if constexpr (std::is_same_v<T, std::int16_t>) return ScriptArgKind::kS16;
+  else {
+    static_assert(std::is_same_v<T, std::int32_t>, "a field of 8, 16 or 32 bits");
+    return ScriptArgKind::kS32;
+  }
+}
+
+// The values an option takes behind its word: how many, and the kind of each that is a number,
+// whose field refuses a number that does not fit before the walk's first option does anything.
+// Written as a bare count where every value is a text the handler reads itself, or as
+//   Values(kArgU16, kArgS32)
+// Values a list adds behind the declared ones are of the last one's kind.
+struct ScriptValues {
+  static constexpr int kMax = 12;  // 5 bits a value
+  std::uint8_t count = 0;
+  std::uint64_t kinds = 0;  // a value's ScriptArgKind in bits 0-3, bit 4 set when it is cut on purpose
+
+  constexpr ScriptValues() = default;
+  constexpr ScriptValues(int n) : count(static_cast<std::uint8_t>(n)) {}
+  constexpr ScriptArgKind Kind(int i) const { return static_cast<ScriptArgKind>(Bits(i) & 15); }
+  constexpr bool Cut(int i) const { return Bits(i) & 16; }
+
+ private:
+  constexpr unsigned Bits(int i) const {
+    if (count == 0 || i < 0) return 0;
+    return static_cast<unsigned>(kinds >> (5 * (i < count ? i : count - 1)) & 31);
+  }
+};
+
+// A word of a table and what it stands for; follows: the values the word takes, for options
+// in a walk; list: more values may follow, up to the next argument that begins with "-"; as:
+// the name its lines give it where that is not the word ("-DEFARGS" fails as "-DEF"). A word
+// with more than its word and value is written with designators:
 //   {.word = "-POS", .value = kPos, .list = 1}
+// The first eight letters of a word in one number: a table compares words by it first.
+constexpr std::uint64_t ScriptWordKey(const char* word) {
+  std::uint64_t key = 0;
+  for (int i = 0; word && i < 8 && word[i]; ++i) key |= std::uint64_t{static_cast<unsigned char>(word[i])} << (8 * i);
+  return key;
+}
+
 struct ScriptWordEntry {
   const char* word;
   std::int32_t value;
-  std::uint8_t follows = 0;
+  ScriptValues follows = {};
   std::uint8_t list = 0;
   const char* as = nullptr;
+  std::uint64_t key = ScriptWordKey(word);  // never written: it follows the word
 };
 
 // What a word that is not in a table, and not a number where the table takes numbers, gives
@@ -119,6 +207,7 @@ struct ScriptWordTable {
   std::uint8_t numbers;
   std::uint8_t initial = 0;    // only the first letter counts: "NORTH" is "N"
   std::uint8_t negatable = 0;  // a "!" before the word inverts its test; the word is looked up without it
+  std::uint8_t valued = 0;     // some word takes a value of a number kind, which a walk checks first
 
   // The entry of the word, nullptr when it is none of them ("!" is not dropped here).
   const ScriptWordEntry* Find(const char* word) const;
@@ -164,7 +253,11 @@ template <std::size_t N>
 consteval ScriptWordTable WordTable(const ScriptWordEntry (&words)[N], const char* invalid, bool numbers = false) {
   static_assert(N > 0 && N < 256, "a table of 1 to 255 words");
   if (invalid && !ScriptFormatTakesOne(invalid, 's')) script_rows::ReasonMustTakeOneValue();
-  return {words, static_cast<std::uint8_t>(N), invalid, static_cast<std::uint8_t>(numbers)};
+  ScriptWordTable table{words, static_cast<std::uint8_t>(N), invalid, static_cast<std::uint8_t>(numbers)};
+  for (std::size_t i = 0; i < N; ++i)
+    for (int v = 0; v < words[i].follows.count; ++v)
+      if (IsScriptNumberKind(words[i].follows.Kind(v)) && !words[i].follows.Cut(v)) table.valued = 1;
+  return table;
 }
 
 // One declared argument. Build it from the kinds below.
@@ -172,12 +265,13 @@ struct ScriptArg {
   ScriptArgKind kind = ScriptArgKind::kNone;
   ScriptObjectKind slot = ScriptObjectKind::kNone;  // kSlot: kCreature, kVehicle, kLocation or kItem
   std::uint8_t ranged = 0;
+  std::uint8_t cut = 0;  // a number its field takes cut to the width on purpose: never refused
   std::int32_t min = 0;
   std::int32_t max = 0;
   const ScriptWordTable* words = nullptr;
   std::uint8_t forms = 0;  // kAmount: the ScriptAmountForm bits it takes
-  // The reason of the error line: a number out of range ("%d": the value at its width), a
-  // slot without its object ("%d": the ID), an amount of no form it takes ("%s": the text).
+  // The reason of the error line: a number out of range ("%d": the number as typed), a slot
+  // without its object ("%d": the ID), an amount of no form it takes ("%s": the text).
   // nullptr for a slot: an ID without an object is passed on as nullptr; for an amount: a
   // refused one is passed on as kNone.
   const char* reason = nullptr;
@@ -193,7 +287,7 @@ inline constexpr ScriptArg kArgTag{ScriptArgKind::kTag};
 inline constexpr ScriptArg kArgTagText{ScriptArgKind::kTagText};
 inline constexpr ScriptArg kArgRange{ScriptArgKind::kRange};
 
-// A number that must lie in min .. max (at its width); else the reason with the value.
+// A number that must lie in min .. max; else the reason with the number as typed.
 consteval ScriptArg InRange(ScriptArg number, std::int32_t min, std::int32_t max, const char* reason) {
   if (reason && !ScriptFormatTakesOne(reason, 'd')) script_rows::ReasonMustTakeOneValue();
   number.ranged = 1;
@@ -202,6 +296,23 @@ consteval ScriptArg InRange(ScriptArg number, std::int32_t min, std::int32_t max
   number.reason = reason;
   return number;
 }
+// A number whose field keeps only the low bits of what is typed, where that is the command's
+// rule: 300 in a byte field is 44.
+consteval ScriptArg Cut(ScriptArg number) {
+  number.cut = 1;
+  return number;
+}
+
+template <class... A>
+consteval ScriptValues Values(A... values) {
+  static_assert(sizeof...(A) > 0 && sizeof...(A) <= ScriptValues::kMax, "1 to 12 values");
+  ScriptValues list(static_cast<int>(sizeof...(A)));
+  const ScriptArg each[] = {values...};
+  for (std::size_t i = 0; i < sizeof...(A); ++i)
+    list.kinds |= (static_cast<std::uint64_t>(each[i].kind) | (each[i].cut ? 16u : 0u)) << (5 * i);
+  return list;
+}
+
 consteval ScriptArg OneOf(const ScriptWordTable* words) {
   if (!words) script_rows::OneOfNeedsItsTable();
   ScriptArg arg{ScriptArgKind::kOneOf};
@@ -232,10 +343,11 @@ struct ScriptArgList {
   std::uint8_t count = 0;
   std::uint8_t optional = 0;
   std::uint8_t declared = 0;
-  std::uint8_t any = 0;      // not declared yet: only for the marker rows
   std::uint8_t more = 0;     // a free tail the handler walks
   std::uint8_t checked = 0;  // some declared argument is checked beyond being there
+  std::uint8_t beyondNumbers = 0;  // one of them is checked for more than the width of a number
   const ScriptWordTable* options = nullptr;  // the tail is options of this table
+  ScriptArg tail = {};                       // MoreOf: the kind of every argument of the tail
   // The word the underrun line names in place of the command's own (DBG says Message).
   const char* underrunAs = nullptr;
   // The word every line of the command names in place of its own (RunCommands says Command).
@@ -250,6 +362,13 @@ struct ScriptArgList {
   constexpr ScriptArgList More() const {
     ScriptArgList list = *this;
     list.more = 1;
+    return list;
+  }
+  // A tail of numbers of one kind, each refused as a declared one is when it does not fit.
+  constexpr ScriptArgList MoreOf(ScriptArg number) const {
+    ScriptArgList list = More();
+    list.tail = number;
+    list.checked = 1;
     return list;
   }
   constexpr ScriptArgList Options(const ScriptWordTable* table) const {
@@ -277,21 +396,18 @@ constexpr ScriptArgList Args(A... args) {
   for (std::size_t i = 1; i < sizeof...(A) + 1; ++i) {
     list.fixed[i - 1] = each[i];
     const ScriptArgKind kind = each[i].kind;
-    if (each[i].ranged || kind == ScriptArgKind::kOneOf || kind == ScriptArgKind::kSlot ||
-        kind == ScriptArgKind::kAmount)
+    if (each[i].ranged || IsScriptNumberKind(kind) || kind == ScriptArgKind::kRange ||
+        kind == ScriptArgKind::kOneOf || kind == ScriptArgKind::kSlot || kind == ScriptArgKind::kAmount)
       list.checked = 1;
+    if (each[i].ranged || each[i].cut || (kind != ScriptArgKind::kNone && !IsScriptNumberKind(kind) &&
+                                           kind != ScriptArgKind::kWord && kind != ScriptArgKind::kText &&
+                                           kind != ScriptArgKind::kTagText))
+      list.beyondNumbers = 1;
   }
   list.count = static_cast<std::uint8_t>(sizeof...(A));
   list.declared = 1;
   return list;
 }
-
-inline constexpr ScriptArgList kScriptArgsAny = [] {
-  ScriptArgList list;
-  list.declared = 1;
-  list.any = 1;
-  return list;
-}();
 
 // 1 done (the script goes on), 0 failed: the handler has printed its line, set ERROR and
 // reported the position (ScriptArgView::Fail does all three), and a game command's run ends.

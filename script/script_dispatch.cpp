@@ -43,11 +43,30 @@ int CheckNeeds(const CGame* game, const ScriptArgView& args) {
   return 1;
 }
 
+int CheckNumber(ScriptArgView& args, const ScriptArg& arg, int i) {
+  if (arg.cut) {
+    const std::int32_t value = ScriptNumberAtWidth(args.Arg(i), arg.kind);
+    if (arg.ranged && (value < arg.min || value > arg.max))
+      return args.Fail(arg.reason ? arg.reason : "Value out of range (%d)", value);
+    return 1;
+  }
+  const FileNumber number = ReadScriptNumber(args.Arg(i));
+  const ScriptNumberRange width = ScriptWidthRange(arg.kind);
+  const bool fits = number.InRange(width.low, width.high);
+  // The row's reason names the number as typed; one past 32 bits gets the line of its width.
+  if (arg.ranged && FitsField<std::int32_t>(number) && (!fits || number.value < arg.min || number.value > arg.max))
+    return args.Fail(arg.reason ? arg.reason : "Value out of range (%d)", static_cast<std::int32_t>(number.value));
+  if (!fits) return args.RefuseNumber(number, arg.kind);
+  args.SetNumber(i, static_cast<std::int32_t>(number.value));
+  return 1;
+}
+
 int CheckArg(CGame* game, ScriptArgView& args, int i) {
   const ScriptArg& arg = args.Row().args.fixed[i];
-  if (arg.ranged) {
-    const std::int32_t value = ScriptNumberAtWidth(args.Arg(i), arg.kind);
-    if (value < arg.min || value > arg.max) return args.Fail(arg.reason ? arg.reason : "Value out of range (%d)", value);
+  if (IsScriptNumberKind(arg.kind)) return CheckNumber(args, arg, i);
+  if (arg.kind == ScriptArgKind::kRange) {
+    args.Range(i);  // refuses a bound that is no instance ID
+    return !args.Failed();
   }
   if (arg.kind == ScriptArgKind::kOneOf) {
     std::int32_t value = 0;
@@ -55,8 +74,10 @@ int CheckArg(CGame* game, ScriptArgView& args, int i) {
     args.SetOneOf(i, value);
   }
   if (arg.kind == ScriptArgKind::kSlot) {
-    void* object = game ? GetScriptSlotObject(*game, arg.slot, args.U16(i)) : nullptr;
-    if (!object && arg.reason) return args.Fail(arg.reason, args.U16(i));
+    const std::uint16_t id = args.U16(i);
+    if (args.Failed()) return 0;
+    void* object = game ? GetScriptSlotObject(*game, arg.slot, id) : nullptr;
+    if (!object && arg.reason) return args.Fail(arg.reason, id);
     args.SetSlot(i, object);
   }
   if (arg.kind == ScriptArgKind::kAmount) {
@@ -72,12 +93,18 @@ int CheckArg(CGame* game, ScriptArgView& args, int i) {
 int CheckScriptCommand(CGame* game, ScriptArgView& args) {
   const ScriptCommandEntry& row = args.Row();
   const ScriptArgList& list = row.args;
-  if (!list.any && args.Count() < list.Required()) return args.Underrun();
+  if (args.Count() < list.Required()) return args.Underrun();
   if (row.needs && !CheckNeeds(game, args)) return 0;
   if (list.checked) {
     const int present = args.Count() < list.count ? args.Count() : list.count;
     for (int i = 0; i < present; ++i)
       if (!CheckArg(game, args, i)) return 0;
+    if (IsScriptNumberKind(list.tail.kind))
+      for (int i = list.count; i < args.Count(); ++i) {
+        const FileNumber number = ReadScriptNumber(args.Arg(i));
+        const ScriptNumberRange width = ScriptWidthRange(list.tail.kind);
+        if (!number.InRange(width.low, width.high)) return args.RefuseNumber(number, list.tail.kind);
+      }
   }
   return 1;
 }

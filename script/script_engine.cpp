@@ -153,7 +153,10 @@ int CScriptEngine::GotoTag(std::uint16_t lineId) {
 int CScriptEngine::GotoTagStr(const char* text) {
   if (!text) return 0;
   const char direction = text[0] == 'N' || text[0] == 'P' ? text[0] : 0;
-  const std::uint16_t lineId = ScriptWord(direction ? text + 1 : text);
+  // A number past the line IDs names no line, rather than the one its low bits would.
+  const FileNumber number = ReadScriptNumber(direction ? text + 1 : text);
+  if (!FitsField<std::uint16_t>(number)) return 0;
+  const std::uint16_t lineId = number.U16();
   if (!direction || lineId == 0 || !script) return GotoTag(lineId);
   const auto id = static_cast<std::int16_t>(lineId);
   int slot = 0;
@@ -169,20 +172,21 @@ int CScriptEngine::GotoTagStr(const char* text) {
 
 const char* CScriptEngine::GetDefArg(std::uint16_t lineId, int i) const {
   const CScriptLine* line = GetLine(lineId);
-  if (!line || line->GetCommandID() != kScriptCommandDef) return nullptr;
+  if (!line || line->GetCommandID() != kCmdDef) return nullptr;
   return line->GetArg(i);
 }
 
 int CScriptEngine::SetDefArg(std::uint16_t lineId, int i, char* text, int copy) {
   CScriptLine* line = GetLine(lineId);
-  if (!line || line->GetCommandID() != kScriptCommandDef || i < 0 || i >= line->GetArgCount()) return 0;
+  if (!line || line->GetCommandID() != kCmdDef || i < 0 || i >= line->GetArgCount()) return 0;
   return copy ? line->SetArgCopy(i, text) : line->SetArg(i, text);
 }
 
 const char* CScriptEngine::ResolveArg(const CScriptLine* line, int i) const {
   const char* arg = line ? line->GetArg(i) : nullptr;
   if (!arg || arg[0] != '$') return arg;
-  const std::uint16_t lineId = ScriptWord(arg + 1);
+  const FileNumber number = ReadScriptNumber(arg + 1);
+  const std::uint16_t lineId = FitsField<std::uint16_t>(number) ? number.U16() : 0;
   const char* value = lineId ? GetDefArg(lineId, 0) : nullptr;
   return value ? value : arg;
 }

@@ -26,5 +26,5 @@ int ReadScriptPosition(const CGame& game, const ScriptArgView& args, int i, int*
   if (!args.Has(i + 1)) return args.Underrun();
   *x = args.S32(i);
   *y = args.S32(i + 1);
-  return i + 2;
+  return args.Failed() ? 0 : i + 2;
 }

@@ -11,7 +11,7 @@ class ScriptArgView;
 // The named position at argument i, or nullptr when the argument names none.
 bool ScriptNamedPosition(const CGame& game, const ScriptArgView& args, int i, int* x, int* y);
 // The position from argument i: the index behind it, or 0 after the underrun line when the y
-// of x y is missing.
+// of x y is missing, or the refusal of a number that is no coordinate.
 int ReadScriptPosition(const CGame& game, const ScriptArgView& args, int i, int* x, int* y);
 // A coordinate moved by a script's offset: any sum keeps to 32 bits, at the end it passes,
 // so a far offset lies off the map instead of wrapping back onto it.

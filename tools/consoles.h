@@ -7,11 +7,19 @@
 
 class CGame;
 class CPlugInManager;
+class CScriptLine;
 
 // Without a manager only its ERROR line. 1.
 int PluginConsole(CPlugInManager* manager);
 // 1.
 int console(CGame& game);
+
+// A typed line that is a command, as the console takes it: its words into line (what line
+// held is freed), run on the game's engine with the redraw on, the result state and tag
+// shown. 0 after "Invalid command" when the line names none; line is then as it was.
+int RunConsoleLine(CGame& game, const std::string& text, CScriptLine* line);
+// The line built last run again.
+void RunConsoleCommand(CGame& game, CScriptLine* line);
 
 // Most arguments a console line stores; the editor's 511 characters keep a line below it.
 constexpr int kConsoleMaxArgs = 256;

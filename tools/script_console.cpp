@@ -89,6 +89,19 @@ int SplitConsoleLine(const char* text, std::string* word, std::vector<std::strin
   return 1;
 }
 
+int RunConsoleLine(CGame& game, const std::string& text, CScriptLine* line) {
+  // A refused word leaves the line built before it.
+  if (!BuildConsoleLine(text, line)) return 0;
+  RunConsoleCommand(game, line);
+  return 1;
+}
+
+void RunConsoleCommand(CGame& game, CScriptLine* line) {
+  game.engine.pendingTag = 0;
+  game.RunScriptCommand(&game.engine, line, 1);
+  ShowResult(game.engine);
+}
+
 int console(CGame& game) {
   PrintMessage("*** Script Console ***");
   PrintMessage("!!: Repeat");
@@ -120,15 +133,11 @@ int console(CGame& game) {
         PrintMessage("No previous command defined");
         continue;
       }
+      RunConsoleCommand(game, &line);
     } else {
       previous = text;
-      // A refused word leaves the line built before it.
-      if (!BuildConsoleLine(text, &line)) continue;
-      built = true;
+      if (RunConsoleLine(game, text, &line)) built = true;
     }
-    game.engine.pendingTag = 0;
-    game.RunScriptCommand(&game.engine, &line, 1);
-    ShowResult(game.engine);
   }
   return 1;
 }

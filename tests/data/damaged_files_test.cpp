@@ -52,6 +52,10 @@ int LoadCharacter(const char* path, int*) {
   CGPC pc;
   return pc.Init() && LoadPC(&pc, path, 0);
 }
+int LoadSaveDat(const char*, int* damaged) {
+  CGame game;
+  return game.LoadGameDat(damaged);
+}
 int LoadStores(const char* path, int*) {
   CStoreList* list = nullptr;
   const int loaded = LoadStoreList(&list, path);
@@ -112,6 +116,38 @@ TEST_F(DamagedFilesTest, EachLoaderNamesTheFileAndTheLine) {
        "ERROR (LoadPC): pc.dat, line 2: HP: 65548 refused: outside -32768 to 32767"},
       {"experience past 32 bits", LoadCharacter, "pc.dat", "!CHARACTER\nLVLXP: 2 4294967296\n", 1, 0,
        "ERROR (LoadPC): pc.dat, line 2: LVLXP: 4294967296 refused: outside -2147483648 to 2147483647"},
+      // Every number of a character file's lines and lists, the inventory's and the cargo's too.
+      {"a movement class past 16 bits", LoadCharacter, "pc.dat", "BDEF: 3 70000\n", 1, 0,
+       "ERROR (LoadPC): pc.dat, line 1: BDEF: 70000 refused: outside 0 to 65535"},
+      {"a morale category past 16 bits", LoadCharacter, "pc.dat", "!CHARACTER\nMORALE: 5 2 1 40000\n", 1, 0,
+       "ERROR (LoadPC): pc.dat, line 2: MORALE: 40000 refused: outside -32768 to 32767"},
+      {"a modifier group past 16 bits", LoadCharacter, "pc.dat", "!CHARACTER\nPOINTCM: MT AC GR 70000 PTS 2\n", 1, 0,
+       "ERROR (LoadPC): pc.dat, line 2: GR 70000 refused: outside 0 to 65535"},
+      {"a resistance chance past a byte", LoadCharacter, "pc.dat", "!CHARACTER\nRESIST: ITEM RI 3 CH 300\n", 1, 0,
+       "ERROR (LoadPC): pc.dat, line 2: CH 300 refused: outside 0 to 255"},
+      {"a game flag past a byte", LoadCharacter, "pc.dat", "!CHARACTER\nFLAGS: 4; 2 300\n", 1, 0,
+       "ERROR (LoadPC): pc.dat, line 2: FLAGS: 300 refused: outside 0 to 255"},
+      {"a vehicle place past 16 bits", LoadCharacter, "pc.dat", "!CHARACTER\nV: 1 2 40000 3 10\n", 1, 0,
+       "ERROR (LoadPC): pc.dat, line 2: V: 40000 refused: outside -32768 to 32767"},
+      {"a cargo entry past 16 bits", LoadCharacter, "pc.dat", "!CHARACTER\nV: 1 2 3 3 10\nINV: 0; 1 70000 2\nEND\n", 1,
+       0, "ERROR (LoadPC): pc.dat, line 3: INV: 70000 refused: outside 0 to 65535"},
+      {"an inventory quantity past 32 bits", LoadCharacter, "pc.dat", "!INVENTORY\nINV: 4; 1 1 4294967296\n", 1, 0,
+       "ERROR (LoadPC): pc.dat, line 2: INV: 4294967296 refused: outside -2147483648 to 2147483647"},
+      {"an inventory ID past 16 bits", LoadCharacter, "pc.dat", "!INVENTORY\nINV: 4; 1 1 1\nINVEX: 65537 1 1\n", 1, 0,
+       "ERROR (LoadPC): pc.dat, line 3: INVEX: 65537 refused: outside 0 to 65535"},
+      {"an item's charges past 16 bits", LoadCharacter, "pc.dat", "!INVENTORY\nINV: 4; 1 1 1\nCHARGES: 40000\n", 1, 0,
+       "ERROR (LoadPC): pc.dat, line 3: CHARGES: 40000 refused: outside -32768 to 32767"},
+      // And of save.dat.
+      {"an exit map past 16 bits", LoadSaveDat, "save/Default1/save.dat", "EXITMAP: 70000 2 3\n", 1, 0,
+       "ERROR (LoadGameDat): save/Default1/save.dat, line 1: EXITMAP: 70000 refused: outside 0 to 65535"},
+      {"an exit place past its fields", LoadSaveDat, "save/Default1/save.dat", "EXITMAP2: 4 70000 3\n", 1, 0,
+       "ERROR (LoadGameDat): save/Default1/save.dat, line 1: EXITMAP2: 70000 refused: outside -32768 to 65535"},
+      {"a light strength past a byte", LoadSaveDat, "save/Default1/save.dat", "LIGHT: 10 300\n", 1, 0,
+       "ERROR (LoadGameDat): save/Default1/save.dat, line 1: LIGHT: 300 refused: outside 0 to 255"},
+      {"a light timer past 16 bits", LoadSaveDat, "save/Default1/save.dat", "LIGHTTIMER: 65536\n", 1, 0,
+       "ERROR (LoadGameDat): save/Default1/save.dat, line 1: LIGHTTIMER: 65536 refused: outside 0 to 65535"},
+      {"a terrain step count past a byte", LoadSaveDat, "save/Default1/save.dat", "TESPOINTS: 1 256 0 0\n", 1, 0,
+       "ERROR (LoadGameDat): save/Default1/save.dat, line 1: TESPOINTS: 256 refused: outside 0 to 255"},
       {"a price past 32 bits", LoadStores, "stores.dat", "LIST: 1\nSTORE: 1 2\nE: ITEM 1 4294967301 1\n", 1, 0,
        "ERROR (LoadStoreList): stores.dat, line 3: E: 4294967301 refused: outside -2147483648 to 2147483647"},
       {"a repair price past 16 bits", LoadStores, "stores.dat", "LIST: 1\nREPSTORE: 1 70000\n", 1, 0,

@@ -8,6 +8,14 @@
 #include "game/game_ui.h"
 #include "platform/backend.h"
 #include "platform/headless.h"
+#include "platform/keys.h"
+
+// Enter and Esc by turns, 64 of them, and at their end the step that queues the next batch:
+// every wait for a key or a line ends.
+inline void QueueFuzzKeys() {
+  for (int i = 0; i < 64; ++i) plat::ScriptKey(i % 2 ? plat::kVkEscape : plat::kVkReturn);
+  plat::ScriptCheck(QueueFuzzKeys);
+}
 
 // The game, after `started` has run once on it (a target's own set-up); a start that fails
 // traps.

@@ -19,23 +19,14 @@
 #include "fuzz/fuzz_console.h"
 #include "fuzz/fuzz_demo_game.h"
 #include "game/game.h"
-#include "platform/headless.h"
-#include "platform/keys.h"
 
 namespace {
 
 constexpr int kMaxLines = 10000;
-constexpr int kKeysQueued = 64;
-
-// Enter and Esc by turns, and at their end the step that queues the next batch.
-void QueueKeys() {
-  for (int i = 0; i < kKeysQueued; ++i) plat::ScriptKey(i % 2 ? plat::kVkEscape : plat::kVkReturn);
-  plat::ScriptCheck(QueueKeys);
-}
 
 // Once, on the game started for the run: a party of three, so the party commands find members.
 void SetUpGame(CGame& game) {
-  QueueKeys();
+  QueueFuzzKeys();
   if (!game.CreateParty() || !game.turn.party) __builtin_trap();
   for (std::uint16_t id : {2, 3}) {
     CGPC* member = game.LoadMemberFromFile("DATA1\\pc.dat");

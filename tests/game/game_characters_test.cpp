@@ -205,6 +205,10 @@ TEST_F(GameCharactersTest, PartyFilesThatDoNotLoad) {
                                     "ERROR (LoadParty): Could not load save/Default1/party.dat, line 5\n"},
       {"LIST: 0\nPC: 1\n", "ERROR (LoadParty PC): Failed to add to party character 1\n"
                             "ERROR (LoadParty): Could not load save/Default1/party.dat, line 4\n"},
+      {"LIST: 2\nPC: 4294967297\n",
+       "ERROR (LoadParty): save/Default1/party.dat, line 4: PC: 4294967297 refused:\n"  // wrapped by the display
+       "outside -2147483648 to 2147483647\n"
+       "ERROR (LoadParty): Could not load save/Default1/party.dat, line 4\n"},
   };
   for (const Case& c : cases) {
     WriteTextFile("save/Default1/party.dat", std::string("BRAXOLINDE1997 DATA V1\n\n") + c.text);

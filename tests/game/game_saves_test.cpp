@@ -788,8 +788,12 @@ TEST_F(SavesTest, ADirectoryAndACombinedSaveOfOneNameAreOneSave) {
 }
 
 // A kill after any file-system step of any save path leaves every save it replaces whole:
-// the one before or the new one, never a mix, and the next start loads it.
-TEST_F(SaveFailuresTest, AKillAfterAnyFileStepOfAnySavePathLeavesWholeSaves) {
+// the one before or the new one, never a mix, and the next start loads it. Each path is a
+// case of its own (its place in the list), so that the paths run side by side.
+constexpr int kKilledSavePaths = 7;
+class SaveKillTest : public SaveFailuresTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SaveKillTest, AKillAfterAnyFileStepOfAnySavePathLeavesWholeSaves) {
   struct Operation {
     const char* name;
     std::vector<std::string> saves;  // what the operation replaces
@@ -839,57 +843,59 @@ TEST_F(SaveFailuresTest, AKillAfterAnyFileStepOfAnySavePathLeavesWholeSaves) {
          game->ConvertAndLoadOldSave(nullptr);
        }},
   };
-  for (const Operation& operation : operations) {
-    SCOPED_TRACE(operation.name);
-    // Done whole once: how many steps it makes, and what it leaves.
+  static_assert(sizeof(operations) / sizeof(operations[0]) == kKilledSavePaths);
+  const Operation& operation = operations[GetParam()];
+  SCOPED_TRACE(operation.name);
+  // Done whole once: how many steps it makes, and what it leaves.
+  ResetFiles();
+  ASSERT_TRUE(Reload());
+  // The same draws every time: the wind and the creatures' moves go into the save.
+  SeedRandomWith(7);
+  operation.prepare();
+  std::vector<SaveContents> before, after;
+  for (const std::string& save : operation.saves) before.push_back(Contents(save));
+  plat::ResetFaults();
+  SeedRandomWith(7);
+  operation.run();
+  const int steps = plat::FaultPasses(plat::FaultSite::kFileStep);
+  for (const std::string& save : operation.saves) after.push_back(Contents(save));
+  ASSERT_GT(steps, 3);
+  ASSERT_NE(after[0], before[0]);
+  for (int n = 0; n < steps; ++n) {
+    SCOPED_TRACE("killed after step " + std::to_string(n));
     ResetFiles();
     ASSERT_TRUE(Reload());
-    // The same draws every time: the wind and the creatures' moves go into the save.
     SeedRandomWith(7);
     operation.prepare();
-    std::vector<SaveContents> before, after;
-    for (const std::string& save : operation.saves) before.push_back(Contents(save));
-    plat::ResetFaults();
-    SeedRandomWith(7);
-    operation.run();
-    const int steps = plat::FaultPasses(plat::FaultSite::kFileStep);
-    for (const std::string& save : operation.saves) after.push_back(Contents(save));
-    ASSERT_GT(steps, 3);
-    ASSERT_NE(after[0], before[0]);
-    for (int n = 0; n < steps; ++n) {
-      SCOPED_TRACE("killed after step " + std::to_string(n));
-      ResetFiles();
-      ASSERT_TRUE(Reload());
-      SeedRandomWith(7);
-      operation.prepare();
-      EXPECT_EXIT(
-          {
-            plat::ArmFault(plat::FaultSite::kFileStep, n + 1, plat::FaultAction::kStop);
-            SeedRandomWith(7);
-            operation.run();
-            std::_Exit(0);
-          },
-          ::testing::ExitedWithCode(plat::kFaultStopStatus), "");
-      // The next start.
-      ui->FreeGame();
-      ui->ToMainMenu();
-      ASSERT_EQ(RecoverSaves("Test"), 1);
-      for (std::size_t i = 0; i < operation.saves.size(); ++i) {
-        const SaveContents found = Contents(operation.saves[i]);
-        std::string mixed;
-        for (const auto& [file, text] : found)
-          if (!before[i].count(file) || before[i].at(file) != text) mixed += " " + file;
-        mixed += " /";
-        for (const auto& [file, text] : found)
-          if (!after[i].count(file) || after[i].at(file) != text) mixed += " " + file;
-        EXPECT_TRUE(found == before[i] || found == after[i])
-            << operation.saves[i] << ": a whole save, not a mix; new and old:" << mixed;
-      }
-      EXPECT_TRUE(NoLeftovers());
-      EXPECT_TRUE(Reload()) << "the current save loads\n" << AllText();
+    EXPECT_EXIT(
+        {
+          plat::ArmFault(plat::FaultSite::kFileStep, n + 1, plat::FaultAction::kStop);
+          SeedRandomWith(7);
+          operation.run();
+          std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(plat::kFaultStopStatus), "");
+    // The next start.
+    ui->FreeGame();
+    ui->ToMainMenu();
+    ASSERT_EQ(RecoverSaves("Test"), 1);
+    for (std::size_t i = 0; i < operation.saves.size(); ++i) {
+      const SaveContents found = Contents(operation.saves[i]);
+      std::string mixed;
+      for (const auto& [file, text] : found)
+        if (!before[i].count(file) || before[i].at(file) != text) mixed += " " + file;
+      mixed += " /";
+      for (const auto& [file, text] : found)
+        if (!after[i].count(file) || after[i].at(file) != text) mixed += " " + file;
+      EXPECT_TRUE(found == before[i] || found == after[i])
+          << operation.saves[i] << ": a whole save, not a mix; new and old:" << mixed;
     }
+    EXPECT_TRUE(NoLeftovers());
+    EXPECT_TRUE(Reload()) << "the current save loads\n" << AllText();
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EverySavePath, SaveKillTest, ::testing::Range(0, kKilledSavePaths));
 
 // The torch picked up and saved with F3: whatever step a kill comes after, the next start
 // finds the torch once, in the pack or on the road (beside the two the character starts

@@ -99,8 +99,8 @@ const ScriptCase kCases[] = {
     {.name = "CheckSPCostPastSixteenBitsStaysDear",
      .script = "10 CheckSPCost 1 <= SPM 30 -MULT 255 -MULT 50\n" JUMP_OR_NOT, .in = {.setUp = Mage},
      .out = {.printed = "no\nyes"}},
-    {.name = "CheckSPCostMult256IsZero", .script = "10 CheckSPCost 1 == 0 30 -MULT 256\n" JUMP_OR_NOT,
-     .in = {.setUp = Mage}, .out = {.printed = "yes"}},
+    {.name = "CheckSPCostMultPastAByte", .script = "10 CheckSPCost 1 == 0 30 -MULT 256\n" JUMP_OR_NOT,
+     .in = {.setUp = Mage}, .out = {.printed = FAILED("SCRIPT ERROR (CheckSPCost): 256 refused: outside 0 to 255", 0), .ran = 0}},
     {.name = "CheckSPCostUnknownCondition", .script = "10 CheckSPCost 1 =< 0 30\n", .in = {.setUp = Mage},
      .out = {.printed = FAILED("SCRIPT ERROR (CheckSPCost): Unknown condition: =<", 0), .ran = 0}},
 

@@ -111,11 +111,18 @@ const ScriptCase kCases[] = {
                EXPECT_EQ(Rat(t)->delay, 3);
                EXPECT_EQ(Rat(t)->hp, 7);
              }}},
-    {.name = "SetCreatureHPStopsAtTheLimit", .script = "10 SetCreature 1 -HP +40000 -GROUP 300 -TGROUP 4\n",
+    {.name = "SetCreatureHPStopsAtTheLimit", .script = "10 SetCreature 1 -HP +40000 -GROUP 200 -TGROUP 4\n",
      .out = {.printed = "", .check = [](ScriptCommandTest& t) {
                EXPECT_EQ(Rat(t)->hp, 32767);
-               EXPECT_EQ(Rat(t)->groupId, 44);
+               EXPECT_EQ(Rat(t)->groupId, 200);
                EXPECT_EQ(Rat(t)->targetGroup, 4);
+             }}},
+    // A group past its byte is refused before the first option changes the rat.
+    {.name = "SetCreatureGroupPastAByte", .script = "10 SetCreature 1 -HP 3 -GROUP 300\n",
+     .out = {.printed = FAILED("SCRIPT ERROR (SetCreature -GROUP): 300 refused: outside 0 to 255"), .ran = 0,
+             .check = [](ScriptCommandTest& t) {
+               EXPECT_NE(Rat(t)->hp, 3);
+               EXPECT_NE(Rat(t)->groupId, 44);
              }}},
     {.name = "SetCreatureDelayStepsStopAtTheLimits", .script = "10 SetCreature 1 -DELAY +2147483647\n20 SetCreature 2 -DELAY +-9\n",
      .in = {.setUp = [](ScriptCommandTest& t) {
@@ -195,9 +202,9 @@ const ScriptCase kCases[] = {
     {.name = "AngerProvokesAndCombatJumps", .script = "10 Anger ID 1\n20 CheckCombat 1 40\n30 Message calm\n40 Message angry\n",
      .out = {.printed = "angry", .check = [](ScriptCommandTest& t) { EXPECT_EQ(Rat(t)->aiMode, 8); }}},
     {.name = "AngerIdZero", .script = "10 Anger ID 0\n", .out = {.printed = FAILED("SCRIPT ERROR (Anger): Invalid ID"), .ran = 0}},
-    // Kept as scenarios have it: the ID is a byte, so 300 is creature 44 (none here).
-    {.name = "AngerIdAsAByte", .script = "10 Anger ID 300\n20 CheckCombat 1 40\n30 Message calm\n40 BREAK\n",
-     .out = {.printed = "ERROR (CVPList::Get): Position out of range: 43\ncalm"}},
+    // The ID is a byte: 300 names no creature, where its low bits would name creature 44.
+    {.name = "AngerIdAsAByte", .script = "10 Anger ID 300\n",
+     .out = {.printed = FAILED("SCRIPT ERROR (Anger): 300 refused: outside 0 to 255"), .ran = 0}},
     {.name = "AngerWithoutCurrent", .script = "10 Anger\n",
      .out = {.printed = FAILED("SCRIPT ERROR (Anger): Current creature undefined"), .ran = 0}},
     {.name = "AngerInvalid", .script = "10 Anger ALL\n",

@@ -18,20 +18,33 @@ namespace {
 #define JUMP_OR_NOT "20 Message no\n30 Message yes\n"
 
 const ScriptCase kCases[] = {
-    // SetFlag: +k at most 255, -k at least 0, a plain value cut to 8 bits, 1 without one.
+    // SetFlag: +k at most 255, -k at least 0, a plain value of 8 bits, 1 without one.
     {.name = "SetFlagAddsAtMost255", .script = "10 SetFlag 5 +200\n", .in = {.flags = {{5, 100}}},
      .out = {.printed = "", .flags = {{5, 255}}}},
     {.name = "SetFlagSubtractsAtLeast0", .script = "10 SetFlag 5 -30\n", .in = {.flags = {{5, 10}}},
      .out = {.flags = {{5, 0}}}},
-    {.name = "SetFlagValueIsAByteAndOneWithoutIt", .script = "10 SetFlag 6\n20 SetFlag 7 300\n",
-     .out = {.flags = {{6, 1}, {7, 44}}}},
+    {.name = "SetFlagValueIsAByteAndOneWithoutIt", .script = "10 SetFlag 6\n20 SetFlag 7 255\n",
+     .out = {.flags = {{6, 1}, {7, 255}}}},
+    // A number past its field is refused with the number as typed, and no flag changes.
+    {.name = "SetFlagOfAFlagPastTheIDs", .script = "10 SetFlag 99999 1\n", .in = {.flags = {{34463 % 64, 9}}},
+     .out = {.printed = FAILED("SCRIPT ERROR (SetFlag): 99999 refused: outside 0 to 65535", 0), .ran = 0,
+             .flags = {{34463 % 64, 9}}}},
+    {.name = "SetFlagOfANegativeFlag", .script = "10 SetFlag -1 300\n",
+     .out = {.printed = FAILED("SCRIPT ERROR (SetFlag): -1 refused: outside 0 to 65535", 0), .ran = 0}},
+    {.name = "SetFlagValuePastAByte", .script = "10 SetFlag 7 300\n", .in = {.flags = {{7, 3}}},
+     .out = {.printed = FAILED("SCRIPT ERROR (SetFlag): 300 refused: outside 0 to 255", 0), .ran = 0,
+             .flags = {{7, 3}}}},
+    {.name = "SetFlagStepPast32Bits", .script = "10 SetFlag 7 +4294967297\n", .in = {.flags = {{7, 3}}},
+     .out = {.printed = FAILED("SCRIPT ERROR (SetFlag): 4294967297 refused: outside -2147483648 to 2147483647", 0),
+             .ran = 0, .flags = {{7, 3}}}},
     {.name = "SetFlagPastTheList", .script = "10 SetFlag 65 1\n",
      .out = {.printed = FAILED("SCRIPT ERROR (SetFlag): Could not set new value for flag 65", 0), .ran = 0}},
     {.name = "SetFlagChangeOfAFlagPastTheList", .script = "10 SetFlag 65 +1\n",
      .out = {.printed = FAILED("SCRIPT ERROR (SetFlag): Could not get value of flag 65", 0), .ran = 0}},
     {.name = "SetFlagUnderrun", .script = "10 SetFlag\n",
      .out = {.printed = FAILED("SCRIPT ERROR (SetFlag): Argument underrun", 0), .ran = 0}},
-    {.name = "SetSFlagIsAByte", .script = "10 SetSFlag 300\n", .out = {.sflag = 44}},
+    {.name = "SetSFlagIsAByte", .script = "10 SetSFlag 300\n", .in = {.sflag = 5},
+     .out = {.printed = FAILED("SCRIPT ERROR (SetSFlag): 300 refused: outside 0 to 255", 0), .ran = 0, .sflag = 5}},
 
     // CheckFlag, CCheckFlag, CheckFlagSwitch.
     {.name = "CheckFlagJumpsOnEqual", .script = "10 CheckFlag 5 3 30\n" JUMP_OR_NOT, .in = {.flags = {{5, 3}}},
@@ -82,6 +95,12 @@ const ScriptCase kCases[] = {
      .in = {.flags = {{12, 2}}}, .out = {.printed = "no\nyes"}},
     {.name = "FlagSetWrapsAndDisplays", .script = "10 Flag 30 -SET +1 -DISPLAY\n20 Flag 31 -SET -2 -DISPLAY\n",
      .in = {.flags = {{30, 255}, {31, 1}}}, .out = {.printed = "0255", .flags = {{30, 0}, {31, 255}}}},
+    // Its value is cut to the 8-bit working value as well.
+    {.name = "FlagSetCutsItsValue", .script = "10 Flag 30 -SET 300\n", .out = {.flags = {{30, 44}}}},
+    // The operations' numbers are refused before the first operation writes.
+    {.name = "FlagBitPastItsField", .script = "10 Flag 30 -SET 7 -CHECKBIT 4294967297 1\n", .in = {.flags = {{30, 2}}},
+     .out = {.printed = FAILED("SCRIPT ERROR (Flag -CHECKBIT): 4294967297 refused: outside -2147483648 to 2147483647", 0),
+             .ran = 0, .flags = {{30, 2}}}},
     {.name = "FlagBitsNotAndSetBit", .script = "10 Flag 3 -CHECKBIT 1 1 -NOT -TAG 30 -SETBIT 8 1\n20 BREAK\n30 Message jumped\n",
      .in = {.flags = {{3, 1}}}, .out = {.printed = "", .flags = {{3, 0x81}}}},
     {.name = "FlagLowerBitAboveUpper", .script = "10 Flag 3 -BRANGE 6 5\n",
@@ -117,6 +136,10 @@ const ScriptCase kCases[] = {
              .ran = 0}},
     {.name = "ScriptValFlagsAreBytes", .script = "10 ScriptVal -GETFLAG 5 -SETN +1 -SETFLAG 6\n",
      .in = {.flags = {{5, 255}, {6, 9}}}, .out = {.flags = {{6, 0}}}},
+    {.name = "ScriptValFlagPastTheIDs", .script = "10 ScriptVal -SETN 4 -SETNUMBERVAL -SETFLAG 70000\n",
+     .in = {.number = 9},
+     .out = {.printed = FAILED("SCRIPT ERROR (ScriptVal -SETFLAG): 70000 refused: outside 0 to 65535", 0), .ran = 0,
+             .number = 9}},
     {.name = "ScriptValKeywords", .script = "10 ScriptVal -SETN 40 -SETKEYWORD HELLO -SETN 0 -GETKEYWORD hello -DISPLAYN\n",
      .out = {.printed = "40"}},
     {.name = "ScriptValUnderrunNamesTheOperation", .script = "10 ScriptVal -SETN\n",

@@ -83,11 +83,16 @@ const ScriptCase kCases[] = {
      .in = {.targetX = 3, .targetY = 4},
      .out = {.fx = std::vector<std::string>{"FXCircleIterator 5 5 2 0 60 0", "FXCircleIterator 3 4 8 1 7 5"}}},
     {.name = "FXCircleIteratorExDefinition",
-     .script = "10 FXCircleIteratorEx TARGET 3 -FXTYPE 1 -TYPE 2 -COLOR 10 20 300 -TILE 5 -SOUND 6 -FTYPE 3\n"
+     .script = "10 FXCircleIteratorEx TARGET 3 -FXTYPE 1 -TYPE 2 -COLOR 10 20 255 -TILE 5 -SOUND 6 -FTYPE 3\n"
                "20 FXCircleIteratorEx PC 1 -TILE 9\n",
      .out = {.fx = std::vector<std::string>{
-                 "FXCircleIteratorEx 0 0 3 1 class=1 type=2 rgb=10,20,44 tile=5 sound=6 post=3",
+                 "FXCircleIteratorEx 0 0 3 1 class=1 type=2 rgb=10,20,255 tile=5 sound=6 post=3",
                  "FXCircleIteratorEx 5 5 1 0 class=0 type=0 rgb=255,255,255 tile=9 sound=0 post=0"}}},
+    {.name = "FXCircleIteratorExColourPastAByte", .script = "10 FXCircleIteratorEx PC 2 -TILE 4 -COLOR 1 2 300\n",
+     .out = {.printed = FAILED("SCRIPT ERROR (FXCircleIteratorEx -COLOR): 300 refused: outside 0 to 255", 0), .ran = 0,
+             .fx = std::vector<std::string>{}}},
+    {.name = "FXCircleIteratorRangePastAByte", .script = "10 FXCircleIterator PC 260 -TILE 1\n",
+     .out = {.printed = FAILED("SCRIPT ERROR (FXCircleIterator): Invalid range 260", 0), .ran = 0}},
     {.name = "FXCircleIteratorNeedsThree", .script = "10 FXCircleIterator PC 2\n",
      .out = {.printed = FAILED("SCRIPT ERROR (FXCircleIterator): Argument underrun", 0), .ran = 0}},
     {.name = "FXCircleIteratorRange", .script = "10 FXCircleIterator PC 9 -TILE 1\n",

@@ -121,9 +121,16 @@ const ScriptCase kCases[] = {
 
     // FX: at the party without a position, else at it or at the target.
     {.name = "FXTypeAloneAtTheParty", .script = "10 FX 4\n", .out = {.fx = std::vector<std::string>{"ShowPartyFX 4 0"}}},
-    {.name = "FXAtAPositionAndTheTarget", .script = "10 FX 4 PCHIT 3 7\n20 FX 300 0 -TARGET\n30 FX 2 1 -1 9\n",
+    {.name = "FXAtAPositionAndTheTarget", .script = "10 FX 4 PCHIT 3 7\n20 FX 44 0 -TARGET\n30 FX 2 1 -1 9\n",
      .in = {.targetX = 2, .targetY = 3},
      .out = {.fx = std::vector<std::string>{"ShowFX 4 5 3 7", "ShowFX 44 0 2 3", "ShowPartyFX 2 1"}}},
+    // A type past its byte, or a place past 16 bits, plays nothing.
+    {.name = "FXTypePastAByte", .script = "10 FX 300 0 -TARGET\n",
+     .out = {.printed = FAILED("SCRIPT ERROR (FX): 300 refused: outside 0 to 255", 0), .ran = 0,
+             .fx = std::vector<std::string>{}}},
+    {.name = "FXPlacePast16Bits", .script = "10 FX 4 0 40000 2\n",
+     .out = {.printed = FAILED("SCRIPT ERROR (FX): 40000 refused: outside -32768 to 32767", 0), .ran = 0,
+             .fx = std::vector<std::string>{}}},
     // TileFX: -POS takes bytes (300 is 44); the parameter record goes only with its options.
     {.name = "TileFXPosIsBytes", .script = "10 TileFX 7 2 -POS 300 10 -SOUND 5\n",
      .out = {.fx = std::vector<std::string>{"TileOLFX 44 10 7 2 5 -"}}},

@@ -34,7 +34,31 @@ const ScriptCase kTeleports[] = {
     {.name = "OffsetFromTheParty", .script = "10 Teleport 0 -1 -1 -PC -OFFSET 1 0\n", .out = {.check = StandsAt(1, 6, 5, 1)}},
     // Offsets past 32 bits stay off the map, where a wrapped sum could land back on it.
     {.name = "OffsetPast32Bits", .script = "10 Teleport 0 -1 -1 -PC -OFFSET 2147483647 0 -OFFSET 9 0\n",
-     .out = {.printed = "", .check = StandsAt(1, 5, 5, 1)}},
+     .out = {.printed = FAILED("SCRIPT ERROR (Teleport): Position 2147483647 5 out of range (width 16, height 12)", 0),
+             .ran = 0,
+             .check = StandsAt(1, 5, 5, 1)}},
+    // A map past the IDs, or a place past the target map's edge, is refused and nothing moves,
+    // where the party was left standing or put on the map's start.
+    {.name = "AMapPastTheIDs", .script = "10 Teleport 65536 0 0\n",
+     .out = {.printed = FAILED("SCRIPT ERROR (Teleport): 65536 refused: outside 0 to 65535", 0), .ran = 0,
+             .check = StandsAt(1, 5, 5, 1)}},
+    {.name = "APositionOffThisMap", .script = "10 Teleport 0 20 3\n",
+     .out = {.printed = FAILED("SCRIPT ERROR (Teleport): Position 20 3 out of range (width 16, height 12)", 0), .ran = 0,
+             .check = StandsAt(1, 5, 5, 1)}},
+    {.name = "APositionOffAnotherMap", .script = "10 Teleport 3 2 40 -ENTER -DIR S -CBUFFERING\n",
+     .out = {.printed = FAILED("SCRIPT ERROR (Teleport): Position 2 40 out of range (width 16, height 12)", 0), .ran = 0,
+             .check =
+                 [](ScriptCommandTest& t) {
+                   StandsAt(1, 5, 5, 1)(t);
+                   const CGame& g = t.Game();
+                   EXPECT_EQ(g.world.exitMaps[0].map, 0) << "nothing pushed";
+                   EXPECT_EQ(g.world.stepDirection, 0);
+                   EXPECT_EQ(g.world.skipGroupCheck, 0);
+                 }}},
+    {.name = "AnOffsetPast32Bits", .script = "10 Teleport 0 -1 -1 -PC -DIR S -OFFSET 2147483648 0\n",
+     .out = {.printed = FAILED("SCRIPT ERROR (Teleport -OFFSET): 2147483648 refused: outside -2147483648 to 2147483647", 0),
+             .ran = 0,
+             .check = StandsAt(1, 5, 5, 1)}},
     {.name = "OffsetFromTheTarget", .script = "10 Teleport 0 -1 -1 -TARGET -OFFSET 0 -2\n", .in = {.targetX = 3, .targetY = 4},
      .out = {.check = StandsAt(1, 3, 2, 1)}},
     {.name = "OffsetUnderrun", .script = "10 Teleport 0 5 5 -OFFSET 1\n",

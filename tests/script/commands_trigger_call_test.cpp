@@ -65,9 +65,12 @@ const ScriptCase kCases[] = {
      .out = {.printed = "step"}},
 
     // Script: by number or file name, SFLAG given or kept, both back afterwards.
-    {.name = "ScriptWithTheCallersFlag", .script = "10 Script 91 -SFLAG C\n20 Script 91\n30 Script 91 -SFLAG 300\n",
+    {.name = "ScriptWithTheCallersFlag", .script = "10 Script 91 -SFLAG C\n20 Script 91\n30 Script 91 -SFLAG 44\n",
      .in = {.sflag = 7, .setUp = [](ScriptCommandTest&) { ScriptNinetyOne("10 CMessage -SFLAG \" \"\n20 SetSFlag 99\n"); }},
      .out = {.printed = "7 0 44", .sflag = 7}},
+    {.name = "ScriptWithAFlagPastAByte", .script = "10 Script 91 -SFLAG 300\n",
+     .in = {.sflag = 7, .setUp = [](ScriptCommandTest&) { ScriptNinetyOne("10 Message called\n"); }},
+     .out = {.printed = FAILED("SCRIPT ERROR (Script): 300 refused: outside 0 to 255", 0), .ran = 0, .sflag = 7}},
     {.name = "ScriptByFileName", .script = "10 Script script91.dat -FN\n",
      .in = {.setUp = [](ScriptCommandTest&) { ScriptNinetyOne("10 Message called\n20 SetRedraw 0\n"); }},
      .out = {.printed = "called"}},
@@ -96,6 +99,9 @@ const ScriptCase kCases[] = {
      .out = {.printed = FAILED("SCRIPT ERROR (Command): Invalid option: -ALL", 0), .ran = 0}},
     {.name = "RunCommandsNoSuchLine", .script = "10 RunCommands 77\n",
      .out = {.printed = FAILED("SCRIPT ERROR (Command): Invalid tag 77", 0), .ran = 0}},
+    // Every tag is a line ID before the first line runs; 2147483648 once ran as tag 0.
+    {.name = "RunCommandsTagPastTheLineIDs", .script = "5 RunCommands 20 2147483648\n20 Message twenty\n",
+     .out = {.printed = FAILED("SCRIPT ERROR (Command): 2147483648 refused: outside 0 to 65535", 0), .ran = 0}},
     {.name = "RunCommandsOnItself", .script = "10 RunCommands 10\n",
      .out = {.ran = 0, .check = [](ScriptCommandTest& t) {
                EXPECT_TRUE(t.Shows("SCRIPT ERROR (RunScriptCommand): Too many nested commands (32)"));
@@ -103,6 +109,12 @@ const ScriptCase kCases[] = {
              }}},
 
     // RunTemplateCommands.
+    // The line built for each group is checked anew: a byte that fits once is no leave for the next.
+    {.name = "TemplateNumbersCheckedForEachGroup", .script = "10 RunTemplateCommands -SETCOMMAND 50 7 300\n50 SetSFlag $ARG1\n",
+     .out = {.printed = "SCRIPT ERROR (SetSFlag): 300 refused: outside 0 to 255\nSCRIPT ERROR: Line 0\n" FAILED(
+                 "SCRIPT ERROR (RunTemplateCommands): Called command failed", 0),
+             .ran = 0,
+             .sflag = 7}},
     {.name = "TemplateOncePerArgument", .script = "10 RunTemplateCommands -SETCOMMAND 50 a b c\n20 BREAK\n50 Message $ARG1\n",
      .out = {.printed = "a\nb\nc"}},
     {.name = "TemplatePromptRunsTheChosenGroup",

@@ -82,8 +82,12 @@ const ScriptCase kCases[] = {
     // ID 0 marks an empty slot: a frame or tile under it no look-up, deletion or undo finds.
     {.name = "CreateVFrameOfIDZero", .script = "10 CreateVFrame 0\n",
      .out = {.printed = FAILED("SCRIPT ERROR (CreateVFrame): Could not add frame 0 to frameset", 0), .ran = 0}},
-    {.name = "CreateVTileOfAnIDWrappingToZero", .script = "10 CreateVTile 65536\n",
-     .out = {.printed = FAILED("SCRIPT ERROR (CreateVTile): Could not add tile 0 to tileset", 0), .ran = 0}},
+    {.name = "CreateVTileOfAnIDPast16Bits", .script = "10 CreateVTile 65536\n",
+     .out = {.printed = FAILED("SCRIPT ERROR (CreateVTile): 65536 refused: outside 0 to 65535", 0), .ran = 0}},
+    // The first pass refuses a number of the values before the tile is made.
+    {.name = "CreateVTileFramePast16Bits", .script = "10 CreateVTile 900 -NAME x -FRAMES 0 4 70000\n",
+     .out = {.printed = FAILED("SCRIPT ERROR (CreateVTile): 70000 refused: outside 0 to 65535", 0), .ran = 0,
+             .check = [](ScriptCommandTest& t) { EXPECT_EQ(t.Game().displays.fpTileSet->GetByID(900), nullptr); }}},
     {.name = "CreateVFrameEntityCountOutOfRange", .script = "10 CreateVFrame 900 -ECOUNT 70000\n",
      .out = {.printed = FAILED("SCRIPT ERROR (CreateVFrame -ECOUNT): Entity count 70000 out of range", 0), .ran = 0}},
     {.name = "EditVFrameAppendsEntitiesPastItsCount",

@@ -71,6 +71,10 @@ const EngineCase kFlowCases[] = {
     {"GotoZeroEndsTheScript", "10 GOTO 0\n20 Message never\n", "", {}, "", 0, 0},
     {"GotoAMissingTagReportsAndGoesOn", "10 GOTO 77\n20 CheckState ERROR 40\n30 Message missed\n40 Message \"went on\"\n",
      "", {}, "SCRIPT ERROR (GOTO): Invalid tag 77\nSCRIPT ERROR: Line 0\nwent on"},
+    // A tag past the line IDs names none, where its low bits would name line 4464.
+    {"GotoATagPastTheLineIDs", "10 GOTO 70000\n20 GOTO N70000\n4464 Message wrapped\n", "", {},
+     "SCRIPT ERROR (GOTO): Invalid tag 70000\nSCRIPT ERROR: Line 0\nSCRIPT ERROR (GOTO): Invalid tag N70000\n"
+     "SCRIPT ERROR: Line 1\nwrapped"},
     {"GotoWithoutTagIsAnUnderrun", "10 GOTO\n", "", {}, "SCRIPT ERROR (GOTO): Argument underrun\nSCRIPT ERROR: Line 0",
      1},
     // Line 20 twice: N takes the copy below the jump, P the one above it, no prefix the first.
@@ -124,7 +128,7 @@ const EngineCase kKeyWordCases[] = {
      "SCRIPT ERROR (AddKeyWords): Could not add keyword \"b\"\nSCRIPT ERROR: Line 1\na works"},
     {"InitKWListRefusesSizesBelowOne", "10 InitKWList 0\n20 InitKWList 65536\n30 InitKWList\n", "", {},
      "SCRIPT ERROR (InitKWList): Keyword list size 0 out of range\nSCRIPT ERROR: Line 0\n"
-     "SCRIPT ERROR (InitKWList): Keyword list size 0 out of range\nSCRIPT ERROR: Line 1\n"
+     "SCRIPT ERROR (InitKWList): Keyword list size 65536 out of range\nSCRIPT ERROR: Line 1\n"
      "SCRIPT ERROR (InitKWList): Argument underrun\nSCRIPT ERROR: Line 2",
      1},
 };

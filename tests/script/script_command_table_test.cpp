@@ -22,7 +22,6 @@ bool TakesOne(const char* format, char conversion) { return ScriptFormatTakesOne
 void ExpectWellDeclared(const ScriptCommandEntry& row, const char* word) {
   const ScriptArgList& args = row.args;
   EXPECT_TRUE(args.declared) << word;
-  EXPECT_EQ(args.any, 0) << word << ": every row declares its arguments";
   EXPECT_NE(row.handler.game == nullptr, row.handler.engine == nullptr) << word << ": one handler";
   EXPECT_EQ((row.needs & kScriptNeedsGame) != 0, row.handler.game != nullptr) << word;
   EXPECT_LE(args.optional, args.count) << word;
@@ -159,7 +158,6 @@ TEST(ScriptCommandTableTest, AGamesOwnRowsChangeThatGameAlone) {
   const ScriptCommandEntry* stand = game.scriptCommands.Get(179);
   ASSERT_NE(stand, nullptr);
   EXPECT_EQ(stand->handler.game, Stand);
-  EXPECT_EQ(stand->args.any, declared->args.any);
   const ScriptCommandEntry row{179, kScriptNeedsMap, Args(kArgU16), Stand};
   ASSERT_EQ(game.scriptCommands.Install(row), 1);
   EXPECT_EQ(game.scriptCommands.Get(179)->needs, kScriptNeedsMap);
@@ -175,6 +173,24 @@ TEST(ScriptCommandTableTest, AGamesOwnRowsChangeThatGameAlone) {
 
   game.scriptCommands.Reset();
   EXPECT_EQ(game.scriptCommands.Get(179), declared);
+}
+
+// Words are told apart by their first eight letters, and longer ones by the rest too.
+TEST(ScriptCommandTableTest, AWordOfATableIsFoundWholeAndWithCase) {
+  static constexpr ScriptWordEntry kWords[] = {{"-SET", 1},          {"-SETN", 2},         {"-SETTARGET", 3},
+                                               {"-SETTARGETVAL", 4}, {"-SETTARGE", 5},     {"ABCDEFGH", 6}};
+  constexpr ScriptWordTable table = WordTable(kWords, nullptr);
+  const struct {
+    const char* word;
+    int value;  // 0: none
+  } cases[] = {{"-SET", 1},           {"-SETN", 2},     {"-SETTARGET", 3}, {"-SETTARGETVAL", 4}, {"-SETTARGE", 5},
+               {"ABCDEFGH", 6},       {"-SE", 0},       {"-SETTARGETVA", 0}, {"-SETTARGETVALS", 0}, {"ABCDEFG", 0},
+               {"ABCDEFGHI", 0},      {"-set", 0},      {"", 0}};
+  for (const auto& c : cases) {
+    const ScriptWordEntry* found = table.Find(c.word);
+    EXPECT_EQ(found ? found->value : 0, c.value) << c.word;
+  }
+  EXPECT_EQ(table.Find(nullptr), nullptr);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ constexpr ScriptWordEntry kColourWords[] = {{"RED", 4}, {"BLUE", 6}};
 constexpr ScriptWordTable kColours = WordTable(kColourWords, nullptr, true);
 constexpr ScriptWordEntry kModeWords[] = {{"-SYNC", 1}};
 constexpr ScriptWordTable kModes = WordTable(kModeWords, nullptr);
-constexpr ScriptWordEntry kOptionWords[] = {{"-NOT", 1}, {"-POS", 2, 2}, {"-TAG", 3, 1}};
+constexpr ScriptWordEntry kOptionWords[] = {{"-NOT", 1}, {"-POS", 2, Values(kArgS16, kArgS16)}, {"-TAG", 3, 1}};
 constexpr ScriptWordTable kOptions = WordTable(kOptionWords, "Invalid option: %s");
 constexpr ScriptWordTable kMixed = WordTable(kOptionWords, nullptr);
 
@@ -106,12 +106,28 @@ struct RowCase {
 void PrintTo(const RowCase& c, std::ostream* out) { *out << c.name; }
 
 #define UNDERRUN "SCRIPT ERROR (Script): Argument underrun\nSCRIPT ERROR: Line 0"
+#define REFUSED(part, number, range) "SCRIPT ERROR (Script" part "): " number " refused: outside " range "\nSCRIPT ERROR: Line 0"
 
 const RowCase kRowCases[] = {
-    // Numbers: atoi's rules, then the width; no range unless the row gives one.
-    {"NumbersAreCutToTheirWidth", Args(kArgU8, kArgU16, kArgS16, kArgS32, kArgU16, kArgS32),
-     {"300", "-1", "40000", "12abc", "65536", "abc"}, "", "44 65535 -25536 12 0 0"},
-    {"ATagIsALineId", Args(kArgTag, kArgTagText), {"70000", "N20"}, "", "4464 N20"},
+    // Numbers: atoi's rules, and each must fit its width; no range unless the row gives one.
+    {"NumbersOfTheirWidth", Args(kArgU8, kArgU16, kArgS16, kArgS32, kArgU16, kArgS32),
+     {"255", "65535", "-32768", "12abc", "0", "abc"}, "", "255 65535 -32768 12 0 0"},
+    {"ATagIsALineId", Args(kArgTag, kArgTagText), {"65535", "N20"}, "", "65535 N20"},
+    // One that does not fit is refused as it was typed, and the handler never runs.
+    {"AByteOf300", Args(kArgU8), {"300"}, REFUSED("", "300", "0 to 255"), nullptr},
+    {"ANegativeID", Args(kArgU16), {"-1"}, REFUSED("", "-1", "0 to 65535"), nullptr},
+    {"AShortPastItsTop", Args(kArgS16), {"40000"}, REFUSED("", "40000", "-32768 to 32767"), nullptr},
+    {"AnIntPastItsTop", Args(kArgS32), {"2147483648"}, REFUSED("", "2147483648", "-2147483648 to 2147483647"), nullptr},
+    {"ANumberPast64Bits", Args(kArgS32), {"99999999999999999999"},
+     REFUSED("", "(past 2^63)", "-2147483648 to 2147483647"), nullptr},
+    {"ATagPastTheLineIDs", Args(kArgTag), {"70000"}, REFUSED("", "70000", "0 to 65535"), nullptr},
+    {"TheDigitsBeforeALetter", Args(kArgWord, kArgU16), {"PC", "70000abc"}, REFUSED("", "70000", "0 to 65535"), nullptr},
+    {"ATailOfTags", Args(kArgTag).MoreOf(kArgTag), {"1", "2", "70000"}, REFUSED("", "70000", "0 to 65535"), nullptr},
+    {"ARangeOfIDs", Args(kArgRange), {"3-70000"}, REFUSED("", "70000", "0 to 65535"), nullptr},
+    {"AnOptionsValue", Args(kArgTag).Options(&kOptions), {"20", "-NOT", "-POS", "3", "40000"},
+     REFUSED(" -POS", "40000", "-32768 to 32767"), nullptr, kScriptNeedsGame, true},
+    // A field that takes the low bits on purpose takes them.
+    {"ANumberCutOnPurpose", Args(Cut(kArgU8)), {"300"}, "", "44"},
     {"TextsAndWordsArriveAsTheyAre", Args(kArgWord, kArgText, kArgRange), {"PC", "50% off", "3-7"}, "",
      "PC 50% off 3-7"},
     // Amounts: read as the forms the row names; a refused one is passed on unless a reason
@@ -132,11 +148,12 @@ const RowCase kRowCases[] = {
     {"AnOptionalArgumentMayBeMissing", Args(kArgU16, kArgWord, kArgTag).Optional(2), {"5"}, "", "5 - -"},
     {"AnOptionalArgumentThatIsThere", Args(kArgU16, kArgWord, kArgTag).Optional(2), {"5", "X"}, "", "5 X -"},
     {"TheRequiredOnesStillCount", Args(kArgU16, kArgWord, kArgTag).Optional(2), {}, UNDERRUN, nullptr},
-    // Out of range: the reason with the value at its width.
+    // Out of range: the reason with the number as typed.
     {"ANumberInItsRange", Args(InRange(kArgS16, 1, 5, "Radius %d out of range")), {"5"}, "", "5"},
     {"ANumberBelowItsRange", Args(InRange(kArgS16, 1, 5, "Radius %d out of range")), {"0"},
      "SCRIPT ERROR (Script): Radius 0 out of range\nSCRIPT ERROR: Line 0", nullptr},
-    {"TheRangeIsTestedAtTheWidth", Args(InRange(kArgS16, 1, 5, "Radius %d out of range")), {"65537"}, "", "1"},
+    {"TheRangeIsTestedAsTyped", Args(InRange(kArgS16, 1, 5, "Radius %d out of range")), {"65537"},
+     "SCRIPT ERROR (Script): Radius 65537 out of range\nSCRIPT ERROR: Line 0", nullptr},
     {"AnOptionalRangedNumberMissing", Args(kArgU16, InRange(kArgU8, 1, 8, "Range %d")).Optional(1), {"2"}, "",
      "2 -"},
     {"ARangeWithoutReasonSaysValue", Args(InRange(kArgU8, 1, 8, nullptr)), {"9"},
