@@ -530,7 +530,7 @@ class CGame {
   int ShowObjectState(std::uint8_t mode, std::int32_t value);
 
  private:
-  // The layouts of the statistics summary (game_stats_commands.cpp).
+  // The layouts of the statistics summary (commands/game_stats_commands.cpp).
   void ShowClassicStats(CStatsScreen& stats);
   void ShowCompactStats(CStatsScreen& stats);
 
