@@ -57,13 +57,13 @@ TEST_F(DemoFightCommandsTest, TheWarriorKnowsNoSpellsAndKillsTheRatWithHerSword)
   // rat's turns between them draw from the seeded generator.
   display->Clear();
   SetRandomScript({2});
-  Play("A" + KeyTowards(rat));
+  Play(std::string("A").append(KeyTowards(rat)));
   EXPECT_TRUE(ShowsText("--MISS (Giant Rat)")) << AllText();
   ASSERT_TRUE(ratAlive());
   ASSERT_FALSE(KeyTowards(rat).empty()) << AllText();
   display->Clear();
   SetRandomScript({95, 6});
-  Play("A" + KeyTowards(rat));
+  Play(std::string("A").append(KeyTowards(rat)));
   EXPECT_TRUE(ShowsText("--HIT!!! (0% Giant Rat)")) << AllText();
   EXPECT_TRUE(ShowsLine("Giant Rat KILLED!")) << AllText();
   EXPECT_FALSE(ratAlive());

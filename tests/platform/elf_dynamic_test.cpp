@@ -9,11 +9,27 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace {
+
+// The file of a library this program has loaded, from its memory map; "" when not loaded.
+std::string LoadedLibrary(const std::string& soname) {
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  while (std::getline(maps, line)) {
+    const std::size_t at = line.find('/');
+    if (at == std::string::npos) continue;
+    // The map names the real file, the soname and its version ("libstdc++.so.6.0.30").
+    const std::string path = line.substr(at);
+    const std::string file = path.substr(path.rfind('/') + 1);
+    if (file.compare(0, soname.size(), soname) == 0) return path;
+  }
+  return "";
+}
 
 // The smallest shared object the reader takes: its header, one segment loading the whole file
 // at 0x1000, the dynamic section, then its string table.
@@ -85,12 +101,15 @@ TEST(ElfDynamicTest, ASoundLibraryGivesItsNeededNamesAndItsOwn) {
   EXPECT_TRUE(names.needed.empty());
   EXPECT_EQ(names.soname, "");
 
-  // A library as the linker makes it: this test program needs the C library.
+  // A library as the linker makes it: the C++ library this program runs with needs the C library.
   ASSERT_EQ(plat::ReadDynamicNames(-1, &names), 0);
-  const int self = ::open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
-  ASSERT_GE(self, 0);
-  EXPECT_EQ(plat::ReadDynamicNames(self, &names), 1);
-  ::close(self);
+  const std::string library = LoadedLibrary("libstdc++.so.6");
+  ASSERT_FALSE(library.empty());
+  const int fd = ::open(library.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  EXPECT_EQ(plat::ReadDynamicNames(fd, &names), 1);
+  ::close(fd);
+  EXPECT_EQ(names.soname, "libstdc++.so.6");
   EXPECT_NE(std::find(names.needed.begin(), names.needed.end(), "libc.so.6"), names.needed.end());
 }
 
