@@ -371,11 +371,76 @@ class CGame {
   int RunTurnScript();
   int CheckRunTurnScript();
   int RunScriptCommand(CScriptEngine* engine, CScriptLine* line, int redraw);
+  // One line on the embedded engine, with no jump left pending from before.
+  int RunEmbeddedCommand(CScriptLine* line, int redraw);
   int ExecScriptCommand(CScriptEngine& engine, CScriptLine* line);
   int ExecScriptCommand2(CScriptEngine& engine, CScriptLine* line);
   // After a command: the redraw when auto-redraw and redraw-needed are both set; 0 when it
   // failed (the run goes on).
   int RedrawAfterCommand();
+
+  // What the script commands and the tools change (game_changes.cpp): each change with what
+  // must follow it. A redraw request of 0 withdraws the one pending.
+  void RequestRedraw(int needed = 1);
+  void PlaceParty(int x, int y);  // with the party's own creature
+  // A step: placed, with a redraw, and its direction + 1 (0 none) kept for the step back.
+  void StepParty(int x, int y, std::uint8_t stepDirection);
+  void FaceParty(std::uint8_t facing);
+  void PlaceActiveCreature();  // at the party's position and facing (game_turns.cpp)
+  // What the next map change reads of the move: 0 keeps a direction; keepGroup skips the
+  // group buffer's check.
+  void PrepareMapChange(std::uint8_t stepDirection, std::uint8_t borderDirection, int keepGroup);
+  // The screen lock: the view stands still over a window of width by height cells, the
+  // party at (col, row) in it.
+  void LockScreenAt(int col, int row, int width, int height);
+  void SetLockedCell(int col, int row);
+  void SetArrival(std::uint8_t code);  // a kArrival* code
+  void RecheckTriggers(int recheck);    // the cell's triggers after the running one ends
+  void EndFirstTurn();
+  void SetSkipTurns(std::uint8_t turns);
+  void SetPartyTile(std::uint16_t tile);
+  void NoteCreaturesChanged();  // a creature put on, taken off or moved across the map
+  void DisarmItemSecurityCheck();
+  // The sounds of the next blow: a hit's alone, or with its miss.
+  void SetHitSound(std::uint16_t hit);
+  void SetHitSounds(std::uint16_t hit, std::uint16_t miss);
+  // The world's state: the win the turn's end takes up, the light (restart: a new source,
+  // whose strength and timer start again), the wind (0 none, 1-4 the direction + 1, 5 calm)
+  // and its switch, the cells kept with the next save, the party's marker on the map.
+  void DeclareWin();
+  void SetLight(std::int16_t points, int restart);
+  void SetWind(std::uint8_t wind);
+  void SetWindCounter(std::uint8_t turns);
+  void SetWindOn(int on);
+  void SetMapModified(int modified);
+  void ShowPartyMarker(int shown);
+  // The zoom fight: the main map's creature it is fought against (0 none), the group's size
+  // and its kinds of creature, and the group defeated at once.
+  void SetZoomEncounter(std::uint16_t creatureId);
+  void SetZoomGroupSize(std::int16_t size);
+  void SetZoomGroupKinds(std::int16_t kinds);
+  void DefeatZoomGroup();
+  void RestoreZoomFacing();  // the facing kept at the entry, once (game_zoom_exit.cpp)
+  // The switches the cheats turn: each with what is in force from it.
+  void SetWeightsInUse(int inUse);
+  void SetAIDiagonal(int diagonal);
+  void SetAIMoveType(std::uint8_t moveType);
+  void SetVisibility(int on);
+  void SetPartySlots(std::uint8_t slots);
+  void SetCreaturesMove(int move);
+  void SetCheatMode(std::uint8_t mode);
+  void ResumePlay();  // commands are taken again, with the party's marker shown
+  // The script's registers, and a player's turn a script command has ended already (with
+  // zoomEnded, by the end of the zoom fight). A handler's change for the scripts it runs
+  // goes back when it ends: CScriptContextScope (script_context_scope.h).
+  void SetScriptTarget(int x, int y);
+  void SetScriptCreature(CGCreature* creature);
+  void SetScriptNumber(std::int32_t number);
+  void SetScriptAmount(std::int32_t amount);
+  void SetScriptFlag(std::uint8_t flag);
+  void SetAutoRedraw(std::uint8_t flag);
+  void DeferPlayerTurn(int zoomEnded);
+  void NoteMapReloaded();
 
   // New games, saves and loads (game_new_game.cpp, game_saves.cpp, game_save_dat.cpp,
   // game_loads.cpp). The current save "save\Default%d" is replaced only as a whole: the new
@@ -757,7 +822,6 @@ class CGame {
   int ActiveAsleep() const;
   int AskTurnLooping(int count);  // 1 when the player stops play
   void EndPlay(int saveAllowed);  // the end menu after the command, play stopped
-  void PlaceActiveCreature();     // at the party's position and facing
   int TileHidden(int kind, int index);  // the object's tile carries a HIDDEN effect
   int RunItemLookScript(CGItem* item);
   // The steps a world turn shares with a party's: the win check to the creature pass (0
@@ -917,7 +981,6 @@ class CGame {
   // redraw, the darkness and (nextTurn) the turn script and the player's turn
   // (game_zoom_exit.cpp).
   void ResumeMainMap(int nextTurn);
-  void RestoreZoomFacing();
   // The escape roll of a retreat: 1 escaped, 0 not (game_zoom_retreat.cpp).
   int EscapeRoll();
   // Creatures made but not yet bound (a placed group) bound and put on their cells; those of

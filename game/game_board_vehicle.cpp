@@ -31,7 +31,8 @@ void UpdateRates(CGame& game) {
 // from the old vehicle's rate to the new one's, as a single boarding does.
 struct CRateTimers {
   std::int16_t foodCounter, foodRate;
-  std::uint16_t lightCounter, lightRate, poisonRate, terrainRate;
+  std::uint8_t lightCounter, lightRate, poisonRate;
+  std::uint16_t terrainRate;
   std::int16_t terrainCounter;
   std::uint16_t poisonCounter;
 

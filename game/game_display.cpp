@@ -91,14 +91,12 @@ int CGame::DisplayMoveLocked(int x, int y) {
   if (!displays.screenLock || !d) return DisplayMove(x, y);
   int col = 0, row = 0;
   if (d->MapToScreen(&col, &row, x, y)) {
-    displays.lockCol = static_cast<std::int8_t>(col);
-    displays.lockRow = static_cast<std::int8_t>(row);
+    SetLockedCell(col, row);
     return 1;
   }
   if (!DisplayMove(x, y)) return 0;
   d->GetViewCenter(&col, &row);
-  displays.lockCol = static_cast<std::int8_t>(col);
-  displays.lockRow = static_cast<std::int8_t>(row);
+  SetLockedCell(col, row);
   return 1;
 }
 

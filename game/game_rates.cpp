@@ -33,16 +33,16 @@ void RescaleTimer(T* timer, int oldRate, int newRate) {
 }
 
 // A rate pair of the scenario (moves per event, and what each event takes) over the base
-// food rate, reduced by their greatest common divisor. The product is kept in 16 bits: the
-// rates made from it count moves, and a byte wraps at 16 x 16.
+// food rate, reduced by their greatest common divisor. The product is a byte and wraps at
+// 256; a product that wraps to 0 leaves no rate, and that light or poison never burns.
 struct ReducedRate {
-  std::uint16_t moves;
-  std::uint16_t amount;
+  std::uint8_t moves;
+  std::uint8_t amount;
 };
 ReducedRate ReduceRate(std::uint8_t rate, std::uint8_t amount, std::int16_t foodRate) {
-  const std::uint16_t n = foodRate > 0 ? static_cast<std::uint16_t>(static_cast<std::uint32_t>(rate) * foodRate) : 0;
+  const std::uint8_t n = foodRate > 0 ? static_cast<std::uint8_t>(static_cast<std::uint32_t>(rate) * foodRate) : 0;
   const int g = GreatestCommonDivisor(n, amount);
-  return {static_cast<std::uint16_t>(n / g), static_cast<std::uint16_t>(amount / g)};
+  return {static_cast<std::uint8_t>(n / g), static_cast<std::uint8_t>(amount / g)};
 }
 
 // The speed factor of the active character's vehicle, or nullptr for no scaling.
@@ -71,7 +71,7 @@ int CGame::UpdateLightRate() {
   const ReducedRate light = ReduceRate(settings.lightRate, settings.lightPointRate, GetBaseFoodRate());
   turn.lightReducedRate = light.moves;
   turn.lightReducedPoints = light.amount;
-  const std::uint16_t inForce = ScaleRate(turn.lightReducedRate, VehicleFactor(turn.currentPC));
+  const auto inForce = static_cast<std::uint8_t>(ScaleRate(turn.lightReducedRate, VehicleFactor(turn.currentPC)));
   RescaleTimer(&turn.lightCounter, turn.lightRateInForce, inForce);
   turn.lightRateInForce = inForce;
   return 1;
@@ -82,7 +82,7 @@ int CGame::UpdatePoisonRate() {
   const ReducedRate poison = ReduceRate(settings.poisonDurationRate, settings.poisonDamageRate, GetBaseFoodRate());
   turn.poisonCreatureRate = poison.moves;
   turn.poisonDamageMult = poison.amount;
-  const std::uint16_t pcRate = ScaleRate(turn.poisonCreatureRate, VehicleFactor(turn.currentPC));
+  const auto pcRate = static_cast<std::uint8_t>(ScaleRate(turn.poisonCreatureRate, VehicleFactor(turn.currentPC)));
   if (CGCreature* self = ActiveCreature()) RescaleTimer(&self->poisonCounter, turn.poisonPCRate, pcRate);
   turn.poisonPCRate = pcRate;
   return 1;

@@ -29,11 +29,7 @@ int CGame::SetScreenLockingByMap() {
     PrintMessage("ERROR (SetScreenLockingByMap): Failed");
     return 0;
   }
-  displays.lockCol = static_cast<std::int8_t>(col);
-  displays.lockRow = static_cast<std::int8_t>(row);
-  displays.lockLastCol = static_cast<std::uint8_t>(w - 1);
-  displays.lockLastRow = static_cast<std::uint8_t>(h - 1);
-  displays.screenLock = displays.screenLockDrawing = 1;
+  LockScreenAt(col, row, w, h);
   return 1;
 }
 
@@ -48,11 +44,7 @@ int CGame::ToggleScreenLock() {
     d->GetViewSize(&w, &h);
     if (w < 2 || h < 2) return 0;
     d->GetViewCenter(&col, &row);
-    displays.lockCol = static_cast<std::int8_t>(col);
-    displays.lockRow = static_cast<std::int8_t>(row);
-    displays.lockLastCol = static_cast<std::uint8_t>(w - 1);
-    displays.lockLastRow = static_cast<std::uint8_t>(h - 1);
-    displays.screenLock = displays.screenLockDrawing = 1;
+    LockScreenAt(col, row, w, h);
     PrintMessage("Screen locked");
   } else {
     ClearScreenLocking();
@@ -82,8 +74,7 @@ int CGame::ScreenLockOptions() {
       int col = 0, row = 0;
       DisplayMove(world.partyX, world.partyY);
       d->GetViewCenter(&col, &row);
-      displays.lockCol = static_cast<std::int8_t>(col);
-      displays.lockRow = static_cast<std::int8_t>(row);
+      SetLockedCell(col, row);
     }
   } else if (key == 'M' || key == 'm') {
     PrintMessage("MAP");

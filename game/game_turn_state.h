@@ -68,21 +68,22 @@ struct CGameTurnState {
   std::int16_t zmGroupSize = 0;  // enemies to defeat on the zoom map; 0 outside one
 
   // Rate timers. The scenario's rates (FOOD, LIGHTRATE, POISONRATE) are settings; what is
-  // made of them is here. Products of two rates and the rates and counters made from them
-  // are 16-bit: a byte wraps at LIGHTRATE 16 with FOOD 16 and the light would never burn.
+  // made of them is here. The light and poison rates and the light counter are bytes, as
+  // scenarios count on: a product of two rates wraps at 256 (LIGHTRATE 10 with FOOD 40 burns
+  // a point every 144 moves).
   std::int16_t lightPoints = 0;
   std::uint8_t lightStrength = 0;
   std::int16_t foodCounter = 0;  // the food timer
   std::int16_t foodRate = 0;     // moves per meal in force; 0 no meals
-  std::uint16_t lightCounter = 0;
-  std::uint16_t lightReducedRate = 0;    // moves per burn before the vehicle factor
-  std::uint16_t lightReducedPoints = 1;  // points burnt each time
-  std::uint16_t lightRateInForce = 0;
+  std::uint8_t lightCounter = 0;
+  std::uint8_t lightReducedRate = 0;    // moves per burn before the vehicle factor
+  std::uint8_t lightReducedPoints = 1;  // points burnt each time
+  std::uint8_t lightRateInForce = 0;
   std::uint8_t currentWind = 0;  // 0 none, 1-4 the direction + 1, 5 calm
   std::uint8_t windCounter = 0;  // turns until the next roll
-  std::uint16_t poisonCreatureRate = 0;  // turns per poison damage of a creature
-  std::uint16_t poisonDamageMult = 1;
-  std::uint16_t poisonPCRate = 0;  // the same for the active character, by its vehicle
+  std::uint8_t poisonCreatureRate = 0;  // turns per poison damage of a creature
+  std::uint8_t poisonDamageMult = 1;
+  std::uint8_t poisonPCRate = 0;  // the same for the active character, by its vehicle
   std::int16_t poisonCounter = 0;
   std::int16_t terrainEffectCounter = 0;  // the terrain-effect timer: the effect's repeat delay
 

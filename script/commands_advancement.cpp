@@ -245,7 +245,7 @@ int TeachOne(Teaching& t, const ScriptArgView& args, int at, int*) {
 }
 
 int Taught(CGame& game, const ScriptArgView& args, const Teaching& t) {
-  if (t.resultFlag) game.context.sflag = t.code;
+  if (t.resultFlag) game.SetScriptFlag(t.code);
   if (t.tag && t.success != t.inverted) return args.JumpText(t.tag);
   return 1;
 }

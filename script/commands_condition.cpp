@@ -53,7 +53,7 @@ void ShowHurt(const Hurt& h) {
   CGame& game = h.game;
   switch (h.effect) {
     case HitEffect::kHit:
-      game.sound.hitSound = 7;
+      game.SetHitSound(7);
       game.ShowHitFXAt(game.world.partyX, game.world.partyY);
       break;
     case HitEffect::kSound:

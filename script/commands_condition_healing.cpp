@@ -235,7 +235,7 @@ int CheckVehicle(CGame& game, CScriptEngine&, const ScriptArgView& args) {
       if (boarded == 0) return FailedQuietly(args);
       if (boarded == 2) {
         vehicle = game.turn.currentPC->vehicle;
-        game.displays.redrawNeeded = 1;
+        game.RequestRedraw();
         game.DrawStatusPanel();
       }
     } else if (Holds(args, walk, vehicle) != walk.Negated()) {

@@ -391,7 +391,7 @@ int CreatureDamage(CGame& game, CScriptEngine& engine, const ScriptArgView& args
     if (options & kSound) {
       game.PlaySound(kDamageSound, kSoundPlayWait);
     } else {
-      game.sound.hitSound = kDamageSound;
+      game.SetHitSound(kDamageSound);
       game.ShowHitFX(c);
     }
   }
@@ -405,8 +405,7 @@ int CreatureDamage(CGame& game, CScriptEngine& engine, const ScriptArgView& args
   if (result == 1) {
     // The fight is over and the party back on its map, its next turn begun: the command that
     // ran the script ends no turn of its own.
-    game.context.zmEnded = 1;
-    game.context.deferredTurn = 1;
+    game.DeferPlayerTurn(1);
   }
   return 1;
 }
@@ -497,7 +496,7 @@ int SwapCreatureID(CGame& game, CScriptEngine&, const ScriptArgView& args) {
     }
     // A chasing group is kept under its creature's ID: it follows the creature.
     SwapZMEncInfoKeys(game.turn.zmEncInfo.get(), static_cast<std::uint16_t>(id1), static_cast<std::uint16_t>(id2));
-    ++game.turn.creatureCensus;
+    game.NoteCreaturesChanged();
   }
   return faults.Report();
 }

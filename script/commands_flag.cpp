@@ -83,7 +83,7 @@ int SetFlag(CGame& game, CScriptEngine&, const ScriptArgView& args) {
 }
 
 int SetSFlag(CGame& game, CScriptEngine&, const ScriptArgView& args) {
-  game.context.sflag = args.U8(0);
+  game.SetScriptFlag(args.U8(0));
   return 1;
 }
 
@@ -162,7 +162,7 @@ struct FlagCalc {
 int WriteFlag(FlagCalc& f, const ScriptOptionWalk& option) {
   f.whole = f.v;
   if (f.sflag) {
-    f.game.context.sflag = f.v;
+    f.game.SetScriptFlag(f.v);
     return kOptionGoOn;
   }
   if (!SetFlagValue(f.game, f.n, f.v)) return option.Fail("Could not set new value for flag %d", f.n);
@@ -327,7 +327,7 @@ int ValGetCreature(Registers& r, const ScriptArgView&, const ScriptOptionWalk&) 
 // The current creature and the active character take only an object of their kind.
 int ValSetCreature(Registers& r, const ScriptArgView&, const ScriptOptionWalk& option) {
   if (r.o.kind != ScriptObjectKind::kCreature) return option.Fail("Invalid object");
-  r.game.context.creature = r.o.Get<CGCreature>();
+  r.game.SetScriptCreature(r.o.Get<CGCreature>());
   return kOptionGoOn;
 }
 int ValGetActiveChar(Registers& r, const ScriptArgView&, const ScriptOptionWalk&) {
@@ -348,8 +348,7 @@ int ValGetArrayElement(Registers&, const ScriptArgView&, const ScriptOptionWalk&
 int ValCreatureToPos(Registers& r, const ScriptArgView&, const ScriptOptionWalk& option) {
   const CGCreature* creature = r.game.context.creature;
   if (!creature) return option.Fail("Invalid object");
-  r.game.context.targetX = creature->x;
-  r.game.context.targetY = creature->y;
+  r.game.SetScriptTarget(creature->x, creature->y);
   return kOptionGoOn;
 }
 
@@ -400,7 +399,7 @@ int ValGetNumberVal(Registers& r, const ScriptArgView&, const ScriptOptionWalk&)
   return kOptionGoOn;
 }
 int ValSetNumberVal(Registers& r, const ScriptArgView&, const ScriptOptionWalk&) {
-  r.game.context.number = r.n;
+  r.game.SetScriptNumber(r.n);
   return kOptionGoOn;
 }
 int ValGetAmountVal(Registers& r, const ScriptArgView&, const ScriptOptionWalk&) {
@@ -408,7 +407,7 @@ int ValGetAmountVal(Registers& r, const ScriptArgView&, const ScriptOptionWalk&)
   return kOptionGoOn;
 }
 int ValSetAmountVal(Registers& r, const ScriptArgView&, const ScriptOptionWalk&) {
-  r.game.context.amount = r.n;
+  r.game.SetScriptAmount(r.n);
   return kOptionGoOn;
 }
 int ValSetDefNumber(Registers& r, const ScriptArgView& args, const ScriptOptionWalk& option) {

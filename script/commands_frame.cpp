@@ -392,7 +392,7 @@ int EditFrame(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   FrameEdit e{game, id, frame.array};
   const int walked = WalkScriptOptions<kFrameEdits>(e, args, 1, EditOther);
   // What the options before a failing one did stays, and shows.
-  game.displays.redrawNeeded = 1;
+  game.RequestRedraw();
   return walked != kOptionFailed;
 }
 

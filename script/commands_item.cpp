@@ -210,8 +210,8 @@ int TakingAmount(Taking& t, const ScriptArgView&, const ScriptOptionWalk&) {
   return kOptionGoOn;
 }
 int TakingToAmount(Taking& t, const ScriptArgView&, const ScriptOptionWalk&) {
-  t.game.context.amount = static_cast<std::int32_t>(
-      t.quantity > INT32_MAX ? INT32_MAX : t.quantity < INT32_MIN ? INT32_MIN : t.quantity);
+  t.game.SetScriptAmount(static_cast<std::int32_t>(
+      t.quantity > INT32_MAX ? INT32_MAX : t.quantity < INT32_MIN ? INT32_MIN : t.quantity));
   return kOptionGoOn;
 }
 int TakingTimesAmount(Taking& t, const ScriptArgView&, const ScriptOptionWalk&) {

@@ -211,7 +211,7 @@ int SetArgCommand(Menu& m, const ScriptArgView& args, const ScriptOptionWalk& op
     if (!copy->SetArgCopy(i, line.GetArg(i))) return option.Fail("Could not copy command");
   copy->SetCommandID(line.GetCommandID());
   m.game.context.object.Own(copy.release());
-  m.game.context.number = m.chosen;
+  m.game.SetScriptNumber(m.chosen);
   return kOptionGoOn;
 }
 

@@ -29,11 +29,6 @@ bool InMap(const CGame& game, int x, int y) {
   return x >= 0 && y >= 0 && x < game.world.Width() && y < game.world.Height();
 }
 
-void SetTarget(CGame& game, int x, int y) {
-  game.context.targetX = static_cast<std::int16_t>(x);
-  game.context.targetY = static_cast<std::int16_t>(y);
-}
-
 // The walk is over: the iterator goes, and the script jumps.
 int EndWalk(CGame& game, const ScriptArgView& args) {
   game.context.object.Clear();
@@ -63,7 +58,7 @@ int SetTargetCircleIterator(CGame& game, CScriptEngine&, const ScriptArgView& ar
     if (next == 3) return EndWalk(game, args);
     if (next != 1) return args.Fail("Error in iterator");
     if (InMap(game, x, y)) {
-      SetTarget(game, x, y);
+      game.SetScriptTarget(x, y);
       return 1;
     }
   }
@@ -236,7 +231,7 @@ int SetTargetSLineIterator(CGame& game, CScriptEngine&, const ScriptArgView& arg
   if (next == 2) return EndWalk(game, args);
   if (next != 1) return args.Fail("Error in iterator");
   if (!InMap(game, x, y) && !CarryOverEdge(game, &x, &y)) return EndWalk(game, args);
-  SetTarget(game, x, y);
+  game.SetScriptTarget(x, y);
   return 1;
 }
 

@@ -18,6 +18,7 @@
 #include "framework/number_utils.h"
 #include "game/game.h"
 #include "game/qmap.h"
+#include "game/script_context_scope.h"
 #include "script/map_object_move.h"
 #include "script/script_command_groups.h"
 #include "script/script_option_rules.h"
@@ -180,11 +181,12 @@ int ProbeRunScript(ItemProbe& p, const ScriptArgView&, const ScriptOptionWalk&) 
   const std::uint16_t script = GetScriptOf(item);
   if (!script) return kOptionGoOn;
   CGame& game = p.game;
-  const std::uint8_t sflag = game.context.sflag, autoRedraw = game.context.autoRedraw;
-  game.context.sflag = item->param ? item->param : item->def ? item->def->param : 0;
-  const int ran = game.RunScriptByID(script, kScriptTypeNone);
-  game.context.sflag = sflag;
-  game.context.autoRedraw = autoRedraw;
+  int ran = 0;
+  {
+    CScriptContextScope scope(game);
+    scope.SetFlag(item->param ? item->param : item->def ? item->def->param : 0);
+    ran = game.RunScriptByID(script, kScriptTypeNone);
+  }
   // The script may have taken the item away: only one still listed is marked.
   if (!ItemListed(game, item)) p.item = item = nullptr;
   if (!ran) return kOptionFailed;
@@ -243,7 +245,7 @@ int PlaceMapObj(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   const ScriptRange range = args.Range(1);
   for (int id = range.low; id <= range.high; ++id)
     if (!game.ShowMapObject(kind, id)) return args.Fail("Placement failed");
-  game.displays.redrawNeeded = 1;
+  game.RequestRedraw();
   return 1;
 }
 
@@ -276,7 +278,7 @@ int PlaceMapItem(CGame& game, CScriptEngine&, const ScriptArgView& args) {
     if (!game.PushItemToMap(item)) return args.Fail("Could not push item %d to map", id);
     item->state = 0;
   }
-  game.displays.redrawNeeded = 1;
+  game.RequestRedraw();
   return 1;
 }
 
@@ -319,7 +321,7 @@ int RemoveMapObj(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   Removal removal;
   if (WalkScriptOptions<kRemoveOptions>(removal, args, 2) == kOptionFailed) return 0;
   const bool del = removal.del, failOk = removal.failOk;
-  game.displays.redrawNeeded = 1;
+  game.RequestRedraw();
   if (args.IsOption(1, "CPOS")) {
     const CQMapEntry* top = game.GetQMapObjectAt(game.world.partyX, game.world.partyY, 0, 0);
     if (!top || top->kind != kind || !game.RemoveMapObject(kind, top->index, del))
@@ -553,7 +555,7 @@ int MakeMapObj(CGame& game, CScriptEngine&, const ScriptArgView& args) {
       made = MakeVehicleOrLocation(game, args, kind, x, y);
       break;
   }
-  if (made && args.Engine().resultState != kScriptInc) game.displays.redrawNeeded = 1;
+  if (made && args.Engine().resultState != kScriptInc) game.RequestRedraw();
   return made;
 }
 
@@ -689,7 +691,7 @@ int Get(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   } else {
     return args.Fail("Invalid type %d", top->kind);
   }
-  if (taken) game.displays.redrawNeeded = 1;
+  if (taken) game.RequestRedraw();
   return taken;
 }
 

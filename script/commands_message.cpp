@@ -540,7 +540,7 @@ int ViewVerify(ViewSteps& v, const ScriptArgView& args, const ScriptOptionWalk&)
 // ran the script must not end it again.
 int ViewShow(ViewSteps& v, const ScriptArgView& args, const ScriptOptionWalk&) {
   if (!v.game.ShowVM()) return ViewStepFailed(args);
-  v.game.context.deferredTurn = 1;
+  v.game.DeferPlayerTurn(0);
   return kOptionGoOn;
 }
 int ViewHide(ViewSteps& v, const ScriptArgView& args, const ScriptOptionWalk&) {
@@ -573,20 +573,18 @@ int SetView(CGame& game, CScriptEngine&, const ScriptArgView& args) {
     const int x = args.S16(0), y = args.S16(1);
     if (!game.DisplayMove(x, y)) return args.Fail("Failed to change view position to %d %d", x, y);
     // The view stays where the script put it; the party walks inside it.
-    CGameDisplays& d = game.displays;
+    const CGameDisplays& d = game.displays;
     if (CMDisplay* display = d.displayType == kDisplayOverhead ? d.overhead : nullptr) {
       int w = 0, h = 0, col = 0, row = 0;
       display->GetViewSize(&w, &h);
       if (!display->MapToScreen(&col, &row, game.world.partyX, game.world.partyY))
         display->GetViewCenter(&col, &row);
-      d.lockCol = static_cast<std::int8_t>(col);
-      d.lockRow = static_cast<std::int8_t>(row);
-      d.lockLastCol = static_cast<std::uint8_t>(w > 0 ? w - 1 : 0);
-      d.lockLastRow = static_cast<std::uint8_t>(h > 0 ? h - 1 : 0);
+      game.LockScreenAt(col, row, w, h);
+    } else {
+      game.LockScreenAt(d.lockCol, d.lockRow, d.lockLastCol + 1, d.lockLastRow + 1);
     }
-    d.screenLock = d.screenLockDrawing = 1;
   }
-  game.displays.redrawNeeded = 1;
+  game.RequestRedraw();
   return 1;
 }
 
@@ -595,13 +593,13 @@ constexpr ScriptWordTable kSetRedrawOptions = WordTable(kSetRedrawWords, "Invali
 
 int SetRedraw(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   const std::uint8_t value = args.U8(0);
-  game.context.autoRedraw = value;
-  if (args.Has(1)) game.displays.redrawNeeded = value;
+  game.SetAutoRedraw(value);
+  if (args.Has(1)) game.RequestRedraw(value);
   return 1;
 }
 
 int NeedRedraw(CGame& game, CScriptEngine&, const ScriptArgView& args) {
-  game.displays.redrawNeeded = args.Has(0) ? args.U8(0) : 1;
+  game.RequestRedraw(args.Has(0) ? args.U8(0) : 1);
   return 1;
 }
 

@@ -26,9 +26,8 @@ void SwitchActiveMember(CGame& game, CGPC* incoming, bool takePosition) {
   }
   game.ActivateMember(incoming);
   if (takePosition || game.turn.splitTurn) {
-    game.world.partyX = incoming->creature->x;
-    game.world.partyY = incoming->creature->y;
-    game.displays.redrawNeeded = 1;
+    game.PlaceParty(incoming->creature->x, incoming->creature->y);
+    game.RequestRedraw();
   }
 }
 
@@ -55,7 +54,7 @@ constexpr ScriptOptionRule<IteratorOptions> kIteratorOptions[] = {
 int EndPartyWalk(CGame& game, const ScriptArgView& args, const IteratorOptions& o, CPartyIterator* walk) {
   CPartyList* party = game.turn.party.get();
   CGPC* first = walk->first;
-  if (game.turn.currentPC != first) game.displays.redrawNeeded = 1;
+  if (game.turn.currentPC != first) game.RequestRedraw();
   const int firstSlot = party && first ? GetPartyPos(party, first) : 0;
   if (firstSlot) {
     CGPC* back = nullptr;

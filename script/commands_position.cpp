@@ -31,15 +31,6 @@ bool InMap(const CGame& game, int x, int y) {
   return x >= 0 && y >= 0 && x < game.world.Width() && y < game.world.Height();
 }
 
-// The party's own creature takes the party's place and facing.
-void PlaceOwnCreature(CGame& game) {
-  if (!game.turn.currentPC || !game.turn.currentPC->creature) return;
-  CGCreature* self = game.turn.currentPC->creature;
-  self->x = static_cast<std::int16_t>(game.world.partyX);
-  self->y = static_cast<std::int16_t>(game.world.partyY);
-  self->facing = game.world.facing;
-}
-
 int Inc(const ScriptArgView& args) {
   args.Engine().resultState = kScriptInc;
   return 1;
@@ -151,14 +142,12 @@ constexpr ScriptOptionRule<TeleportMove> kTeleportOptions[] = {
 
 // What the options noted, in place before the move.
 void ApplyTeleportOptions(const TeleportMove& t) {
-  CGameMapState& world = t.game.world;
+  const CGameMapState& world = t.game.world;
   if (t.enter)
     t.game.PushExitMap(CurrentMapId(t.game), static_cast<std::uint16_t>(world.partyX),
                        static_cast<std::uint16_t>(world.partyY));
-  if (t.stepDirection) world.stepDirection = t.stepDirection;
-  if (t.borderDirection) world.borderDirection = t.borderDirection;
-  if (t.keepGroup) world.skipGroupCheck = 1;
-  world.facing = t.facing;
+  t.game.PrepareMapChange(t.stepDirection, t.borderDirection, t.keepGroup);
+  t.game.FaceParty(t.facing);
 }
 
 // map [x y] options: -1 keeps a coordinate. A position past the target map's edge is refused:
@@ -167,7 +156,7 @@ int Teleport(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   TeleportMove t{game, args.U16(0), args.Has(1) ? args.S32(1) : -1, args.Has(2) ? args.S32(2) : -1, game.world.facing};
   const int walked = WalkScriptOptions<kTeleportOptions>(t, args, 3);
   if (walked == kOptionFailed) return 0;
-  CGameMapState& world = game.world;
+  const CGameMapState& world = game.world;
   const bool moves = !t.noExit && (t.map != 0 || ((t.x >= 0 || t.y >= 0) && (t.x != world.partyX || t.y != world.partyY)));
   if (moves) {
     int width = 0, height = 0;
@@ -176,13 +165,13 @@ int Teleport(CGame& game, CScriptEngine&, const ScriptArgView& args) {
       return args.Fail("Position %d %d out of range (width %d, height %d)", t.x, t.y, width, height);
   }
   ApplyTeleportOptions(t);
-  PlaceOwnCreature(game);
+  game.PlaceActiveCreature();
   if (t.noExit) return Inc(args);
   const std::uint16_t before = CurrentMapId(game);
   if (moves && !game.MoveToMapPos(t.map, t.x, t.y, 0)) return 0;
-  if (CurrentMapId(game) != before) game.context.mapReloaded = 1;
+  if (CurrentMapId(game) != before) game.NoteMapReloaded();
   if (t.popExit) game.PopExitMap();
-  game.displays.redrawNeeded = 1;
+  game.RequestRedraw();
   return 1;
 }
 
@@ -372,28 +361,26 @@ int GuardEmpty(PositionProbe& p, const ScriptArgView&, const ScriptOptionWalk&) 
 int ProbeAlterTile(PositionProbe& p, const ScriptArgView& args, const ScriptOptionWalk& option) {
   if (!InMapOr(p, option)) return kOptionFailed;
   p.game.world.Cells()[p.y * p.game.world.Width() + p.x] = args.U16(option.At());
-  p.game.displays.redrawNeeded = 1;
+  p.game.RequestRedraw();
   return kOptionGoOn;
 }
 int ProbeMoveParty(PositionProbe& p, const ScriptArgView&, const ScriptOptionWalk& option) {
   if (!InMapOr(p, option)) return kOptionFailed;
   if (!p.game.DisplayMoveLocked(p.x, p.y)) return option.Fail("Could not move to %d %d", p.x, p.y);
-  p.game.world.partyX = p.x;
-  p.game.world.partyY = p.y;
-  PlaceOwnCreature(p.game);
-  p.game.displays.redrawNeeded = 1;
-  p.game.world.triggerRecheck = 1;
+  p.game.PlaceParty(p.x, p.y);
+  p.game.PlaceActiveCreature();
+  p.game.RequestRedraw();
+  p.game.RecheckTriggers(1);
   return kOptionGoOn;
 }
 int ProbeSetTarget(PositionProbe& p, const ScriptArgView&, const ScriptOptionWalk& option) {
   if (!InMapOr(p, option)) return kOptionFailed;
-  p.game.context.targetX = static_cast<std::int16_t>(p.x);
-  p.game.context.targetY = static_cast<std::int16_t>(p.y);
+  p.game.SetScriptTarget(p.x, p.y);
   return kOptionGoOn;
 }
 // With a tag and no creature there the reading ends in a match: the jump is the way out.
 int ProbeTargetCreature(PositionProbe& p, const ScriptArgView&, const ScriptOptionWalk&) {
-  p.game.context.creature = p.game.GetCreatureAt(p.x, p.y, 1);
+  p.game.SetScriptCreature(p.game.GetCreatureAt(p.x, p.y, 1));
   if (p.tagAt >= 0 && !p.game.context.creature) {
     p.matched = true;
     return kOptionEnd;
@@ -453,27 +440,22 @@ int BackStep(std::uint8_t stepDirection) {
 
 // No collision, border, terrain or turn cost: only the display follows.
 int SimpleStep(CGame& game, const ScriptArgView& args, int dx, int dy) {
-  CGameMapState& world = game.world;
-  CGameDisplays& shown = game.displays;
+  const CGameMapState& world = game.world;
+  const CGameDisplays& shown = game.displays;
   const int x = world.partyX + dx, y = world.partyY + dy;
   if (!InMap(game, x, y)) return Inc(args);
   const int col = shown.lockCol + dx, row = shown.lockRow + dy;
   if (shown.screenLock && col >= 0 && row >= 0 && col <= shown.lockLastCol && row <= shown.lockLastRow) {
-    shown.lockCol = static_cast<std::int8_t>(col);
-    shown.lockRow = static_cast<std::int8_t>(row);
+    game.SetLockedCell(col, row);
   } else {
     if (!game.DisplayMove(x, y)) return args.Fail("Could not move to %d %d", dx, dy);
     if (shown.screenLock && shown.overhead) {
       int centreCol = 0, centreRow = 0;
       shown.overhead->GetViewCenter(&centreCol, &centreRow);
-      shown.lockCol = static_cast<std::int8_t>(centreCol);
-      shown.lockRow = static_cast<std::int8_t>(centreRow);
+      game.SetLockedCell(centreCol, centreRow);
     }
   }
-  world.partyX = x;
-  world.partyY = y;
-  world.stepDirection = dx || dy ? static_cast<std::uint8_t>(game.StepDirection(dx, dy) + 1) : 0;
-  shown.redrawNeeded = 1;
+  game.StepParty(x, y, dx || dy ? static_cast<std::uint8_t>(game.StepDirection(dx, dy) + 1) : 0);
   return 2;
 }
 
@@ -496,8 +478,8 @@ int Move(CGame& game, CScriptEngine&, const ScriptArgView& args) {
     if (moved == 3) return Inc(args);
     if (moved == 0) return args.Fail("Could not move to %d %d", dx, dy);
   }
-  PlaceOwnCreature(game);
-  game.world.triggerRecheck = options.noTriggers ? 0 : 1;
+  game.PlaceActiveCreature();
+  game.RecheckTriggers(options.noTriggers ? 0 : 1);
   return 1;
 }
 

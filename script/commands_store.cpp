@@ -148,7 +148,7 @@ int SelectAmount(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   if (args.Has(1)) PrintPrompt("%s", args.Text(1));
   std::int32_t n = 0;
   if (!InputInt(&n) || n < 1) return args.Jump(args.Tag(0));
-  game.context.amount = n;
+  game.SetScriptAmount(n);
   return 1;
 }
 
@@ -193,9 +193,9 @@ int SelectCargo(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   for (int i = 0; i + 1 < args.Count(); i += 2) {
     const std::uint16_t wanted = args.U16(i);
     if (wanted != 0 && wanted != id) continue;
-    game.context.amount = item->quantity;
+    game.SetScriptAmount(item->quantity);
     game.context.object.Set(vehicle);
-    game.context.number = n;
+    game.SetScriptNumber(n);
     return args.Jump(args.Tag(i + 1));
   }
   return 1;
@@ -257,7 +257,7 @@ int SellSelectedCargo(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   else
     delete hold->Remove(position, capacity);
   game.context.object.Clear();
-  game.context.number = 0;
+  game.SetScriptNumber(0);
   return 1;
 }
 

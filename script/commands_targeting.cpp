@@ -35,12 +35,6 @@ struct TargetAsk {
   std::uint8_t fpMode = 0;
 };
 
-int SetTarget(CGame& game, int x, int y) {
-  game.context.targetX = static_cast<std::int16_t>(x);
-  game.context.targetY = static_cast<std::int16_t>(y);
-  return 1;
-}
-
 // First person, -FPMODE 1: only the cell ahead or the party's own.
 int AskAheadOrHere(CGame& game, int* x, int* y) {
   PrintPrompt("-");
@@ -75,7 +69,10 @@ int AskTarget(CGame& game, const ScriptArgView& args, const TargetAsk& ask) {
   } else {
     given = game.AskTargetPos(&x, &y);
   }
-  if (given) return SetTarget(game, x, y);
+  if (given) {
+    game.SetScriptTarget(x, y);
+    return 1;
+  }
   if (!args.Jump(ask.cancelTag)) return 0;
   args.Engine().resultState = kScriptAbort;
   return 1;
@@ -121,7 +118,7 @@ int SelectTargetEx(CGame& game, CScriptEngine&, const ScriptArgView& args) {
 int SetAttackTargetCreature(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   CGCreature* creature = game.TargetCreatureAt(game.context.targetX, game.context.targetY, 0);
   if (!creature) return args.Jump(args.Tag(0));
-  game.context.creature = creature;
+  game.SetScriptCreature(creature);
   return 1;
 }
 
@@ -135,8 +132,7 @@ int AfterTheHit(CGame& game, const ScriptArgView& args, CGCreature* creature, bo
   const int result = game.ApplyAttackResult(creature, nullptr);
   *zoomEnded = result == kAttackEndedZoomMap;
   if (*zoomEnded) {
-    game.context.zmEnded = 1;
-    game.context.deferredTurn = 1;
+    game.DeferPlayerTurn(1);
   }
   if (result) return 1;
   args.Engine().resultState = kScriptError;
@@ -166,8 +162,7 @@ void PrintHit(CGame& game, const CGCreature* creature, std::int32_t damage) {
 int DamageSelectedTarget(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   DamageOptions options;
   if (WalkScriptOptions<kDamageOptions>(options, args, 1) == kOptionFailed) return 0;
-  game.sound.missSound = kTargetMissSound;
-  game.sound.hitSound = kTargetHitSound;
+  game.SetHitSounds(kTargetHitSound, kTargetMissSound);
   CGCreature* creature = game.TargetCreatureAt(game.context.targetX, game.context.targetY, 0);
   if (!creature || !creature->def) return 1;
   const std::int32_t damage = ResolveScriptAmount(args.Amount(0), 0);
@@ -236,8 +231,7 @@ constexpr ScriptOptionRule<EffectOptions> kEffectOptions[] = {
 int DoEffectSelectedTarget(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   EffectOptions options{game, false, 0, false, {}, nullptr};
   if (WalkScriptOptions<kEffectOptions>(options, args, 1) == kOptionFailed) return 0;
-  game.sound.missSound = kTargetMissSound;
-  game.sound.hitSound = kTargetHitSound;
+  game.SetHitSounds(kTargetHitSound, kTargetMissSound);
   CGCreature* creature = game.TargetCreatureAt(game.context.targetX, game.context.targetY, options.quiet);
   if (!creature) return 1;
   if (!options.quiet) PrintMessage("--HIT!!!");
@@ -274,7 +268,8 @@ int SelectCreateAlly(CGame& game, CScriptEngine&, const ScriptArgView& args) {
     return args.Jump(args.Tag(1));
   }
   PrintNewLine();
-  return SetTarget(game, x, y);
+  game.SetScriptTarget(x, y);
+  return 1;
 }
 
 struct AllyOptions {
@@ -297,8 +292,8 @@ int CreateAlly(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   ally->attackTargets = static_cast<std::uint8_t>((ally->attackTargets & ~kAttackTargetPCs) | kAttackTargetPCEnemies |
                                                   kAttackTargetsSet);
   if (options.hostile) ally->aiMode = kAIHostile;
-  game.displays.redrawNeeded = 1;
-  if (options.current) game.context.creature = ally;
+  game.RequestRedraw();
+  if (options.current) game.SetScriptCreature(ally);
   return 1;
 }
 

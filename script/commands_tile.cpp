@@ -48,7 +48,7 @@ void Fill(CGame& game, const Area& a, std::uint16_t tile, bool overlay) {
       if (overlay) game.SetOverlayTile(x, y, tile, tile);
     }
   }
-  game.displays.redrawNeeded = 1;
+  game.RequestRedraw();
 }
 
 int MovementClass(const CGame& game) {
@@ -176,7 +176,7 @@ int ReplaceTile(CGame& game, CScriptEngine&, const ScriptArgView& args) {
     std::uint16_t* row = cells + y * width;
     std::replace(row + x1, row + x2 + 1, from, to);
   }
-  game.displays.redrawNeeded = 1;
+  game.RequestRedraw();
   return 1;
 }
 
@@ -247,8 +247,8 @@ int AlterPCTile(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   if (WalkScriptOptions<kPartyTileOptions>(options, args, 1) == kOptionFailed) return 0;
   const std::uint16_t tile = args.IsOption(0, "BASE") ? game.turn.currentPC->baseTile : args.U16(0);
   if (args.Failed()) return 0;
-  game.turn.partyTile = tile;
-  game.displays.redrawNeeded = 1;
+  game.SetPartyTile(tile);
+  game.RequestRedraw();
   return 1;
 }
 

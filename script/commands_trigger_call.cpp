@@ -14,6 +14,7 @@
 #include "framework/console.h"
 #include "game/game.h"
 #include "game/qmap.h"
+#include "game/script_context_scope.h"
 #include "rules/enc_table.h"
 #include "script/plugin_manager.h"
 #include "script/script_command_groups.h"
@@ -73,7 +74,7 @@ int SetTrigger(CGame& game, CScriptEngine&, const ScriptArgView& args) {
 
 // As after a move: a map change's arrival fires what a script's own arrival fires.
 int CheckTriggers(CGame& game, CScriptEngine&, const ScriptArgView&) {
-  if (game.world.arrivalCode == kArrivalMapChange) game.world.arrivalCode = kArrivalTriggers;
+  if (game.world.arrivalCode == kArrivalMapChange) game.SetArrival(kArrivalTriggers);
   game.CheckTriggersAt(game.turn.currentPC->creature);
   return 1;
 }
@@ -130,11 +131,12 @@ constexpr ScriptOptionRule<ScriptCall> kScriptCallOptions[] = {{"-SFLAG", 1, Cal
 int Script(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   ScriptCall call{game};
   if (WalkScriptOptions<kScriptCallOptions>(call, args, 1) == kOptionFailed) return 0;
-  const std::uint8_t sflag = game.context.sflag, autoRedraw = game.context.autoRedraw;
-  game.context.sflag = call.sflag;
-  const int ran = game.RunScriptFP(call.form, args.Text(0), game.context.scriptType, 0);
-  game.context.sflag = sflag;
-  game.context.autoRedraw = autoRedraw;
+  int ran = 0;
+  {
+    CScriptContextScope scope(game);
+    scope.SetFlag(call.sflag);
+    ran = game.RunScriptFP(call.form, args.Text(0), game.context.scriptType, 0);
+  }
   return ran ? 1 : args.Fail("Failed to run script %s", args.Text(0));
 }
 

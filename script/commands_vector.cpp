@@ -125,7 +125,7 @@ int CreateVFrame(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   VFrame* old = nullptr;
   if (!PutVectorItem(set, id, frame.get(), c.create.replace, &old, args, "frame")) return 0;
   frame.release();
-  game.displays.redrawNeeded = 1;
+  game.RequestRedraw();
   if (c.create.norev) {
     FreeVFrame(old);
     return 1;
@@ -334,7 +334,7 @@ int EditVFrame(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   VFrameEdit e{game, args.U16(0), set->GetByID(args.U16(0))};
   if (!e.frame) return args.Fail("Could not find frame %d", e.id);
   const int walked = WalkScriptOptions<kVFrameEdits>(e, args, 1);
-  game.displays.redrawNeeded = 1;
+  game.RequestRedraw();
   return walked != kOptionFailed;
 }
 
@@ -344,13 +344,13 @@ int DeleteVFrame(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   CVFrameSet* set = VFrameSet(game);
   if (!set) return args.Fail("Could not get frameset");
   if (!RemoveVFrame(set, args.U16(0))) return args.Fail("Could not delete ID %d", args.U16(0));
-  game.displays.redrawNeeded = 1;
+  game.RequestRedraw();
   return 1;
 }
 
 int DeleteVTile(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   if (!RemoveVTile(game.displays.fpTileSet, args.U16(0))) return args.Fail("Could not delete ID %d", args.U16(0));
-  game.displays.redrawNeeded = 1;
+  game.RequestRedraw();
   return 1;
 }
 
@@ -508,7 +508,7 @@ int CreateVTile(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   CVTile* old = nullptr;
   if (!PutVectorItem(set, c.id, tile.get(), c.create.replace, &old, args, "tile")) return 0;
   c.tile = tile.release();
-  game.displays.redrawNeeded = 1;
+  game.RequestRedraw();
   if (c.create.norev) {
     delete old;
   } else if (!RecordTCRev(game, args, kRevVTile, c.id, old)) {

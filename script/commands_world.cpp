@@ -34,7 +34,7 @@ int Pass(CGame& game, CScriptEngine&, const ScriptArgView& args) {
 
 // The win check at the end of the turn does the rest.
 int Win(CGame& game, CScriptEngine&, const ScriptArgView&) {
-  game.turn.won = 1;
+  game.DeclareWin();
   return 1;
 }
 

@@ -14,7 +14,7 @@ std::uint8_t MapDarkness(const CGame& game) { return game.world.mapData ? game.w
 
 void ShowDark(CGame& game, int dark) {
   game.SetDark(dark);
-  game.displays.redrawNeeded = 1;
+  game.RequestRedraw();
 }
 
 // --- CheckDarkness, CheckVis ----------------------------------------------------------------
@@ -102,16 +102,14 @@ constexpr ScriptOptionRule<Sight> kDarknessTests[] = {{"-NOT", 0, SightNot}};
 // A positive light on a map darker than 1 needs a strength a light source does not give.
 int SetLightSource(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   const std::int16_t points = args.S16(0);
-  CGameTurnState& turn = game.turn;
+  const CGameTurnState& turn = game.turn;
   const std::uint8_t darkness = MapDarkness(game);
   if (points == turn.lightPoints || (points > 0 && darkness > 1)) {
     args.Engine().resultState = kScriptInc;
     return 1;
   }
   if (points > 0 && darkness == 1 && turn.lightPoints < 1) ShowDark(game, 0);
-  turn.lightPoints = points;
-  turn.lightStrength = 0;
-  turn.lightCounter = 0;
+  game.SetLight(points, 1);
   return 1;
 }
 
@@ -154,12 +152,9 @@ int SetWind(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   std::int32_t wind = 0;
   if (!args.Lookup(0, kWindWords, &wind)) return 0;
   CGMapData* data = game.world.mapData.get();
-  std::uint8_t& current = game.turn.currentWind;
+  const std::uint8_t current = game.turn.currentWind;
   if (wind == kWindNone && current && data) data->wind = current;
-  if (wind == kWindMap)
-    current = data ? data->wind : 0;
-  else
-    current = static_cast<std::uint8_t>(wind);
+  game.SetWind(wind == kWindMap ? (data ? data->wind : 0) : static_cast<std::uint8_t>(wind));
   game.DrawStatusPanel();
   return 1;
 }
@@ -169,6 +164,6 @@ int SetWindCount(CGame& game, CScriptEngine&, const ScriptArgView& args) {
     DebugText("DBG (SetWindCount): Skipping command (wind off)");
     return 1;
   }
-  game.turn.windCounter = args.U8(0);
+  game.SetWindCounter(args.U8(0));
   return 1;
 }

@@ -56,7 +56,7 @@ int UtilBorderTile(CGame& game, const ScriptArgView& args, const ScriptOptionWal
 }
 
 int UtilAmount(CGame& game, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  game.context.amount = args.S32(option.At());
+  game.SetScriptAmount(args.S32(option.At()));
   return kOptionGoOn;
 }
 
@@ -79,7 +79,7 @@ int UtilExitVehicle(CGame& game, const ScriptArgView&, const ScriptOptionWalk& o
     game.BoardVehicle(vehicle);
     return option.Fail(carried ? "Could not apply inventory item" : "Could not push to map");
   }
-  game.displays.redrawNeeded = 1;
+  game.RequestRedraw();
   return kOptionGoOn;
 }
 

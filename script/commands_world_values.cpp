@@ -84,11 +84,12 @@ int WriteDelayAtLeast(CGame& g, const ScriptArgView&, std::int32_t v) {
   return 1;
 }
 int WriteMapModified(CGame& g, const ScriptArgView&, std::int32_t v) {
-  return g.world.mapModified = static_cast<std::uint8_t>(v), 1;
+  g.SetMapModified(v);
+  return 1;
 }
 int WriteZoomGroup(CGame& g, const ScriptArgView&, std::int32_t v) {
-  std::int16_t& size = g.turn.zmGroupSize;
-  if (size) size = static_cast<std::int16_t>(size + static_cast<std::uint8_t>(v));
+  const std::int16_t size = g.turn.zmGroupSize;
+  if (size) g.SetZoomGroupSize(static_cast<std::int16_t>(size + static_cast<std::uint8_t>(v)));
   return 1;
 }
 int WriteHP(CGame& g, const ScriptArgView&, std::int32_t v) {
@@ -122,7 +123,8 @@ int WriteZoomStart(CGame& g, const ScriptArgView&, std::int32_t v) {
   return 1;
 }
 int WritePartyMarker(CGame& g, const ScriptArgView&, std::int32_t v) {
-  return g.displays.partyMarkerShown = static_cast<std::uint8_t>(v), 1;
+  g.ShowPartyMarker(v);
+  return 1;
 }
 
 struct SpellPointSum {

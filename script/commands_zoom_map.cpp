@@ -19,6 +19,7 @@
 #include "game/game.h"
 #include "game/map_buffer.h"
 #include "game/qmap.h"
+#include "game/script_context_scope.h"
 #include "rules/enc_table.h"
 #include "rules/enc_table_loader.h"
 #include "rules/zm_entry_info.h"
@@ -74,7 +75,7 @@ struct EnemyCount {
 };
 // At once: a later option that fails leaves it set.
 int CountCreature(EnemyCount& c, const ScriptArgView& args, const ScriptOptionWalk& option) {
-  c.game.context.number = args.S32(option.At());
+  c.game.SetScriptNumber(args.S32(option.At()));
   return kOptionGoOn;
 }
 constexpr ScriptOptionRule<EnemyCount> kInitOptions[] = {{"-CREATURE", Values(kArgS32), CountCreature},
@@ -93,7 +94,7 @@ int InitZMEnemies(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   EnemyCount counting{game};
   if (WalkScriptOptions<kInitOptions>(counting, args, 1) == kOptionFailed) return 0;
   game.SetZMGroupState(count, nullptr, nullptr, nullptr);
-  if (counting.kinds) game.zoom.kinds = counting.kinds;
+  if (counting.kinds) game.SetZoomGroupKinds(counting.kinds);
   return 1;
 }
 
@@ -101,20 +102,16 @@ int ExitZM(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   // Outside a fight the exit map is a town's way out: taking it here would drop the map
   // unsaved, and after a kill that ended the fight it would leave the main map as well.
   if (!game.turn.inZoomMap) return args.Fail("ZoomMapExit failed");
-  if (game.zoom.facing != 255) {
-    game.world.facing = game.zoom.facing;
-    game.zoom.facing = 255;
-  }
+  game.RestoreZoomFacing();
   if (!game.ExitZoomMap()) return args.Fail("ZoomMapExit failed");
   // The fight is over: the main map has no group to defeat.
-  game.turn.zmGroupSize = 0;
+  game.SetZoomGroupSize(0);
   game.DrawStatusPanel();
   if (game.world.mapData && game.world.mapData->startScript) {
-    const std::uint8_t autoRedraw = game.context.autoRedraw;
+    CScriptContextScope scope(game);
     game.RunScriptByID(game.world.mapData->startScript, kScriptTypeStart);
-    game.context.autoRedraw = autoRedraw;
   }
-  game.displays.redrawNeeded = 1;
+  game.RequestRedraw();
   return 1;
 }
 
@@ -228,7 +225,7 @@ constexpr ScriptOptionRule<EnemyGroup> kGroupOptions[] = {
 int CreateZMEnemies(CGame& game, CScriptEngine& engine, const ScriptArgView& args) {
   EnemyGroup g{game, args};
   if (WalkScriptOptions<kGroupOptions>(g, args, 0) == kOptionFailed) return 0;
-  game.context.number = g.kind;
+  game.SetScriptNumber(g.kind);
   if (!g.kind) {
     engine.resultState = kScriptInc;
     return 1;
@@ -236,7 +233,7 @@ int CreateZMEnemies(CGame& game, CScriptEngine& engine, const ScriptArgView& arg
   const CZMOffset* pattern = g.positions ? g.list.data() : nullptr;
   if (!game.PlaceZMEnemyGroup(g.kind, g.table, g.side, nullptr, pattern, static_cast<int>(g.list.size())))
     return args.Fail("Create failed");
-  game.displays.redrawNeeded = 1;
+  game.RequestRedraw();
   return 1;
 }
 
@@ -330,7 +327,7 @@ int EnterZM(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   if (WalkScriptOptions<kEnterOptions>(entry, args, 0) == kOptionFailed) return 0;
   CZMScriptSpec& spec = entry.spec;
   const std::uint16_t file = entry.file;
-  game.zoom.encounterCreature = 0;
+  game.SetZoomEncounter(0);
   const int x = game.world.partyX, y = game.world.partyY;
   if (game.displays.displayType == kDisplayFirstPerson) {
     constexpr int kPartyBehind = 2;
@@ -338,7 +335,7 @@ int EnterZM(CGame& game, CScriptEngine&, const ScriptArgView& args) {
   } else if (!game.DoStaticZoomMap(x, y, 0, 0, kZMEntryCreatureAttack, file, &spec)) {
     return args.Fail("Could not start static ZM");
   }
-  game.world.firstTurn = 0;
+  game.EndFirstTurn();
   return 1;
 }
 
@@ -379,7 +376,7 @@ int PlaceChaser(CGame& game, const ScriptArgView& args, std::uint16_t defId) {
     buffer->qmap->RemoveEntry(nullptr, x, y, entry, 1);
     return withdraw("Could not add to overlay map");
   }
-  game.zoom.encounterCreature = c->id;
+  game.SetZoomEncounter(c->id);
   const CGTerrainInfo* info = game.scenario.terrainInfo.get();
   const int cost = info && c->def ? info->GetTerrainGroupValue(c->def->terrain, game.GetTileTerrain(ground)) : 0;
   c->delay = SaturateU8(1 + cost);

@@ -20,11 +20,11 @@ int MoveScriptObjectEntry(CGame& game, const ScriptArgView& args, int kind, int 
     qmap->PushEntry(x1, y1, number, nullptr);
     return args.Fail("Could not place object at %d %d", x2, y2);
   }
-  if (kind == kQMapCreature) ++game.turn.creatureCensus;
+  if (kind == kQMapCreature) game.NoteCreaturesChanged();
   // The overlay tile travels with the object only when the object was the one it showed.
   if (depth == 0 ? !game.DisplayMoveTile(x1, y1, x2, y2) : !game.RefreshTile(x2, y2))
     return args.Fail("Could not move object from %d %d to %d %d", x1, y1, x2, y2);
   if (!game.RefreshTile(x1, y1)) args.Warn("Could not draw next object at %d %d", x1, y1);
-  game.displays.redrawNeeded = 1;
+  game.RequestRedraw();
   return 1;
 }

@@ -205,18 +205,17 @@ int PName(PartyLine& p, const ScriptArgView&, const ScriptOptionWalk&) {
   return kOptionGoOn;
 }
 int SetAmount(PartyLine& p, const ScriptArgView&, const ScriptOptionWalk&) {
-  p.game.context.amount = CountActivePM(p.Party());
+  p.game.SetScriptAmount(CountActivePM(p.Party()));
   return kOptionGoOn;
 }
 int SetUpAChar(PartyLine& p, const ScriptArgView&, const ScriptOptionWalk&) {
   const CGPC* pc = p.game.turn.currentPC;
   const CGCreature* self = pc ? pc->creature : nullptr;
   if (!self) return kOptionGoOn;
-  if (self->def) p.game.turn.partyTile = self->def->tile;
-  p.game.world.partyX = self->x;
-  p.game.world.partyY = self->y;
-  p.game.turn.skipTurns = self->delay;
-  p.game.displays.redrawNeeded = 1;
+  if (self->def) p.game.SetPartyTile(self->def->tile);
+  p.game.PlaceParty(self->x, self->y);
+  p.game.SetSkipTurns(self->delay);
+  p.game.RequestRedraw();
   return kOptionGoOn;
 }
 int UpdateAChar(PartyLine& p, const ScriptArgView&, const ScriptOptionWalk&) {
@@ -239,7 +238,7 @@ int GetTargetPosPC(PartyLine& p, const ScriptArgView&, const ScriptOptionWalk&) 
 }
 // Through the party's one switch, so the flags and the tile follow.
 int MakeActive(CGame& game, CGPC* member) {
-  if (member != game.turn.currentPC && game.ActivateMember(member)) game.displays.redrawNeeded = 1;
+  if (member != game.turn.currentPC && game.ActivateMember(member)) game.RequestRedraw();
   return kOptionGoOn;
 }
 int SetAChar(PartyLine& p, const ScriptArgView&, const ScriptOptionWalk&) {
@@ -257,7 +256,7 @@ int TargetToAChar(PartyLine& p, const ScriptArgView&, const ScriptOptionWalk&) {
 }
 int SetCreature(PartyLine& p, const ScriptArgView&, const ScriptOptionWalk&) {
   if (!p.selected) return kOptionEnd;
-  p.game.context.creature = p.selected->creature;
+  p.game.SetScriptCreature(p.selected->creature);
   return kOptionGoOn;
 }
 

@@ -174,7 +174,6 @@ KELVO_EXPORT int APIScriptCommand(const char* command, int argc, const char* con
   }
   // Always the embedded engine: inside a PICMD it runs the calling script, so a GOTO from the
   // plug-in moves that script; with none attached the jump only becomes the pending tag.
-  game->engine.pendingTag = 0;
   // Mains and PLUGINCMD run while the scenario loads, before there is a map to redraw.
-  return game->RunScriptCommand(&game->engine, &line, game->MapInPlay());
+  return game->RunEmbeddedCommand(&line, game->MapInPlay());
 }

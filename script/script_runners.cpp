@@ -174,3 +174,8 @@ int CGame::RunScriptCommand(CScriptEngine* run, CScriptLine* line, int redraw) {
   if (redraw && displays.redrawNeeded && !RedrawAll()) PrintMessage("SCRIPT ERROR (Redraw): failed");
   return 1;
 }
+
+int CGame::RunEmbeddedCommand(CScriptLine* line, int redraw) {
+  engine.pendingTag = 0;
+  return RunScriptCommand(&engine, line, redraw);
+}

@@ -329,7 +329,7 @@ void NoteDefinitionSetsChanged(CGame& game) {
     display->CreateSTMap();
     display->CreateSFMap();
   }
-  game.displays.redrawNeeded = 1;
+  game.RequestRedraw();
 }
 
 int CGame::CGProcessTCRevList() {

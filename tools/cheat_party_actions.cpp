@@ -64,7 +64,7 @@ int CheatPartyMax(CGame& game, CCheatRun&) {
       if (party->At(slot)) return 0;
   }
   if (party && !party->Resize(size)) return 0;
-  game.settings.party = static_cast<std::uint8_t>(size);
+  game.SetPartySlots(static_cast<std::uint8_t>(size));
   PrintMessage("Done");
   return 1;
 }

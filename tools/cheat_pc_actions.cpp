@@ -79,7 +79,7 @@ int CheatInvincible(CGame& game, CCheatRun&) {
   def->dice[2] = kInvincible;
   pc->creature->hp = kInvincible;
   const std::uint8_t weights = game.settings.weightsInUse;
-  game.settings.weightsInUse = 0;
+  game.SetWeightsInUse(0);
   const std::string path = DataSetDir(game.dataSet) + "\\script-chtinv.dat";
   int result = 1;
   if (CScript* script = LoadScriptFile(path.c_str(), game.dataSet)) {
@@ -90,7 +90,7 @@ int CheatInvincible(CGame& game, CCheatRun&) {
     PrintMessage("Invinsible: No script");
     result = GiveEveryItem(game, *pc);
   }
-  game.settings.weightsInUse = weights;
+  game.SetWeightsInUse(weights);
   if (weights) {
     pc->weight = InventoryWeight(*pc);
     const std::int64_t capacity = static_cast<std::int64_t>(pc->weightCapacity) + pc->weight;
@@ -240,8 +240,7 @@ int CheatResurrect(CGame& game, CCheatRun& run) {
   PrintMessage("ARISE CHICKEN, ARISE! :)");
   if (!def) return 0;
   game.turn.currentPC->creature->hp = static_cast<std::int16_t>(def->hp);
-  game.turn.running = 1;
-  game.displays.partyMarkerShown = 1;
+  game.ResumePlay();
   game.UpdateStatusValue(kStatusHP, game.turn.currentPC->creature->hp);
   run.redraw = 1;
   return 1;

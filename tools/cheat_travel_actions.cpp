@@ -22,14 +22,9 @@
 namespace {
 
 int JumpTo(CGame& game, CCheatRun& run, int x, int y) {
-  CGameMapState& world = game.world;
+  const CGameMapState& world = game.world;
   if (!world.map) return 0;
-  world.partyX = x;
-  world.partyY = y;
-  if (CGPC* pc = game.turn.currentPC; pc && pc->creature) {
-    pc->creature->x = static_cast<std::int16_t>(x);
-    pc->creature->y = static_cast<std::int16_t>(y);
-  }
+  game.PlaceParty(x, y);
   PrintPositionLine(world);
   if (!game.DisplayMoveLocked(x, y)) {
     PrintMessage("ERROR (cheat jump): Display move failed");
@@ -49,7 +44,7 @@ int JumpToLink(CGame& game, std::uint16_t dataMap, const CMapUDBorder* border) {
     PrintMessage("ERROR (cheat jump): Map change failed");
     return 0;
   }
-  game.world.firstTurn = 0;
+  game.EndFirstTurn();
   return 1;
 }
 
@@ -103,13 +98,13 @@ int CheatTeleport(CGame& game, CCheatRun&) {
     const CMap* current = game.world.map.get();
     const std::uint8_t facing = current->startFacing;
     moved = game.MoveToMapPos(map, current->startX, current->startY, 0);
-    if (moved && facing <= 3) game.world.facing = facing;
+    if (moved && facing <= 3) game.FaceParty(facing);
   } else {
     // Another map puts the party at its start as it loads.
     moved = game.MoveToMapPos(map, -1, -1, 1);
   }
   if (!moved) return 0;
-  game.world.firstTurn = 0;
+  game.EndFirstTurn();
   game.VerifyCreatureList();
   return 1;
 }
@@ -122,7 +117,7 @@ int CheatExit(CGame& game, CCheatRun&) {
 }
 
 int CheatReloadMap(CGame& game, CCheatRun& run) {
-  CGameMapState& world = game.world;
+  const CGameMapState& world = game.world;
   if (!world.map) return 0;
   const std::uint16_t mapId = world.map->mapId;
   const int x = world.partyX, y = world.partyY;
@@ -141,17 +136,12 @@ int CheatReloadMap(CGame& game, CCheatRun& run) {
   path = MakeSaveQMStackPath(game.dataSet, mapId);
   ARemoveFile(path.c_str());
   if (whole) WriteSaveManifest(current.c_str(), "CheatReloadMap");  // prints what failed
-  world.itemSecurityArmed = 0;
+  game.DisarmItemSecurityCheck();
   if (!game.LoadMap(mapId)) return 0;
   // A map file made smaller meanwhile: a place beyond it keeps the map's start, so the party
   // never stands outside the map.
-  if (x < world.Width()) world.partyX = x;
-  if (y < world.Height()) world.partyY = y;
-  world.facing = facing;
-  if (CGPC* pc = game.turn.currentPC; pc && pc->creature) {
-    pc->creature->x = static_cast<std::int16_t>(world.partyX);
-    pc->creature->y = static_cast<std::int16_t>(world.partyY);
-  }
+  game.PlaceParty(x < world.Width() ? x : world.partyX, y < world.Height() ? y : world.partyY);
+  game.FaceParty(facing);
   if (!game.DisplayMove(world.partyX, world.partyY)) return 0;
   if (world.mapData && world.mapData->startScript) game.RunScriptByID(world.mapData->startScript, kScriptTypeStart);
   run.redraw = 1;
@@ -178,6 +168,6 @@ int CheatReset(CGame& game, CCheatRun&) {
   // The save was written by this game a moment ago: no version question, which, answered no,
   // would leave the game running on the definitions just freed.
   if (!game.RestartFromSave(nullptr)) return 0;
-  game.world.arrivalCode = kArrivalOrdinary;
+  game.SetArrival(kArrivalOrdinary);
   return 1;
 }

@@ -46,7 +46,7 @@ int BorderSlotOf(const std::string& word) {
 int CheatAngerDefenders(CGame& game, CCheatRun&) { return game.ProvokeGroup(0, 0); }
 
 int CheatToggleAI(CGame& game, CCheatRun&) {
-  game.turn.creaturesMove = game.turn.creaturesMove ? 0 : 1;
+  game.SetCreaturesMove(!game.turn.creaturesMove);
   PrintMessage("NPC AI: %d", game.turn.creaturesMove);
   return 1;
 }
@@ -107,7 +107,7 @@ int CheatEmptyCSpellCache(CGame& game, CCheatRun&) {
 }
 
 int CheatEncumbrance(CGame& game, CCheatRun&) {
-  game.settings.weightsInUse = game.settings.weightsInUse ? 0 : 1;
+  game.SetWeightsInUse(!game.settings.weightsInUse);
   PrintMessage("%s", game.settings.weightsInUse ? "ON" : "OFF");
   return 1;
 }
@@ -122,14 +122,12 @@ int CheatSetAI(CGame& game, CCheatRun&) {
   PrintMessage("M: Move type (%d)", game.settings.aiMoveType);
   const int key = CheatAskKey("? ");
   if (key == plat::LetterKey('D')) {
-    game.settings.aiDiagonal = game.settings.aiDiagonal ? 0 : 1;
-    game.turn.aiDiagonalInForce = game.settings.aiDiagonal;
+    game.SetAIDiagonal(!game.settings.aiDiagonal);
   } else if (key == plat::LetterKey('M')) {
     std::int32_t value = 0;
     if (!CheatAskNumber("Value? ", &value)) value = 0;
     if (CheatValueFits(value, 1, 255)) {
-      game.settings.aiMoveType = static_cast<std::uint8_t>(value);
-      game.turn.aiMoveTypeInForce = game.settings.aiMoveType;
+      game.SetAIMoveType(static_cast<std::uint8_t>(value));
     }
   }
   return 1;
@@ -138,14 +136,14 @@ int CheatSetAI(CGame& game, CCheatRun&) {
 int CheatSetLight(CGame& game, CCheatRun& run) {
   if (game.turn.lightPoints > 0) {
     PrintMessage("LIGHT OFF");
-    game.turn.lightPoints = 0;
+    game.SetLight(0, 0);
     return game.LightTick();
   }
   PrintMessage("LIGHT ON");
   std::int32_t points = 0;
   if (!CheatAskNumber("Points? ", &points)) points = 0;
   if (!CheatValueFits(points, 1, INT16_MAX)) return 0;
-  game.turn.lightPoints = static_cast<std::int16_t>(points);
+  game.SetLight(static_cast<std::int16_t>(points), 0);
   run.redraw = 1;
   return game.SetDark(0);
 }
@@ -158,23 +156,23 @@ int CheatSetWind(CGame& game, CCheatRun&) {
   PrintMessage("T: Toggle On/Off");
   for (const auto& wind : kWinds) PrintMessage("%s", wind.label);
   const int key = CheatAskKey("? ");
-  CGameTurnState& turn = game.turn;
+  const CGameTurnState& turn = game.turn;
   for (std::uint8_t i = 0; i < 5; ++i)
-    if (key == plat::LetterKey(kWinds[i].key)) turn.currentWind = static_cast<std::uint8_t>(i + 1);
+    if (key == plat::LetterKey(kWinds[i].key)) game.SetWind(static_cast<std::uint8_t>(i + 1));
   if (key == plat::LetterKey('T')) {
     CGMapData* data = game.world.mapData.get();
     if (turn.currentWind) {
       if (data) data->wind = turn.currentWind;
-      turn.currentWind = 0;
+      game.SetWind(0);
       game.DrawStatusPanel();
-      game.settings.wind = 0;
+      game.SetWindOn(0);
     } else {
-      game.settings.wind = 1;
-      turn.currentWind = data ? data->wind : 0;
+      game.SetWindOn(1);
+      game.SetWind(data ? data->wind : 0);
     }
   }
   if (turn.currentWind) {
-    turn.windCounter = 10;
+    game.SetWindCounter(10);
     game.DrawStatusPanel();
   }
   return 1;
@@ -187,7 +185,7 @@ int CheatAllowSave(CGame& game, CCheatRun&) {
 }
 
 int CheatVisibility(CGame& game, CCheatRun& run) {
-  game.settings.visibility = game.settings.visibility ? 0 : 1;
+  game.SetVisibility(!game.settings.visibility);
   run.redraw = 1;
   return 1;
 }
@@ -209,7 +207,7 @@ int CheatRemoveAll(CGame& game, CCheatRun& run) {
 }
 
 int CheatZoomEnter(CGame& game, CCheatRun&) {
-  game.zoom.encounterCreature = 0;
+  game.SetZoomEncounter(0);
   std::int32_t file = 0;
   if (!CheatAskNumber("Def file ID (return for 0)? ", &file)) file = 0;
   if (!CheatValueFits(file, 0, UINT16_MAX)) return 0;
@@ -219,17 +217,17 @@ int CheatZoomEnter(CGame& game, CCheatRun&) {
 }
 
 int CheatZoomWin(CGame& game, CCheatRun&) {
-  game.turn.defeatedHostiles = game.turn.zmGroupSize;
+  game.DefeatZoomGroup();
   if (!game.ZoomAttackResult(0)) return 0;
   return 1;
 }
 
 int CheatViewMap(CGame& game, CCheatRun&) {
   const std::uint8_t mode = game.turn.cheatMode;
-  if (!mode) game.turn.cheatMode = 2;
+  if (!mode) game.SetCheatMode(2);
   if (game.ShowVM()) return 1;
   // A view map that did not open leaves no cheat view behind.
-  game.turn.cheatMode = mode;
+  game.SetCheatMode(mode);
   PrintMessage("- INVALID SELECTION");
   return 0;
 }

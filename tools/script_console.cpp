@@ -97,8 +97,7 @@ int RunConsoleLine(CGame& game, const std::string& text, CScriptLine* line) {
 }
 
 void RunConsoleCommand(CGame& game, CScriptLine* line) {
-  game.engine.pendingTag = 0;
-  game.RunScriptCommand(&game.engine, line, 1);
+  game.RunEmbeddedCommand(line, 1);
   ShowResult(game.engine);
 }
 

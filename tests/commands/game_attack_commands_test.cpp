@@ -85,7 +85,9 @@ TEST_F(AttackCommandsTest, AHitTakesATurnAndAHeavyWeaponSkipsMore) {
 TEST_F(AttackCommandsTest, InZoomModeTheAttackOpensTheZoomMapWithoutATurn) {
   game->turn.zoomAttackMode = 1;
   const std::uint16_t ratId = rat->id;
-  // No attack roll: only the group's size (ZOOMENEMIES 1d4, 3 drawn).
+  // No attack roll: only the group's size (ZOOMENEMIES 1d4, 3 drawn: the rat without a group
+  // of its own).
+  rat->def->egroup = 0;
   const Ending e = Run(&CGame::Attack, "{RIGHT}", {3});
   EXPECT_EQ(e.result, 1);
   EXPECT_EQ(e.said.rfind("ATTACK--EAST--Giant Rat", 0), 0u) << e.said;

@@ -1,6 +1,7 @@
 // The containers and treasure of the demo, played on the demo game with scripted keys and
 // draws through the routines the item commands will call: the cellar's oak chest opened
-// without its key (the lock bypassed, the trap found) and with it (the silver ring taken), the
+// without its key (the lock bypassed, the trap found) and with it (the silver ring taken, and
+// gone from it when the party comes back), the
 // strongbox's own table filling the inventory, the rat's kill treasure, and an item left on
 // the overworld gone at the next map start while one left in Harrowmere stays.
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@
 
 namespace {
 
-enum : int { kGold = 1, kRations = 2, kTorch = 6, kCellarKey = 7, kSilverRing = 9, kFuel = 11 };
+enum : int { kGold = 1, kRations = 2, kTorch = 6, kCellarKey = 7, kSilverRing = 9, kFuel = 11, kOakChest = 8 };
 constexpr int kOpened = 3;
 constexpr int kKill = 2;
 
@@ -90,6 +91,27 @@ TEST_F(DemoCellarChestsTest, TheOakChestWithoutAndWithTheKey) {
   const auto* contents = static_cast<const CIContainer*>(chest->contents);
   EXPECT_EQ(contents->contents.head, nullptr);
   EXPECT_EQ(contents->weight, 0);
+}
+
+// Leaving the cellar saves its maps: the chest stays empty when the party comes back, and no
+// second ring can be had.
+TEST_F(DemoCellarChestsTest, TheOakChestStaysEmptyOnceTheRingIsTaken) {
+  auto chest = [this]() -> CGItem* {
+    for (int pos = 1; pos <= game->world.items->capacity; ++pos)
+      if (CGItem* item = game->world.items->At(pos); item && item->defId == kOakChest) return item;
+    return nullptr;
+  };
+  ASSERT_EQ(game->GiveInvItem(kCellarKey, 1), 1);
+  for (int visit = 0; visit < 2; ++visit) {
+    SCOPED_TRACE(visit);
+    ASSERT_EQ(game->MoveToMapPos(3, -1, -1, 1), 1) << AllText();
+    ASSERT_NE(chest(), nullptr) << AllText();
+    ScriptKeys(" T1{RETURN}{RETURN}");
+    EXPECT_EQ(game->UseItemContainer(chest(), nullptr), 1);
+    Said();
+    EXPECT_EQ(Held(kSilverRing), 1);
+    ASSERT_EQ(game->MoveToMapPos(1, 42, 15, 1), 1) << AllText();
+  }
 }
 
 // Taken as the GET command takes a CONTAINER: its lock and trap, then its treasure (its own

@@ -3,7 +3,8 @@
 // each on the zoom map it opens, without a rest between them. The party fights by a fixed
 // sensible rule: a mage mends whoever is badly hurt and sparks a foe in reach, anyone beside a
 // foe strikes it, the warrior closes in, the mage waits. Nearly every seed must see the party
-// through; a road that kills a fair party is a fault of the demo's tables.
+// through; a road that kills a fair party is a fault of the demo's tables. The Deep Cellar's
+// rats, fought in first person on its second level, are held to the same rule.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "data/creature.h"
 #include "data/creature_def.h"
 #include "data/keyword_codes.h"
+#include "data/map.h"
 #include "data/pc.h"
 #include "framework/random.h"
 #include "game/game.h"
@@ -21,12 +23,14 @@
 
 namespace {
 
+constexpr std::uint16_t kRat = 1;
 constexpr std::uint16_t kWolf = 6;
 constexpr std::uint16_t kBandit = 7;
 constexpr std::uint16_t kYoungWolf = 10;
 constexpr std::uint16_t kHowl = 6;  // script 6: the first howl's wolf
 constexpr std::uint16_t kMageClass = 2;
 constexpr std::uint16_t kLand = 5;
+constexpr std::uint16_t kCellarLevel2 = 4;
 constexpr int kSeeds = 24;
 constexpr int kSlots = 4;  // the demo's PARTY
 constexpr int kRoadEncounters = 3;
@@ -40,7 +44,8 @@ std::string MendKeys(int slot) {
 }
 
 bool IsFoe(const CGCreature* c) {
-  return c && c->state != 1 && (c->defId == kWolf || c->defId == kBandit || c->defId == kYoungWolf);
+  return c && c->state != 1 &&
+         (c->defId == kRat || c->defId == kWolf || c->defId == kBandit || c->defId == kYoungWolf);
 }
 
 class DemoRoadBalanceTest : public WalkerGameTest {
@@ -54,7 +59,12 @@ class DemoRoadBalanceTest : public WalkerGameTest {
   // it, and that is the test's own (the next play starts a new game).
   // Escape last: it cancels a prompt the decision left open (a spark whose target the cursor
   // did not reach).
-  void Act(const std::string& keys) { Play(keys + "{HOME}{HOME}{HOME}{ESCAPE}"); }
+  // The mode the game sets in its control (the first-person view's, in the cellar) picks the
+  // key handler.
+  void Act(const std::string& keys) {
+    ui->control->mode = game->displays.control->mode;
+    Play(keys + "{HOME}{HOME}{HOME}{ESCAPE}");
+  }
   CGPC* Active() const { return game->turn.currentPC; }
   // The party by slot, or the warrior alone before anyone joined (slot 1).
   CGPC* Member(int slot) const {
@@ -157,7 +167,72 @@ class DemoRoadBalanceTest : public WalkerGameTest {
       if (const CGPC* m = Member(slot); m && !Alive(m)) return false;
     return true;
   }
+  // The cellar's fight is seen in first person: each member strikes the cell ahead of it.
+  // The way to a foe in first person: "A" when it is ahead and beside the member, an advance
+  // when it is further along the facing, else the turn towards it (the longer way first).
+  std::string Towards(const CGCreature* c) const {
+    const int dx = c->x - game->world.partyX, dy = c->y - game->world.partyY;
+    const int ahead = std::abs(dx) >= std::abs(dy) ? (dx > 0 ? 1 : 3) : (dy > 0 ? 2 : 0);
+    const int turn = (ahead - game->world.facing + 4) % 4;
+    if (turn == 0) return std::abs(dx) + std::abs(dy) == 1 ? "A" : "{UP}";
+    return turn == 3 ? "{LEFT}" : "{RIGHT}";
+  }
+  // One decision in first person: a mage mends whoever is badly hurt and otherwise waits; the
+  // warrior strikes the foe ahead, turns to one beside her, or waits for them to come.
+  std::string DecideInFirstPerson() const {
+    const CGPC* me = Active();
+    if (me->classId == kMageClass) {
+      if (const int hurt = me->sp >= 3 ? WorstHurtSlot() : 0) return MendKeys(hurt);
+      return "=";
+    }
+    int distance = 0;
+    const CGCreature* beside = Beside();
+    const CGCreature* foe = beside ? beside : NearestFoe(&distance);
+    return foe ? Towards(foe) : "=";
+  }
+  // Down the cellar's steps onto its second level, on to its rat until it attacks, and the
+  // fight fought out in the room built around the party. False when a member died or the
+  // fight did not end.
+  bool FightInTheCellar() {
+    if (game->GotoMap(kCellarLevel2) != 1) return false;
+    for (int steps = 0; !game->turn.inZoomMap && game->turn.running && steps < 8; ++steps) Act("{UP}");
+    if (!game->turn.inZoomMap) return false;
+    for (int step = 0; game->turn.inZoomMap && game->turn.running && step < kDecisionLimit; ++step)
+      Act(DecideInFirstPerson());
+    return game->turn.running && !game->turn.inZoomMap && AllAlive() && MapId() == kCellarLevel2;
+  }
+  int MapId() const { return game->world.map ? game->world.map->mapId : 0; }
   bool sparkFailed = false;
+  // Each seed plays a new game of the default warrior through `play`, which answers whether the
+  // party came through; the seeds lost are listed in `lost`. The game's end of play goes to a
+  // control of the play's own, so the next play starts a new game.
+  template <typename Play>
+  int PlaysWon(std::string* lost, Play play) {
+    int won = 0;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+      SCOPED_TRACE(seed);
+      ui->FreeGame();
+      SeedRandomWith(static_cast<unsigned>(seed) * 7919u);
+      if (!StartWithDefaultCharacter()) {
+        ADD_FAILURE() << AllText();
+        return won;
+      }
+      CGameUIControl ended = *ui->control;
+      game->displays.control = &ended;
+      if (play())
+        ++won;
+      else
+        lost->append(" ").append(std::to_string(seed));
+      game->displays.control = ui->control.get();
+    }
+    return won;
+  }
+  bool JoinIlsa() {
+    WriteTextFile("DATA1/script-join.dat", "SCRIPT: 1\n10 Party -ADDPC ilsa.dat 5\nEND\n");
+    const int joined = game->RunScriptByName("script-join.dat", 0);
+    EXPECT_EQ(joined, 1) << AllText();
+    return joined == 1;
+  }
   // Between fights the mage mends whoever is badly hurt while her spell points last.
   void MendAfterTheFight() {
     for (int casts = 0; casts < 3; ++casts) {
@@ -172,36 +247,27 @@ class DemoRoadBalanceTest : public WalkerGameTest {
 };
 
 TEST_F(DemoRoadBalanceTest, AFairPartySurvivesTheRoadInNearlyEveryPlay) {
-  int survived = 0;
   std::string lost;
-  for (int seed = 1; seed <= kSeeds; ++seed) {
-    SCOPED_TRACE(seed);
-    ui->FreeGame();
-    SeedRandomWith(static_cast<unsigned>(seed) * 7919u);
-    ASSERT_NE(StartWithDefaultCharacter(), nullptr) << AllText();
-    CGameUIControl ended = *ui->control;
-    game->displays.control = &ended;
+  const int survived = PlaysWon(&lost, [this] {
     // The warrior meets the first howl's wolf alone; Ilsa joins from her own file, as in the
     // inn, before the road.
-    bool alive = FightEncounter(kYoungWolf, true);
-    WriteTextFile("DATA1/script-join.dat", "SCRIPT: 1\n10 Party -ADDPC ilsa.dat 5\nEND\n");
-    if (alive) {
-      ASSERT_EQ(game->RunScriptByName("script-join.dat", 0), 1) << AllText();
-    }
+    bool alive = FightEncounter(kYoungWolf, true) && JoinIlsa();
     for (int i = 0; alive && i < kRoadEncounters; ++i) {
       MendAfterTheFight();
       const std::uint16_t def = game->GetRandomEncCreatureByID(1, kLand);
-      ASSERT_TRUE(def == kWolf || def == kBandit) << def;
+      EXPECT_TRUE(def == kWolf || def == kBandit) << def;
       alive = FightEncounter(def, false);
     }
-    if (alive)
-      ++survived;
-    else
-      lost.append(" ").append(std::to_string(seed));
-    game->displays.control = ui->control.get();
-  }
+    return alive;
+  });
   // Nearly every play: at most one in twelve may be lost.
   EXPECT_GE(survived * 12, kSeeds * 11) << survived << " of " << kSeeds << " plays survived; lost:" << lost;
+}
+
+TEST_F(DemoRoadBalanceTest, AFairPartyWinsTheCellarsFirstPersonFightInNearlyEveryPlay) {
+  std::string lost;
+  const int won = PlaysWon(&lost, [this] { return JoinIlsa() && FightInTheCellar(); });
+  EXPECT_GE(won * 12, kSeeds * 11) << won << " of " << kSeeds << " plays won; lost:" << lost;
 }
 
 }  // namespace

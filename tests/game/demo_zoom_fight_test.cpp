@@ -63,7 +63,8 @@ class DemoZoomFightTest : public WalkerGameTest {
     return nullptr;
   }
   // Seeded, on the cellar's second level facing north, the party waits for the rat until its
-  // blow opens the fight: three rats, one in each lane, three cells ahead.
+  // blow opens the fight: three rats (its group at its largest), one in each lane, three
+  // cells ahead.
   void EnterTheCellarFight() {
     SeedRandomWith(2026);
     ASSERT_NE(StartWalker(), nullptr) << AllText();
@@ -71,7 +72,14 @@ class DemoZoomFightTest : public WalkerGameTest {
     Wren()->creature->hp = 500;
     ASSERT_EQ(game->GotoMap(4), 1) << AllText();
     game->world.facing = 0;
-    ASSERT_NE(game->GetCreatureAt(3, 3, 0), nullptr);
+    const CGCreature* rat = game->GetCreatureAt(3, 3, 0);
+    ASSERT_NE(rat, nullptr);
+    auto* three = new ZMEncInfo;
+    three->specs = CreateEncSpecList(1);
+    three->specs->SetAt(1, new CEncSpec{1, 3});
+    three->initialTotal = 3;
+    game->zoom.encounterCreature = rat->id;
+    ASSERT_EQ(game->StoreZMEncInfo(three), 1);
     for (int turns = 0; !game->turn.inZoomMap && turns < 8; ++turns) Play("=");
     ASSERT_EQ(game->turn.inZoomMap, 1) << AllText();
   }
@@ -176,14 +184,15 @@ TEST_F(DemoZoomFightTest, ARatsAttackInTheCellarIsFoughtInARoomBuiltAroundThePar
   int x = 0, y = 0, facing = 0;
   ui->fpEngine->GetPos(&x, &y, &facing);
   EXPECT_EQ(x * 100 + y * 10 + facing, game->world.partyX * 100 + game->world.partyY * 10);
-  // The group stands along the far side, north of the party.
+  // The rat came at the party's left (north of a party facing east): the group stands along
+  // the room's left side.
   int rats = 0;
   for (int pos = 1; pos <= game->world.creatures->capacity; ++pos)
     if (const CGCreature* c = game->world.creatures->At(pos); c && c->defId == 1) {
       ++rats;
-      EXPECT_LT(c->y, game->world.partyY);
+      EXPECT_EQ(c->x, 1);
     }
-  EXPECT_GE(rats, 1);
+  EXPECT_GE(rats, 2) << "the cellar's rats come two or three together";
   EXPECT_FALSE(ShowsText("ERROR")) << AllText();
   // Won at once: back on the cellar's second level, facing east again.
   game->turn.defeatedHostiles = game->turn.zmGroupSize;

@@ -356,9 +356,9 @@ TEST_F(GameTriggersTest, TheDemosMilestoneGreetsOnceAndItsMarketSquareFires) {
   EXPECT_TRUE(ShowsLine("Stalls and awnings crowd the market square; traders cry their wares.")) << AllText();
 }
 
-// The Deep Cellar's entrance, which the party's mark covers once it stands there, says at every
-// step onto it that D goes down; standing on it says nothing.
-TEST_F(GameTriggersTest, TheDeepCellarsStepsTellTheWayDownAtEveryStepOntoThem) {
+// The Deep Cellar's entrance, which the party's mark covers once it stands there, says at the
+// first step onto it that D goes down; neither standing on it nor stepping back onto it repeats it.
+TEST_F(GameTriggersTest, TheDeepCellarsStepsTellTheWayDownAtTheFirstStepOntoThem) {
   const std::string steps = "Worn steps lead down into the dark here. (D goes down.)";
   firstHowlHeard = true;
   ASSERT_NE(StartWalker(), nullptr) << AllText();
@@ -368,7 +368,7 @@ TEST_F(GameTriggersTest, TheDeepCellarsStepsTellTheWayDownAtEveryStepOntoThem) {
     display->Clear();
     Play("{UP}");
     EXPECT_EQ(game->world.partyY, 15);
-    EXPECT_TRUE(ShowsLine(steps)) << AllText();
+    EXPECT_EQ(ShowsLine(steps), visit == 0) << AllText();
     display->Clear();
     Play("={DOWN}");
     EXPECT_FALSE(ShowsLine(steps)) << AllText();

@@ -158,8 +158,11 @@ TEST_F(GameTurnsTest, RatesInForceAndTheirTimers) {
       {"a rate of 1 stays 1 aboard", 1, -1, 0, 1, 0, 1, 0.5f, 1, 0, 1, 0, 0, 1},
       {"the map's FOOD first", 40, 8, 0, 1, 0, 1, 0.0f, 8, 0, 1, 0, 0, 1},
       {"LIGHTRATE 3 2 with FOOD 4", 4, -1, 3, 2, 0, 1, 0.0f, 4, 6, 1, 0, 0, 1},
-      {"LIGHTRATE 16 with FOOD 16 does not wrap", 16, -1, 16, 1, 0, 1, 0.0f, 16, 256, 1, 0, 0, 1},
-      {"POISONRATE 16 with FOOD 16 does not wrap", 16, -1, 0, 1, 16, 1, 0.5f, 8, 0, 1, 256, 128, 1},
+      // The rates are bytes: a product of two rates wraps at 256, and so does a rate aboard.
+      {"LIGHTRATE 10 1 with FOOD 40 wraps to 144", 40, -1, 10, 1, 0, 1, 0.0f, 40, 144, 1, 0, 0, 1},
+      {"LIGHTRATE 10 with FOOD 20 aboard at 1.5 wraps to 44", 20, -1, 10, 1, 0, 1, 1.5f, 30, 44, 1, 0, 0, 1},
+      {"LIGHTRATE 16 with FOOD 16 wraps to no rate", 16, -1, 16, 1, 0, 1, 0.0f, 16, 0, 1, 0, 0, 1},
+      {"POISONRATE 16 with FOOD 16 wraps to no rate", 16, -1, 0, 1, 16, 1, 0.5f, 8, 0, 1, 0, 0, 1},
       {"POISONRATE 4 2 with FOOD 40", 40, -1, 0, 1, 4, 2, 0.0f, 40, 0, 1, 80, 80, 1},
       {"POISONRATE 3 6 with FOOD 4", 4, -1, 0, 1, 3, 6, 0.0f, 4, 0, 1, 2, 2, 1},
   };
@@ -223,17 +226,18 @@ TEST_F(GameTurnsTest, LightBurnsAtItsRateAndTheDarkComesWhenItIsOut) {
   EXPECT_EQ(game->turn.lightPoints, 10);
   ASSERT_EQ(game->Pass(), 1);
   EXPECT_EQ(game->turn.lightPoints, 9);
-  // With LIGHTRATE 16 and FOOD 16 the light still burns, after 256 moves.
-  game->settings.food = 16;
-  game->settings.lightRate = 16;
+  // The demo's LIGHTRATE 10 1 with FOOD 40: 400 wraps to a point every 144 moves.
+  game->settings.food = 40;
+  game->settings.lightRate = 10;
   game->settings.lightPointRate = 1;
   game->turn.lightRateInForce = 0;
   game->UpdateLightRate();
-  game->turn.lightCounter = 254;
+  game->turn.lightCounter = 142;
   ASSERT_EQ(game->Pass(), 1);
   EXPECT_EQ(game->turn.lightPoints, 9);
   ASSERT_EQ(game->Pass(), 1);
   EXPECT_EQ(game->turn.lightPoints, 8);
+  EXPECT_EQ(game->turn.lightCounter, 0);
 
   // Without a rate a point a turn; on a DARK map the dark falls once the light is out.
   game->settings.lightRate = 0;

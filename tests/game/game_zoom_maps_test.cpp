@@ -73,6 +73,12 @@ class ZoomMapTest : public WalkerGameTest {
     ASSERT_EQ(game->StoreZMEncInfo(info), 1);
   }
   int MapId() const { return game->world.map ? game->world.map->mapId : 0; }
+  // The rat fights alone: without its group ZOOMENEMIES 1 brings it by itself.
+  void Alone(CGCreature* rat) {
+    rat->def->egroup = 0;
+    game->settings.zoomEnemies[0] = 1;
+    game->settings.zoomEnemies[1] = 0;
+  }
   // Creatures of the map by definition, of those on the map.
   int CountOnMap(std::uint16_t def) const {
     int n = 0;
@@ -213,8 +219,7 @@ TEST_F(ZoomMapTest, RetreatRollsAgainstThePursuerAndTheGroupChases) {
   CGCreature* rat = StartBeside(kRat);
   ASSERT_NE(rat, nullptr) << AllText();
   const std::uint16_t ratId = rat->id;
-  game->settings.zoomEnemies[0] = 1;  // one rat: no enemy group of its own
-  game->settings.zoomEnemies[1] = 0;
+  Alone(rat);
   game->settings.messageLevel = 3;
   ASSERT_EQ(game->StartZoomMap(8, 5, rat, kZMEntryPartyAttack), 1) << AllText();
   ASSERT_EQ(game->turn.zmGroupSize, 1);
@@ -239,8 +244,7 @@ TEST_F(ZoomMapTest, RetreatRollsAgainstThePursuerAndTheGroupChases) {
 TEST_F(ZoomMapTest, AFailedEscapeCostsTurnsAndKeepsTheFightGoing) {
   CGCreature* rat = StartBeside(kRat);
   ASSERT_NE(rat, nullptr) << AllText();
-  game->settings.zoomEnemies[0] = 1;
-  game->settings.zoomEnemies[1] = 0;
+  Alone(rat);
   ASSERT_EQ(game->StartZoomMap(8, 5, rat, kZMEntryPartyAttack), 1) << AllText();
   StepBesideParty(FirstOf(kRat));
   ScriptKeys("Y");
@@ -255,8 +259,7 @@ TEST_F(ZoomMapTest, AFailedEscapeCostsTurnsAndKeepsTheFightGoing) {
 TEST_F(ZoomMapTest, NothingThatCanFollowLetsThePartyGoWithoutARoll) {
   CGCreature* rat = StartBeside(kRat);
   ASSERT_NE(rat, nullptr) << AllText();
-  game->settings.zoomEnemies[0] = 1;
-  game->settings.zoomEnemies[1] = 0;
+  Alone(rat);
   game->settings.messageLevel = 3;
   ASSERT_EQ(game->StartZoomMap(8, 5, rat, kZMEntryPartyAttack), 1) << AllText();
   // Rats made water creatures for the test: the one of the zoom map cannot set foot on the
@@ -276,8 +279,7 @@ TEST_F(ZoomMapTest, ASplitPartyLeavesOneMemberAtATime) {
   ASSERT_NE(rat, nullptr) << AllText();
   CGPC* tam = JoinParty("Tam", 10, 10);
   tam->creature->def->terrain = 1000;
-  game->settings.zoomEnemies[0] = 1;
-  game->settings.zoomEnemies[1] = 0;
+  Alone(rat);
   ASSERT_EQ(game->StartZoomMap(8, 5, rat, kZMEntryPartyAttack), 1) << AllText();
   ASSERT_NE(game->turn.splitTurn, 0) << "the party spreads out on the zoom map";
   FirstOf(kRat)->def->terrain = 6;  // nothing pursues: no roll

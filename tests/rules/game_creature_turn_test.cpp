@@ -257,6 +257,7 @@ TEST_F(GameCreatureTurnTest, UnderTheZoomAttackModeAMeleeAttackOpensAFight) {
   game->world.firstTurn = 1;
   CGCreature* rat = MakeIn(kRat, 6, 5, kAIAttack);
   const std::uint16_t ratId = rat->id;
+  rat->def->egroup = 0;  // no group of its own: ZOOMENEMIES counts the rats
   EXPECT_EQ(TurnOf(rat, {1}), 1);
   EXPECT_EQ(Said(), "Giant Rat ATTACKS");
   // The fight on the field, against ZOOMENEMIES (1d4, 1 drawn) rats.
@@ -342,6 +343,7 @@ TEST_F(GameCreatureTurnTest, AZoomFightIsToldAtTheHighestLevel) {
   game->turn.zoomAttackMode = 1;
   CGCreature* rat = MakeIn(kRat, 6, 5, kAIAttack);
   ASSERT_NE(rat, nullptr);
+  rat->def->egroup = 0;  // no group of its own: ZOOMENEMIES counts the rats
   EXPECT_EQ(TurnOf(rat, {1}), 1);
   EXPECT_TRUE(Said().starts_with("Giant Rat attacks you!")) << Said();
   EXPECT_EQ(game->world.map->mapId, 11);

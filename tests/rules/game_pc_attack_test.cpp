@@ -164,7 +164,8 @@ TEST_F(GamePCAttackTest, UnderTheZoomAttackModeTheBlowOpensAFight) {
   game->turn.zoomAttackMode = 1;
   game->world.firstTurn = 1;
   const std::uint16_t ratId = rat->id;
-  // The rat stands for ZOOMENEMIES (1d4, 2 drawn) rats on the field.
+  // Without a group of its own the rat stands for ZOOMENEMIES (1d4, 2 drawn) rats on the field.
+  rat->def->egroup = 0;
   EXPECT_EQ(AttackAt(6, 5, {2}, 1), "--Giant Rat\nCMD:");
   EXPECT_EQ(game->world.map->mapId, 11);
   EXPECT_EQ(game->turn.zmGroupSize, 2);

@@ -10,6 +10,7 @@
 #include "commands/party_list.h"
 #include "data/byte_list.h"
 #include "data/creature.h"
+#include "data/creature_def.h"
 #include "data/pc.h"
 #include "framework/text_display.h"
 #include "game/game.h"
@@ -196,7 +197,8 @@ TEST_F(DemoScriptsTest, TheFirstHowlBringsAYoungWolfSixEastAndTheNextNone) {
   EXPECT_EQ(creatures(), before + 1) << "the second howl brings none";
 }
 
-// Underground the wind the sky above rolls is stilled every turn: the cellar shows none.
+// Underground the wind the sky above rolls is stilled every turn: the cellar and the rooms of
+// its fights show none.
 TEST_F(DemoScriptsTest, NoWindBlowsInTheCellar) {
   for (const std::uint16_t level : {3, 4}) {
     SCOPED_TRACE(level);
@@ -210,13 +212,44 @@ TEST_F(DemoScriptsTest, NoWindBlowsInTheCellar) {
       }
     }
   }
+  // Nor in the room built for the rat's fight, turn after turn.
+  ASSERT_EQ(game->turn.inZoomMap, 1) << AllText();
+  game->turn.currentPC->creature->hp = 500;
+  for (int turn = 0; turn < 20 && game->turn.inZoomMap; ++turn) {
+    EXPECT_EQ(game->turn.currentWind, 0) << turn;
+    ASSERT_EQ(game->EndPlayerTurn(), 1) << AllText();
+  }
 }
 
-TEST_F(DemoScriptsTest, TheRestPassesThreeWorldTurns) {
+// The rest passes three turns of the world; the hurt get back a hit point, and a mage a spell
+// point while she has room for it.
+TEST_F(DemoScriptsTest, TheRestPassesThreeWorldTurnsAndGivesBackAPoint) {
   const std::int16_t food = game->turn.foodCounter;
   EXPECT_EQ(game->RunScriptByName("script-rest.dat", 0), 1);
   EXPECT_EQ(Flat(Printed()), Flat("You rest a while, weapons at hand.\nYou catch your breath."));
   EXPECT_NE(game->turn.foodCounter, food) << "the world's turns ran";
+
+  ASSERT_EQ(game->MoveToMapPos(2, 7, 7, 1), 1) << AllText();
+  ScriptKeys("Y");
+  ASSERT_EQ(game->RunScriptByID(kIlsaConversation, kScriptTypeConv), 1) << AllText();
+  CGPC* tamsin = GetPartyMember(game->turn.party.get(), 1);
+  CGPC* ilsa = GetPartyMember(game->turn.party.get(), 2);
+  ASSERT_NE(ilsa, nullptr) << AllText();
+  tamsin->creature->hp = static_cast<std::int16_t>(tamsin->creature->def->hp - 3);
+  ilsa->sp = static_cast<std::int16_t>(ilsa->maxSp - 1);
+  const std::int16_t hp = tamsin->creature->hp;
+  display->Clear();
+  EXPECT_EQ(game->RunScriptByName("script-rest.dat", 0), 1);
+  EXPECT_EQ(tamsin->creature->hp, hp + 1);
+  EXPECT_EQ(ilsa->sp, ilsa->maxSp);
+  EXPECT_EQ(Flat(Printed()), Flat("You rest a while, weapons at hand.\nTamsin: Gained 1 HP (10/12)\n"
+                                  "Gained 1 SP (6/6)\nYou catch your breath."));
+  // Her spell points full: nothing to gain, and nothing said of it.
+  display->Clear();
+  EXPECT_EQ(game->RunScriptByName("script-rest.dat", 0), 1);
+  EXPECT_EQ(ilsa->sp, ilsa->maxSp);
+  EXPECT_EQ(Flat(Printed()),
+            Flat("You rest a while, weapons at hand.\nTamsin: Gained 1 HP (11/12)\nYou catch your breath."));
 }
 
 // The rat of the overworld stands at (24, 34).
