@@ -3,8 +3,8 @@
 // (F 0) and as one combined file (F 1), beside tar creating and extracting an archive of the
 // same directory. Then a save as a player's save-as makes it (the current save written anew
 // on one map, then the named save) while another thread keeps writing a large file of its
-// own, beside tar creating the archive under the same load: what a player on a busy machine
-// waits. Goal: at most 1.5 times tar.
+// own, beside tar creating the archive under the same load and syncing it: what a player on a
+// busy machine waits. Goal: at most 1.5 times tar.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -186,6 +186,9 @@ void BM_SaveWhileBusy(benchmark::State& state) {
   MakeCurrentSave();
   const int combined = static_cast<int>(state.range(0));
   CBusyDisk busy;
+  // As in play after the first save: the save before has synced the files this one carries
+  // over. (The bench wrote the current save without a sync, so the first save syncs them all.)
+  if (!SaveAs(combined)) state.SkipWithError("save failed");
   for (auto _ : state)
     if (!SaveAs(combined)) state.SkipWithError("save failed");
 }
@@ -194,8 +197,11 @@ BENCHMARK(BM_SaveWhileBusy)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseR
 void BM_TarCreateWhileBusy(benchmark::State& state) {
   MakeCurrentSave();
   CBusyDisk busy;
+  // A save is on the disk when it returns: so is the archive, and its entry, as a save syncs
+  // what it wrote.
   for (auto _ : state)
-    if (std::system("tar cf save/bench.tar -C save Default1") != 0) state.SkipWithError("tar failed");
+    if (std::system("tar cf save/bench.tar -C save Default1 && sync save/bench.tar save") != 0)
+      state.SkipWithError("tar failed");
 }
 BENCHMARK(BM_TarCreateWhileBusy)->Unit(benchmark::kMillisecond)->UseRealTime();
 

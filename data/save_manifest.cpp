@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <unordered_map>
 
 #include "data/save_file_writer.h"
 #include "framework/checksum.h"
@@ -46,10 +47,21 @@ bool NumberedName(const std::string& name, const char* prefix, const char* suffi
   return true;
 }
 
-// The game files of dir with their sizes and checksums; 0 when dir cannot be read.
-int ScanGameFiles(const std::string& resolvedDir, Entries* out, std::string* unreadable) {
+// The checksums read so far, by the file as it was: a save carries most of its files over
+// from the one before as links to the same files, and a file unchanged (the same inode, size
+// and write time: the game replaces its files whole, never writes them in place) has the same
+// bytes. Only a manifest being written takes them; a check reads every file.
+std::unordered_map<plat::FileStamp, Entry, plat::FileStampHash> knownSums;
+constexpr std::size_t kMaxKnownSums = std::size_t{1} << 16;  // then forgotten, and read again
+
+// The game files of dir with their sizes and checksums (with known, those of knownSums taken
+// as they are); 0 when dir cannot be read.
+int ScanGameFiles(const std::string& resolvedDir, Entries* out, std::string* unreadable, bool known) {
   const int scan = plat::OpenDirScan(resolvedDir.c_str());
   if (scan < 0) return 0;
+  // A sum is kept only for a file written before the clock's current step: a write after the
+  // reading moves its write time (plat::FileClockNow).
+  const std::int64_t settled = plat::FileClockNow();
   plat::FindData entry;
   int ok = 1;
   while (ok && plat::NextDirEntry(scan, &entry)) {
@@ -57,9 +69,16 @@ int ScanGameFiles(const std::string& resolvedDir, Entries* out, std::string* unr
     Entry e;
     const std::string path = resolvedDir + "/" + entry.name;
     // A link or a directory under a game file's name is no file of the save.
-    if (!(entry.attributes & plat::kFileAttrNormal) || !FileCrc32(path.c_str(), &e.size, &e.crc)) {
+    const bool file = (entry.attributes & plat::kFileAttrNormal) != 0;
+    const auto sum = file && entry.stamp.inode ? knownSums.find(entry.stamp) : knownSums.end();
+    if (known && sum != knownSums.end()) {
+      e = sum->second;
+    } else if (!file || !FileCrc32(path.c_str(), &e.size, &e.crc)) {
       if (unreadable) *unreadable = entry.name;
       ok = 0;
+    } else if (entry.stamp.inode && e.size == entry.stamp.size && entry.stamp.writeNs < settled) {
+      if (knownSums.size() >= kMaxKnownSums) knownSums.clear();
+      knownSums[entry.stamp] = e;
     }
     (*out)[entry.name] = e;
   }
@@ -84,7 +103,7 @@ int WriteSaveManifest(const char* dir, const char* routine) {
   const std::string path = resolved + "/" + kSaveManifestName;
   Entries entries;
   CSaveFileWriter writer;
-  if (!ScanGameFiles(resolved, &entries, nullptr) || !writer.Open(path.c_str())) {
+  if (!ScanGameFiles(resolved, &entries, nullptr, true) || !writer.Open(path.c_str())) {
     PrintMessage("ERROR (%s): Could not write %s", routine, ShownPath(path.c_str()).c_str());
     return 0;
   }
@@ -153,7 +172,7 @@ SaveCheck CheckSaveManifest(const char* dir, std::string* why, const std::vector
   if (unpacked) {
     for (const CCombinedMember& member : *unpacked)
       if (IsSaveGameFile(member.name.c_str())) found[member.name] = Entry{member.size, member.crc};
-  } else if (!ScanGameFiles(resolved, &found, &unreadable)) {
+  } else if (!ScanGameFiles(resolved, &found, &unreadable, false)) {
     *why = unreadable.empty() ? "the directory cannot be read" : unreadable + " cannot be read";
     return SaveCheck::kDamaged;
   }

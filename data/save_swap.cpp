@@ -31,7 +31,13 @@ int Deleted(const std::string& path, const char* routine) {
 
 std::string Beside(const char* save, const char* suffix) { return SaveSidePath(save, suffix); }
 
-// Every directory of the tree at dir (resolved), dir itself first, and with files its files.
+// Every directory of the tree at dir (resolved), dir itself first, and with files its files
+// whose bytes are not known to be on the disk. A file this process synced and that is unchanged
+// since (the same inode, size and write time: a save's files are replaced whole, never written
+// in place) keeps its bytes on the disk under any new name: what the new name needs is its
+// directory, which is synced. Its link count, metadata of its own, is not waited for: a file
+// system with a journal commits it with the entry, and one without checks every count after a
+// crash.
 void CollectSyncPaths(const std::string& dir, bool files, std::vector<std::string>* paths) {
   paths->push_back(dir);
   const int scan = plat::OpenDirScan(dir.c_str());
@@ -42,7 +48,7 @@ void CollectSyncPaths(const std::string& dir, bool files, std::vector<std::strin
     const std::string path = dir + "/" + entry.name;
     if (entry.attributes & plat::kFileAttrDirectory)
       subdirectories.push_back(path);
-    else if (files && (entry.attributes & plat::kFileAttrNormal))
+    else if (files && (entry.attributes & plat::kFileAttrNormal) && !plat::IsSyncedFile(entry.stamp))
       paths->push_back(path);
   }
   plat::CloseDirScan(scan);
@@ -219,7 +225,7 @@ int CSaveBuild::Begin(const char* save, int carry, const char* routine) {
   }
   save_ = save;
   staged_ = staged;
-  copied_.clear();
+  unsynced_.clear();
   subdirectories_.clear();
   if (!carry || !plat::IsDirectory(save)) return 1;
   return Carry(save, 0);
@@ -251,7 +257,9 @@ int CSaveBuild::Carry(const char* from, int withManifest) {
     const bool replacedWhole = IsSaveGameFile(entry.name.c_str()) || entry.name == kSaveManifestName;
     if (!replacedWhole || !plat::LinkResolvedFile(a.c_str(), b.c_str())) {
       ok = plat::CopyResolvedFile(a.c_str(), b.c_str());
-      copied_.push_back(entry.name);
+      unsynced_.push_back(entry.name);
+    } else if (!plat::IsSyncedFile(entry.stamp)) {
+      unsynced_.push_back(entry.name);  // a link is the file itself, with its bytes as they are
     }
     if (!ok)
       PrintMessage("ERROR (%s): Could not copy %s to %s", routine_, ShownPath(a.c_str()).c_str(),
@@ -282,10 +290,10 @@ int CSaveBuild::Install(int keepOld, SaveSync sync) {
     // What Carry put there is known: the files of the new version need no look of their own.
     const std::string dir = plat::ResolvePath(staged.c_str());
     std::vector<std::string> paths{dir};
-    if (sync == SaveSync::kCopied)
-      for (const std::string& name : copied_) paths.push_back(dir + "/" + name);
+    if (sync == SaveSync::kCarried)
+      for (const std::string& name : unsynced_) paths.push_back(dir + "/" + name);
     for (const std::string& name : subdirectories_)
-      CollectSyncPaths(dir + "/" + name, sync == SaveSync::kCopied, &paths);
+      CollectSyncPaths(dir + "/" + name, sync == SaveSync::kCarried, &paths);
     synced = Synced(staged.c_str(), dir, std::move(paths), routine_);
   }
   return synced && ExchangeIn(staged.c_str(), save.c_str(), keepOld, routine_);
@@ -333,7 +341,7 @@ int MakeNamedSave(const char* current, const char* target, int combined) {
   if (!combined) {
     CSaveBuild build;
     if (!build.Begin(target, 0, routine) || !build.Carry(current, 1)) return 0;
-    return build.Install(0, SaveSync::kCopied);
+    return build.Install(0, SaveSync::kCarried);
   }
   const std::string staged = Beside(target, kSaveStagedSuffix);
   if (!Deleted(staged, routine)) return 0;

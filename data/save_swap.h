@@ -32,11 +32,12 @@ int CommitSave(const char* save, const char* routine);
 int RecoverSaves(const char* routine);
 
 // What of a new version must be on the disk before it becomes the save. Its directories always
-// are (their entries changed); of its files:
+// are (their entries changed); of its files, those whose bytes this process has not synced
+// (plat::IsSyncedFile), found by:
 enum class SaveSync {
-  kAll,     // every one: a file linked from the save it replaces may hold bytes not yet written out
-  kCopied,  // those Carry copied, for a build that only carried a save synced when it was made
-  kEntries, // none: they are copies of a save that stays on the disk, which a loss can be undone from
+  kAll,      // a look at every file of the new version: its writes replaced what Carry linked
+  kCarried,  // what Carry put there, for a build that wrote nothing of its own
+  kEntries,  // none at all: they are copies of a save that stays on the disk, which a loss can be undone from
 };
 
 // A new version of a save directory, built at save "-new".
@@ -67,8 +68,9 @@ class CSaveBuild {
  private:
   std::string save_;
   std::string staged_;
-  // What Carry copied into the new version, by name: files and subdirectories.
-  std::vector<std::string> copied_;
+  // What Carry put into the new version, by name: the files it copied or linked whose bytes are
+  // not known to be on the disk, and the subdirectories.
+  std::vector<std::string> unsynced_;
   std::vector<std::string> subdirectories_;
   const char* routine_ = "";
 };
@@ -79,8 +81,8 @@ int SwapInSave(const char* staged, const char* save, int keepOld, const char* ro
 
 // A named save of the current save: a copy of the directory, or (combined) one combined file,
 // built beside the old named save at target and made it in one step; a failure keeps the old
-// one. current is a save just made by a save of the game, its files synced: what is linked
-// from it needs no sync again. Its ERROR lines are SaveNamedGame's. 1/0.
+// one. Of the files linked from current, only those not known to be synced are synced (after a
+// save of the game, at most those it wrote). Its ERROR lines are SaveNamedGame's. 1/0.
 int MakeNamedSave(const char* current, const char* target, int combined);
 
 // The current save of a data set through the routines above.

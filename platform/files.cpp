@@ -4,20 +4,26 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <linux/futex.h>
+#include <sys/syscall.h>
+#include <sys/sysmacros.h>
 #include <stdio_ext.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -68,18 +74,129 @@ int PathStep(std::optional<FaultSite> site, bool resolve, Body body, Path... pat
   return error == 0 ? 1 : 0;
 }
 
-std::uint32_t AttributesOf(const struct stat& st) {
+std::uint32_t AttributesOf(unsigned mode) {
   std::uint32_t attributes = 0;
-  if (S_ISLNK(st.st_mode))
+  if (S_ISLNK(mode))
     attributes |= kFileAttrSymlink;
-  else if (S_ISDIR(st.st_mode))
+  else if (S_ISDIR(mode))
     attributes |= kFileAttrDirectory;
-  else if (S_ISREG(st.st_mode))
+  else if (S_ISREG(mode))
     attributes |= kFileAttrNormal;
   else
     attributes |= kFileAttrDevice;
-  if ((st.st_mode & S_IWUSR) == 0) attributes |= kFileAttrReadOnly;
+  if ((mode & S_IWUSR) == 0) attributes |= kFileAttrReadOnly;
   return attributes;
+}
+
+// The entry name of the directory open as dir ("" with AT_EMPTY_PATH: dir itself), a link
+// itself, never its target.
+bool LookAt(int dir, const char* name, struct statx* st, int flags = 0) {
+  return ::statx(dir, name, flags | AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_BASIC_STATS | STATX_BTIME, st) == 0;
+}
+
+std::int64_t Nanoseconds(const struct statx_timestamp& t) {
+  return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+FileStamp StampOf(const struct statx& st) {
+  FileStamp stamp;
+  stamp.device = makedev(st.stx_dev_major, st.stx_dev_minor);
+  stamp.inode = st.stx_ino;
+  stamp.size = st.stx_size;
+  if (st.stx_mask & STATX_BTIME) stamp.birthNs = Nanoseconds(st.stx_btime);
+  stamp.writeNs = Nanoseconds(st.stx_mtime);
+  return stamp;
+}
+
+// The files SyncPaths synced, as they were then. A file freed by this process is struck off
+// (see HoldIfLast), so that a new file that is given its inode is never taken for it.
+std::mutex syncedMutex;
+std::unordered_set<FileStamp, FileStampHash> syncedFiles;
+constexpr std::size_t kMaxSyncedFiles = std::size_t{1} << 16;  // then forgotten, and synced again
+
+void ForgetSynced(const struct statx& st) {
+  std::lock_guard<std::mutex> lock(syncedMutex);
+  syncedFiles.erase(StampOf(st));
+}
+
+// Freeing the blocks of a file whose last name goes, or of a directory removed, waits, on a
+// disk mounted to discard freed blocks, for the disk (milliseconds a file). The removal holds
+// such a file open instead and a thread of its own closes it: the name is gone at once, the
+// blocks follow. Only so many at a time, so that held files never use up the process's
+// descriptors.
+constexpr int kMaxHeldFiles = 256;
+std::atomic<int> heldFiles{0};
+
+// A reference that keeps the blocks of the entry name of dir while it goes, or -1: then the
+// removal frees them itself.
+int Hold(int dir, const char* name) {
+  if (heldFiles.fetch_add(1) >= kMaxHeldFiles) {
+    --heldFiles;
+    return -1;
+  }
+  const int fd = ::openat(dir, name, O_PATH | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) --heldFiles;
+  return fd;
+}
+
+// Hold for a file (st its look) whose last name goes.
+int HoldIfLast(int dir, const char* name, const struct statx& st) {
+  if (!S_ISREG(st.stx_mode) || st.stx_nlink != 1) return -1;
+  ForgetSynced(st);
+  return st.stx_blocks == 0 ? -1 : Hold(dir, name);
+}
+
+void CloseHeld(const std::vector<int>& held) {
+  for (int fd : held) ::close(fd);
+  heldFiles -= static_cast<int>(held.size());
+}
+
+// What is held waits in these slots (a descriptor + 1, 0 free) for a thread that closes it:
+// handing it over takes no lock and no allocation, since a fork (a death test, a spawned
+// program) may copy the process at any moment and a lock held by another thread would never
+// be let go in the child. A child, without that thread, frees what it removes itself once the
+// slots are full.
+std::array<std::atomic<int>, kMaxHeldFiles> releaseSlots{};
+std::atomic<std::uint32_t> releaseCalls{0};
+
+void Wake(std::atomic<std::uint32_t>* word) {
+  ::syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(word), FUTEX_WAKE_PRIVATE, 1, nullptr, nullptr, 0);
+}
+
+[[noreturn]] void CloseReleased() {
+  for (;;) {
+    const std::uint32_t seen = releaseCalls.load();
+    for (std::atomic<int>& slot : releaseSlots)
+      if (const int stored = slot.exchange(0); stored != 0) {
+        ::close(stored - 1);
+        --heldFiles;
+      }
+    ::syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&releaseCalls), FUTEX_WAIT_PRIVATE, seen, nullptr,
+              nullptr, 0);
+  }
+}
+
+// Closes what Hold held once the caller has gone on (at once where no thread can).
+void ReleaseLater(const std::vector<int>& held) {
+  if (held.empty()) return;
+  static const bool releasing = [] {
+    try {
+      std::thread(CloseReleased).detach();
+      return true;
+    } catch (const std::system_error&) {
+      return false;
+    }
+  }();
+  for (const int fd : held) {
+    bool placed = false;
+    for (std::size_t i = 0; releasing && !placed && i < releaseSlots.size(); ++i) {
+      int free = 0;
+      placed = releaseSlots[i].compare_exchange_strong(free, fd + 1);
+    }
+    if (!placed) CloseHeld({fd});
+  }
+  ++releaseCalls;
+  Wake(&releaseCalls);
 }
 
 // The stream of a file whose writes are to fail: reads and seeks reach the file, writes
@@ -119,6 +236,13 @@ int WriteAll(int fd, const char* data, std::size_t size) {
 
 }  // namespace
 
+std::size_t FileStampHash::operator()(const FileStamp& s) const {
+  std::uint64_t h = s.inode * 0x9e3779b97f4a7c15ULL;
+  for (std::uint64_t v : {s.device, s.size, static_cast<std::uint64_t>(s.birthNs), static_cast<std::uint64_t>(s.writeNs)})
+    h = (h ^ v) * 0x100000001b3ULL;
+  return static_cast<std::size_t>(h);
+}
+
 int OpenDirScan(const char* dir) {
   if (!dir) {
     SetLastError(EINVAL);
@@ -138,11 +262,12 @@ int OpenDirScan(const char* dir) {
     FindData data;
     data.name = name;
     if (name.front() == '.') data.attributes |= kFileAttrHidden;
-    struct stat st;
-    if (::fstatat(dfd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0) {
-      data.attributes |= AttributesOf(st);
-      data.size = static_cast<std::uint64_t>(st.st_size);
-      data.writeTime = static_cast<std::int64_t>(st.st_mtime);
+    struct statx st;
+    if (LookAt(dfd, e->d_name, &st)) {
+      data.attributes |= AttributesOf(st.stx_mode);
+      data.size = st.stx_size;
+      data.writeTime = static_cast<std::int64_t>(st.stx_mtime.tv_sec);
+      data.stamp = StampOf(st);
     } else {
       data.attributes |= kFileAttrDevice;  // vanished or unreadable: nothing to open
     }
@@ -248,7 +373,16 @@ int MakeDir(const char* path) { return ErrorOf(::mkdir(path, 0777)); }
 int Unlink(const char* path) { return ErrorOf(::unlink(path)); }
 
 int Rename(const char* oldPath, const char* newPath) {
-  if (::rename(oldPath, newPath) != 0) return Errno();
+  struct statx st;
+  std::vector<int> held;
+  if (LookAt(AT_FDCWD, newPath, &st))
+    if (const int fd = HoldIfLast(AT_FDCWD, newPath, st); fd >= 0) held.push_back(fd);
+  if (::rename(oldPath, newPath) != 0) {
+    const int error = Errno();
+    CloseHeld(held);
+    return error;
+  }
+  ReleaseLater(held);
   HitFault(FaultSite::kRenameDone);
   return 0;
 }
@@ -421,34 +555,52 @@ int LinkResolvedFile(const char* src, const char* dst) {
 
 namespace {
 
-// Empties the directory open as fd and closes it; 1 when everything in it went.
-int EmptyDirectory(int fd) {
+// The entry name of the directory open as dir removed (flags as unlinkat takes them), what
+// hold holds (-1: nothing) given to held; 1/0.
+bool Unlinked(int dir, const char* name, int flags, int hold, std::vector<int>* held) {
+  const bool removed = ::unlinkat(dir, name, flags) == 0;
+  if (hold >= 0) {
+    if (removed)
+      held->push_back(hold);
+    else
+      CloseHeld({hold});
+  }
+  return removed;
+}
+
+// Empties the directory open as fd and closes it; 1 when everything in it went. What it
+// holds of what it frees goes to held.
+int EmptyDirectory(int fd, std::vector<int>* held) {
   DIR* d = ::fdopendir(fd);
   if (!d) {
     ::close(fd);
     return 0;
   }
-  // The entry's type as the directory gives it; only where the file system does not say is
-  // the entry looked at.
+  // The entry's type as the directory gives it: a subdirectory needs no look of its own.
   std::vector<std::pair<std::string, unsigned char>> entries;
   while (struct dirent* e = ::readdir(d))
     if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) entries.emplace_back(e->d_name, e->d_type);
   int ok = 1;
   for (const auto& [name, type] : entries) {
     bool directory = type == DT_DIR;
-    if (type == DT_UNKNOWN) {
-      struct stat st;
-      if (::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-      directory = S_ISDIR(st.st_mode);
+    struct statx st;
+    if (!directory) {
+      if (!LookAt(fd, name.c_str(), &st)) continue;  // gone already
+      directory = S_ISDIR(st.stx_mode);
     }
     if (directory) {
       const int sub = ::openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-      if (sub < 0 || !EmptyDirectory(sub) || HitFault(FaultSite::kDirRemove) ||
-          ::unlinkat(fd, name.c_str(), AT_REMOVEDIR) != 0)
+      if (sub < 0 || !EmptyDirectory(sub, held) || HitFault(FaultSite::kDirRemove))
         ok = 0;
-    } else if (HitFault(FaultSite::kFileDelete) || ::unlinkat(fd, name.c_str(), 0) != 0) {
-      ok = 0;
+      else
+        ok = Unlinked(fd, name.c_str(), AT_REMOVEDIR, Hold(fd, name.c_str()), held) && ok;
+      continue;
     }
+    if (HitFault(FaultSite::kFileDelete)) {
+      ok = 0;
+      continue;
+    }
+    ok = Unlinked(fd, name.c_str(), 0, HoldIfLast(fd, name.c_str(), st), held) && ok;
   }
   ::closedir(d);
   return ok;
@@ -462,16 +614,27 @@ int RemoveTree(const char* path) {
     return 0;
   }
   std::string p = ResolvePath(path);
-  struct stat st;
-  if (::lstat(p.c_str(), &st) != 0) return errno == ENOENT ? 1 : Fail();
-  if (!S_ISDIR(st.st_mode)) {
-    if (HitFault(FaultSite::kFileDelete) || ::unlink(p.c_str()) != 0) return Fail();
-    return 1;
+  struct statx st;
+  if (!LookAt(AT_FDCWD, p.c_str(), &st)) return errno == ENOENT ? 1 : Fail();
+  std::vector<int> held;
+  if (!S_ISDIR(st.stx_mode)) {
+    if (HitFault(FaultSite::kFileDelete)) return Fail();
+    if (const int fd = HoldIfLast(AT_FDCWD, p.c_str(), st); fd >= 0) held.push_back(fd);
+    const bool removed = ::unlink(p.c_str()) == 0;
+    const int error = Errno();
+    ReleaseLater(held);
+    if (removed) return 1;
+    SetLastError(error);
+    return 0;
   }
   const int fd = ::open(p.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0 || !EmptyDirectory(fd)) return Fail();
-  if (HitFault(FaultSite::kDirRemove) || ::rmdir(p.c_str()) != 0) return Fail();
-  return 1;
+  const bool removed = fd >= 0 && EmptyDirectory(fd, &held) && !HitFault(FaultSite::kDirRemove) &&
+                       Unlinked(AT_FDCWD, p.c_str(), AT_REMOVEDIR, Hold(AT_FDCWD, p.c_str()), &held);
+  const int error = Errno();
+  ReleaseLater(held);
+  if (removed) return 1;
+  SetLastError(error);
+  return 0;
 }
 
 namespace {
@@ -492,11 +655,22 @@ int SyncPaths(const std::vector<std::string>& paths) {
     }
   std::atomic<std::size_t> next{0};
   std::atomic<int> failure{error};
+  // A file's stamp is taken before its sync: a write after it moves the stamp, and the file is
+  // not taken for synced.
+  std::vector<std::optional<FileStamp>> stamps(paths.size());
   const auto work = [&] {
     for (std::size_t i; (i = next++) < paths.size();) {
       if (skip[i]) continue;
       const int fd = ::open(paths[i].c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-      if (fd < 0 || ::fsync(fd) != 0) failure = errno ? errno : EIO;
+      struct statx st;
+      const bool file = fd >= 0 && LookAt(fd, "", &st, AT_EMPTY_PATH) && S_ISREG(st.stx_mode);
+      // Written within the current step of the clock, the file could be written again before
+      // the sync under the same write time: only a stamp from an earlier step is kept.
+      const bool settled = file && StampOf(st).writeNs < FileClockNow();
+      if (fd < 0 || ::fsync(fd) != 0)
+        failure = errno ? errno : EIO;
+      else if (settled)
+        stamps[i] = StampOf(st);
       if (fd >= 0) ::close(fd);
     }
   };
@@ -508,9 +682,29 @@ int SyncPaths(const std::vector<std::string>& paths) {
   }
   work();
   for (std::thread& helper : helpers) helper.join();
+  {
+    std::lock_guard<std::mutex> lock(syncedMutex);
+    for (const std::optional<FileStamp>& stamp : stamps) {
+      if (!stamp) continue;
+      if (syncedFiles.size() >= kMaxSyncedFiles) syncedFiles.clear();
+      syncedFiles.insert(*stamp);
+    }
+  }
   if (failure == 0) return 1;
   SetLastError(failure);
   return 0;
+}
+
+std::int64_t FileClockNow() {
+  struct timespec now;
+  ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+  return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+int IsSyncedFile(const FileStamp& stamp) {
+  if (stamp.inode == 0) return 0;
+  std::lock_guard<std::mutex> lock(syncedMutex);
+  return syncedFiles.count(stamp) ? 1 : 0;
 }
 
 namespace {
@@ -520,7 +714,7 @@ int AttributesAt(const char* path, std::uint32_t* attributes) {
   const std::string p(path);
   struct stat st;
   if (::lstat(p.c_str(), &st) != 0) return Errno();
-  std::uint32_t a = AttributesOf(st);
+  std::uint32_t a = AttributesOf(st.st_mode);
   std::size_t slash = p.find_last_of('/');
   if (p[slash == std::string::npos ? 0 : slash + 1] == '.') a |= kFileAttrHidden;
   if (attributes) *attributes = a;

@@ -18,12 +18,29 @@ enum FileAttribute : std::uint32_t {
   kFileAttrSymlink = 0x400, // the entry itself is a symbolic link (never followed)
 };
 
+// Which bytes a file holds, as far as the file system tells: the file itself (device, inode
+// and birth time) and the last change of its bytes (write time and size). Equal stamps are one
+// file unchanged, for a file that is only ever replaced whole or written by calls that move its
+// write time. All 0 for an entry that could not be looked at.
+struct FileStamp {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::uint64_t size = 0;
+  std::int64_t birthNs = 0;  // 0 where the file system keeps no birth time
+  std::int64_t writeNs = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+struct FileStampHash {
+  std::size_t operator()(const FileStamp& stamp) const;
+};
+
 // One entry of a directory scan. Attributes describe the entry itself, not a link's target.
 struct FindData {
   std::uint32_t attributes = 0;
   std::int64_t writeTime = 0;  // seconds since the epoch
   std::uint64_t size = 0;
   std::string name;            // bare name
+  FileStamp stamp;
 };
 
 // A scan of one directory: its entries except "." and "..", sorted by name (byte order),
@@ -47,7 +64,10 @@ int DeleteFile(const char* path);       // a link is removed itself, never its t
 int DeleteResolvedFile(const char* path);  // DeleteFile of a name already resolved: no look-up
 // Renames without ever replacing an existing target (fails when new exists).
 int RenameNoReplace(const char* oldPath, const char* newPath);
-// Renames over an existing file in one step: the save code's own replacing rename.
+// Renames over an existing file in one step: the save code's own replacing rename. Where the
+// file replaced was the last name of its bytes, their blocks are given back after the call
+// returns: on a disk mounted to discard freed blocks that waits for the disk, which is no part
+// of the rename.
 int ReplaceFile(const char* oldPath, const char* newPath);
 // The same for paths already resolved.
 int ReplaceResolvedFile(const char* oldPath, const char* newPath);
@@ -60,13 +80,22 @@ int LinkFile(const char* src, const char* dst);
 // search of it.
 int LinkResolvedFile(const char* src, const char* dst);
 // Removes a directory with everything in it in one walk; links are removed, never followed.
-// 1 also when nothing is there.
+// 1 also when nothing is there. The blocks of the files it frees are given back after it
+// returns (see ReplaceFile).
 int RemoveTree(const char* path);
 // Everything written to each file and directory of paths (resolved, never a link) reaches the
 // disk: a file's bytes, a directory's entries. Only these: other programs' writes are not waited
 // for. The syncs run several at a time, so that one flush of the disk's cache serves several.
 // 1, or 0 when one could not be synced (every one is tried).
 int SyncPaths(const std::vector<std::string>& paths);
+// 1 when SyncPaths of this process synced the file of stamp (as a scan gives it) and the file
+// is unchanged since: a new name for it needs its directory synced, not its bytes again.
+int IsSyncedFile(const FileStamp& stamp);
+// The coarse clock under the times the file system gives files (ns since the epoch): a write
+// after a reading is given a time no earlier. Of a file whose write time is before a reading
+// taken after its stamp, every later write moves the write time; one written since may be
+// written again under the same time.
+std::int64_t FileClockNow();
 
 // Largest file the engine reads: a bigger one (a sparse file, a runaway log) in a data file's
 // place is refused rather than read or held whole.

@@ -96,6 +96,18 @@ TEST_F(SaveManifestTest, ADamagedSaveIsRefusedWithTheFileNamed) {
   EXPECT_EQ(VerifySave("save/s", "save/s"), 1);
 }
 
+// A file written again in place (as a tool might) is summed anew, also within the step of the
+// file clock in which its old bytes were summed: the manifest names the bytes there now.
+TEST_F(SaveManifestTest, AManifestSumsAFileWrittenAgainInPlace) {
+  for (int i = 0; i < 20; ++i) {
+    SCOPED_TRACE(i);
+    WriteTextFile("save/s/map1.dat", std::string(42, i % 2 ? 'a' : 'b'));
+    ASSERT_EQ(WriteSaveManifest("save/s", "Test"), 1);
+    std::string why;
+    EXPECT_EQ(CheckSaveManifest("save/s", &why), SaveCheck::kWhole) << why;
+  }
+}
+
 TEST_F(SaveManifestTest, OnlyTheGamesOwnNamesAreSaveFiles) {
   for (const char* name : {"pc.dat", "PC3.DAT", "pcid12.dat", "map1.dat", "12.map", "trigsave2.dat", "qmstack4.dat",
                            "egsave1.dat", "save.dat", "party.dat", "version.dat"})

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "data/save_file_writer.h"
 #include "framework/text_display.h"
@@ -33,6 +35,13 @@ class SaveSwapTest : public ConsoleTest {
     const std::string map = ReadTextFile(dir + "/map1.dat");
     const std::string pc = ReadTextFile(dir + "/pc.dat");
     return map == pc + " map" ? pc : "(mixed)";
+  }
+  // The file clock passes the write times of the files written so far: as in play, where saves
+  // are seconds apart, a sync of them is remembered (plat::FileClockNow).
+  static void LetTheFileClockStep() {
+    const std::int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                 std::chrono::system_clock::now().time_since_epoch()).count();
+    while (plat::FileClockNow() <= now) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   static bool OnlyTheSave() {
     int entries = 0;
@@ -231,33 +240,33 @@ TEST_F(SaveSwapTest, RecoveryNeverPutsBackALinkOrASpecialFile) {
   EXPECT_EQ(Version("elsewhere"), "planted");
 }
 
-// Each swap syncs what it needs and nothing more: a save every file it wrote or linked, a named
-// save what it copied (its links are of the save just made), a load only its directories (its
-// files are copies of a save that stays on the disk). Each counts the directory that holds the
-// new version, the new version and what is in it.
+// Each swap syncs what it needs and nothing more: every file whose bytes this process has not
+// synced yet (the first save and the first named save all, then only what is new: the copies of
+// a plug-in's files and of subdirectories), and a load only its directories (its files are copies
+// of a save that stays on the disk), so a save after a combined load syncs what was unpacked
+// once. Each counts the directory that holds the new version, the new version and what is in it.
 TEST_F(SaveSwapTest, EachSwapSyncsWhatItNeeds) {
   WriteTextFile("save/s/plugin.dat", "a plug-in's");
   WriteTextFile("save/s/sub/extra.dat", "nested");
-  ASSERT_EQ(MakeNamedSave("save/s", "save/hero", 0), 1);
-  ASSERT_EQ(MakeNamedSave("save/s", "save/hero.cf", 1), 1);
+  const auto save = [](const char* dir) {
+    CSaveBuild build;
+    return build.Begin(dir, 1, "Test") && build.Install(0);
+  };
   struct Case {
     const char* label;
-    int (*run)();
+    std::function<int()> run;
     int synced;
   } cases[] = {
-      {"a save",
-       []() -> int {
-         CSaveBuild build;
-         return build.Begin("save/s", 1, "Test") && build.Install(0);
-       },
-       2 + 3 + 1 + 1},
-      {"a named save", []() -> int { return MakeNamedSave("save/s", "save/hero", 0); }, 2 + 1 + 1 + 1},
-      {"a combined named save", []() -> int { return MakeNamedSave("save/s", "save/hero.cf", 1); }, 2},
-      {"a load", []() -> int { return StageSaveDir("save/hero", 1, "Test") && CommitCurrentSave(1, "Test"); }, 2 + 1},
-      {"a combined load",
-       []() -> int { return StageSaveFile("save/hero.cf", 1, "Test") && CommitCurrentSave(1, "Test"); }, 2},
+      {"a named save", [] { return MakeNamedSave("save/s", "save/hero", 0); }, 2 + 2 + 1 + 2},
+      {"a combined named save", [] { return MakeNamedSave("save/s", "save/hero.cf", 1); }, 2},
+      {"a save", [&] { return save("save/s"); }, 2 + 1 + 2},
+      {"the next named save", [] { return MakeNamedSave("save/s", "save/hero", 0); }, 2 + 1 + 2},
+      {"a load", [] { return StageSaveDir("save/hero", 1, "Test") && CommitCurrentSave(1, "Test"); }, 2 + 1},
+      {"a combined load", [] { return StageSaveFile("save/hero.cf", 1, "Test") && CommitCurrentSave(1, "Test"); }, 2},
+      {"a save after it", [&] { return save("save/Default1"); }, 2 + 2 + 1},
+      {"the next save", [&] { return save("save/Default1"); }, 2 + 1},
       {"a swap",
-       []() -> int {
+       [] {
          MakeSave("save/s-new", "new");
          return SwapInSave("save/s-new", "save/s", 0, "Test");
        },
@@ -265,6 +274,7 @@ TEST_F(SaveSwapTest, EachSwapSyncsWhatItNeeds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
+    LetTheFileClockStep();
     plat::ResetFaults();
     EXPECT_EQ(c.run(), 1) << AllText();
     EXPECT_EQ(plat::FaultPasses(plat::FaultSite::kFileSync), c.synced);

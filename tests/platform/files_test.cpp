@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "platform/faults.h"
 #include "platform/system.h"
@@ -130,6 +131,74 @@ TEST_F(FilesTest, OpenRegularFileRefusesWhatIsNoRegularFileAndHugeReads) {
   char text[64];
   ASSERT_EQ(plat::FormatErrorText(plat::kErrorNotRegularFile, text, sizeof text), 1);
   EXPECT_STREQ(text, "Not a regular file");
+}
+
+// A file's stamp as a scan of the current directory gives it.
+plat::FileStamp StampOf(const std::string& name) {
+  plat::FileStamp stamp;
+  const int scan = plat::OpenDirScan(".");
+  plat::FindData entry;
+  while (plat::NextDirEntry(scan, &entry))
+    if (entry.name == name) stamp = entry.stamp;
+  plat::CloseDirScan(scan);
+  return stamp;
+}
+
+// The file clock passes the write times of the files written so far, as it has in play by the
+// time a file is synced.
+void LetTheFileClockStep() {
+  const std::int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                               std::chrono::system_clock::now().time_since_epoch()).count();
+  while (plat::FileClockNow() <= now) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+// A file synced is known as synced under each of its names until its bytes change, and is
+// forgotten with its last name: a new file that is given its inode is not taken for it.
+TEST_F(FilesTest, ASyncedFileIsKnownUntilItChangesOrGoes) {
+  WriteTextFile("a", "bytes");
+  fs::create_hard_link("a", "b");
+  LetTheFileClockStep();
+  EXPECT_EQ(plat::IsSyncedFile(StampOf("a")), 0);
+  ASSERT_EQ(plat::SyncPaths({"a"}), 1);
+  EXPECT_EQ(plat::IsSyncedFile(StampOf("a")), 1);
+  EXPECT_EQ(plat::IsSyncedFile(StampOf("b")), 1);
+  EXPECT_EQ(plat::IsSyncedFile(plat::FileStamp{}), 0);
+
+  WriteTextFile("a", "BYTES");  // in place, as many bytes
+  EXPECT_EQ(plat::IsSyncedFile(StampOf("b")), 0);
+
+  LetTheFileClockStep();
+  ASSERT_EQ(plat::SyncPaths({"b"}), 1);
+  const plat::FileStamp synced = StampOf("b");
+  ASSERT_EQ(plat::RemoveTree("a"), 1);
+  EXPECT_EQ(plat::IsSyncedFile(synced), 1) << "b still names it";
+  ASSERT_EQ(plat::RemoveTree("b"), 1);
+  EXPECT_EQ(plat::IsSyncedFile(synced), 0);
+}
+
+// The files a removal frees are held open until their blocks are given back after it returns:
+// their names are gone at once, and every descriptor held is closed soon after, also where more
+// are freed than are ever held at a time.
+TEST_F(FilesTest, WhatARemovalFreesIsGoneAtOnceAndClosedSoonAfter) {
+  const auto openFiles = [] {
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd")) count += entry.exists() ? 1 : 0;
+    return count;
+  };
+  const int before = openFiles();
+  const std::string bytes(5000, 'x');  // more than fits in an inode: blocks to free
+  for (int i = 0; i < 300; ++i) WriteTextFile("tree/f" + std::to_string(i), bytes);
+  WriteTextFile("tree/sub/f", bytes);
+  WriteTextFile("old", bytes);
+  WriteTextFile("new", "2");
+  ASSERT_EQ(plat::RemoveTree("tree"), 1);
+  EXPECT_FALSE(fs::exists("tree"));
+  ASSERT_EQ(plat::ReplaceFile("new", "old"), 1);
+  EXPECT_EQ(ReadTextFile("old"), "2");
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (openFiles() > before && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_LE(openFiles(), before);
 }
 
 TEST_F(FilesTest, ReplaceFileRenamesOverTheOldOne) {
