@@ -194,6 +194,18 @@ void BM_SaveWhileBusy(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveWhileBusy)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The named save alone beside the same writer: the pair of BM_NamedSave and BM_TarCreate on a
+// busy disk.
+void BM_NamedSaveWhileBusy(benchmark::State& state) {
+  MakeCurrentSave();
+  const int combined = static_cast<int>(state.range(0));
+  CBusyDisk busy;
+  if (!SaveAs(combined)) state.SkipWithError("save failed");
+  for (auto _ : state)
+    if (!MakeNamedSave("save/Default1", NamedSavePath(combined), combined)) state.SkipWithError("save failed");
+}
+BENCHMARK(BM_NamedSaveWhileBusy)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_TarCreateWhileBusy(benchmark::State& state) {
   MakeCurrentSave();
   CBusyDisk busy;
