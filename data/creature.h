@@ -62,7 +62,7 @@ class CGCreature : public CGMapObj {
   std::uint8_t sleepCount = 0;
   std::uint8_t wakeValue = 0;
   std::uint16_t poisonEffect = 0;
-  std::uint16_t poisonCounter = 0;  // counts to a poison rate, which may pass 255
+  std::uint8_t poisonCounter = 0;  // counts to the poison rate, a byte
   std::uint8_t stateFlags = 0;
   std::uint8_t groupId = 0;
   std::uint16_t credit = 0;  // already paid to it

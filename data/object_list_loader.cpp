@@ -194,13 +194,6 @@ int CreatureU8(ListLoad& st, CLineCursor& values) {
   return SetU8<CGCreature, F>(st.Creature(), values);
 }
 
-// The poison counter counts up to a 16-bit poison rate.
-int CreaturePoisonCounter(ListLoad& st, CLineCursor& values) {
-  FileNumber n;
-  if (values.Number(&n)) st.Creature()->poisonCounter = n.U16();
-  return 1;
-}
-
 int CreatureCondition(ListLoad& st, CLineCursor& values) {
   CGCreature* c = st.Creature();
   FileNumber n;
@@ -264,7 +257,7 @@ constexpr ObjectRule kCreatureRules[] = {
     {"AIDIR:", CreatureU8<&CGCreature::aiDir>, Needs::kRecord},
     {"DELAY:", CreatureU8<&CGCreature::delay>, Needs::kRecord},
     {"CONDITION:", CreatureCondition, Needs::kRecord},
-    {"POISON:", CreaturePoisonCounter, Needs::kRecord},
+    {"POISON:", CreatureU8<&CGCreature::poisonCounter>, Needs::kRecord},
     {"GROUPID:", CreatureU8<&CGCreature::groupId>, Needs::kRecord},
     {"TARGETGROUP:", CreatureU8<&CGCreature::targetGroup>, Needs::kRecord},
     {"CREDIT:", CreatureCredit, Needs::kRecord},

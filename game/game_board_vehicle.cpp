@@ -30,11 +30,15 @@ void UpdateRates(CGame& game) {
 // The rate timers and the rates they count to. Changing vehicles rescales each timer once,
 // from the old vehicle's rate to the new one's, as a single boarding does.
 struct CRateTimers {
-  std::int16_t foodCounter, foodRate;
-  std::uint8_t lightCounter, lightRate, poisonRate;
-  std::uint16_t terrainRate;
-  std::int16_t terrainCounter;
-  std::uint16_t poisonCounter;
+  // Each as wide as the field it keeps.
+  decltype(CGameTurnState::foodCounter) foodCounter;
+  decltype(CGameTurnState::foodRate) foodRate;
+  decltype(CGameTurnState::lightCounter) lightCounter;
+  decltype(CGameTurnState::lightRateInForce) lightRate;
+  decltype(CGameTurnState::poisonPCRate) poisonRate;
+  decltype(CGameTurnState::terrainRateInForce) terrainRate;
+  decltype(CGameTurnState::terrainEffectCounter) terrainCounter;
+  decltype(CGCreature::poisonCounter) poisonCounter;
 
   explicit CRateTimers(const CGame& game)
       : foodCounter(game.turn.foodCounter),
@@ -55,7 +59,7 @@ struct CRateTimers {
     game.turn.terrainEffectCounter = terrainCounter;
     if (game.turn.currentPC && game.turn.currentPC->creature) game.turn.currentPC->creature->poisonCounter = poisonCounter;
   }
-  static std::uint16_t PoisonCounter(const CGame& game) {
+  static decltype(CGCreature::poisonCounter) PoisonCounter(const CGame& game) {
     const CGPC* pc = game.turn.currentPC;
     return pc && pc->creature ? pc->creature->poisonCounter : 0;
   }

@@ -84,7 +84,6 @@ struct CGameTurnState {
   std::uint8_t poisonCreatureRate = 0;  // turns per poison damage of a creature
   std::uint8_t poisonDamageMult = 1;
   std::uint8_t poisonPCRate = 0;  // the same for the active character, by its vehicle
-  std::int16_t poisonCounter = 0;
   std::int16_t terrainEffectCounter = 0;  // the terrain-effect timer: the effect's repeat delay
 
   // A terrain effect in progress (started and stopped by the triggers in play). Steps that

@@ -106,7 +106,7 @@ int CGame::ConditionTick(CGCreature* c) {
     bool hurts = true;
     std::uint16_t multiplier = 1;
     if (settings.poisonDurationRate) {
-      const std::uint16_t rate = isPC ? turn.poisonPCRate : turn.poisonCreatureRate;
+      const std::uint8_t rate = isPC ? turn.poisonPCRate : turn.poisonCreatureRate;
       multiplier = turn.poisonDamageMult;
       if (rate == 0) {
         hurts = false;
