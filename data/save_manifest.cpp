@@ -59,8 +59,8 @@ constexpr std::size_t kMaxKnownSums = std::size_t{1} << 16;  // then forgotten, 
 int ScanGameFiles(const std::string& resolvedDir, Entries* out, std::string* unreadable, bool known) {
   const int scan = plat::OpenDirScan(resolvedDir.c_str());
   if (scan < 0) return 0;
-  // A sum is kept only for a file written before the clock's current step: a write after the
-  // reading moves its write time (plat::FileClockNow).
+  // A sum is kept only for a file whose stamp a write after the reading moves
+  // (plat::IsSettledStamp).
   const std::int64_t settled = plat::FileClockNow();
   plat::FindData entry;
   int ok = 1;
@@ -76,7 +76,7 @@ int ScanGameFiles(const std::string& resolvedDir, Entries* out, std::string* unr
     } else if (!file || !FileCrc32(path.c_str(), &e.size, &e.crc)) {
       if (unreadable) *unreadable = entry.name;
       ok = 0;
-    } else if (entry.stamp.inode && e.size == entry.stamp.size && entry.stamp.writeNs < settled) {
+    } else if (e.size == entry.stamp.size && plat::IsSettledStamp(entry.stamp, settled)) {
       if (knownSums.size() >= kMaxKnownSums) knownSums.clear();
       knownSums[entry.stamp] = e;
     }

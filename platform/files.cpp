@@ -3,6 +3,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <linux/futex.h>
 #include <sys/syscall.h>
@@ -108,8 +109,9 @@ FileStamp StampOf(const struct statx& st) {
   return stamp;
 }
 
-// The files SyncPaths synced, as they were then. A file freed by this process is struck off
-// (see HoldIfLast), so that a new file that is given its inode is never taken for it.
+// The files SyncPaths synced, as they were then. A file freed by a rename over it or by
+// RemoveTree is struck off (see HoldIfLast); a stamp with its birth time is never taken for a
+// new file given the same inode either (IsSettledStamp).
 std::mutex syncedMutex;
 std::unordered_set<FileStamp, FileStampHash> syncedFiles;
 constexpr std::size_t kMaxSyncedFiles = std::size_t{1} << 16;  // then forgotten, and synced again
@@ -122,15 +124,24 @@ void ForgetSynced(const struct statx& st) {
 // Freeing the blocks of a file whose last name goes, or of a directory removed, waits, on a
 // disk mounted to discard freed blocks, for the disk (milliseconds a file). The removal holds
 // such a file open instead and a thread of its own closes it: the name is gone at once, the
-// blocks follow. Only so many at a time, so that held files never use up the process's
-// descriptors.
+// blocks follow. Only so many at a time, and no more than a quarter of the descriptors the
+// process may open, so that held files never starve its own opens.
 constexpr int kMaxHeldFiles = 256;
 std::atomic<int> heldFiles{0};
+
+int HeldFilesAllowed() {
+  static const int allowed = [] {
+    struct rlimit limit;
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return kMaxHeldFiles;
+    return static_cast<int>(std::min<rlim_t>(kMaxHeldFiles, limit.rlim_cur / 4));
+  }();
+  return allowed;
+}
 
 // A reference that keeps the blocks of the entry name of dir while it goes, or -1: then the
 // removal frees them itself.
 int Hold(int dir, const char* name) {
-  if (heldFiles.fetch_add(1) >= kMaxHeldFiles) {
+  if (heldFiles.fetch_add(1) >= HeldFilesAllowed()) {
     --heldFiles;
     return -1;
   }
@@ -152,7 +163,7 @@ void CloseHeld(const std::vector<int>& held) {
 }
 
 // What is held waits in these slots (a descriptor + 1, 0 free) for a thread that closes it:
-// handing it over takes no lock and no allocation, since a fork (a death test, a spawned
+// handing it over takes no lock, since a fork (a death test, a spawned
 // program) may copy the process at any moment and a lock held by another thread would never
 // be let go in the child. A child, without that thread, frees what it removes itself once the
 // slots are full.
@@ -664,9 +675,9 @@ int SyncPaths(const std::vector<std::string>& paths) {
       const int fd = ::open(paths[i].c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
       struct statx st;
       const bool file = fd >= 0 && LookAt(fd, "", &st, AT_EMPTY_PATH) && S_ISREG(st.stx_mode);
-      // Written within the current step of the clock, the file could be written again before
-      // the sync under the same write time: only a stamp from an earlier step is kept.
-      const bool settled = file && StampOf(st).writeNs < FileClockNow();
+      // Written within the current step of the clock, the file could be written again after
+      // the sync under the same write time: only a settled stamp is kept.
+      const bool settled = file && IsSettledStamp(StampOf(st), FileClockNow());
       if (fd < 0 || ::fsync(fd) != 0)
         failure = errno ? errno : EIO;
       else if (settled)
@@ -699,6 +710,14 @@ std::int64_t FileClockNow() {
   struct timespec now;
   ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
   return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+int IsSettledStamp(const FileStamp& stamp, std::int64_t clock) {
+  if (stamp.inode == 0 || stamp.birthNs == 0) return 0;
+  constexpr std::int64_t kSecond = 1000000000;
+  constexpr std::int64_t kHundredth = kSecond / 100;
+  const std::int64_t rounding = stamp.writeNs % kSecond == 0 ? 2 * kSecond : stamp.writeNs % kHundredth == 0 ? kHundredth : 0;
+  return stamp.writeNs + rounding < clock ? 1 : 0;
 }
 
 int IsSyncedFile(const FileStamp& stamp) {

@@ -96,6 +96,11 @@ int IsSyncedFile(const FileStamp& stamp);
 // taken after its stamp, every later write moves the write time; one written since may be
 // written again under the same time.
 std::int64_t FileClockNow();
+// 1 when stamp names one file for good and its write time lies before clock (a FileClockNow
+// taken before the file was read or synced) by more than the file system rounds times to: a
+// later write then moves its stamp. A stamp without a birth time may be an inode freed and given
+// to a new file; one on whole seconds (or hundredths) may be a time rounded down.
+int IsSettledStamp(const FileStamp& stamp, std::int64_t clock);
 
 // Largest file the engine reads: a bigger one (a sparse file, a runaway log) in a data file's
 // place is refused rather than read or held whole.

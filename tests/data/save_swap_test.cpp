@@ -36,13 +36,6 @@ class SaveSwapTest : public ConsoleTest {
     const std::string pc = ReadTextFile(dir + "/pc.dat");
     return map == pc + " map" ? pc : "(mixed)";
   }
-  // The file clock passes the write times of the files written so far: as in play, where saves
-  // are seconds apart, a sync of them is remembered (plat::FileClockNow).
-  static void LetTheFileClockStep() {
-    const std::int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                 std::chrono::system_clock::now().time_since_epoch()).count();
-    while (plat::FileClockNow() <= now) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
   static bool OnlyTheSave() {
     int entries = 0;
     for (const auto& entry : fs::directory_iterator("save")) {
@@ -247,6 +240,7 @@ TEST_F(SaveSwapTest, RecoveryNeverPutsBackALinkOrASpecialFile) {
 // once. Each counts the directory that holds the new version, the new version and what is in it.
 TEST_F(SaveSwapTest, EachSwapSyncsWhatItNeeds) {
   WriteTextFile("save/s/plugin.dat", "a plug-in's");
+  if (!FileHasBirthTime("save/s/plugin.dat")) GTEST_SKIP() << kNoBirthTimes;
   WriteTextFile("save/s/sub/extra.dat", "nested");
   const auto save = [](const char* dir) {
     CSaveBuild build;

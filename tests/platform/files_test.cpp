@@ -144,18 +144,38 @@ plat::FileStamp StampOf(const std::string& name) {
   return stamp;
 }
 
-// The file clock passes the write times of the files written so far, as it has in play by the
-// time a file is synced.
-void LetTheFileClockStep() {
-  const std::int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                               std::chrono::system_clock::now().time_since_epoch()).count();
-  while (plat::FileClockNow() <= now) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+// A stamp is trusted once its write time lies further back than the file system may round it,
+// and only with a birth time, which tells a new file given a freed inode from the old one.
+TEST(FileStampTest, AStampIsSettledOnlyPastItsRounding) {
+  constexpr std::int64_t kSecond = 1000000000;
+  constexpr std::int64_t t = 1700000000 * kSecond;
+  const struct {
+    std::int64_t writeNs, birthNs, clock;
+    int settled;
+  } cases[] = {
+      {t + 123456789, t, t + 123456790, 1},         // nanosecond times: any later tick
+      {t + 123456789, t, t + 123456789, 0},         // the same tick
+      {t + 123456789, 0, t + 5 * kSecond, 0},       // no birth time
+      {t, t, t + kSecond / 2, 0},                   // whole seconds, this second
+      {t, t, t + 2 * kSecond + 1, 1},               // whole seconds, past their rounding
+      {t + kSecond / 100, t, t + kSecond / 50, 0},  // hundredths, the next one
+      {t + kSecond / 100, t, t + kSecond / 20, 1},
+  };
+  for (const auto& c : cases) {
+    plat::FileStamp stamp;
+    stamp.inode = 7;
+    stamp.writeNs = c.writeNs;
+    stamp.birthNs = c.birthNs;
+    EXPECT_EQ(plat::IsSettledStamp(stamp, c.clock), c.settled) << c.writeNs - t << " at " << c.clock - t;
+  }
+  EXPECT_EQ(plat::IsSettledStamp(plat::FileStamp{}, t), 0);
 }
 
 // A file synced is known as synced under each of its names until its bytes change, and is
 // forgotten with its last name: a new file that is given its inode is not taken for it.
 TEST_F(FilesTest, ASyncedFileIsKnownUntilItChangesOrGoes) {
   WriteTextFile("a", "bytes");
+  if (!FileHasBirthTime("a")) GTEST_SKIP() << kNoBirthTimes;
   fs::create_hard_link("a", "b");
   LetTheFileClockStep();
   EXPECT_EQ(plat::IsSyncedFile(StampOf("a")), 0);

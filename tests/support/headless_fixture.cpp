@@ -2,12 +2,18 @@
 
 #include <unistd.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "platform/backend.h"
 #include "platform/faults.h"
+#include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/window.h"
 
@@ -56,4 +62,15 @@ std::string ReadTextFile(const std::string& path) {
   std::stringstream ss;
   ss << in.rdbuf();
   return ss.str();
+}
+
+void LetTheFileClockStep() {
+  const std::int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                               std::chrono::system_clock::now().time_since_epoch()).count();
+  while (plat::FileClockNow() <= now) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+bool FileHasBirthTime(const std::string& path) {
+  struct statx st;
+  return ::statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BTIME, &st) == 0 && (st.stx_mask & STATX_BTIME) != 0;
 }

@@ -27,3 +27,10 @@ std::string FixturePath(const std::string& relative);
 // Writes text to a file under the current directory (creating directories); returns the path.
 std::string WriteTextFile(const std::string& relative, const std::string& text);
 std::string ReadTextFile(const std::string& path);
+
+// Waits until the file clock passes the write times of the files written so far, as it has in
+// play by the time a file is synced or summed again (plat::IsSettledStamp).
+void LetTheFileClockStep();
+// Whether the file system gives path a birth time; without one no sync or sum is remembered.
+bool FileHasBirthTime(const std::string& path);
+constexpr const char* kNoBirthTimes = "the file system gives no birth times";
