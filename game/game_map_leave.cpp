@@ -143,11 +143,6 @@ int CGame::MoveToMapPos(std::uint16_t mapId, int x, int y, int useMapFacing) {
   }
   displays.redrawNeeded = 1;
   FoldPendingTerrainSteps();
-  if (turn.currentPC && turn.currentPC->creature) {
-    CGCreature* self = turn.currentPC->creature;
-    self->x = static_cast<std::int16_t>(world.partyX);
-    self->y = static_cast<std::int16_t>(world.partyY);
-    self->facing = world.facing;
-  }
+  PlaceActiveCreature();
   return 1;
 }

@@ -152,12 +152,7 @@ int CGame::UseLocationAtParty() {
     const int step = world.stepDirection <= 4 ? world.stepDirection : 0;
     const int x = world.partyX + kBack[step][0], y = world.partyY + kBack[step][1];
     DisplayMoveLocked(x, y);
-    world.partyX = x;
-    world.partyY = y;
-    if (CGCreature* self = ActiveCreature()) {
-      self->x = static_cast<std::int16_t>(x);
-      self->y = static_cast<std::int16_t>(y);
-    }
+    PlaceParty(x, y);
     displays.redrawNeeded = 1;
     return 1;
   }

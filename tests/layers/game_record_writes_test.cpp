@@ -1,6 +1,8 @@
 // The script commands and the tools change the game through CGame's methods, so that what a
-// change must update with it lives in one place: no file in script/ or tools/ assigns to a
-// field of one of the game's records, directly or through a reference or pointer to one.
+// change must update with it lives in one place: outside CGame's own methods defined there, no
+// file in script/ or tools/ assigns to a field of one of the game's records, directly or
+// through a reference or pointer to one. Calls that change a member (a pointer's reset, a
+// register's Set) are not looked for.
 #include <gtest/gtest.h>
 
 #include <algorithm>
