@@ -73,7 +73,7 @@ std::vector<Write> FindGameRecordWrites(const std::string& source) {
   std::string games = "game|g";
   const std::regex gameDecl(R"(\bCGame\s*[&*]\s*(\w+))");
   for (std::sregex_iterator it(text.begin(), text.end(), gameDecl), end; it != end; ++it)
-    games += "|" + (*it)[1].str();
+    games.append("|").append((*it)[1].str());
   const std::string fields = R"((?:\s*\.\s*\w+|\s*\[[^\]]*\])*)";
   const std::string path = R"(\b(?:)" + games + R"()\s*(?:\.|->)\s*(?:)" + kRecords + R"()\b)" + fields;
   const std::string assign = R"(\s*(?:[-+*/%&|^]|<<|>>)?=(?!=))";
