@@ -53,7 +53,7 @@ int CGame::Ignite() {
     PrintMessage("NO EFFECT!");
     return ShowCommandPrompt();
   }
-  turn.lightStrength = static_cast<std::uint8_t>(def->power);
+  turn.lightStrength = static_cast<std::int16_t>(def->power);
   RemoveInvItemOne(light);
   if (displays.dark && turn.lightPoints <= 0) {
     SetDark(0);

@@ -135,7 +135,7 @@ void CGame::CastLightSpell(CSimpleSpellCast& cast) {
     SetDark(0);
     displays.redrawNeeded = 1;
   }
-  turn.lightStrength = static_cast<std::uint8_t>(spell->value);
+  turn.lightStrength = static_cast<std::int16_t>(spell->value);
   turn.lightPoints = ClampS16(DiceRoll(spell->diceCount, spell->diceSides, spell->diceAdd));
   turn.lightCounter = 0;
 }

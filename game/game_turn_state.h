@@ -72,7 +72,7 @@ struct CGameTurnState {
   // scenarios count on: a product of two rates wraps at 256 (LIGHTRATE 10 with FOOD 40 burns
   // a point every 144 moves).
   std::int16_t lightPoints = 0;
-  std::uint8_t lightStrength = 0;
+  std::int16_t lightStrength = 0;
   std::int16_t foodCounter = 0;  // the food timer
   std::int16_t foodRate = 0;     // moves per meal in force; 0 no meals
   std::uint8_t lightCounter = 0;

@@ -58,6 +58,16 @@ TEST_F(GameLightTimeCommandsTest, DarknessAboveTheTorchsPowerSpendsNothing) {
   EXPECT_EQ(game->displays.dark, 1);
 }
 
+// A light stronger than a byte keeps its strength, or the next map's darkness test would
+// find it weaker than the darkness it lit.
+TEST_F(GameLightTimeCommandsTest, ALightPastAByteKeepsItsStrength) {
+  Def(kTorch)->power = 300;
+  Give(kTorch, 1);
+  MakeDark(200);
+  EXPECT_EQ(Ignite(), "IGNITE A Torch\nCMD:");
+  EXPECT_EQ(game->turn.lightStrength, 300);
+}
+
 TEST_F(GameLightTimeCommandsTest, SeveralLightsAreListedAndTheNumberPicksOne) {
   Give(kTorch, 2);
   Def(kScroll)->kind = kItemLight;  // a second light source
