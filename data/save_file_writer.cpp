@@ -46,15 +46,19 @@ int CSaveFileWriter::Open(const char* path) {
 
 int CSaveFileWriter::Good() const { return file_ && !std::ferror(file_.get()) ? 1 : 0; }
 
-int CSaveFileWriter::Commit() {
+int CSaveFileWriter::Commit() { return Finish(true); }
+
+int CSaveFileWriter::CommitNew() { return Finish(false); }
+
+int CSaveFileWriter::Finish(bool replace) {
   if (temporary_.empty()) return 0;
   bool whole = true;
   // A temporary that Open made is known by its name as given; one a caller wrote through
   // TemporaryPath went through the path routine.
   const bool opened = file_ != nullptr;
   if (file_) whole = std::fflush(file_.get()) == 0 && CloseWrittenFile(file_);
-  const auto replace = opened ? plat::ReplaceResolvedFile : plat::ReplaceFile;
-  if (!whole || !replace(temporary_.c_str(), target_.c_str())) {
+  const auto rename = !replace ? plat::RenameNoReplace : opened ? plat::ReplaceResolvedFile : plat::ReplaceFile;
+  if (!whole || !rename(temporary_.c_str(), target_.c_str())) {
     Discard();
     return 0;
   }

@@ -30,12 +30,16 @@ class CSaveFileWriter {
   // Closes the temporary (when open) and renames it over the file: 1, or 0 (the old file
   // untouched, the temporary removed) when a write, the close or the rename failed.
   int Commit();
+  // Commit for a file that must be new: 0 also when a file has come to stand at the target
+  // since the caller found none, which stays as it is.
+  int CommitNew();
   // Drops the temporary.
   void Discard();
 
  private:
   // Names the target and the temporary, and clears what stands at the temporary's name.
   void Prepare(const char* path);
+  int Finish(bool replace);
 
   FileHandle file_;
   std::string target_;

@@ -89,7 +89,7 @@ bool ConvertNamed(const std::string& name, const char** heading) {
   // Written whole under a temporary name and only then renamed to name.til: a run cut short
   // leaves no part of an image that would pass for the whole.
   CSaveFileWriter writer;
-  if (!writer.Begin(tilePath.c_str()) || !image->Save(writer.TemporaryPath()) || !writer.Commit()) {
+  if (!writer.Begin(tilePath.c_str()) || !image->Save(writer.TemporaryPath()) || !writer.CommitNew()) {
     PrintMessage("ERROR: Could not save converted image");
     *heading = nullptr;
     return false;

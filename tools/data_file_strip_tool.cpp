@@ -120,7 +120,7 @@ int StripTextFile(const char* source, const char* destination) {
     PrintMessage("ERROR (StripTextFile): Could not read file: %s", source);
     return 0;
   }
-  if (!out.Commit()) {
+  if (!out.CommitNew()) {
     PrintCannotWrite(destination);
     return 0;
   }
