@@ -672,7 +672,10 @@ int SyncPaths(const std::vector<std::string>& paths) {
   const auto work = [&] {
     for (std::size_t i; (i = next++) < paths.size();) {
       if (skip[i]) continue;
-      const int fd = ::open(paths[i].c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+      int fd = ::open(paths[i].c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+      // A directory the player linked elsewhere (the saves on another disk) is synced where
+      // it leads; a link at a file stays refused.
+      if (fd < 0 && errno == ELOOP) fd = ::open(paths[i].c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
       struct statx st;
       const bool file = fd >= 0 && LookAt(fd, "", &st, AT_EMPTY_PATH) && S_ISREG(st.stx_mode);
       // Written within the current step of the clock, the file could be written again after

@@ -63,6 +63,15 @@ TEST_F(SaveSwapTest, TheOldVersionWaitsUntilTheNewOneIsTakenUpOrGivenUp) {
   EXPECT_EQ(AllText(), "");
 }
 
+// Saves kept on another disk through a linked save directory are swapped and synced there.
+TEST_F(SaveSwapTest, ASaveDirectoryLinkedElsewhereTakesItsSaves) {
+  fs::rename("save", "elsewhere");
+  fs::create_directory_symlink("elsewhere", "save");
+  MakeSave("save/s-new", "new");
+  ASSERT_EQ(SwapInSave("save/s-new", "save/s", 0, "Test"), 1) << AllText();
+  EXPECT_EQ(Version("elsewhere/s"), "new");
+}
+
 // A second swap before the first was taken up replaces only the version not yet taken up.
 TEST_F(SaveSwapTest, ASecondSwapKeepsTheVersionToPutBack) {
   MakeSave("save/s-new", "unpacked");
