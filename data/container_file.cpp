@@ -76,7 +76,12 @@ int LoadLLInventoryEntry(CLineCursor& values, CVPLinkedList* list, CGItem** last
     if (text.empty()) continue;
     CGItem* item = nullptr;
     if (!ParseEntry(text, at, &item)) return 0;
-    if (!item) continue;
+    // An entry dropped leaves no item for its CHARGES:, V: and VNAME: lines to land on: the
+    // one before it is not theirs.
+    if (!item) {
+      *last = nullptr;
+      continue;
+    }
     if (!list->AddPos(item, tail)) {
       delete item;
       PrintMessage("ERROR (LoadLLInventoryEntry): Could not add item to list");

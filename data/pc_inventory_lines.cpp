@@ -19,8 +19,11 @@ int LoadInventoryEntry(CLineCursor& values, CGInventory* inventory, CGItem** las
     if (entry.Number(&id) && entry.Number(&defId)) entry.Number(&quantity);
     std::uint16_t slotId = 0, type = 0;
     std::int32_t count = 0;
-    if (!TakeFileNumber(at, id, &slotId) || !TakeFileNumber(at, defId, &type) || !TakeFileNumber(at, quantity, &count))
+    // An entry dropped leaves no item for the lines that follow it (see LoadLLInventoryEntry).
+    if (!TakeFileNumber(at, id, &slotId) || !TakeFileNumber(at, defId, &type) || !TakeFileNumber(at, quantity, &count)) {
+      *last = nullptr;
       continue;
+    }
     if (type == 0) {
       PrintMessage("ERROR: Must define type ID");
       return 0;
@@ -28,6 +31,7 @@ int LoadInventoryEntry(CLineCursor& values, CGInventory* inventory, CGItem** las
     const int slot = slotId;
     if (slot < 1 || slot > inventory->items.GetCount()) {
       PrintMessage("ERROR (LoadInventoryEntry): Could not load item %d", slot);
+      *last = nullptr;
       continue;
     }
     auto* item = new (std::nothrow) CGItem;

@@ -91,6 +91,8 @@ TEST_F(ContainerFileTest, BadEntriesDropTheWholeContainer) {
       {"INV: 10\nCHARGES: 4\nEND\n", "ERROR (LoadInventorySecEntries): Failed"},
       {"INV: 10; 1 2 3\nVNAME: \"Boat\"\nEND\n", "ERROR (LoadInventorySecEntries): Failed"},
       {"INV: 10\nINVEX: x\nEND\n", "ERROR (LoadLLInventoryEntry): Invalid syntax: x"},
+      // The charges of a dropped entry are not the item's before it.
+      {"INV: 10; 1 2 3; 2 70000 1\nCHARGES: 4\nEND\n", "ERROR (LoadInventorySecEntries): Failed"},
   };
   for (const auto& c : cases) {
     display->Clear();
