@@ -230,6 +230,8 @@ int CRandom(CScriptEngine&, const ScriptArgView& args) {
   // Each weight is 16-bit; the sum is 32-bit, so weights above 32767 in total still work.
   std::int32_t sum = 0;
   for (int i = 0; i < count; i += 2) sum += args.S16(i);
+  // A weight refused past the declared ones ends the command before its roll.
+  if (args.Failed()) return 0;
   if (sum < 1) return args.Fail("Could not find tag");
   const int roll = RandomInt(1, sum);
   if (IsDebugOutputOn()) PrintMessage("DBG (CRandom): Rolled %d (chance %d)", roll, sum);

@@ -232,6 +232,9 @@ const EngineCase kChanceCases[] = {
      "SCRIPT ERROR (CRandom): Missing argument\nSCRIPT ERROR: Line 0", 1},
     {"CRandomToAMissingTag", "10 CRandom 50 77 50 -\n", "", {1},
      "SCRIPT ERROR (CRandom): Invalid tag 77\nSCRIPT ERROR: Line 0", 1},
+    // A weight refused past the first pairs stops the command before its roll.
+    {"CRandomRefusesAWeightPastItsFieldBeforeItsRoll", "10 CRandom 0 40 0 - 99999 50\n", "", {},
+     "SCRIPT ERROR (CRandom): 99999 refused: outside -32768 to 32767\nSCRIPT ERROR: Line 0", 1},
     {"CRandomWithoutWeightsFindsNoTag", "10 CRandom 0 40 0 -\n", "", {},
      "SCRIPT ERROR (CRandom): Could not find tag\nSCRIPT ERROR: Line 0", 1},
     {"CheckStateJumpsOnThePreviousState", "10 GOTO 77\n20 CheckState ERROR 40\n30 Message missed\n40 Message caught\n",
