@@ -30,7 +30,7 @@ int LoadDataSetScript(int dataSet, const char* name, const std::string& file, in
   }
   *script = LoadScriptFile(path.c_str(), dataSet);
   if (*script || missingAllowed) return 1;
-  PrintMessage("ERROR (%s): Could not load script %s", routine, (dir + "\\" + file).c_str());
+  PrintMessage("ERROR (%s): Could not load script %s", routine, DataSetFile(dataSet, file.c_str()).c_str());
   return 0;
 }
 
