@@ -3,16 +3,12 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <linux/futex.h>
-#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <stdio_ext.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -110,7 +106,7 @@ FileStamp StampOf(const struct statx& st) {
 }
 
 // The files SyncPaths synced, as they were then. A file freed by a rename over it or by
-// RemoveTree is struck off (see HoldIfLast); a stamp with its birth time is never taken for a
+// RemoveTree is struck off (ForgetIfLast); a stamp with its birth time is never taken for a
 // new file given the same inode either (IsSettledStamp).
 std::mutex syncedMutex;
 std::unordered_set<FileStamp, FileStampHash> syncedFiles;
@@ -121,93 +117,9 @@ void ForgetSynced(const struct statx& st) {
   syncedFiles.erase(StampOf(st));
 }
 
-// Freeing the blocks of a file whose last name goes, or of a directory removed, waits, on a
-// disk mounted to discard freed blocks, for the disk (milliseconds a file). The removal holds
-// such a file open instead and a thread of its own closes it: the name is gone at once, the
-// blocks follow. Only so many at a time, and no more than a quarter of the descriptors the
-// process may open, so that held files never starve its own opens.
-constexpr int kMaxHeldFiles = 256;
-std::atomic<int> heldFiles{0};
-
-int HeldFilesAllowed() {
-  static const int allowed = [] {
-    struct rlimit limit;
-    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return kMaxHeldFiles;
-    return static_cast<int>(std::min<rlim_t>(kMaxHeldFiles, limit.rlim_cur / 4));
-  }();
-  return allowed;
-}
-
-// A reference that keeps the blocks of the entry name of dir while it goes, or -1: then the
-// removal frees them itself.
-int Hold(int dir, const char* name) {
-  if (heldFiles.fetch_add(1) >= HeldFilesAllowed()) {
-    --heldFiles;
-    return -1;
-  }
-  const int fd = ::openat(dir, name, O_PATH | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) --heldFiles;
-  return fd;
-}
-
-// Hold for a file (st its look) whose last name goes.
-int HoldIfLast(int dir, const char* name, const struct statx& st) {
-  if (!S_ISREG(st.stx_mode) || st.stx_nlink != 1) return -1;
-  ForgetSynced(st);
-  return st.stx_blocks == 0 ? -1 : Hold(dir, name);
-}
-
-void CloseHeld(const std::vector<int>& held) {
-  for (int fd : held) ::close(fd);
-  heldFiles -= static_cast<int>(held.size());
-}
-
-// What is held waits in these slots (a descriptor + 1, 0 free) for a thread that closes it:
-// handing it over takes no lock, since a fork (a death test, a spawned
-// program) may copy the process at any moment and a lock held by another thread would never
-// be let go in the child. A child, without that thread, frees what it removes itself once the
-// slots are full.
-std::array<std::atomic<int>, kMaxHeldFiles> releaseSlots{};
-std::atomic<std::uint32_t> releaseCalls{0};
-
-void Wake(std::atomic<std::uint32_t>* word) {
-  ::syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(word), FUTEX_WAKE_PRIVATE, 1, nullptr, nullptr, 0);
-}
-
-[[noreturn]] void CloseReleased() {
-  for (;;) {
-    const std::uint32_t seen = releaseCalls.load();
-    for (std::atomic<int>& slot : releaseSlots)
-      if (const int stored = slot.exchange(0); stored != 0) {
-        ::close(stored - 1);
-        --heldFiles;
-      }
-    ::syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&releaseCalls), FUTEX_WAIT_PRIVATE, seen, nullptr,
-              nullptr, 0);
-  }
-}
-
-// Closes what Hold held once the caller has gone on (at once where no thread can).
-void ReleaseLater(const std::vector<int>& held) {
-  if (held.empty()) return;
-  static const bool releasing = [] {
-    try {
-      std::thread(CloseReleased).detach();
-      return true;
-    } catch (const std::system_error&) {
-      return false;
-    }
-  }();
-  for (const int fd : held) {
-    bool placed = false;
-    for (std::size_t i = 0; releasing && !placed && i < releaseSlots.size(); ++i) {
-      int free = 0;
-      placed = releaseSlots[i].compare_exchange_strong(free, fd + 1);
-    }
-    if (!placed) CloseHeld({fd});
-  }
-  ++releaseCalls;
-  Wake(&releaseCalls);
+// A file (st its look) whose last name goes is forgotten as synced.
+void ForgetIfLast(const struct statx& st) {
+  if (S_ISREG(st.stx_mode) && st.stx_nlink == 1) ForgetSynced(st);
 }
 
 // The stream of a file whose writes are to fail: reads and seeks reach the file, writes
@@ -385,15 +297,8 @@ int Unlink(const char* path) { return ErrorOf(::unlink(path)); }
 
 int Rename(const char* oldPath, const char* newPath) {
   struct statx st;
-  std::vector<int> held;
-  if (LookAt(AT_FDCWD, newPath, &st))
-    if (const int fd = HoldIfLast(AT_FDCWD, newPath, st); fd >= 0) held.push_back(fd);
-  if (::rename(oldPath, newPath) != 0) {
-    const int error = Errno();
-    CloseHeld(held);
-    return error;
-  }
-  ReleaseLater(held);
+  if (LookAt(AT_FDCWD, newPath, &st)) ForgetIfLast(st);
+  if (::rename(oldPath, newPath) != 0) return Errno();
   HitFault(FaultSite::kRenameDone);
   return 0;
 }
@@ -566,22 +471,8 @@ int LinkResolvedFile(const char* src, const char* dst) {
 
 namespace {
 
-// The entry name of the directory open as dir removed (flags as unlinkat takes them), what
-// hold holds (-1: nothing) given to held; 1/0.
-bool Unlinked(int dir, const char* name, int flags, int hold, std::vector<int>* held) {
-  const bool removed = ::unlinkat(dir, name, flags) == 0;
-  if (hold >= 0) {
-    if (removed)
-      held->push_back(hold);
-    else
-      CloseHeld({hold});
-  }
-  return removed;
-}
-
-// Empties the directory open as fd and closes it; 1 when everything in it went. What it
-// holds of what it frees goes to held.
-int EmptyDirectory(int fd, std::vector<int>* held) {
+// Empties the directory open as fd and closes it; 1 when everything in it went.
+int EmptyDirectory(int fd) {
   DIR* d = ::fdopendir(fd);
   if (!d) {
     ::close(fd);
@@ -601,17 +492,17 @@ int EmptyDirectory(int fd, std::vector<int>* held) {
     }
     if (directory) {
       const int sub = ::openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-      if (sub < 0 || !EmptyDirectory(sub, held) || HitFault(FaultSite::kDirRemove))
+      if (sub < 0 || !EmptyDirectory(sub) || HitFault(FaultSite::kDirRemove) ||
+          ::unlinkat(fd, name.c_str(), AT_REMOVEDIR) != 0)
         ok = 0;
-      else
-        ok = Unlinked(fd, name.c_str(), AT_REMOVEDIR, Hold(fd, name.c_str()), held) && ok;
       continue;
     }
     if (HitFault(FaultSite::kFileDelete)) {
       ok = 0;
       continue;
     }
-    ok = Unlinked(fd, name.c_str(), 0, HoldIfLast(fd, name.c_str(), st), held) && ok;
+    ForgetIfLast(st);
+    if (::unlinkat(fd, name.c_str(), 0) != 0) ok = 0;
   }
   ::closedir(d);
   return ok;
@@ -627,25 +518,14 @@ int RemoveTree(const char* path) {
   std::string p = ResolvePath(path);
   struct statx st;
   if (!LookAt(AT_FDCWD, p.c_str(), &st)) return errno == ENOENT ? 1 : Fail();
-  std::vector<int> held;
   if (!S_ISDIR(st.stx_mode)) {
     if (HitFault(FaultSite::kFileDelete)) return Fail();
-    if (const int fd = HoldIfLast(AT_FDCWD, p.c_str(), st); fd >= 0) held.push_back(fd);
-    const bool removed = ::unlink(p.c_str()) == 0;
-    const int error = Errno();
-    ReleaseLater(held);
-    if (removed) return 1;
-    SetLastError(error);
-    return 0;
+    ForgetIfLast(st);
+    return ::unlink(p.c_str()) == 0 ? 1 : Fail();
   }
   const int fd = ::open(p.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  const bool removed = fd >= 0 && EmptyDirectory(fd, &held) && !HitFault(FaultSite::kDirRemove) &&
-                       Unlinked(AT_FDCWD, p.c_str(), AT_REMOVEDIR, Hold(AT_FDCWD, p.c_str()), &held);
-  const int error = Errno();
-  ReleaseLater(held);
-  if (removed) return 1;
-  SetLastError(error);
-  return 0;
+  if (fd < 0 || !EmptyDirectory(fd) || HitFault(FaultSite::kDirRemove) || ::rmdir(p.c_str()) != 0) return Fail();
+  return 1;
 }
 
 namespace {

@@ -64,10 +64,7 @@ int DeleteFile(const char* path);       // a link is removed itself, never its t
 int DeleteResolvedFile(const char* path);  // DeleteFile of a name already resolved: no look-up
 // Renames without ever replacing an existing target (fails when new exists).
 int RenameNoReplace(const char* oldPath, const char* newPath);
-// Renames over an existing file in one step: the save code's own replacing rename. Where the
-// file replaced was the last name of its bytes, their blocks are given back after the call
-// returns: on a disk mounted to discard freed blocks that waits for the disk, which is no part
-// of the rename.
+// Renames over an existing file in one step: the save code's own replacing rename.
 int ReplaceFile(const char* oldPath, const char* newPath);
 // The same for paths already resolved.
 int ReplaceResolvedFile(const char* oldPath, const char* newPath);
@@ -80,8 +77,7 @@ int LinkFile(const char* src, const char* dst);
 // search of it.
 int LinkResolvedFile(const char* src, const char* dst);
 // Removes a directory with everything in it in one walk; links are removed, never followed.
-// 1 also when nothing is there. The blocks of the files it frees are given back after it
-// returns (see ReplaceFile).
+// 1 also when nothing is there.
 int RemoveTree(const char* path);
 // Everything written to each file and directory of paths (resolved, never a link) reaches the
 // disk: a file's bytes, a directory's entries. Only these: other programs' writes are not waited

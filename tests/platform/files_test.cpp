@@ -196,9 +196,8 @@ TEST_F(FilesTest, ASyncedFileIsKnownUntilItChangesOrGoes) {
   EXPECT_EQ(plat::IsSyncedFile(synced), 0);
 }
 
-// The files a removal frees are held open until their blocks are given back after it returns:
-// their names are gone at once, and every descriptor held is closed soon after, also where more
-// are freed than are ever held at a time.
+// A removal and a replacing rename leave no name of what they freed and no descriptor open,
+// also for more files than a directory walk holds at once.
 TEST_F(FilesTest, WhatARemovalFreesIsGoneAtOnceAndClosedSoonAfter) {
   const auto openFiles = [] {
     int count = 0;
